@@ -1,0 +1,75 @@
+#pragma once
+
+// The program's one window and its OpenGL ES 3 context. Main thread only.
+//
+// The main loop opens a visible window. Everything else that needs the GPU (pictures in tests, the driver) calls
+// `Window::EnsureContext()`, which opens a hidden one that needs no display when there is no window yet.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace Velquor {
+
+/// There is no display, or it offers no OpenGL ES 3. The text is one line meant for the user.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Something that happened to the window. Positions are pixels from the bottom left.
+struct WindowEvent {
+    enum class Kind { Quit, Resized, Focus, Minimized, MouseMoved, MouseButton, Wheel, Key, Text, Composition };
+
+    Kind kind;
+    float x = 0;
+    float y = 0;       ///< For `Wheel`, the notches.
+    int button = 0;    ///< 0 primary, 1 secondary, 2 middle.
+    bool on = false;   ///< Pressed, focused or minimised.
+    std::string text;  ///< Typed text, or a key's name such as "Space", "A" or "LeftShift".
+};
+
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 540;
+        int height = 960;
+        bool offscreen = false;
+    };
+
+    /// A visible window keeps its proportions but shrinks to fit the display. Throws `WindowError`.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The open window, or null.
+    static Window* Current();
+    /// Makes sure that OpenGL can be called. Throws `WindowError`.
+    static void EnsureContext();
+
+    /// The size of the picture in pixels.
+    int Width() const;
+    int Height() const;
+    int RefreshRate() const;
+    std::string GpuName() const;
+
+    std::vector<WindowEvent> PollEvents();
+    void Swap();
+
+    /// Turns text entry (input methods, the on-screen keyboard) on or off.
+    void SetTextInput(bool on);
+    /// Tells the input method where the caret is, in pixels from the bottom left.
+    void SetTextInputArea(int x, int y, int width, int height);
+
+private:
+    [[noreturn]] void Fail(const std::string& problem);
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace Velquor

@@ -1,0 +1,65 @@
+#include "engine/render/gl/Gl.h"
+
+#include <cstdlib>
+
+#include "engine/device/Window.h"
+
+namespace Velquor {
+namespace {
+
+int64_t drawCalls = 0;
+bool exiting = false;
+
+/// Objects in statics are destroyed at exit, possibly after the graphics driver has shut down.
+void WatchForExit() {
+    [[maybe_unused]] static const int registered = std::atexit([] { exiting = true; });
+}
+
+}  // namespace
+
+void Gl::DrawElements(GLenum mode, int count, GLenum indexType, size_t firstByte, int instances) {
+    ++drawCalls;
+    glDrawElementsInstanced(mode, count, indexType, reinterpret_cast<const void*>(firstByte), instances);
+}
+
+void Gl::DrawArrays(GLenum mode, int first, int count, int instances) {
+    ++drawCalls;
+    glDrawArraysInstanced(mode, first, count, instances);
+}
+
+int64_t Gl::DrawCallCount() {
+    return drawCalls;
+}
+
+GlObject::GlObject(GlKind kind) : _kind(kind) {
+    Window::EnsureContext();
+    WatchForExit();
+    switch (kind) {
+        case GlKind::Buffer: glGenBuffers(1, &_name); break;
+        case GlKind::VertexArray: glGenVertexArrays(1, &_name); break;
+        case GlKind::Texture: glGenTextures(1, &_name); break;
+        case GlKind::Framebuffer: glGenFramebuffers(1, &_name); break;
+        case GlKind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
+        case GlKind::Program: _name = glCreateProgram(); break;
+    }
+}
+
+GlObject::~GlObject() {
+    if (!_name || exiting || !Window::Current()) return;
+    switch (_kind) {
+        case GlKind::Buffer: glDeleteBuffers(1, &_name); break;
+        case GlKind::VertexArray: glDeleteVertexArrays(1, &_name); break;
+        case GlKind::Texture: glDeleteTextures(1, &_name); break;
+        case GlKind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
+        case GlKind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
+        case GlKind::Program: glDeleteProgram(_name); break;
+    }
+}
+
+GlObject& GlObject::operator=(GlObject&& other) noexcept {
+    std::swap(_kind, other._kind);
+    std::swap(_name, other._name);
+    return *this;
+}
+
+}  // namespace Velquor

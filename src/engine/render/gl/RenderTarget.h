@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Gl.h"
+
+namespace Velquor {
+
+/// Something to draw into: a colour texture with a depth and stencil buffer, or the window itself.
+class RenderTarget {
+public:
+    /// With more than one sample the colour cannot be read or sampled; `BlitTo` a plain target of the same size first.
+    RenderTarget(int width, int height, int samples = 1);
+    static RenderTarget ForWindow(int width, int height);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// The OpenGL names; 0 for the window.
+    GLuint Framebuffer() const { return _framebuffer.Name(); }
+    GLuint ColorTexture() const { return _color.Name(); }
+
+    /// Directs drawing here and sets the viewport to the whole target.
+    void Bind() const;
+    /// Stretches the colour over another target, which is left bound.
+    void BlitTo(const RenderTarget& destination) const;
+    Bitmap ReadPixels() const;
+
+private:
+    RenderTarget() = default;
+
+    int _width = 0;
+    int _height = 0;
+    GlObject _framebuffer;
+    GlObject _color;
+    GlObject _depthStencil;
+};
+
+}  // namespace Velquor
