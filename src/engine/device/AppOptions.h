@@ -1,0 +1,48 @@
+#pragma once
+
+// The command line. A program parses it, then calls `Apply` once before the first frame:
+//
+//   AppOptions options;
+//   if (const auto exitCode = options.Parse(argc, argv)) return *exitCode;
+//   options.Apply();
+//
+// Until then preferences and secrets live in memory only, so a test that applies nothing touches no file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/device/Device.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Velquor {
+
+struct AppOptions {
+    /// The address of the local server, without a trailing "/". Empty: the build's own.
+    std::string server;
+    /// One folder for all files, in place of the XDG folders and the keyring.
+    std::filesystem::path dataDir;
+    std::optional<ScreenSize> size;
+    DeviceKind device = DeviceKind::Mobile;
+    /// Stands for the system language when not empty.
+    std::string language;
+
+    /// The options that were applied last.
+    static const AppOptions& Current();
+
+    /// Gives an exit code when the program should end at once: after `--help`, `--version` or a mistake.
+    std::optional<int> Parse(int argc, const char* const* argv);
+    /// For a program that has further options of its own.
+    void AddTo(CLI::App& commandLine);
+    /// Makes these the current options, tells `Device`, and opens the settings, preferences and secrets.
+    void Apply() const;
+
+    std::filesystem::path ConfigFolder() const;
+    std::filesystem::path DataFolder() const;
+    std::filesystem::path CacheFolder() const;
+};
+
+}  // namespace Velquor
