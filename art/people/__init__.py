@@ -1,0 +1,1 @@
+"""The parts of a person. `make_people.py` puts them together."""
