@@ -65,7 +65,7 @@ def body_parts(figure, head_skin):
         occlusion.bake(part.material("Skin"), [head_skin], reach=0.07, shade=SKIN_SHADE)
     for key, garment in garments.items():
         garment.materials[garment.materials == ""] = "Garment"
-        occlusion.bake(garment, [head_skin], reach=0.07, shade=0.45)
+        occlusion.bake(garment, [head_skin], reach=0.05, shade=0.5)
     return skin | garments
 
 
@@ -86,7 +86,6 @@ def make_body(figure):
             tracks[track] = np.multiply(tracks[track], figure.scale)
         model.add_clip(name, times, tracks)
     model.save(FOLDER / f"{figure.name}.glb")
-    print(figure.name, {key: len(part.triangles) for key, part in parts.items()})
 
 
 for each in (FEMALE, MALE):

@@ -26,8 +26,10 @@ def occlusion(mesh, occluders, reach, rays=96):
         facing = directions @ normal
         above = facing > 0.1
         for ray, share in zip(directions[above].tolist(), facing[above] / facing[above].sum()):
-            distance = tree.ray_cast(origin, ray, reach)[3]
-            if distance is not None:
+            _, face_normal, _, distance = tree.ray_cast(origin, ray, reach)
+            # The back of a face is seen only from inside another part. Such a vertex stays light, or its darkness
+            # would spread along the edges that leave that part.
+            if distance is not None and face_normal.dot(ray) < 0:
                 result[vertex] += share * (1 - (distance / reach) ** 2)
     return result
 

@@ -2,31 +2,44 @@
 
 import numpy as np
 
-from lib.maths import X, Y, cos, curve, sin, smoothstep, turn, vectors
+from lib.maths import X, Y, Z, cos, curve, rotation, sin, smoothstep, turn, vectors
 from lib.mesh import join, pair
 from lib.shapes import loft, tube
 
 from .figure import ARM_SPREAD, FINGER_MIDDLE, FOREARM, KNEE_HEIGHT, KNUCKLE, LEG_X, THUMB_ROOT, UPPER_ARM, bind_torso
 
 WRIST = UPPER_ARM + FOREARM
+ARMPIT = 0.024
 ARM_RADII = ((0, 0.046), (0.1, 0.044), (UPPER_ARM, 0.036), (0.31, 0.037), (WRIST, 0.026))  # by distance down the arm
 LEG_RADII = ((0.04, 0.033), (0.12, 0.033), (0.33, 0.05), (KNEE_HEIGHT, 0.049), (0.66, 0.066), (0.8, 0.074))  # by height
 ELBOW_STEPS = (UPPER_ARM - 0.045, UPPER_ARM - 0.015, UPPER_ARM + 0.015, UPPER_ARM + 0.05)
 KNEE_STEPS = (KNEE_HEIGHT + 0.05, KNEE_HEIGHT - 0.05)
 
 
-def arm(figure, rows, shoulder=None):
-    """A tube of (distance down the arm, lift above the skin), closed at the top by a dome of lift `shoulder`."""
-    distances, lifts = np.array(rows, float).T
-    radii = curve(*np.array(ARM_RADII).T, distances) * figure.limb + lifts
-    if shoulder is not None:
-        dome, angles = ARM_RADII[0][1] * figure.limb + shoulder, np.array((90, 60, 30, 0))
-        distances, radii = np.append(-sin(angles) * dome * 0.92, distances), np.append(cos(angles) * dome, radii)
+def _arm_ring(radius):
     around = turn(10)
-    mesh = loft([vectors(sin(around) * radius, -down, cos(around) * radius) for down, radius in zip(distances, radii)])
-    down = -mesh.positions[:, 1]
-    mesh.bind("ShoulderLeft").blend_to("UpperArmLeft", smoothstep(-0.075, 0.03, down))
-    mesh.blend_to("ForearmLeft", smoothstep(UPPER_ARM - 0.04, UPPER_ARM + 0.04, down))
+    return vectors(sin(around) * radius, 0, cos(around) * radius)
+
+
+def _shoulder_rings(radius):
+    """Rings that swing round the armpit into the torso, so that the line of the shoulder runs on into the arm."""
+    ring, armpit = _arm_ring(radius) + X * radius * 0.9, np.array([-radius * 0.9, -ARMPIT, 0])
+    rings = [armpit + ring @ rotation(Z, angle).T for angle in (62, 42, 22, 0)]
+    return [rings[0] + ARM_SPREAD.T @ (-0.05, 0.024, 0), *rings]
+
+
+def arm(figure, rows, shoulder=None):
+    """A tube of (distance down the arm, lift above the skin). With a lift for `shoulder` it starts in the torso."""
+
+    def radius(down, lift):
+        return curve(*np.array(ARM_RADII).T, down) * figure.limb + lift
+
+    rings = [_arm_ring(radius(down, lift)) - Y * down for down, lift in rows]
+    on_arm = [1] * len(rings)
+    if shoulder is not None:
+        rings, on_arm = _shoulder_rings(radius(0, shoulder)) + rings, [0, 0.08, 0.4, 0.75, 0.95] + on_arm
+    mesh = loft(rings).bind("ShoulderLeft").blend_to("UpperArmLeft", np.repeat(on_arm, len(rings[0])))
+    mesh.blend_to("ForearmLeft", smoothstep(UPPER_ARM - 0.04, UPPER_ARM + 0.04, -mesh.positions[:, 1]))
     return mesh.transform(ARM_SPREAD).move(figure.shoulder)
 
 
@@ -57,7 +70,7 @@ def _finger(across, reach, joints):
 
 def hand(figure):
     downs = np.array((-0.03, -0.004, 0.022, 0.05, 0.08, 0.092))
-    widths, depths = (0.02, 0.026, 0.035, 0.042, 0.042, 0), (0.019, 0.022, 0.02, 0.018, 0.014, 0)
+    widths, depths = (0.018, 0.023, 0.035, 0.042, 0.042, 0), (0.017, 0.02, 0.02, 0.018, 0.014, 0)
     palm = tube(vectors(0, -downs, 0), widths, depths, sides=8, up=X)
     palm.bind("ForearmLeft").blend_to("HandLeft", smoothstep(-0.03, -0.004, -palm.positions[:, 1]))
 
@@ -66,20 +79,24 @@ def hand(figure):
         _finger(across, reach, ("FingersLeft", "FingerTipsLeft"))
         for across, reach in ((0.0095, 0.161), (-0.009, 0.155), (-0.027, 0.14))
     ]
-    path = THUMB_ROOT + curve((0, 0.5, 1), ((0, 0.004, -0.01), (-0.01, -0.026, 0.024), (-0.017, -0.06, 0.037)), (0, 0.4, 0.8, 0.95, 1))
+    path = THUMB_ROOT + curve(
+        (0, 0.5, 1), ((0, 0.004, -0.01), (-0.01, -0.026, 0.024), (-0.017, -0.06, 0.037)), (0, 0.4, 0.8, 0.95, 1)
+    )
     thumb = tube(path, (0.016, 0.0145, 0.0115, 0.008, 0), sides=6, up=X).bind("ThumbLeft")
-    mesh = join(palm, index, *others, thumb).scale(figure.limb)
+    mesh = join(palm, index, *others, thumb).scale(figure.hand)
     return mesh.move(-Y * WRIST).transform(ARM_SPREAD).move(figure.shoulder)
 
 
 def neck(figure):
     """With as much of the chest as the lowest neckline shows."""
-    heights = np.array((1.27, 1.3, 1.325, 1.345, 1.362, 1.385, 1.42, 1.49))
+    heights = np.array((1.27, 1.3, 1.325, 1.345, 1.362, 1.385, 1.42, 1.475))
     return bind_torso(loft([figure.torso_point(turn(12), y, 0) for y in heights]))
 
 
 def arms(figure):
-    return pair(arm(figure, [(down, 0) for down in (0.06, 0.13, *ELBOW_STEPS, 0.38, WRIST - 0.004)] + [(WRIST + 0.004, -0.012)]))
+    return pair(
+        arm(figure, [(down, 0) for down in (0.11, *ELBOW_STEPS, 0.38, WRIST - 0.004)] + [(WRIST + 0.004, -0.012)])
+    )
 
 
 def legs(figure):

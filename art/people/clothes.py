@@ -9,7 +9,7 @@ from lib.shapes import ellipsoid, loft, superellipse, tube
 from . import body
 from .body import KNEE_STEPS, WRIST, bind_leg
 from .figure import LEG_X
-from .tailoring import AROUND, HEIGHTS, INSIDE, TRIM, bodice, buttons, collar, edging, long_sleeves, neck_roll
+from .tailoring import AROUND, HEIGHTS, INSIDE, TRIM, bodice, buttons, collared_bodice, edging, long_sleeves, neck_roll
 from .tailoring import neckband, neckline, open_bodice, panel, sew, short_sleeves
 
 # How far each layer lies above the skin.
@@ -31,19 +31,21 @@ def t_shirt(figure):
 def shirt(figure):
     placket = panel(figure, _strip(0.885, 1.355, -0.012, 0.012), TOP + 0.002, columns=2)
     studs = buttons(figure, (0.95, 1.04, 1.13, 1.22, 1.3), TOP + 0.002, radius=0.005)
-    return sew(bodice(figure, TOP), collar(figure), placket, studs, long_sleeves(figure, TOP_SLEEVE, cuff=1))
+    return sew(collared_bodice(figure, TOP), placket, studs, long_sleeves(figure, TOP_SLEEVE, cuff=1))
 
 
 def polo(figure):
     placket = panel(figure, _strip(1.23, 1.355, -0.014, 0.014), TOP + 0.002, columns=2).tint(TRIM)
     studs = buttons(figure, (1.26, 1.31), TOP + 0.002, radius=0.005)
-    return sew(bodice(figure, TOP), collar(figure), placket, studs, short_sleeves(figure, TOP_SLEEVE))
+    return sew(collared_bodice(figure, TOP), placket, studs, short_sleeves(figure, TOP_SLEEVE))
 
 
 def blouse(figure):
-    dip = 0.062
+    dip = 0.052
     studs = buttons(figure, (1.04, 1.11, 1.18, 1.25), TOP + 0.001, radius=0.005, shade=0.5)
-    return sew(bodice(figure, TOP, dip=dip), neckband(figure, TOP, dip, 0.012), studs, short_sleeves(figure, TOP_SLEEVE, 0.005))
+    return sew(
+        bodice(figure, TOP, dip=dip), neckband(figure, TOP, dip, 0.012), studs, short_sleeves(figure, TOP_SLEEVE, 0.005)
+    )
 
 
 def sweater(figure):
@@ -51,7 +53,9 @@ def sweater(figure):
         loft([figure.torso_point(AROUND, y, TOP + 0.0015) for y in (bottom, bottom + 0.022)]).tint(0.5)
         for bottom in (1.12, 1.168, 1.218)
     ]
-    return sew(bodice(figure, TOP, ribbed=True), neckband(figure, TOP, 0.02, 0.012), *stripes, long_sleeves(figure, TOP_SLEEVE))
+    return sew(
+        bodice(figure, TOP, ribbed=True), neckband(figure, TOP, 0.02, 0.012), *stripes, long_sleeves(figure, TOP_SLEEVE)
+    )
 
 
 def turtleneck(figure):
@@ -62,7 +66,14 @@ def turtleneck(figure):
 
 def jacket(figure):
     opening = ((0.83, 0.05), (0.98, 0.022), (1.08, 0.022), (1.3, 0.056), (1.36, 0.066))
-    lapel = [(1.08, 0.02, 0.026), (1.19, 0.036, 0.078), (1.265, 0.049, 0.108), (1.283, 0.052, 0.085), (1.292, 0.054, 0.104), (1.325, 0.058, 0.098)]
+    lapel = [
+        (1.08, 0.02, 0.026),
+        (1.19, 0.036, 0.078),
+        (1.265, 0.049, 0.108),
+        (1.283, 0.052, 0.085),
+        (1.292, 0.054, 0.104),
+        (1.325, 0.058, 0.098),
+    ]
     facing = pair(panel(figure, lapel, COAT + 0.007, 0.008).tint(0.85))
     flaps = pair(panel(figure, _strip(0.935, 0.962, 0.065, 0.125), COAT + 0.005).tint(0.85))
     return sew(
@@ -98,15 +109,32 @@ def vest(figure):
 
 
 def apron(figure):
-    half_widths = {0.62: 0.125, 0.7: 0.128, 0.78: 0.13, 0.86: 0.135, 0.94: 0.128, 1.03: 0.105, 1.12: 0.088, 1.19: 0.078, 1.24: 0.075, 1.262: 0.075}
+    half_widths = {
+        0.62: 0.125,
+        0.7: 0.128,
+        0.78: 0.13,
+        0.86: 0.135,
+        0.94: 0.128,
+        1.03: 0.105,
+        1.12: 0.088,
+        1.19: 0.078,
+        1.24: 0.075,
+        1.262: 0.075,
+    }
     heights = np.array(list(half_widths))
     lifts = COAT - 0.003 + 0.05 * smoothstep(0.92, 0.55, heights)
     cloth = panel(figure, [(y, -half, half) for y, half in half_widths.items()], lifts, columns=7)
     pocket = panel(figure, _strip(0.87, 0.97, -0.07, 0.07), COAT + 0.004, columns=5).tint(0.85)
     angles, heights = resample([(22, 1.25), (25, 1.3), (38, 1.345), (80, 1.362), (130, 1.364), (180, 1.364)], 9).T
-    strap = tube(figure.torso_point(angles, heights, COAT - 0.004), 0.011, 0.004, 4, figure.torso_normal(angles, heights))
-    belt = tube(figure.torso_point(AROUND, 1.03, COAT - 0.004), 0.012, 0.005, 4, figure.torso_normal(AROUND, 1.03), ring=True)
-    return sew(cloth, pocket, pair(strap).tint(0.7), belt.tint(0.7), pair(buttons(figure, [1.245], COAT, 0.058, shade=0.3)))
+    strap = tube(
+        figure.torso_point(angles, heights, COAT - 0.004), 0.011, 0.004, 4, figure.torso_normal(angles, heights)
+    )
+    belt = tube(
+        figure.torso_point(AROUND, 1.03, COAT - 0.004), 0.012, 0.005, 4, figure.torso_normal(AROUND, 1.03), ring=True
+    )
+    return sew(
+        cloth, pocket, pair(strap).tint(0.7), belt.tint(0.7), pair(buttons(figure, [1.245], COAT, 0.058, shade=0.3))
+    )
 
 
 def scarf(figure):
@@ -131,8 +159,14 @@ def bow_tie(figure):
 
 
 def necklace(figure):
-    heights = neckline(0.088) - 0.008
-    chain = tube(figure.torso_point(AROUND, heights, TOP + 0.005), 0.003, sides=4, up=figure.torso_normal(AROUND, heights), ring=True)
+    heights = neckline(0.06) - 0.004 - 0.03 * smoothstep(0.75, 1, cos(AROUND))
+    chain = tube(
+        figure.torso_point(AROUND, heights, TOP + 0.005),
+        0.0024,
+        sides=4,
+        up=figure.torso_normal(AROUND, heights),
+        ring=True,
+    )
     return sew(chain, ellipsoid(figure.torso_point(0, heights[0] - 0.014, TOP + 0.007), (0.012, 0.016, 0.006), 8, 4))
 
 
@@ -153,12 +187,29 @@ def _trousers(figure, rows, shades):
 
 
 def jeans(figure):
-    rows = ((0.66, 0.071), (KNEE_STEPS[0], 0.059), (KNEE_STEPS[1], 0.056), (0.3, 0.055), (0.17, 0.048), (0.168, 0.054), (0.125, 0.054), (0.125, 0.03))
+    rows = (
+        (0.66, 0.071),
+        (KNEE_STEPS[0], 0.059),
+        (KNEE_STEPS[1], 0.056),
+        (0.3, 0.055),
+        (0.14, 0.052),
+        (0.138, 0.057),
+        (0.098, 0.057),
+        (0.098, 0.02),
+    )
     return _trousers(figure, rows, [0.85, 0.95, 0.9, 0.8, 0.5, 1.2, 1.2, INSIDE]).tint(0.85)
 
 
 def trousers(figure):
-    rows = ((0.66, 0.075), (KNEE_STEPS[0], 0.066), (KNEE_STEPS[1], 0.063), (0.25, 0.059), (0.13, 0.057), (0.095, 0.058), (0.095, 0.03))
+    rows = (
+        (0.66, 0.075),
+        (KNEE_STEPS[0], 0.066),
+        (KNEE_STEPS[1], 0.063),
+        (0.25, 0.059),
+        (0.13, 0.057),
+        (0.095, 0.058),
+        (0.095, 0.03),
+    )
     return _trousers(figure, rows, [1, 1, 1, 1, 0.95, TRIM, INSIDE])
 
 
@@ -172,27 +223,46 @@ def skirt(figure):
     pleats = np.arange(len(around)) % 2
     rows = ((0.94, 0), (0.86, 0.002), (0.78, 0.016), (0.66, 0.036), (0.54, 0.056), (0.51, 0.06), (0.53, -0.05))
     mesh = loft([figure.torso_point(around, y, WAIST + flare * (1 - 0.25 * pleats)) for y, flare in rows])
-    mesh.tint_rows([1, 1, 1, 1, 1, TRIM, 0.1]).tint(0.75, np.tile(pleats, len(rows)) * smoothstep(0.9, 0.7, mesh.positions[:, 1]))
+    mesh.tint_rows([1, 1, 1, 1, 1, TRIM, 0.1]).tint(
+        0.75, np.tile(pleats, len(rows)) * smoothstep(0.9, 0.7, mesh.positions[:, 1])
+    )
     return sew(mesh)
 
 
 def _foot(rows):
     """Rows of (height, half width, heel, toe)."""
     x, z = superellipse(turn(12), 2.5)
-    return loft([vectors(LEG_X + x * half * (1 + 0.12 * z), y, mix(heel, toe, (z + 1) / 2)) for y, half, heel, toe in rows])
+    return loft(
+        [vectors(LEG_X + x * half * (1 + 0.12 * z), y, mix(heel, toe, (z + 1) / 2)) for y, half, heel, toe in rows]
+    )
 
 
 def _shoe(figure, sole_height, sole_color, shaft, laces):
     """The upper takes the colour; the sole and laces are a second material that keeps its own."""
-    upper = _foot([(sole_height, 0.048, -0.058, 0.158), (0.054, 0.046, -0.058, 0.148), (0.074, 0.041, -0.054, 0.1), (0.098, 0.039, -0.048, 0.052), *shaft])
-    sole = _foot([(0, 0.048, -0.058, 0.16), (0.006, 0.052, -0.063, 0.165), (sole_height, 0.052, -0.063, 0.165), (sole_height, 0.04, -0.05, 0.15)])
+    upper = _foot(
+        [
+            (sole_height, 0.048, -0.058, 0.158),
+            (0.054, 0.046, -0.058, 0.148),
+            (0.074, 0.041, -0.054, 0.1),
+            (0.098, 0.039, -0.048, 0.052),
+            *shaft,
+        ]
+    )
+    sole = _foot(
+        [
+            (0, 0.048, -0.058, 0.16),
+            (0.006, 0.052, -0.063, 0.165),
+            (sole_height, 0.052, -0.063, 0.165),
+            (sole_height, 0.04, -0.05, 0.15),
+        ]
+    )
     ties = [
         tube([(LEG_X - 0.022, y - 0.006, z), (LEG_X, y, z), (LEG_X + 0.022, y - 0.006, z)], 0.0045, sides=4, up=Y)
         for y, z in ((0.076, 0.1), (0.085, 0.082), (0.095, 0.064))[:laces]
     ]
     mesh = join(upper.material("Garment"), join(sole, *ties).tint(color(sole_color)).material("Sole"))
     if figure.is_female:
-        mesh.scale((0.95, 1, 0.92), (LEG_X, 0, 0))
+        mesh.scale((0.97, 1, 0.94), (LEG_X, 0, 0))
     return pair(bind_leg(mesh))
 
 
@@ -201,18 +271,20 @@ def sneakers(figure):
 
 
 def shoes(figure):
-    return _shoe(figure, 0.016, "#3A2C26", [(0.098, 0.02, -0.02, 0.02)], laces=2)
+    return _shoe(figure, 0.016, "#3A2C26", [(0.11, 0.02, -0.02, 0.02)], laces=2)
 
 
 def boots(figure):
-    shaft = [(0.13, 0.04, -0.047, 0.047), (0.2, 0.044, -0.051, 0.051), (0.2, 0.02, -0.02, 0.02)]
+    shaft = [(0.13, 0.037, -0.042, 0.042), (0.19, 0.041, -0.046, 0.046), (0.19, 0.02, -0.02, 0.02)]
     return _shoe(figure, 0.028, "#5A4232", shaft, laces=3)
 
 
 def gloves(figure):
     hand = body.hand(figure)
     hand.move(hand.normals * 0.0015)
-    cuff = body.arm(figure, [(WRIST - 0.03, -0.002), (WRIST - 0.028, 0.004), (WRIST + 0.006, 0.005), (WRIST + 0.01, -0.008)])
+    cuff = body.arm(
+        figure, [(WRIST - 0.03, -0.002), (WRIST - 0.028, 0.004), (WRIST + 0.006, 0.005), (WRIST + 0.01, -0.008)]
+    )
     return pair(join(hand, cuff.tint(TRIM)))
 
 

@@ -8,7 +8,7 @@ from lib.maths import Y, Z, curve, rotation, smoothstep, unit, vectors
 from lib.mesh import other_side
 from lib.shapes import superellipse
 
-HEAD_CENTRE = np.array([0, 1.585, 0.012])
+HEAD_CENTRE = np.array([0, 1.572, 0.008])
 UPPER_ARM, FOREARM = 0.245, 0.225
 ARM_SPREAD = rotation(Z, 24)
 KNEE_HEIGHT, ANKLE_HEIGHT, HIP_HEIGHT = 0.47, 0.085, 0.86
@@ -30,8 +30,13 @@ class Figure:
     torso: tuple  # rows of height, half width, depth in front and depth behind
 
     @property
+    def hand(self):
+        """The size of the hands, which are large so that gestures read from afar."""
+        return self.limb * 1.12
+
+    @property
     def shoulder(self):
-        return np.array([self.shoulder_x, 1.283, -0.004])
+        return np.array([self.shoulder_x, 1.276, -0.004])
 
     def on_arm(self, place):
         """From a left arm that hangs straight down from the origin to its place on the body."""
@@ -65,7 +70,7 @@ class Figure:
             "Spine": ("Hips", (0, 1.02, 0)),
             "Chest": ("Spine", (0, 1.17, 0)),
             "Neck": ("Chest", (0, 1.37, -0.005)),
-            "Head": ("Neck", (0, 1.46, 0)),
+            "Head": ("Neck", (0, 1.45, 0)),
         }
         left = {
             "EyeLeft": ("Head", HEAD_CENTRE + eye_centre),
@@ -73,11 +78,11 @@ class Figure:
             "UpperArmLeft": ("ShoulderLeft", self.shoulder),
             "ForearmLeft": ("UpperArmLeft", self.on_arm(-Y * UPPER_ARM)),
             "HandLeft": ("ForearmLeft", self.on_arm(wrist)),
-            "ThumbLeft": ("HandLeft", self.on_arm(wrist + THUMB_ROOT * self.limb)),
-            "IndexLeft": ("HandLeft", self.on_arm(wrist - Y * KNUCKLE * self.limb)),
-            "IndexTipLeft": ("IndexLeft", self.on_arm(wrist - Y * FINGER_MIDDLE * self.limb)),
-            "FingersLeft": ("HandLeft", self.on_arm(wrist - Y * KNUCKLE * self.limb)),
-            "FingerTipsLeft": ("FingersLeft", self.on_arm(wrist - Y * FINGER_MIDDLE * self.limb)),
+            "ThumbLeft": ("HandLeft", self.on_arm(wrist + THUMB_ROOT * self.hand)),
+            "IndexLeft": ("HandLeft", self.on_arm(wrist - Y * KNUCKLE * self.hand)),
+            "IndexTipLeft": ("IndexLeft", self.on_arm(wrist - Y * FINGER_MIDDLE * self.hand)),
+            "FingersLeft": ("HandLeft", self.on_arm(wrist - Y * KNUCKLE * self.hand)),
+            "FingerTipsLeft": ("FingersLeft", self.on_arm(wrist - Y * FINGER_MIDDLE * self.hand)),
             "ThighLeft": ("Hips", (LEG_X, HIP_HEIGHT, 0)),
             "ShinLeft": ("ThighLeft", (LEG_X, KNEE_HEIGHT, 0)),
             "FootLeft": ("ShinLeft", (LEG_X, ANKLE_HEIGHT, 0)),
@@ -100,7 +105,7 @@ MALE = Figure(
     name="male",
     is_female=False,
     scale=1.0,
-    shoulder_x=0.172,
+    shoulder_x=0.168,
     limb=1.0,
     torso=(
         (0.78, 0.150, 0.080, 0.088),
@@ -109,9 +114,9 @@ MALE = Figure(
         (1.02, 0.146, 0.102, 0.088),
         (1.12, 0.152, 0.106, 0.092),
         (1.21, 0.163, 0.108, 0.098),
-        (1.28, 0.170, 0.092, 0.092),
-        (1.325, 0.160, 0.074, 0.080),
-        (1.36, 0.092, 0.057, 0.064),
+        (1.28, 0.168, 0.092, 0.092),
+        (1.325, 0.140, 0.074, 0.080),
+        (1.36, 0.084, 0.057, 0.064),
         (1.385, 0.053, 0.048, 0.054),
         (1.41, 0.049, 0.046, 0.050),
         (1.50, 0.049, 0.046, 0.050),
@@ -122,7 +127,7 @@ FEMALE = Figure(
     name="female",
     is_female=True,
     scale=0.965,
-    shoulder_x=0.147,
+    shoulder_x=0.143,
     limb=0.86,
     torso=(
         (0.78, 0.155, 0.078, 0.090),
@@ -132,8 +137,8 @@ FEMALE = Figure(
         (1.12, 0.124, 0.092, 0.076),
         (1.19, 0.136, 0.120, 0.082),
         (1.28, 0.145, 0.084, 0.080),
-        (1.322, 0.136, 0.062, 0.068),
-        (1.355, 0.078, 0.047, 0.054),
+        (1.322, 0.120, 0.062, 0.068),
+        (1.355, 0.070, 0.047, 0.054),
         (1.38, 0.044, 0.040, 0.045),
         (1.41, 0.040, 0.038, 0.042),
         (1.50, 0.040, 0.038, 0.042),

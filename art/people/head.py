@@ -18,9 +18,9 @@ MIRROR = np.array([-1, 1, 1])
 EYE_X, EYE_Y, EYEBALL = 0.058, -0.010, 0.058
 EYE_ANGLES, MOUTH_ANGLES = turn(18), turn(20)
 LID_THICKNESS = 0.003
-MOUTH_Y, MOUTH_WIDTH = -0.099, 0.036
-NOSE_Y = -0.050
-EAR = np.array([0.137, -0.026, -0.004])
+MOUTH_Y, MOUTH_WIDTH = -0.095, 0.036
+NOSE_Y = -0.048
+EAR = np.array([0.134, -0.026, -0.004])
 FACE_SPAN = 0.36  # the width and height that the face texture covers
 
 SKIN_SHADE = (0.50, 0.30, 0.27)
@@ -30,7 +30,7 @@ LASH = (0.025, 0.02, 0.025)
 
 def mouth_line(x):
     """The corners are a little raised even at rest."""
-    return MOUTH_Y + 0.0065 * np.minimum(abs(x) / MOUTH_WIDTH, 1.15) ** 2
+    return MOUTH_Y + 0.008 * np.minimum(abs(x) / MOUTH_WIDTH, 1.15) ** 2
 
 
 def face_uvs(points):
@@ -44,11 +44,11 @@ class Head:
         self.is_female = is_female
         cranium = blob((0, 0.028, -0.008), (0.134, 0.138, 0.143), 2.15)
         if is_female:
-            cheeks = blob((0, -0.050, 0.022), (0.116, 0.100, 0.113), 2.2)
-            jaw = blob((0, -0.118, 0.066), (0.046, 0.042, 0.052))
+            cheeks = blob((0, -0.046, 0.030), (0.115, 0.098, 0.105), 2.25)
+            jaw = blob((0, -0.114, 0.076), (0.048, 0.042, 0.050))
         else:
-            cheeks = blob((0, -0.052, 0.020), (0.118, 0.104, 0.115), 2.3)
-            jaw = blob((0, -0.116, 0.050), (0.074, 0.050, 0.074), 2.3)
+            cheeks = blob((0, -0.048, 0.028), (0.111, 0.098, 0.107), 2.3)
+            jaw = blob((0, -0.116, 0.068), (0.060, 0.044, 0.060), 2.4)
         self.solid = melt(0.022, cranium, cheeks, jaw)
 
         spot = self.front(EYE_X, EYE_Y)
@@ -71,7 +71,7 @@ class Head:
         occlusion.bake(skin, [self.eyes()], reach=0.035, shade=SKIN_SHADE)
         both_sides = abs(skin.positions * X) + skin.positions * (0, 1, 1)
         skin.tint(BLUSH, bell(both_sides, self.front(0.078, -0.062), 0.034) * (0.8 if self.is_female else 0.5))
-        skin.tint(BLUSH, bell(both_sides, self.nose_tip + Z * 0.015, 0.02) * 0.6)
+        skin.tint(BLUSH, bell(both_sides, self.nose_tip + Z * 0.015, 0.016) * 0.45)
         lashes = self._lash()
         for name, state in (("Blink", {"blink": 1}), ("Smile", {"smile": 1}), ("Brows_Up", {"wide": 1})):
             lashes.shapes[name] = self._lash(**state).positions - lashes.positions
@@ -116,7 +116,7 @@ class Head:
             skin.colors[eye[0]] = (0.4, 0.22, 0.2)
             skin.colors[eye[1]] = (0.78, 0.58, 0.55)
             skin.colors[eye[2]] = mix(1.0, lid, smoothstep(-0.4, 0.4, sin(EYE_ANGLES))[:, None])
-        lip = np.array((0.88, 0.33, 0.38) if self.is_female else (0.90, 0.60, 0.58))
+        lip = np.array((0.88, 0.36, 0.44) if self.is_female else (0.90, 0.60, 0.58))
         skin.colors[mouth[0]] = (0.16, 0.04, 0.04)
         skin.colors[mouth[1]] = lip * mix(0.35, 0.85, abs(sin(MOUTH_ANGLES)) ** 0.5)[:, None]
         skin.colors[mouth[2]] = lip * mix(1.08, 0.92, sin(MOUTH_ANGLES) > 0)[:, None]
@@ -126,7 +126,7 @@ class Head:
         """Points in circles round the nose, closer on the face than behind, ending with the back of the head."""
         rays = [Z[None]]
         for angle in (10, 20, 30, 40, 50, 60, 70, 81, 93, 108, 125, 143, 161):
-            around = turn(2 * round(180 * sin(angle) / (10.5 if angle < 100 else 17)))
+            around = turn(2 * round(180 * sin(angle) / (9.5 if angle < 100 else 17)))
             rays.append(vectors(sin(around) * sin(angle), cos(around) * sin(angle), cos(angle)))
         points = blobs.surface(self.solid, (0, 0, 0), np.vstack([*rays, -Z]))
         for outline in outlines:
@@ -138,16 +138,19 @@ class Head:
     def _nose(self):
         size = 0.82 if self.is_female else 1.0
         wings = [blob(self.nose_tip + np.multiply((side, -0.3, -0.5), 0.015 * size), 0.0105 * size) for side in (-1, 1)]
-        bridge = blob(self.front(0, NOSE_Y + 0.014, -0.003), np.multiply((0.011, 0.034, 0.016), size))
+        bridge = blob(self.front(0, NOSE_Y + 0.010, -0.006), np.multiply((0.015, 0.032, 0.018), size))
         solid = melt(0.008, blob(self.nose_tip, np.multiply((0.0165, 0.0145, 0.017), size)), bridge, *wings)
         around = turn(14)
-        rays = [vectors(sin(around) * sin(a), cos(around) * sin(a), cos(a)) for a in (0, 22, 44, 62, 78, 92, 112)]
+        rays = [vectors(sin(around) * sin(a), cos(around) * sin(a), cos(a)) for a in (0, 22, 42, 58, 72, 86, 108)]
         nose = loft(blobs.surface(solid, self.nose_tip - Z * 0.006, rays, reach=0.1), inside=self.nose_tip - Z * 0.02)
-        nose.normals = blobs.normals(melt(0.008, self.solid, solid), nose.positions)
+        standing_out = smoothstep(0, 0.012, self.solid(nose.positions))[:, None]
+        nose.normals = unit(
+            mix(blobs.normals(self.solid, nose.positions), blobs.normals(solid, nose.positions), standing_out)
+        )
         return nose
 
     def _ear(self):
-        around = turn(10)
+        around = turn(12)
         height, width = cos(around) * 0.033, sin(around) * 0.022 * (1 + 0.18 * cos(around))
         rows = ((0.6, -0.016), (1, -0.005), (0.94, 0.004), (0.7, 0.006), (0.5, -0.001), (0, -0.003))
         ear = loft([vectors(out, height * size, width * size) for size, out in rows], inside=-X * 0.006)
@@ -159,9 +162,9 @@ class Head:
     def _eye_opening(self, blink=0, smile=0, wide=0):
         """The edge of the left eye's lids, across and up from its middle, starting at the outer corner."""
         across, up = cos(EYE_ANGLES), sin(EYE_ANGLES)
-        width, top, bottom, slant = (0.030, 0.0215, 0.0180, 0.003) if self.is_female else (0.028, 0.0195, 0.0165, 0)
+        width, top, bottom, slant = (0.030, 0.0200, 0.0172, 0.002) if self.is_female else (0.028, 0.0182, 0.0158, 0)
         arch = abs(up) ** 1.1
-        height = np.where(up > 0, top + 0.004 * wide - 0.001 * smile, -bottom + 0.0075 * smile) * arch
+        height = np.where(up > 0, top + 0.003 * wide - 0.001 * smile, -bottom + 0.0075 * smile) * arch
         height = mix(height, -0.009 * arch, blink)
         return np.stack([across * width, height + slant * across - 0.002 * (1 - arch)], axis=-1)
 
@@ -198,8 +201,8 @@ class Head:
         return mesh
 
     def eyes(self):
-        radius = 0.0178 if self.is_female else 0.0163
-        centre = np.array([-0.0025, 0.0012])
+        radius = 0.0188 if self.is_female else 0.0172
+        centre = np.array([-0.003, 0.0016])
         white = self._eye_disc((radius, 0.028, 0.04, 0.051), centre).tint_rows([1, 0.95, 0.75, 0.6])
         white.tint((0.55, 0.55, 0.62), smoothstep(0.002, 0.024, white.positions[:, 1] - EYE_Y))
         pupil = self._eye_disc((0, radius * 0.52), centre).tint(0.004)
@@ -217,7 +220,7 @@ class Head:
 
     def eyebrows(self):
         def brow(thickness=1.0, raised=0.0):
-            arch = (0.034, 0.042, 0.044, 0.034) if self.is_female else (0.032, 0.038, 0.039, 0.031)
+            arch = (0.036, 0.043, 0.042, 0.030) if self.is_female else (0.034, 0.040, 0.039, 0.029)
             x, y = resample(list(zip((0.025, 0.046, 0.072, 0.095), arch)), 7).T
             x[1], x[-2] = x[0] + 0.003, x[-1] - 0.007
             widths = np.array((0.1, 0.85, 1, 1, 0.9, 0.55, 0.05)) * thickness * (0.0044 if self.is_female else 0.007)
@@ -233,12 +236,12 @@ class Head:
 
     def _mouth_rings(self):
         across, up = cos(MOUTH_ANGLES), sin(MOUTH_ANGLES)
-        upper, lower, pout = (0.0078, 0.0115, 0.0045) if self.is_female else (0.0052, 0.0085, 0.003)
+        upper, lower, pout = (0.0068, 0.0105, 0.004) if self.is_female else (0.0052, 0.0085, 0.003)
         bow = 1 - 0.2 * np.exp(-((across / 0.2) ** 2))
         lips = np.where(up > 0, upper * bow, -lower) * abs(up) ** 1.5
         rows = (  # extra width, height above the line between the lips, lift
-            (0, up * 0.0002, -0.003),
-            (0.0008, up * 0.0013, pout * abs(up) * 0.4 - 0.001),
+            (0, up * 0.00002, -0.0018),
+            (0.0008, up * 0.0012, pout * abs(up) * 0.4 - 0.0006),
             (0.0012, lips * 0.55 + up * 0.0008, pout * abs(up) - 0.0005),
             (0.0016, lips + up * 0.0008, pout * abs(up) * 0.5),
             (0.0032, lips + up * 0.0026, pout * abs(up) * 0.25),
@@ -251,14 +254,14 @@ class Head:
     def _mouth_inside(self):
         lips = self._mouth_rings()[0]
         middle = self.front(0, MOUTH_Y)
-        hollow = lips + vectors(0, sin(MOUTH_ANGLES) * 0.012, -0.016)
+        hollow = lips + vectors(0, sin(MOUTH_ANGLES) * 0.012, -0.02)
         back = np.tile(middle - Z * 0.06, (len(lips), 1))
-        cavity = loft([lips, hollow, back], inside=middle + Z).tint_rows([color("#6B2429"), color("#451419"), 0.005])
-        self.add_shapes(cavity, ("Mouth_Open", "Smile", "SHAPE_Lips_Small"))
+        cavity = loft([lips, hollow, back]).flip().tint_rows([color("#6B2429"), color("#451419"), 0.005])
+        self.add_shapes(cavity, (*self.BEARD_SHAPES, "SHAPE_Lips_Small"))
 
         x = np.linspace(-1, 1, 9) * MOUTH_WIDTH * 1.02
         edge = mouth_line(x) * 0.7 + MOUTH_Y * 0.3
-        rows = [self.front(x, edge + up, -0.0055) for up in (0.012, 0.0, -0.0052)]
+        rows = [self.front(x, edge + up, -0.008) for up in (0.012, 0.0, -0.0056)]
         teeth = loft(rows, closed=False, inside=middle - Z).tint_rows([0.6, 0.95, 0.9])
         teeth.tint(0.3, smoothstep(0.018, 0.04, abs(teeth.positions[:, 0])))
         teeth.normals[:] = Z
@@ -274,7 +277,7 @@ class Head:
         """1 on the lower lip and the jaw, -1 on the upper lip and above, 0 level with the corners of the mouth."""
         x, y, z = points.T
         below = mouth_line(x) - y
-        between_corners = np.sqrt(np.maximum(1 - (x / MOUTH_WIDTH) ** 2, 0))
+        between_corners = np.maximum(1 - (x / MOUTH_WIDTH) ** 2, 0) ** 0.42
         return np.sign(below) * np.maximum(between_corners, smoothstep(0, 0.04, abs(below)))
 
     def _mouth_open(self, points):
@@ -282,9 +285,9 @@ class Head:
         parting = self._parting(points)
         near_lips = bell(points, self.front(0, MOUTH_Y), (0.055, 0.035, 0.08))
         jaw = np.where(parting > 0, mix(0.2, 1, parting), 0.2 * (1 + parting))
-        jaw *= smoothstep(-0.02, 0.09, z) * smoothstep(0.14, 0.02, abs(x))
+        jaw *= smoothstep(-0.02, 0.09, z) * smoothstep(0.17, 0.03, abs(x))
         upper_lip = np.maximum(-parting, 0) * bell(points, self.front(0, MOUTH_Y), (0.05, 0.018, 0.08))
-        return vectors(-x * near_lips * 0.12, upper_lip * 0.003 - jaw * (0.016 + 0.009 * near_lips), -jaw * 0.005)
+        return vectors(-x * near_lips * 0.12, upper_lip * 0.003 - jaw * (0.013 + 0.01 * near_lips), -jaw * 0.005)
 
     def _smile(self, points):
         x = points[:, 0]
@@ -292,7 +295,9 @@ class Head:
         corners = near_lips * np.minimum(abs(x) / MOUTH_WIDTH, 1.2) ** 2
         grin = self._parting(points) * bell(points, self.front(0, MOUTH_Y), (0.06, 0.026, 0.08))
         lift = corners * 0.011 - np.where(grin > 0, 0.0075, 0.0015) * grin
-        return vectors(x * near_lips * 0.26, lift, -corners * 0.005) + self._cheeks(points, -0.058, (0.004, 0.005, 0.004))
+        return vectors(x * near_lips * 0.26, lift, -corners * 0.005) + self._cheeks(
+            points, -0.058, (0.004, 0.005, 0.004)
+        )
 
     def _cheeks(self, points, height, offset, radius=0.03):
         left = bell(points, self.front(0.085, height), radius)[:, None] * offset
@@ -309,15 +314,15 @@ class Head:
         ear_roots = vectors(np.sign(points[:, 0]) * (EAR[0] - 0.006), EAR[1], EAR[2] + 0.012)
         lips = bell(points, self.front(0, MOUTH_Y), (0.06, 0.02, 0.05))[:, None]
         from_lip_line = vectors(points[:, 0] * 0.1, (points[:, 1] - mouth_line(points[:, 0])) * 0.5, 0.001)
-        jowls = self._cheeks(points, -0.105, (0.007, -0.009, 0.001))
+        jowls = self._cheeks(points, -0.105, (0.004, -0.007, 0), (0.04, 0.04, 0.07))
         return {
             "Mouth_Open": self._mouth_open(points),
             "Smile": self._smile(points),
             "SHAPE_Nose_Big": from_nose * (0.42, 0.25, 0.3),
             "SHAPE_Nose_Small": from_nose * (-0.1, -0.12, -0.25),
             "SHAPE_Nose_Point": nose * bell(points, self.nose_tip + Z * 0.018, 0.014)[:, None] * (0, 0.002, 0.011),
-            "SHAPE_Cheek_Big": self._cheeks(points, -0.088, (0.022, -0.006, 0.005), (0.04, 0.04, 0.07)),
-            "SHAPE_Cheek_Small": self._cheeks(points, -0.088, (-0.009, 0.002, -0.002), (0.04, 0.04, 0.07)),
+            "SHAPE_Cheek_Big": self._cheeks(points, -0.088, (0.018, -0.006, 0.003), (0.05, 0.05, 0.09)),
+            "SHAPE_Cheek_Small": self._cheeks(points, -0.088, (-0.008, 0.002, -0.001), (0.05, 0.05, 0.09)),
             "SHAPE_Chin_Big": bell(points, (0, -0.17, 0.09), (0.06, 0.032, 0.06))[:, None] * (0, -0.022, 0.018),
             "SHAPE_Ear_Big": (points - ear_roots) * ears * 0.32,
             "SHAPE_Lips_Small": -from_lip_line * lips,

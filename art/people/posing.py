@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from lib.maths import X, Y, Z, euler, length, rotation, unit
+from lib.maths import X, Y, Z, euler, length, mix, rotation, smoothstep, unit
 
 from .figure import ANKLE_HEIGHT, ARM_SPREAD, FOREARM, HIP_HEIGHT, KNEE_HEIGHT, MALE, UPPER_ARM
 
@@ -53,7 +53,8 @@ def _arm(figure, arm):
     shrug = rotation(Z, arm.shrug)
     wrist = np.array([arm.x * figure.shoulder_x / MALE.shoulder_x, arm.y, arm.z])
     wrist[0] += 0.022 * figure.is_female * np.clip((1.0 - arm.y) * 8, 0, 1)
-    elbow_towards = np.array([arm.elbow_out, -0.6, -0.6])
+    is_raised = smoothstep(1.1, 1.3, arm.y)
+    elbow_towards = np.array([arm.elbow_out, -0.6, mix(-0.6, 0.1, is_raised)])
     upper, lower = _reach(wrist - figure.shoulder, UPPER_ARM, FOREARM, elbow_towards, 1)
     forearm = lower @ rotation(Y, arm.palm_up * FOREARM_SHARE_OF_TWIST)
     hand = lower @ rotation(Y, arm.palm_up) @ rotation(Z, -arm.bend) @ rotation(X, -arm.wag)
@@ -93,13 +94,13 @@ def solve(figure, joints, pose):
     rotations, tracks = {}, {}
     weight = float(pose.get("weight", 0))
     if "weight" in pose:
-        shift = np.array([0.03 * weight, -0.004 - 0.004 * weight**2, 0])
-        hips = rotations["Hips"] = euler(0, 3 * weight, 3.5 * weight)
+        shift = np.array([0.036 * weight, -0.002 - 0.006 * weight**2, 0])
+        hips = rotations["Hips"] = euler(0, 3 * weight, 4.5 * weight)
         width = 0.085 if figure.is_female else 0.105
         rotations |= _sided("Left", _leg(joints, shift, hips, (width, 0.015, 12)))
         rotations |= _sided("Right", _leg(joints, MIRROR @ shift, MIRROR @ hips @ MIRROR, (width, -0.012, 9)))
         tracks["Hips", "translation"] = joints["Hips"][1] + shift
-        rotations["Spine"] = euler(0, -2.5 * weight, -4.5 * weight)
+        rotations["Spine"] = euler(0, -2.5 * weight, -6 * weight)
     if "chest" in pose:
         rotations["Chest"] = euler(*pose["chest"])
     if "head" in pose:

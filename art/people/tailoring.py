@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from lib.maths import X, Z, cos, curve, mix, rotation, smoothstep, turn, unit
+from lib.maths import X, Z, bell, cos, curve, mix, rotation, smoothstep, turn, unit
 from lib.mesh import join, pair
 from lib.shapes import lathe, loft, tube
 
@@ -31,7 +31,12 @@ def _shell(figure, angles, heights, lifts, closed):
 def _hem_rows(hem, lift, ribbed):
     """Rows of height, lift and shade, from the turned-in edge upwards."""
     if ribbed:
-        return [(hem, 0, INSIDE), (hem, lift - 0.002, TRIM), (hem + 0.036, lift - 0.002, TRIM), (hem + 0.042, lift + 0.002, 1)]
+        return [
+            (hem, 0, INSIDE),
+            (hem, lift - 0.002, TRIM),
+            (hem + 0.036, lift - 0.002, TRIM),
+            (hem + 0.042, lift + 0.002, 1),
+        ]
     return [(hem, 0, INSIDE), (hem, lift + 0.002, 0.95)]
 
 
@@ -79,12 +84,12 @@ def neck_roll(figure, rows, sag=0.012):
     return loft(rings)
 
 
-def collar(figure):
+def _collar(figure):
     """A shirt collar, folded down into two points."""
-    angles = np.array((5, 24, 48, 75, 110, 145, 180))
-    fold = curve((5, 48, 180), (1.368, 1.398, 1.414), angles)
-    tips = np.array((27, 42, 60, 82, 112, 145, 180))
-    edge = np.array((1.318, 1.34, 1.357, 1.364, 1.366, 1.366, 1.366)) - 0.004 * figure.is_female
+    angles = np.array((2, 24, 48, 75, 110, 145, 180))
+    fold = curve((2, 48, 180), (1.366, 1.394, 1.41), angles)
+    tips = np.array((24, 41, 60, 82, 112, 145, 180))
+    edge = np.array((1.322, 1.342, 1.357, 1.364, 1.366, 1.366, 1.366)) - 0.004 * figure.is_female
     rows = [
         figure.torso_point(angles, fold - 0.012, 0),
         figure.torso_point(angles, fold, 0.007),
@@ -93,6 +98,11 @@ def collar(figure):
         figure.torso_point(tips, edge - 0.001, 0.006),
     ]
     return pair(loft(rows, closed=False, inside=(0, 1.33, 0)).tint_rows([0.5, 1, 1, 1, 0.35]))
+
+
+def collared_bodice(figure, lift):
+    cloth = bodice(figure, lift, dip=0.004)
+    return join(cloth.tint(0.45, bell(cloth.positions, (0, 1.37, 0), (0.1, 0.07, 0.2))), _collar(figure))
 
 
 def panel(figure, rows, lift, thickness=0.005, columns=3):
@@ -120,13 +130,19 @@ def buttons(figure, heights, lift, x=0.0, radius=0.006, shade=0.35):
 
 
 def short_sleeves(figure, lift, puff=0.0):
-    rows = [(0.06, lift + puff), (0.125, lift + puff * 0.6), (0.13, lift + 0.002), (0.15, lift + 0.001), (0.15, -0.004)]
+    rows = [(0.125, lift + puff), (0.13, lift + 0.002), (0.15, lift + 0.001), (0.15, -0.004)]
     return pair(arm(figure, rows, lift + puff * 0.4).tint_rows([1] * 6 + [TRIM, TRIM, INSIDE]))
 
 
 def long_sleeves(figure, lift, end=WRIST - 0.004, cuff=TRIM):
-    rows = [(down, lift) for down in (0.09, *ELBOW_STEPS)]
-    rows += [(end - 0.055, lift + 0.004), (end - 0.044, lift - 0.001), (end - 0.042, lift), (end, lift - 0.001), (end, -0.006)]
+    rows = [(down, lift) for down in ELBOW_STEPS]
+    rows += [
+        (end - 0.055, lift + 0.004),
+        (end - 0.044, lift - 0.001),
+        (end - 0.042, lift),
+        (end, lift - 0.001),
+        (end, -0.006),
+    ]
     return pair(arm(figure, rows, lift).tint_rows([1] * 10 + [0.55, cuff, cuff, INSIDE]))
 
 
