@@ -37,6 +37,7 @@ public:
     /// Sets fields from an element's styles, attributes and children. `skipped` names an attribute to pass over.
     void Fill(const Fields& fields, std::string_view skipped = {}) const;
 
+    const std::string& Location() const { return _element->location; }
     [[noreturn]] void Fail(std::string_view cause) const { _element->Fail(cause); }
     /// Fails with: "text" is not `expected`.
     [[noreturn]] void FailAs(std::string_view expected) const;

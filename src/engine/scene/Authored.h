@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/TypeName.h"
 #include "engine/scene/Owner.h"
 
 namespace Velquor {
@@ -23,9 +24,6 @@ struct TypeInfo {
 
     std::unique_ptr<Authored> Create() const;
 };
-
-/// A class name without namespaces, for example `TypeNameOf(typeid(*state))`.
-std::string TypeNameOf(const std::type_info& type);
 
 /// Something whose fields an XML file sets: a component or a data asset.
 class Authored : public Owner {

@@ -44,6 +44,8 @@ void Start();
 void Step();
 /// Tells the components, destroys every object and ends every flow, tween and worker.
 void Shutdown();
+/// Raises `OnLog` for the entries written so far, without waiting for the next frame.
+void RaiseLog();
 
 /// The program starts focused. A change reaches the components at once; anything else is ignored.
 void SetFocused(bool focused);

@@ -96,6 +96,8 @@ public:
 
 private:
     friend class Object;
+    friend class SceneGraph;
+    friend class TreeLoader;
 
     Transform() = default;
 
