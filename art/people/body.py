@@ -69,7 +69,7 @@ def _finger(across, reach, joints):
 
 
 def hand(figure):
-    downs = np.array((-0.03, -0.004, 0.022, 0.05, 0.08, 0.092))
+    downs = np.array((-0.03, -0.004, 0.022, 0.05, 0.078, 0.088))
     widths, depths = (0.018, 0.023, 0.035, 0.042, 0.042, 0), (0.017, 0.02, 0.02, 0.018, 0.014, 0)
     palm = tube(vectors(0, -downs, 0), widths, depths, sides=8, up=X)
     palm.bind("ForearmLeft").blend_to("HandLeft", smoothstep(-0.03, -0.004, -palm.positions[:, 1]))

@@ -127,11 +127,10 @@ def apron(figure):
     pocket = panel(figure, _strip(0.87, 0.97, -0.07, 0.07), COAT + 0.004, columns=5).tint(0.85)
     angles, heights = resample([(22, 1.25), (25, 1.3), (38, 1.345), (80, 1.362), (130, 1.364), (180, 1.364)], 9).T
     strap = tube(
-        figure.torso_point(angles, heights, COAT - 0.004), 0.011, 0.004, 4, figure.torso_normal(angles, heights)
+        figure.torso_point(angles, heights, COAT - 0.007), 0.012, 0.002, 4, figure.torso_normal(angles, heights)
     )
-    belt = tube(
-        figure.torso_point(AROUND, 1.03, COAT - 0.004), 0.012, 0.005, 4, figure.torso_normal(AROUND, 1.03), ring=True
-    )
+    tied = mix(TOP + 0.003, COAT + 0.001, smoothstep(0, 0.5, cos(AROUND)))
+    belt = loft([figure.torso_point(AROUND, y, tied) for y in (1.018, 1.042)])
     return sew(
         cloth, pocket, pair(strap).tint(0.7), belt.tint(0.7), pair(buttons(figure, [1.245], COAT, 0.058, shade=0.3))
     )
@@ -140,7 +139,8 @@ def apron(figure):
 def scarf(figure):
     rows = ((1.335, 0.03), (1.345, 0.056), (1.37, 0.058), (1.382, 0.038), (1.396, 0.044), (1.416, 0.032), (1.422, 0))
     loops = neck_roll(figure, rows, sag=0.02).tint_rows([0.5, 0.9, 1, 0.6, 1, 1, 0.5])
-    end = panel(figure, _strip(1.1, 1.335, 0.012, 0.076), COAT + 0.02, 0.014)
+    rows = _strip(1.1, 1.3, 0.012, 0.076) + [(1.335, 0.012, 0.056)]
+    end = panel(figure, rows, [COAT + 0.02] * (len(rows) - 1) + [COAT + 0.006], 0.014)
     stripes = [panel(figure, _strip(y, y + 0.014, 0.012, 0.076), COAT + 0.022, 0.002).tint(0.5) for y in (1.12, 1.15)]
     return sew(loops, end, *stripes)
 

@@ -7,7 +7,7 @@ the head are (azimuth, elevation, lift above the skin).
 import numpy as np
 
 from lib import blobs
-from lib.maths import X, Y, Z, cos, curve, direction, length, mix, resample, sin, smoothstep, turn, unit, vectors
+from lib.maths import X, Y, Z, cos, curve, direction, mix, resample, sin, smoothstep, turn, unit
 from lib.mesh import join, pair
 from lib.occlusion import spread_directions
 from lib.shapes import ellipsoid, loft, tube
