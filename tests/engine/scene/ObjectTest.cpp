@@ -1,0 +1,125 @@
+#include "engine/Probe.h"
+#include "support/EngineTest.h"
+
+namespace Velquor {
+namespace {
+
+using testing::ElementsAre;
+
+VQ_REGISTER(Probe);
+
+class ObjectTest : public EngineTest {};
+
+TEST_F(ObjectTest, CallbacksRunInFrameOrder) {
+    const Ref<Probe> probe = Probe::Make("A");
+    probe->AwaitThen(NextFrame(), [] { Probe::journal.push_back("wait"); });
+    probe->AwaitThen(EndOfFrame(), [] { Probe::journal.push_back("end"); });
+    probe->After(0, [] { Probe::Make("B"); });
+    probe->Self()->Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeJournal(),
+                ElementsAre("A.Created", "A.Enabled", "A.FirstFrame", "A.Update", "B.Created", "B.Enabled", "wait",
+                            "B.FirstFrame", "A.LateUpdate", "B.LateUpdate", "end", "A.Disabled", "A.Destroyed"));
+}
+
+TEST_F(ObjectTest, AnObjectDeactivatedByAnEarlierCreationIsStillCreatedOnce) {
+    const Ref<Object> root = Object::Create("Root");
+    root->SetActive(false);
+    root->Add<Probe>();
+    const Ref<Probe> spot = Probe::Make("Spot", root);
+    Probe::reactions["Root.Created"] = [&](Probe&) { spot->Self()->SetActive(false); };
+
+    root->SetActive(true);
+    FrameLoop::SetFocused(false);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Root.Created", "Spot.Created", "Root.Enabled", "Root.Focus"));
+    spot->Self()->SetActive(true);
+    spot->SetEnabled(false);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Spot.Enabled", "Spot.Disabled"));
+    EXPECT_EQ(root->FindAllInChildren<Probe>().size(), 2u);
+}
+
+TEST_F(ObjectTest, AFailedCreationLeavesOnlyThatComponentInert) {
+    ExpectError("cannot find required components");
+    Probe::reactions["Bad.Created"] = [](Probe& probe) { probe.Require(Ref<Object>()); };
+    const Ref<Probe> bad = Probe::Make("Bad");
+    Probe::Make("Good", bad->Self());
+    Probe::TakeJournal();
+    RunFrames(1);
+    bad->Self()->DestroyNow();
+    EXPECT_THAT(Probe::TakeJournal(),
+                ElementsAre("Good.FirstFrame", "Good.Update", "Good.LateUpdate", "Good.Disabled", "Good.Destroyed"));
+}
+
+TEST_F(ObjectTest, DestructionMayCascadeFromInsideItsOwnCallbacks) {
+    const Ref<Object> root = Object::Create("Root");
+    const Ref<Probe> child = Probe::Make("Child", root);
+    Probe::reactions["Child.Destroyed"] = [&](Probe&) { root->DestroyNow(); };
+    child->Self()->DestroyAfter(0.5f);
+    RunFor(0.4);
+    EXPECT_TRUE(child);
+    RunFor(0.1);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(std::ranges::count(Probe::journal, "Child.Destroyed"), 1);
+}
+
+TEST_F(ObjectTest, ReparentingCanKeepTheWorldPose) {
+    const Ref<Object> parent = Object::Create("Parent");
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale(2);
+    parent->SetActive(false);
+    const Ref<Object> child = Object::Create("Child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    EXPECT_LT(glm::distance(child->Position(), Vec3(3, 2, 3)), 1e-5f);
+
+    child->SetParent(nullptr, Keep::WorldPose);
+    EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(3, 2, 3)), 1e-5f);
+    EXPECT_LT(glm::distance(child->ToLocalPoint({5, 2, 3}), Axis::FORWARD), 1e-5f);
+    EXPECT_TRUE(child->IsActive());
+    EXPECT_THROW(parent->SetParent(Object::Create("Inner", parent)), std::logic_error);
+}
+
+TEST_F(ObjectTest, ARectangleFollowsItsAnchors) {
+    const Ref<Object> parent = Object::Create("Parent");
+    const Ref<Object> bar = Object::Create("Bar", parent);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetOffsets({10, -50}, {-30, 0});
+    parent->SetPivot({0, 0});
+    parent->SetSize({200, 100});
+    EXPECT_EQ(bar->Size(), Vec2(160, 50));
+    EXPECT_EQ(bar->SizeDelta(), Vec2(-40, 50));
+    EXPECT_THAT(bar->WorldCorners(),
+                ElementsAre(Vec3(10, 50, 0), Vec3(10, 100, 0), Vec3(170, 100, 0), Vec3(170, 50, 0)));
+
+    bar->SetLocalY(bar->LocalY() - 8);
+    bar->SetWidth(100);
+    EXPECT_EQ(bar->OffsetMax(), Vec2(-60, -8));
+}
+
+TEST_F(ObjectTest, ASceneLoadHoldsUntilItIsAllowedAndThenReplacesTheOldScene) {
+    WriteAsset("scenes/Next.xml", R"(<Scene><Object name="New"><Probe/></Object></Scene>)");
+    Probe::Make("Old")->SetEnabled(false);
+    const Ref<Object> kept = Object::Create("Kept");
+    kept->KeepAcrossScenes();
+    Listen(Scenes::OnSceneLoaded, [] { Probe::journal.push_back("loaded"); });
+    EXPECT_THROW(Await(Scenes::LoadAsync("Missing").AsTask()), AssetError);
+
+    const SceneLoad load = Scenes::LoadAsync("Next");
+    load.AllowActivation(false);
+    RunFor(1);
+    EXPECT_EQ(load.Progress(), SceneLoad::READY_PROGRESS);
+
+    Probe::TakeJournal();
+    kept->Add<Probe>()->AwaitThen(load.AsTask(), [] { Probe::journal.push_back("done"); });
+    kept->SetActive(false);
+    Probe::TakeJournal();
+    load.AllowActivation(true);
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Old.Destroyed", "New.Created", "New.Enabled", "loaded",
+                                                  "New.FirstFrame", "done", "New.Update", "New.LateUpdate"));
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_EQ(Scenes::FindObject("Kept"), kept);
+}
+
+}  // namespace
+}  // namespace Velquor
