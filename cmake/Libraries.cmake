@@ -6,13 +6,15 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(opus REQUIRED IMPORTED_TARGET opus)
+pkg_check_modules(opusfile REQUIRED IMPORTED_TARGET opusfile)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo libcurl libsecret-1 pugixml stb)
 pkg_check_modules(server REQUIRED IMPORTED_TARGET
   sqlite3 espeak-ng pocketsphinx sphinxbase libopusenc libcrypto pugixml stb)
 
 add_library(velquor_engine_libraries INTERFACE)
-target_link_libraries(velquor_engine_libraries INTERFACE PkgConfig::engine PkgConfig::opus tinygltf meshoptimizer)
+target_link_libraries(velquor_engine_libraries INTERFACE
+  PkgConfig::engine PkgConfig::opus PkgConfig::opusfile tinygltf meshoptimizer)
 
 add_library(velquor_server_libraries INTERFACE)
 target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::httplib)

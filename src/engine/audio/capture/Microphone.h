@@ -1,0 +1,39 @@
+#pragma once
+
+// The microphone. Everything here, the events included, is on the main thread.
+//
+// It is open while `OnBlock` has a listener. `VoiceCapture` adds Opus packets to it, and `MicrophoneRing` a ring of the
+// last second. Until the program calls `Audio::UseDevices` it is a simulated one, which follows the engine's unscaled
+// clock and hears only silence and what it is fed.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioFormat.h"
+#include "engine/flow/Event.h"
+
+namespace Velquor::Microphone {
+
+constexpr int SAMPLE_RATE = AudioFormat::SAMPLE_RATE;
+constexpr int CHANNELS = 1;
+constexpr int BLOCK_SAMPLES = SAMPLE_RATE / 50;
+
+/// The next 20 ms, valid during the call. Nothing arrives while there is no microphone and nothing is fed.
+inline Event<std::span<const float>> OnBlock;
+
+std::vector<std::string> Devices();
+/// The name of the one in use, or empty when there is none.
+std::string Name();
+
+/// Queues mono samples that are heard at their own pace, in place of the device's. They wait while it is closed.
+void Feed(std::span<const float> samples, int sampleRate);
+/// The same for a WAV file. Throws `AssetError`.
+void FeedFile(const std::filesystem::path& path);
+/// True until everything that was fed has been heard.
+bool IsFeeding();
+/// Plugs the simulated microphone in or out. It starts plugged in.
+void SetSimulatedConnected(bool connected);
+
+}  // namespace Velquor::Microphone

@@ -1,0 +1,30 @@
+#pragma once
+
+// The system's sound devices, at the mixer's rate. Main thread.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Velquor::SystemAudio {
+
+using Device = uint32_t;
+using FillCallback = void (*)(void* context, uint8_t* bytes, int size);
+
+enum class Direction { Output, Input };
+
+/// Starts the default output, which asks for whole stereo blocks. Throws `std::runtime_error`.
+Device OpenOutput(FillCallback fill, void* context);
+/// Starts the default input in mono. Throws `std::runtime_error`.
+Device OpenInput();
+/// Returns once the callback has run for the last time.
+void Close(Device device);
+/// False once the device has been unplugged.
+bool IsRunning(Device device);
+/// Appends what an input has recorded since the last call.
+void TakeRecorded(Device device, std::vector<float>& samples);
+
+std::string DriverName();
+std::vector<std::string> DeviceNames(Direction direction);
+
+}  // namespace Velquor::SystemAudio
