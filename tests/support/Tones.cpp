@@ -37,7 +37,8 @@ float Rms(Signal signal) {
 double Pitch(Signal signal, int rate) {
     std::vector<double> crossings;
     for (size_t i = 1; i < signal.size(); ++i) {
-        if (signal[i - 1] < 0 && signal[i] >= 0) crossings.push_back(i - double{signal[i]} / (signal[i] - signal[i - 1]));
+        if (signal[i - 1] < 0 && signal[i] >= 0)
+            crossings.push_back(i - double{signal[i]} / (signal[i] - signal[i - 1]));
     }
     return crossings.size() < 2 ? 0 : (crossings.size() - 1) * rate / (crossings.back() - crossings.front());
 }

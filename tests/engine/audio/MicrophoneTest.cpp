@@ -20,9 +20,8 @@ class MicrophoneTest : public EngineTest {
 protected:
     Ref<VoiceCapture> OpenCapture() {
         const Ref<VoiceCapture> capture = Object::Create("Microphone")->Add<VoiceCapture>();
-        capture->OnSamples.Subscribe(*capture, [this](Signal samples, CaptureFormat) {
-            raw.insert(raw.end(), samples.begin(), samples.end());
-        });
+        capture->OnSamples.Subscribe(
+            *capture, [this](Signal samples, CaptureFormat) { raw.insert(raw.end(), samples.begin(), samples.end()); });
         return capture;
     }
 

@@ -88,7 +88,8 @@ TEST_F(SoundBanksTest, UnloadingFadesOutWhatABankPlays) {
     EXPECT_EQ(loop->State(), SoundState::Stopped);
     EXPECT_THROW(SoundBanks::Create("event:/Loop"), AssetError);
 
-    WriteAsset("audio/banks/missing-clip.xml", R"(<SoundBank><events><Event path="event:/Lost" clips="no-such-clip"/></events></SoundBank>)");
+    WriteAsset("audio/banks/missing-clip.xml",
+               R"(<SoundBank><events><Event path="event:/Lost" clips="no-such-clip"/></events></SoundBank>)");
     EXPECT_THAT([] { SoundBank::LoadAsset("missing-clip"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("no-such-clip.opus")));
 }

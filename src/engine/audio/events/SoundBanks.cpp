@@ -21,7 +21,8 @@ struct BusLevel {
     void Apply(const BusChange& change, float strength) {
         gain *= Lerp(1.0f, change.volume, strength);
         if (!change.lowPass) return;
-        lowPass = std::min(lowPass, Mixer::OPEN_FREQUENCY * std::pow(*change.lowPass / Mixer::OPEN_FREQUENCY, strength));
+        lowPass =
+            std::min(lowPass, Mixer::OPEN_FREQUENCY * std::pow(*change.lowPass / Mixer::OPEN_FREQUENCY, strength));
     }
 };
 

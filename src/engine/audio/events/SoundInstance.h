@@ -19,7 +19,8 @@ class SoundInstance {
 public:
     explicit SoundInstance(std::shared_ptr<const SoundEventDefinition> definition);
 
-    /// It sounds from the end of this frame, so position and parameters may follow. During a fade-out, it fades back in.
+    /// It sounds from the end of this frame, so position and parameters may follow. During a fade-out, it fades back
+    /// in.
     void Start();
     /// Fades out as the event is authored to.
     void Stop();
