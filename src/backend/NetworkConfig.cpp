@@ -1,0 +1,7 @@
+#include "backend/NetworkConfig.h"
+
+namespace Velquor {
+
+VQ_REGISTER(NetworkConfig);
+
+}  // namespace Velquor
