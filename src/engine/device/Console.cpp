@@ -15,7 +15,6 @@ struct Command {
 /// By lower-case name.
 std::map<std::string, Command> commands;
 std::deque<LogEntry> entries;
-LifeHandle listeningFor;
 
 void Keep(const LogEntry& entry) {
     if (entries.size() == MAX_ENTRIES) entries.pop_front();
@@ -23,11 +22,7 @@ void Keep(const LogEntry& entry) {
     OnEntriesChanged.Raise();
 }
 
-const FrameHook LISTEN_TO_LOG(FramePhase::Input, [] {
-    if (listeningFor.IsAlive()) return;
-    listeningFor = Lifetime::Program().Handle();
-    FrameLoop::OnLog.Subscribe(Lifetime::Program(), Keep);
-});
+const Subscription LOG_LISTENER = FrameLoop::OnLog.Subscribe(Lifetime::Program(), Keep);
 
 void DropOrphans() {
     std::erase_if(commands, [](const auto& command) { return !command.second.owner.IsAlive(); });

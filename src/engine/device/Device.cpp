@@ -27,7 +27,6 @@ struct State {
     std::optional<ScreenArea> safeArea;
     std::vector<double> refreshRates{60};
     std::string gpuName;
-    bool focused = true;
     int targetFrameRate = -1;
     FrameCounters counters;
     std::string language;
@@ -131,14 +130,6 @@ const std::string& GpuName() {
 
 void SetGpuName(std::string name) {
     state.gpuName = std::move(name);
-}
-
-bool HasFocus() {
-    return state.focused;
-}
-
-void SetFocus(bool focused) {
-    state.focused = focused;
 }
 
 int TargetFrameRate() {

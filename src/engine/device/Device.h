@@ -79,8 +79,6 @@ const std::vector<double>& RefreshRates();
 void SetRefreshRates(std::vector<double> rates);
 const std::string& GpuName();
 void SetGpuName(std::string name);
-bool HasFocus();
-void SetFocus(bool focused);
 
 /// The frames per second that the loop aims at; -1 follows the display.
 int TargetFrameRate();
