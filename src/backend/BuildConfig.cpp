@@ -15,7 +15,8 @@ void BuildConfig::Describe(Fields& fields) {
     VQ_FIELDS(fields, apiUrlLocal, apiUrlDev, apiUrlQA, apiUrlProduction);
     VQ_FIELDS(fields, editorAuthTokenLocal, editorAuthTokenDev, editorAuthTokenQA, editorAuthTokenProduction);
     VQ_FIELDS(fields, analyticsTokenDev, analyticsTokenQA, analyticsTokenProduction);
-    VQ_FIELDS(fields, attributionInviteLinkIdLocal, attributionInviteLinkIdDev, attributionInviteLinkIdQA, attributionInviteLinkIdProduction);
+    VQ_FIELDS(fields, attributionInviteLinkIdLocal, attributionInviteLinkIdDev, attributionInviteLinkIdQA,
+              attributionInviteLinkIdProduction);
     VQ_FIELDS(fields, urlSchemeLocal, urlSchemeDev, urlSchemeQA, urlSchemeProduction);
     VQ_FIELDS(fields, staticAssetUrlLocal, staticAssetUrlDev, staticAssetUrlQA, staticAssetUrlProduction);
 }
@@ -37,15 +38,18 @@ std::string BuildConfig::GetApiUrlForCurrentEnvironment() const {
 
 std::string BuildConfig::GetStaticAssetUrlForCurrentEnvironment() const {
     const std::string& server = AppOptions::Current().server;
-    return Choose(server.empty() ? staticAssetUrlLocal : server + "/static", staticAssetUrlDev, staticAssetUrlQA, staticAssetUrlProduction);
+    return Choose(server.empty() ? staticAssetUrlLocal : server + "/static", staticAssetUrlDev, staticAssetUrlQA,
+                  staticAssetUrlProduction);
 }
 
 std::string BuildConfig::GetEditorAuthTokenForCurrentEnvironment() const {
-    return Settings::Get("editor_token", Choose(editorAuthTokenLocal, editorAuthTokenDev, editorAuthTokenQA, editorAuthTokenProduction));
+    return Settings::Get(
+        "editor_token", Choose(editorAuthTokenLocal, editorAuthTokenDev, editorAuthTokenQA, editorAuthTokenProduction));
 }
 
 std::string BuildConfig::GetAnalyticsTokenForCurrentEnvironment() const {
-    return Settings::Get("analytics_token", Choose(analyticsTokenDev, analyticsTokenDev, analyticsTokenQA, analyticsTokenProduction));
+    return Settings::Get("analytics_token",
+                         Choose(analyticsTokenDev, analyticsTokenDev, analyticsTokenQA, analyticsTokenProduction));
 }
 
 std::string BuildConfig::GetAttributionDevKeyForCurrentEnvironment() const {
@@ -53,7 +57,8 @@ std::string BuildConfig::GetAttributionDevKeyForCurrentEnvironment() const {
 }
 
 std::string BuildConfig::GetAttributionInviteLinkIdForCurrentEnvironment() const {
-    return Choose(attributionInviteLinkIdLocal, attributionInviteLinkIdDev, attributionInviteLinkIdQA, attributionInviteLinkIdProduction);
+    return Choose(attributionInviteLinkIdLocal, attributionInviteLinkIdDev, attributionInviteLinkIdQA,
+                  attributionInviteLinkIdProduction);
 }
 
 std::string BuildConfig::GetPackageNameForCurrentEnvironment() const {
@@ -77,7 +82,8 @@ std::string BuildConfig::GetDefineSymbolForCurrentEnvironment() const {
 }
 
 std::string BuildConfig::GetAssetLoadingProfileForCurrentEnvironment() const {
-    return Choose(ASSET_LOADING_PROFILE_LOCAL, ASSET_LOADING_PROFILE_DEV, ASSET_LOADING_PROFILE_QA, ASSET_LOADING_PROFILE_PRODUCTION);
+    return Choose(ASSET_LOADING_PROFILE_LOCAL, ASSET_LOADING_PROFILE_DEV, ASSET_LOADING_PROFILE_QA,
+                  ASSET_LOADING_PROFILE_PRODUCTION);
 }
 
 }  // namespace Velquor

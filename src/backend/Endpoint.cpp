@@ -5,11 +5,15 @@
 namespace Velquor {
 
 Route::Route(NetworkManager* client, std::string path, std::string failureMessage, EndpointOptions options)
-    : _client(client), _path(std::move(path)), _failureMessage(std::move(failureMessage)), _options(std::move(options)) {}
+    : _client(client),
+      _path(std::move(path)),
+      _failureMessage(std::move(failureMessage)),
+      _options(std::move(options)) {}
 
 CallRunner::Settings Route::Prepare(Payload payload, HttpClient::Decoder decode) const {
-    return Prepare(std::move(payload),
-                   [verb = _options.verb, decode](const HttpClient::Attempt& attempt) { return verb(attempt, decode); });
+    return Prepare(std::move(payload), [verb = _options.verb, decode](const HttpClient::Attempt& attempt) {
+        return verb(attempt, decode);
+    });
 }
 
 CallRunner::Settings Route::Prepare(Payload payload, Sender send) const {

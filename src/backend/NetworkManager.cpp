@@ -88,18 +88,24 @@ Task<bool> NetworkManager::HandleAuthTokenExpired() {
     co_return _accessTokenSuccessfullyRefreshed;
 }
 
-NetworkCall<SpeechToTextResponseDto> NetworkManager::SpeechToText(const SpeechToTextDto& request, std::span<const uint8_t> audioBytes) {
+NetworkCall<SpeechToTextResponseDto> NetworkManager::SpeechToText(const SpeechToTextDto& request,
+                                                                  std::span<const uint8_t> audioBytes) {
     const Route route(this, "/conversation/speechToText", "Error during speech to text in conversation.",
-        {.exemptCodes = {ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_NO_RESULT, ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_NOT_RECOGNIZED},
-         .messagesByCode = {{ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_FILE_TOO_LARGE, "Error during speech to text: recording too long."}}});
+                      {.exemptCodes = {ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_NO_RESULT,
+                                       ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_NOT_RECOGNIZED},
+                       .messagesByCode = {{ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_FILE_TOO_LARGE,
+                                           "Error during speech to text: recording too long."}}});
     // The bytes are length-prefixed Opus packets and no Ogg file, but this is the label that the backend expects.
     return Upload<SpeechToTextResponseDto>(route, Payload::WithFile(request, audioBytes, "audio.opus", "audio/ogg"));
 }
 
-NetworkCall<std::vector<TextToSpeechResponse>> NetworkManager::TextToSpeechStreamed(const TextToSpeechDto& request, const Lifetime& listener, DownloadHandlerStreamedAudioJson::Callback onStreamedJsonReceived) {
+NetworkCall<std::vector<TextToSpeechResponse>> NetworkManager::TextToSpeechStreamed(
+    const TextToSpeechDto& request, const Lifetime& listener,
+    DownloadHandlerStreamedAudioJson::Callback onStreamedJsonReceived) {
     const Route route(this, "/text-to-speech/v2/stream/with-timestamps", "Error during text to speech in conversation.",
-        {.retries = EndpointOptions::DEFAULT_STREAMING_RETRY_COUNT});
-    const auto forward = [life = listener.Handle(), callback = std::move(onStreamedJsonReceived)](const SpeechPacket& packet) {
+                      {.retries = EndpointOptions::DEFAULT_STREAMING_RETRY_COUNT});
+    const auto forward = [life = listener.Handle(),
+                          callback = std::move(onStreamedJsonReceived)](const SpeechPacket& packet) {
         if (life.IsAlive()) callback(packet);
     };
     const auto send = [forward](const HttpClient::Attempt& attempt) {
@@ -108,20 +114,29 @@ NetworkCall<std::vector<TextToSpeechResponse>> NetworkManager::TextToSpeechStrea
     return NetworkCall<std::vector<TextToSpeechResponse>>(route.Prepare(Payload::Of(request), send));
 }
 
-NetworkCall<SendSessionFeedbackResponseDto> NetworkManager::SendSessionFeedback(const SendSessionFeedbackDto& request, std::string displayError) {
-    const Endpoint<SendSessionFeedbackDto, SendSessionFeedbackResponseDto> send(this, "/sessionFeedback/send", std::move(displayError));
+NetworkCall<SendSessionFeedbackResponseDto> NetworkManager::SendSessionFeedback(const SendSessionFeedbackDto& request,
+                                                                                std::string displayError) {
+    const Endpoint<SendSessionFeedbackDto, SendSessionFeedbackResponseDto> send(this, "/sessionFeedback/send",
+                                                                                std::move(displayError));
     return send(request);
 }
 
-NetworkCall<UploadCharacterProfilePictureResponseDto> NetworkManager::UploadCharacterProfilePicture(const UploadCharacterProfilePictureDto& request, std::span<const uint8_t> imageBytes) {
+NetworkCall<UploadCharacterProfilePictureResponseDto> NetworkManager::UploadCharacterProfilePicture(
+    const UploadCharacterProfilePictureDto& request, std::span<const uint8_t> imageBytes) {
     const Route route(this, "/character/uploadProfilePicture", NO_MESSAGE, {.type = NetworkCallType::Silent});
-    return Upload<UploadCharacterProfilePictureResponseDto>(route, Payload::WithFile(request, imageBytes, "profilePicture.jpg", "image/jpeg"));
+    return Upload<UploadCharacterProfilePictureResponseDto>(
+        route, Payload::WithFile(request, imageBytes, "profilePicture.jpg", "image/jpeg"));
 }
 
-NetworkCall<UploadProfilePictureResponseDto> NetworkManager::UploadProfilePicture(const UploadProfilePictureDto& request, std::span<const uint8_t> imageBytes, std::string fileContentType, std::string fileName) {
-    const Route route(this, "/gameMenu/uploadProfilePicture", "Error uploading profile picture",
-        {.type = NetworkCallType::Silent, .exemptCodes = {ErrorDetailsDto::ERROR_FILE_TOO_LARGE, ErrorDetailsDto::ERROR_FILE_FORMAT_NOT_SUPPORTED}});
-    return Upload<UploadProfilePictureResponseDto>(route, Payload::WithFile(request, imageBytes, std::move(fileName), std::move(fileContentType)));
+NetworkCall<UploadProfilePictureResponseDto> NetworkManager::UploadProfilePicture(
+    const UploadProfilePictureDto& request, std::span<const uint8_t> imageBytes, std::string fileContentType,
+    std::string fileName) {
+    const Route route(
+        this, "/gameMenu/uploadProfilePicture", "Error uploading profile picture",
+        {.type = NetworkCallType::Silent,
+         .exemptCodes = {ErrorDetailsDto::ERROR_FILE_TOO_LARGE, ErrorDetailsDto::ERROR_FILE_FORMAT_NOT_SUPPORTED}});
+    return Upload<UploadProfilePictureResponseDto>(
+        route, Payload::WithFile(request, imageBytes, std::move(fileName), std::move(fileContentType)));
 }
 
 }  // namespace Velquor

@@ -3,6 +3,7 @@
 #include "engine/core/Build.h"
 #include "engine/device/AppOptions.h"
 #include "engine/device/Device.h"
+#include "services/localization/Localizor.h"
 #include "support/TemporaryFolder.h"
 
 namespace Velquor {
@@ -31,11 +32,15 @@ TEST_F(NetworkManagerTest, SendsAJsonCallOnlyOnceStartedAndWithTheCredentialsOfT
 
     const auto request = server.Requests().at(0);
     EXPECT_EQ(std::tie(request.method, request.body), std::tuple("POST", R"({"LevelId":7})"));
-    const LoopbackServer::Headers expected = {
-        {"Content-Type", "application/json"}, {"Authorization", "Bearer secret-token"},
-        {"Profile-UUID", "profile-2"}, {"X-Velquor-Profile-UUID", "profile-2"},
-        {"X-Velquor-App-Version", std::string(Build::Version())}, {"X-Velquor-OS", "Linux"},
-        {"X-Velquor-Screen-Dpi", "160.5"}, {"X-Velquor-Screen-Width", "540"}, {"X-Velquor-Screen-Height", "1170"}};
+    const LoopbackServer::Headers expected = {{"Content-Type", "application/json"},
+                                              {"Authorization", "Bearer secret-token"},
+                                              {"Profile-UUID", "profile-2"},
+                                              {"X-Velquor-Profile-UUID", "profile-2"},
+                                              {"X-Velquor-App-Version", std::string(Build::Version())},
+                                              {"X-Velquor-OS", "Linux"},
+                                              {"X-Velquor-Screen-Dpi", "160.5"},
+                                              {"X-Velquor-Screen-Width", "540"},
+                                              {"X-Velquor-Screen-Height", "1170"}};
     EXPECT_THAT(request.headers, testing::IsSupersetOf(expected));
     EXPECT_FALSE(request.Header("X-Auth-Token"));
     EXPECT_EQ(CountInLog("/gameMenu/unlockLevel; UserAuth=True; Payload=UnlockLevelDto"), 1);
@@ -72,18 +77,24 @@ TEST_F(NetworkManagerTest, UploadsTheRecordsFieldsAndThenTheFile) {
     const auto request = server.Requests().at(0);
     const std::string prefix = "multipart/form-data; boundary=";
     ASSERT_THAT(*request.Header("Content-Type"), StartsWith(prefix));
-    EXPECT_EQ(request.body,
-              fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"CharacterUuid\"\r\n\r\nc-1\r\n"
-                          "--{0}\r\nContent-Disposition: form-data; name=\"BackgroundColorHex\"\r\n\r\nFF8800\r\n"
-                          "--{0}\r\nContent-Disposition: form-data; name=\"File\"; filename=\"profilePicture.jpg\"\r\n"
-                          "Content-Type: image/jpeg\r\n\r\n{1}\r\n--{0}--\r\n",
-                          request.Header("Content-Type")->substr(prefix.size()), std::string(image.begin(), image.end())));
+    EXPECT_EQ(
+        request.body,
+        fmt::format("--{0}\r\nContent-Disposition: form-data; name=\"CharacterUuid\"\r\n\r\nc-1\r\n"
+                    "--{0}\r\nContent-Disposition: form-data; name=\"BackgroundColorHex\"\r\n\r\nFF8800\r\n"
+                    "--{0}\r\nContent-Disposition: form-data; name=\"File\"; filename=\"profilePicture.jpg\"\r\n"
+                    "Content-Type: image/jpeg\r\n\r\n{1}\r\n--{0}--\r\n",
+                    request.Header("Content-Type")->substr(prefix.size()), std::string(image.begin(), image.end())));
 }
 
 TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureThatTheLearnerSees) {
     ExpectError(FAILURE_LOG);
-    const std::string bodies[] = {"", "null", "<html>", R"({"LevelsGame":[{},)", R"({"LevelsGame":[{},7]})",
-                                  "{\"x\":\"\xff\"}", std::string(100'000, '[')};
+    const std::string bodies[] = {"",
+                                  "null",
+                                  "<html>",
+                                  R"({"LevelsGame":[{},)",
+                                  R"({"LevelsGame":[{},7]})",
+                                  "{\"x\":\"\xff\"}",
+                                  std::string(100'000, '[')};
     for (const std::string& body : bodies) {
         server.On(UNLOCK, {.body = body});
         const auto response = Await(network->UnlockLevel({}).Start());
@@ -121,8 +132,10 @@ TEST_F(NetworkManagerTest, DescribesFailuresByStatusAndErrorRecord) {
 
 TEST_F(NetworkManagerTest, ChoosesWhatTheLearnerSeesByStatusAndCode) {
     ExpectError(FAILURE_LOG);
-    server.OnEach("/conversation/speechToText", {Refusal(400, "SPEECH_TO_TEXT_NO_RESULT"), Refusal(400, "OTHER"),
-                                                 Refusal(413, "SPEECH_TO_TEXT_FILE_TOO_LARGE"), {.status = 451}});
+    server.OnEach("/conversation/speechToText", {Refusal(400, "SPEECH_TO_TEXT_NO_RESULT"),
+                                                 Refusal(400, "OTHER"),
+                                                 Refusal(413, "SPEECH_TO_TEXT_FILE_TOO_LARGE"),
+                                                 {.status = 451}});
     for (int call = 0; call < 4; ++call) Await(network->SpeechToText({}, {}).Start());
     RunFor(0.1);
     Await(network->LoginAnonymous({}).Start());
@@ -130,7 +143,7 @@ TEST_F(NetworkManagerTest, ChoosesWhatTheLearnerSeesByStatusAndCode) {
 
     EXPECT_THAT(shown, ElementsAre("Error during speech to text in conversation.",
                                    "Error during speech to text: recording too long.",
-                                   StartsWith("That goes against our content guidelines."),
+                                   Await(Localizor::GetText("Session", "policy_violation.error")),
                                    "Previous profile not found. Registering a new one.", "The caller's own words"));
 }
 
@@ -143,9 +156,8 @@ TEST_F(NetworkManagerTest, PausesGrowAndTheFailureIsShownOnceEvenWithoutAWaiter)
 
     network->UnlockLevel({}).Start();
     RunFor(10);
-    EXPECT_TRUE(network->HasRetryingNetworkCalls([](const auto& call) {
-        return call.Type == NetworkCallType::Regular && call.Reason == RetryReason::Unknown;
-    }));
+    EXPECT_TRUE(network->HasRetryingNetworkCalls(
+        [](const auto& call) { return call.Type == NetworkCallType::Regular && call.Reason == RetryReason::Unknown; }));
     Clock::SetTimeScale(0);
     RunFor(30);
     EXPECT_EQ(server.Requests().size(), 3);
@@ -186,7 +198,8 @@ TEST_F(RenewalTest, ConcurrentCallsShareOneRenewal) {
     network->AuthToken = "fresh";
     renewals.at(0).Complete(true);
     EXPECT_TRUE(network->HasRetryingNetworkCalls());
-    EXPECT_FALSE(network->HasRetryingNetworkCalls([](const auto& call) { return call.Reason == RetryReason::Unknown; }));
+    EXPECT_FALSE(
+        network->HasRetryingNetworkCalls([](const auto& call) { return call.Reason == RetryReason::Unknown; }));
 
     EXPECT_TRUE(Await(first).IsSuccess());
     EXPECT_TRUE(Await(second).IsSuccess());

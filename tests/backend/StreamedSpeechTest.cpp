@@ -11,8 +11,10 @@ using testing::IsEmpty;
 constexpr const char* PATH = "/text-to-speech/v2/stream/with-timestamps";
 /// The bytes 00 80 FF 7F 01: the lowest sample, the highest, and half of another.
 const std::string PCM_LINE =
-    R"({"audio_base64":"AID/fwE=","codec":0,"sample_rate":16000,"alignment":{"characters":["ñ","語"]}})" "\n";
-const std::string OPUS_LINE = R"( {"audio_base64":"T2dnUw==","codec":1,"sample_rate":48000})" "\r\n";
+    R"({"audio_base64":"AID/fwE=","codec":0,"sample_rate":16000,"alignment":{"characters":["ñ","語"]}})"
+    "\n";
+const std::string OPUS_LINE = R"( {"audio_base64":"T2dnUw==","codec":1,"sample_rate":48000})"
+                              "\r\n";
 
 TEST(SpeechStreamDecoder, GivesTheSamePacketsWhereverTheStreamIsCut) {
     const std::string stream = PCM_LINE + "\n" + OPUS_LINE + R"({"audio_base64":"AAAA"})";
@@ -56,7 +58,8 @@ TEST_F(StreamedSpeechTest, PacketsArriveDuringTheDownloadAndAllBeforeTheResponse
     const auto holdBack = [firstHeard](size_t index) {
         return index == 0 || firstHeard->try_acquire_for(std::chrono::seconds(20));
     };
-    server.On(PATH, {.chunks = {PCM_LINE + OPUS_LINE.substr(0, 9), OPUS_LINE.substr(9) + PCM_LINE}, .beforeChunk = holdBack});
+    server.On(PATH,
+              {.chunks = {PCM_LINE + OPUS_LINE.substr(0, 9), OPUS_LINE.substr(9) + PCM_LINE}, .beforeChunk = holdBack});
 
     const auto call = Speak(*this);
     ASSERT_TRUE(RunUntil([&] { return !numbers.empty(); }));

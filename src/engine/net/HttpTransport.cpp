@@ -52,6 +52,7 @@ public:
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
 
+    /// Asks for no compression, since a compressing server holds back the chunks of a streamed reply.
     void SetConnection() {
         Set(CURLOPT_URL, _request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -63,7 +64,6 @@ private:
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_USERAGENT, fmt::format("Velquor/{}", Build::Version()).c_str());
     }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Velquor::Localizor {
+
+inline Task<std::string> GetText(std::string table, std::string key,
+                                 std::map<std::string, std::string> arguments = {}) {
+    co_return fmt::format("{}/{}", table, key);
+}
+
+}  // namespace Velquor::Localizor
