@@ -11,7 +11,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo libcurl libsecret-1 pugixml stb)
 pkg_check_modules(server REQUIRED IMPORTED_TARGET
-  sqlite3 espeak-ng pocketsphinx sphinxbase libopusenc libcrypto pugixml stb)
+  sqlite3 espeak-ng pocketsphinx sphinxbase libopusenc libcrypto pugixml stb icu-uc)
 
 add_library(velquor_engine_libraries INTERFACE)
 target_link_libraries(velquor_engine_libraries INTERFACE
@@ -19,3 +19,5 @@ target_link_libraries(velquor_engine_libraries INTERFACE
 
 add_library(velquor_server_libraries INTERFACE)
 target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::httplib)
+pkg_get_variable(speech_models pocketsphinx modeldir)
+target_compile_definitions(velquor_server_libraries INTERFACE VELQUOR_SPEECH_MODELS="${speech_models}")

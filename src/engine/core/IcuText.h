@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to this folder's source files: ICU appears in no public header.
+// For source files only: ICU appears in no public header.
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -1,0 +1,69 @@
+#pragma once
+
+// The words of the scripts, each with its forms and its meaning in every language.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/vocabulary/WordCategory.h"
+#include "server/content/Line.h"
+
+namespace Velquor::Server {
+
+class Glossary {
+public:
+    struct Form {
+        enum class Gender { None, Masculine, Feminine };
+
+        /// As the scripts write it.
+        std::string text;
+        /// With the vowel marks that Arabic leaves out.
+        std::string fullSpelling;
+        Gender gender = Gender::None;
+        /// 1 to 3 for a conjugated verb.
+        int person = 0;
+        bool isPlural = false;
+    };
+
+    struct Entry {
+        WordCategory category;
+        Line categoryName;
+        /// By language; the dictionary form comes first.
+        std::map<std::string, std::vector<Form>, std::less<>> forms;
+        Line definition;
+
+        /// In English for a language that the server lacks.
+        const std::vector<Form>& FormsIn(std::string_view language) const;
+    };
+
+    struct Word {
+        const Entry& entry;
+        const Form& form;
+
+        /// A name stays as it is.
+        const std::string& DictionaryForm(std::string_view language) const;
+    };
+
+    /// Throws `AssetError`.
+    static Glossary Load();
+
+    /// Ignores letter case, vowel marks and punctuation.
+    std::optional<Word> Find(std::string_view text, const std::string& language) const;
+
+    /// The spellings for the voices, by folded word.
+    std::map<std::string, std::string> Readings() const;
+
+private:
+    struct Position {
+        size_t entry;
+        size_t form;
+    };
+
+    std::vector<Entry> _entries;
+    /// By language and folded words.
+    std::map<std::pair<std::string, std::vector<std::string>>, Position> _index;
+};
+
+}  // namespace Velquor::Server

@@ -1,0 +1,77 @@
+#include "server/conversation/Script.h"
+
+#include "engine/core/Strings.h"
+#include "server/text/Tokenizer.h"
+
+namespace Velquor::Server {
+namespace {
+
+/// Dictated speech rarely is a scripted answer word for word.
+constexpr float CLOSE_SIMILARITY = 0.55f;
+
+float BestSimilarity(const std::vector<Line>& lines, const std::string& language, const std::string& text) {
+    float best = 0;
+    for (const Line& line : lines) best = std::max(best, Tokenizer::Similarity(line.In(language), text));
+    return best;
+}
+
+}  // namespace
+
+Script::Script(const Content& content, const Conversation& conversation)
+    : _content(content),
+      _mission(Require(content.missions, &Mission::id, conversation.missionId)),
+      _character(Require(content.characters, &Character::id, conversation.characterId)),
+      _language(conversation.language) {}
+
+std::string Script::Say(int step) const {
+    const Line& line = step < Goal() ? _mission.turns[step].say : _mission.closing;
+    return Strings::Replace(line.In(_language), Mission::NAME_PLACEHOLDER, _character.name);
+}
+
+std::string Script::AskAgain(int step, PhraseKind leadIn) const {
+    return _content.DrawPhrase(leadIn).In(_language) + ' ' + Tokenizer::Sentences(Say(step)).back();
+}
+
+std::string Script::Goodbye() const {
+    return _content.DrawPhrase(PhraseKind::Goodbye).In(_language);
+}
+
+const std::vector<Line>& Script::Answers(int step) const {
+    return step < Goal() ? _mission.turns[step].answers : _content.phrases.at(PhraseKind::Farewell);
+}
+
+std::vector<Line> Script::Options(int step) const {
+    std::vector<Line> options = Answers(step);
+    std::ranges::copy(_content.phrases.at(PhraseKind::HelpRequest), std::back_inserter(options));
+    return options;
+}
+
+Fit Script::Judge(int step, const std::string& text) const {
+    const float asAnswer = BestSimilarity(Answers(step), _language, text);
+    const float asRequest = BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text);
+    if (std::max(asAnswer, asRequest) < CLOSE_SIMILARITY) return Fit::Miss;
+    if (asRequest > asAnswer) return Fit::HelpRequest;
+    return asAnswer < 1 ? Fit::Close : Fit::Exact;
+}
+
+const std::string& Script::ClosestAnswer(int step, const std::string& text) const {
+    const auto similarity = [&](const Line& answer) {
+        float best = 0;
+        for (const auto& [language, wording] : answer.texts)
+            best = std::max(best, Tokenizer::Similarity(wording, text));
+        return best;
+    };
+    return std::ranges::max_element(Answers(step), {}, similarity)->In(_language);
+}
+
+ConversationMissionGameInfoDto Script::Progress(int step) const {
+    ConversationMissionGameInfoDto progress{.MissionId = _mission.id,
+                                            .MissionName = _mission.name.In(_language),
+                                            .MissionIconKey = _mission.icon,
+                                            .MissionProgressCurrent = step,
+                                            .MissionProgressGoal = Goal()};
+    for (const Line& answer : Answers(step)) progress.RelevantExpressions.push_back(answer.In(_language));
+    return progress;
+}
+
+}  // namespace Velquor::Server

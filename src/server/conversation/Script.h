@@ -1,0 +1,38 @@
+#pragma once
+
+// A conversation's mission in its language: what the character says at each step, and what the learner may answer.
+// The step after the last turn is the closing, which the learner answers with a farewell.
+
+#include "server/content/Content.h"
+#include "server/conversation/Conversation.h"
+
+namespace Velquor::Server {
+
+class Script {
+public:
+    Script(const Content& content, const Conversation& conversation);
+
+    std::string Say(int step) const;
+    /// The last sentence of `Say`, after a phrase of the given kind.
+    std::string AskAgain(int step, PhraseKind leadIn) const;
+    std::string Goodbye() const;
+
+    const std::vector<Line>& Answers(int step) const;
+    /// The answers, then the ways to ask for help.
+    std::vector<Line> Options(int step) const;
+
+    Fit Judge(int step, const std::string& text) const;
+    /// The answer that a text in any language is most like; the first when it is like none.
+    const std::string& ClosestAnswer(int step, const std::string& text) const;
+
+    int Goal() const { return _mission.Goal(); }
+    ConversationMissionGameInfoDto Progress(int step) const;
+
+private:
+    const Content& _content;
+    const Mission& _mission;
+    const Character& _character;
+    std::string _language;
+};
+
+}  // namespace Velquor::Server

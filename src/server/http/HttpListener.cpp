@@ -1,0 +1,86 @@
+#include "server/http/HttpListener.h"
+
+#include <httplib.h>
+
+#include "engine/core/Strings.h"
+#include "server/http/Router.h"
+
+namespace Velquor::Server {
+namespace {
+
+constexpr const char* HOST = "127.0.0.1";
+constexpr const char* FILE_PART = "File";
+/// An open connection holds a thread even while it is idle.
+constexpr size_t THREADS = 32;
+constexpr size_t REQUESTS_PER_CONNECTION = 1000;
+/// An oversized body is read to its end, so that the sender gets to see the refusal; but not without limit.
+constexpr size_t LARGEST_IGNORED_BODY = 8 * Router::LARGEST_BODY;
+
+Request ReadHead(const httplib::Request& source, const std::string& origin) {
+    Request request{.method = source.method, .path = source.path, .origin = origin};
+    for (const auto& [name, value] : source.headers) request.headers[Strings::ToLower(name)] = value;
+    return request;
+}
+
+bool ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader) {
+    std::string* target = &request.body;
+    const auto receive = [&](const char* bytes, size_t count) {
+        request.size += count;
+        if (request.size <= Router::LARGEST_BODY) target->append(bytes, count);
+        return request.size <= LARGEST_IGNORED_BODY;
+    };
+    const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        request.size += part.name.size() + 1;
+        if (request.size > Router::LARGEST_BODY) return request.size <= LARGEST_IGNORED_BODY;
+        target = part.name == FILE_PART ? &request.file.emplace() : &request.fields.emplace_back(part.name, "").second;
+        return true;
+    };
+
+    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return true;
+    return source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
+}
+
+void Send(const Response& response, httplib::Response& target) {
+    target.status = response.status;
+    target.set_content(response.body, response.contentType);
+}
+
+}  // namespace
+
+HttpListener::HttpListener(const Router& router, int port) : _server(std::make_unique<httplib::Server>()) {
+    _server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    _server->set_tcp_nodelay(true);
+    _server->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
+    // The library's default would let a second server share the port.
+    _server->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
+                                          const httplib::ContentReader& reader) {
+        Request request = ReadHead(source, _address);
+        const bool isWhole = ReadBody(request, source, reader);
+        Send(isWhole ? router.Handle(std::move(request)) : Response::From(HttpError::BadRequest("The body is broken.")),
+             target);
+    };
+    _server->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
+    _server->Get(".*", [this, &router](const httplib::Request& source, httplib::Response& target) {
+        Send(router.Handle(ReadHead(source, _address)), target);
+    });
+    _server->set_error_handler([](const httplib::Request&, httplib::Response& target) {
+        if (target.body.empty()) Send(Response::From({target.status, "BAD_REQUEST", "The request is broken."}), target);
+    });
+
+    const int boundPort = port == 0 ? _server->bind_to_any_port(HOST) : _server->bind_to_port(HOST, port) ? port : -1;
+    if (boundPort < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
+    _address = fmt::format("http://{}:{}", HOST, boundPort);
+}
+
+HttpListener::~HttpListener() = default;
+
+void HttpListener::Run() {
+    _server->listen_after_bind();
+}
+
+}  // namespace Velquor::Server

@@ -1,0 +1,27 @@
+#include "server/http/Request.h"
+
+#include "records/ErrorDetailsDto.h"
+#include "server/http/StaticFiles.h"
+
+namespace Velquor::Server {
+
+std::string Request::Header(const std::string& lowerCaseName) const {
+    const auto header = headers.find(lowerCaseName);
+    return header == headers.end() ? "" : header->second;
+}
+
+std::string Request::BearerToken() const {
+    constexpr std::string_view SCHEME = "Bearer ";
+    const std::string authorization = Header("authorization");
+    return authorization.starts_with(SCHEME) ? authorization.substr(SCHEME.size()) : "";
+}
+
+std::string Request::StaticUrl(std::string_view name) const {
+    return fmt::format("{}{}{}", origin, StaticFiles::PREFIX, name);
+}
+
+Response Response::From(const HttpError& error) {
+    return {.status = error.status, .body = ToJson(ErrorDetailsDto{error.code, error.what()})};
+}
+
+}  // namespace Velquor::Server

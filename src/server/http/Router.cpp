@@ -1,0 +1,53 @@
+#include "server/http/Router.h"
+
+#include "engine/core/Log.h"
+#include "records/ErrorDetailsDto.h"
+#include "server/store/Database.h"
+
+namespace Velquor::Server {
+
+void Router::Add(std::string method, std::string path, Handler handler, RouteOptions options) {
+    if (!_routes.try_emplace({method, path}, Route{std::move(handler), options}).second) {
+        throw std::logic_error(fmt::format("Two endpoints for {} {}", method, path));
+    }
+}
+
+Response Router::Handle(Request request) const {
+    try {
+        return Run(RouteFor(request), request);
+    } catch (const HttpError& error) {
+        return Response::From(error);
+    } catch (const std::exception& error) {
+        Log::Error("{} {}: {}", request.method, request.path, error.what());
+        return Response::From({500, ErrorDetailsDto::ERROR_INTERNAL_SERVER_ERROR, "The server failed."});
+    }
+}
+
+const Router::Route& Router::RouteFor(const Request& request) const {
+    if (const auto exact = _routes.find({request.method, request.path}); exact != _routes.end()) return exact->second;
+    for (const auto& [key, route] : _routes) {
+        const auto& [method, path] = key;
+        if (method == request.method && path.ends_with('/') && request.path.starts_with(path)) return route;
+    }
+    throw HttpError::NotFound("There is no such endpoint.");
+}
+
+Response Router::Run(const Route& route, Request& request) const {
+    std::optional<Transaction> transaction;
+    if (!route.options.isConcurrent) transaction.emplace(_database);
+
+    if (route.options.needsAccount) {
+        const auto accountId = _authenticator ? _authenticator(request) : std::nullopt;
+        if (!accountId) throw HttpError::Unauthorized();
+        request.accountId = *accountId;
+    }
+    if (request.size > std::min(route.options.largestBody, LARGEST_BODY)) {
+        throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
+    }
+
+    Response response = route.handler(request);
+    if (transaction) transaction->Commit();
+    return response;
+}
+
+}  // namespace Velquor::Server

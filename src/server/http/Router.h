@@ -1,0 +1,90 @@
+#pragma once
+
+// Hands each request to its endpoint: a member function that takes a record and returns one.
+//
+//   UnlockLevelResponseDto CityHomeEndpoints::UnlockLevel(const Request& request, const UnlockLevelDto& body);
+//   router.Post("/gameMenu/unlockLevel", this, &CityHomeEndpoints::UnlockLevel);
+//
+// An endpoint that takes no record leaves out the second parameter, and one that answers something other than JSON
+// returns a `Response`. It refuses by throwing `HttpError`.
+//
+// Endpoints run one at a time, each in a transaction that is committed before the reply leaves and undone when it
+// throws. Add all routes before the first request; after that `Handle` is safe on any thread.
+
+#include <functional>
+
+#include "server/http/Request.h"
+
+namespace Velquor::Server {
+
+class Database;
+
+struct RouteOptions {
+    bool needsAccount = true;
+    /// Runs beside other endpoints and outside a transaction: for work on sound, which would hold up everyone.
+    bool isConcurrent = false;
+    size_t largestBody = 64 * 1024;
+    const char* tooLargeCode = "REQUEST_TOO_LARGE";
+};
+
+class Router {
+public:
+    static constexpr size_t LARGEST_BODY = 16 * 1024 * 1024;
+
+    using Handler = std::function<Response(const Request&)>;
+    /// The account that a request speaks for. None gives a 401.
+    using Authenticator = std::function<std::optional<int64_t>(const Request&)>;
+
+    explicit Router(Database& database) : _database(database) {}
+
+    /// Until there is one, nobody has an account.
+    void SetAuthenticator(Authenticator authenticator) { _authenticator = std::move(authenticator); }
+
+    /// A path that ends in "/" takes everything below it.
+    void Add(std::string method, std::string path, Handler handler, RouteOptions options = {});
+
+    template <class Owner, class Endpoint>
+    void Get(std::string path, Owner* owner, Endpoint endpoint, RouteOptions options = {}) {
+        Add("GET", std::move(path), Bind(owner, endpoint), options);
+    }
+
+    template <class Owner, class Endpoint>
+    void Post(std::string path, Owner* owner, Endpoint endpoint, RouteOptions options = {}) {
+        Add("POST", std::move(path), Bind(owner, endpoint), options);
+    }
+
+    template <class Owner, class Endpoint>
+    void Put(std::string path, Owner* owner, Endpoint endpoint, RouteOptions options = {}) {
+        Add("PUT", std::move(path), Bind(owner, endpoint), options);
+    }
+
+    Response Handle(Request request) const;
+
+private:
+    struct Route {
+        Handler handler;
+        RouteOptions options;
+    };
+
+    template <class Owner, class Reply, class... Body>
+    static Handler Bind(Owner* owner, Reply (Owner::*endpoint)(const Request&, const Body&...)) {
+        return [owner, endpoint](const Request& request) {
+            Reply reply = (owner->*endpoint)(request, request.Read<Body>()...);
+            if constexpr (std::is_same_v<Reply, Response>) {
+                return reply;
+            } else {
+                return Response{.body = ToJson(reply)};
+            }
+        };
+    }
+
+    const Route& RouteFor(const Request& request) const;
+    Response Run(const Route& route, Request& request) const;
+
+    Database& _database;
+    Authenticator _authenticator;
+    /// By method and path.
+    std::map<std::pair<std::string, std::string>, Route> _routes;
+};
+
+}  // namespace Velquor::Server

@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "server/Application.h"
+#include "server/http/HttpListener.h"
+
+namespace Velquor::Server {
+namespace {
+
+constexpr int DEFAULT_PORT = 8470;
+constexpr int HIGHEST_PORT = 65535;
+constexpr int EXIT_USAGE = 2;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::filesystem::path DefaultDataFolder() {
+    const std::filesystem::path shared = Environment("XDG_DATA_HOME");
+    const std::filesystem::path home = Environment("HOME");
+    return (shared.is_absolute() ? shared : home / ".local/share") / "velquor-server";
+}
+
+void StartClockAt(const std::string& text) {
+    using namespace std::chrono;
+    const auto start = DateTime::Parse(text);
+    if (!start) throw CLI::ValidationError("--now", "expected a time such as 2026-03-11T10:00:00Z");
+    WallClock::SetSource([startMs = start->ToUnixMilliseconds(), started = steady_clock::now()] {
+        return WallClock::Reading{startMs + duration_cast<milliseconds>(steady_clock::now() - started).count()};
+    });
+}
+
+void Serve(int port, const std::filesystem::path& dataFolder) {
+    // Transcripts are private.
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(dataFolder);
+    const Application application(
+        {.databaseFile = dataFolder / "server.sqlite", .speechKey = Environment("VELQUOR_SPEECH_KEY")});
+
+    HttpListener listener(application.Routes(), port);
+    fmt::print("Listening on {}\n", listener.Address());
+    std::fflush(stdout);
+    listener.Run();
+}
+
+}  // namespace
+}  // namespace Velquor::Server
+
+int main(int argc, char** argv) {
+    using namespace Velquor;
+    int port = Server::DEFAULT_PORT;
+    std::string dataFolder = Server::DefaultDataFolder();
+
+    CLI::App commandLine("Everything that Velquor calls, on this machine.", "velquor-server");
+    commandLine.add_option("--port", port, "Port on the loopback interface; 0 picks a free one")
+        ->check(CLI::Range(0, Server::HIGHEST_PORT))
+        ->capture_default_str();
+    commandLine.add_option("--data-dir", dataFolder, "Where accounts and progress are kept")->capture_default_str();
+    commandLine.add_option_function<uint32_t>("--seed", Random::Seed, "Fixes the draws, though never the tokens");
+    commandLine.add_option_function<std::string>("--now", Server::StartClockAt, "Where the clock starts, in UTC");
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? EXIT_SUCCESS : Server::EXIT_USAGE;
+    }
+
+    // A signal ends the server, which has nothing left to save. It gets any further only by failing.
+    Guarded([&] { Server::Serve(port, dataFolder); });
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,132 @@
+#include "server/speech/Decoder.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+namespace Velquor::Server {
+namespace {
+
+constexpr const char* ACOUSTIC_MODEL = VELQUOR_SPEECH_MODELS "/en-us/en-us";
+constexpr const char* LANGUAGE_MODEL = VELQUOR_SPEECH_MODELS "/en-us/en-us.lm.bin";
+constexpr const char* DICTIONARY = VELQUOR_SPEECH_MODELS "/en-us/cmudict-en-us.dict";
+constexpr const char* LINE_SEARCH = "lines";
+constexpr const char* PHONE_SEARCH = "phones";
+constexpr int START_STATE = 0;
+constexpr int FINAL_STATE = 1;
+
+ps_decoder_t* Open(Decoder::Purpose purpose) {
+    err_set_logfp(nullptr);
+    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), true, "-hmm", ACOUSTIC_MODEL, "-remove_silence", "no", "-dither",
+                                   "yes", "-seed", "1", "-bestpath", "no", nullptr);
+    if (purpose == Decoder::Purpose::Dictating) {
+        cmd_ln_init(config, ps_args(), true, "-lm", LANGUAGE_MODEL, "-dict", DICTIONARY, "-fwdflat", "no", "-maxhmmpf",
+                    "3000", "-maxwpf", "10", nullptr);
+    } else {
+        // Scores of two searches compare only when every state is scored. Wide beams let a foreign accent through.
+        cmd_ln_init(config, ps_args(), true, "-compallsen", "yes", "-beam", "1e-120", "-pbeam", "1e-120", "-wbeam",
+                    "1e-100", "-allphone_ci", "yes", nullptr);
+    }
+    ps_decoder_t* decoder = ps_init(config);
+    cmd_ln_free_r(config);
+    if (!decoder) throw std::runtime_error(fmt::format("Cannot load the speech model {}", ACOUSTIC_MODEL));
+    return decoder;
+}
+
+/// A word goes by its pronunciation, so that all languages share one dictionary.
+std::string WordFor(std::string pronunciation) {
+    std::ranges::replace(pronunciation, ' ', '_');
+    return pronunciation;
+}
+
+bool IsFiller(const std::string& word) {
+    return word.starts_with('<') || word.starts_with('[') || word.starts_with('(');
+}
+
+bool Spells(const std::vector<std::string>& words, const Decoder::Line& line) {
+    return std::ranges::equal(words, line, [](std::string word, const std::set<std::string>& pronunciations) {
+        std::ranges::replace(word, '_', ' ');
+        return pronunciations.contains(word);
+    });
+}
+
+}  // namespace
+
+Decoder::Decoder(Purpose purpose) : _decoder(Open(purpose), ps_free) {
+    if (purpose == Purpose::Choosing) ps_set_allphone(_decoder.get(), PHONE_SEARCH, nullptr);
+}
+
+std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines) {
+    if (lines.empty()) return std::nullopt;
+    SetGrammar(lines);
+
+    std::vector<std::string> words;
+    int loss = 0;
+    for (const Segment& segment : Decode(LINE_SEARCH, sound)) {
+        loss -= segment.score;
+        if (!IsFiller(segment.word)) words.push_back(segment.word);
+    }
+    const auto line = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(words, candidate); });
+    if (line == lines.end()) return std::nullopt;
+
+    int frames = 1;
+    for (const Segment& segment : Decode(PHONE_SEARCH, sound)) {
+        loss += segment.score;
+        if (segment.word != "SIL") frames += segment.frames;
+    }
+    return Choice{static_cast<size_t>(line - lines.begin()), static_cast<float>(loss) / frames};
+}
+
+std::string Decoder::Dictate(std::span<const int16_t> sound) {
+    Decode(nullptr, sound);
+    const char* text = ps_get_hyp(_decoder.get(), nullptr);
+    return text ? text : "";
+}
+
+void Decoder::SetGrammar(const std::vector<Line>& lines) {
+    int stateCount = FINAL_STATE + 1;
+    for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
+    const float weight = cmd_ln_float32_r(ps_get_config(_decoder.get()), "-lw");
+    const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
+        fsg_model_init(LINE_SEARCH, ps_get_logmath(_decoder.get()), weight, stateCount), fsg_model_free);
+    grammar->start_state = START_STATE;
+    grammar->final_state = FINAL_STATE;
+
+    int lastState = FINAL_STATE;
+    for (const Line& line : lines) {
+        int from = START_STATE;
+        for (const auto& pronunciations : line) {
+            const int to = &pronunciations == &line.back() ? FINAL_STATE : ++lastState;
+            for (const std::string& pronunciation : pronunciations) {
+                const std::string word = WordFor(pronunciation);
+                if (_words.insert(word).second) ps_add_word(_decoder.get(), word.c_str(), pronunciation.c_str(), false);
+                fsg_model_trans_add(grammar.get(), from, to, 0, fsg_model_word_add(grammar.get(), word.c_str()));
+            }
+            from = to;
+        }
+    }
+    ps_unset_search(_decoder.get(), LINE_SEARCH);
+    if (ps_set_fsg(_decoder.get(), LINE_SEARCH, grammar.get()) < 0) throw std::runtime_error("Cannot set the grammar");
+}
+
+std::vector<Decoder::Segment> Decoder::Decode(const char* search, std::span<const int16_t> sound) {
+    ps_decoder_t* decoder = _decoder.get();
+    // A new stream forgets the noise of the last recording.
+    if ((search && ps_set_search(decoder, search) < 0) || ps_start_stream(decoder) < 0 || ps_start_utt(decoder) < 0) {
+        throw std::runtime_error("Cannot start recognition");
+    }
+    ps_process_raw(decoder, sound.data(), sound.size(), false, true);
+    ps_end_utt(decoder);
+
+    std::vector<Segment> segments;
+    for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment)) {
+        int first = 0;
+        int last = 0;
+        int32 acousticScore = 0;
+        ps_seg_frames(segment, &first, &last);
+        ps_seg_prob(segment, &acousticScore, nullptr, nullptr);
+        segments.push_back({ps_seg_word(segment), last - first + 1, acousticScore});
+    }
+    return segments;
+}
+
+}  // namespace Velquor::Server

@@ -1,0 +1,85 @@
+#include "server/speech/Recognizer.h"
+
+#include "engine/core/Strings.h"
+#include "server/speech/Pronunciation.h"
+#include "server/speech/VoiceActivity.h"
+
+namespace Velquor::Server {
+namespace {
+
+constexpr int MARGIN_MS = 200;
+constexpr float LOWEST_CONFIDENCE = 0.6f;
+/// The misfits at which confidence is full, and at which a line is rejected.
+constexpr float PERFECT_MISFIT = 0;
+constexpr float WORST_MISFIT = 1000;
+
+float ConfidenceOf(float misfit) {
+    const float share = (misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
+    return std::clamp(std::lerp(1.0f, LOWEST_CONFIDENCE, share), 0.0f, 1.0f);
+}
+
+/// Dictated words as a sentence.
+std::string AsSentence(const std::string& dictated) {
+    auto words = Strings::SplitWords(dictated);
+    for (std::string& word : words) {
+        if (word == "i" || word.starts_with("i'")) word = Strings::Capitalize(word);
+    }
+    return Strings::Capitalize(Strings::Join(words, " ")) + '.';
+}
+
+}  // namespace
+
+Recognition Recognizer::Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines,
+                                  bool allowsDictation) {
+    const Audio audio = recording.Resampled(SAMPLE_RATE);
+    const auto activity = VoiceActivity::Find(audio);
+    if (!activity) return {};
+
+    const size_t first = audio.SampleAt(std::max(0, activity->startMs - MARGIN_MS));
+    const size_t last = std::min(audio.samples.size(), audio.SampleAt(activity->endMs + MARGIN_MS));
+    const auto sound = std::span(audio.samples).subspan(first, last - first);
+
+    const std::scoped_lock lock(_mutex);
+    Match match = Choose(sound, lines);
+    if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) match = Dictate(sound);
+
+    const bool isRecognized = match.confidence > LOWEST_CONFIDENCE;
+    return {.outcome = isRecognized ? Recognition::Outcome::Recognized : Recognition::Outcome::NotRecognized,
+            .text = isRecognized ? match.text : "",
+            .confidence = match.confidence,
+            .startMs = activity->startMs,
+            .durationMs = activity->endMs - activity->startMs};
+}
+
+Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines) {
+    std::vector<Decoder::Line> grammar;
+    std::vector<const ExpectedLine*> sources;
+    for (const ExpectedLine& line : lines) {
+        Decoder::Line words = Pronounce(line);
+        if (words.empty()) continue;
+        grammar.push_back(std::move(words));
+        sources.push_back(&line);
+    }
+    if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
+    const auto choice = _chooser->Choose(sound, grammar);
+    return choice ? Match{sources[choice->line]->text, ConfidenceOf(choice->misfit)} : Match{};
+}
+
+/// Dictation finds words in any sound, so its result must pass the same test as an expected line.
+Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
+    if (!_dictation) _dictation.emplace(Decoder::Purpose::Dictating);
+    return Choose(sound, {{AsSentence(_dictation->Dictate(sound)), "en"}});
+}
+
+Decoder::Line Recognizer::Pronounce(const ExpectedLine& line) const {
+    Decoder::Line words;
+    for (const std::string& word : Tokenizer::Words(line.text)) {
+        auto pronunciations = Pronunciation::Of(word, line.language);
+        const std::string reading = _synthesizer.ReadingOf(word);
+        if (reading != word) pronunciations.merge(Pronunciation::Of(reading, line.language));
+        if (!pronunciations.empty()) words.push_back(std::move(pronunciations));
+    }
+    return words;
+}
+
+}  // namespace Velquor::Server

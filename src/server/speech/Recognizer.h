@@ -1,0 +1,58 @@
+#pragma once
+
+// Finds out which of some lines a recording holds, if any. Safe on any thread; recordings take turns. The models load
+// when they are first needed.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/speech/Decoder.h"
+#include "server/speech/Synthesizer.h"
+
+namespace Velquor::Server {
+
+struct ExpectedLine {
+    std::string text;
+    std::string language;
+};
+
+struct Recognition {
+    enum class Outcome { NothingHeard, NotRecognized, Recognized };
+
+    Outcome outcome = Outcome::NothingHeard;
+    std::string text;
+    /// Above 0.6 and at most 1 for what is recognised.
+    float confidence = 0;
+    int startMs = 0;
+    int durationMs = 0;
+};
+
+class Recognizer {
+public:
+    static constexpr int SAMPLE_RATE = Decoder::SAMPLE_RATE;
+
+    /// The synthesizer tells how words are read, and must outlive the recogniser.
+    explicit Recognizer(const Synthesizer& synthesizer) : _synthesizer(synthesizer) {}
+
+    /// With `allowsDictation`, speech that is none of the lines is taken down as free English.
+    Recognition Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines, bool allowsDictation);
+
+private:
+    struct Match {
+        std::string text;
+        float confidence = 0;
+    };
+
+    Match Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines);
+    Match Dictate(std::span<const int16_t> sound);
+    Decoder::Line Pronounce(const ExpectedLine& line) const;
+
+    const Synthesizer& _synthesizer;
+    std::mutex _mutex;
+    std::optional<Decoder> _chooser;
+    std::optional<Decoder> _dictation;
+};
+
+}  // namespace Velquor::Server
