@@ -1,0 +1,68 @@
+// Colours and textures arrive with premultiplied alpha.
+
+in vec4 vColor;
+out vec4 fragColor;
+
+#ifdef TEXTURE
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+
+#ifdef SHAPE
+in vec2 vLocal;       // From the centre of the box.
+flat in vec4 vShape;  // Half width, half height, stroke width (0 when filled), softness.
+flat in vec4 vRadii;
+#endif
+
+#ifdef WEDGE
+in vec3 vWedge;  // Distances inside the two edges, and whether the slice is wider than half a turn.
+#endif
+
+#ifdef CLIP
+uniform vec4 uClipBounds;  // Lower and upper corner.
+uniform vec4 uClipShape;   // Centre and half size.
+uniform vec4 uClipRadii;
+uniform float uClipSide;  // 1 keeps the inside of the shape, -1 the outside.
+in vec2 vPosition;
+#endif
+
+// Signed distance to a rounded box. The radii run clockwise from the top left.
+float BoxDistance(vec2 point, vec2 halfSize, vec4 radii) {
+    vec2 side = point.x < 0.0 ? radii.xw : radii.yz;
+    float radius = point.y > 0.0 ? side.x : side.y;
+    vec2 corner = abs(point) - halfSize + radius;
+    return min(max(corner.x, corner.y), 0.0) + length(max(corner, 0.0)) - radius;
+}
+
+float PixelSize(vec2 point) {
+    return max(length(dFdx(point)), 1e-6);
+}
+
+void main() {
+    vec4 color = vColor;
+
+#ifdef TEXTURE
+    // The bias keeps shrunken pictures sharp.
+    color *= texture(uTexture, vUv, -0.5);
+#endif
+
+#ifdef SHAPE
+    float pixel = PixelSize(vLocal);
+    float outside = BoxDistance(vLocal, vShape.xy, vRadii);
+    if (vShape.z > 0.0) outside = max(outside, -outside - vShape.z);
+#ifdef WEDGE
+    outside = max(outside, -(vWedge.z > 0.5 ? max(vWedge.x, vWedge.y) : min(vWedge.x, vWedge.y)));
+#endif
+    float cover = clamp(0.5 - outside / max(1.4 * pixel, vShape.w), 0.0, 1.0);
+    color *= cover * cover * (3.0 - 2.0 * cover);
+#endif
+
+#ifdef CLIP
+    vec2 margin = min(vPosition - uClipBounds.xy, uClipBounds.zw - vPosition);
+    float inside = min(min(margin.x, margin.y),
+                       -uClipSide * BoxDistance(vPosition - uClipShape.xy, uClipShape.zw, uClipRadii));
+    color *= clamp(0.5 + inside / PixelSize(vPosition), 0.0, 1.0);
+#endif
+
+    fragColor = color;
+}

@@ -1,0 +1,114 @@
+#include "engine/device/MainLoop.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/device/Presenter.h"
+#include "engine/device/Window.h"
+#include "engine/input/Input.h"
+
+namespace Velquor {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// The window stands in for a phone whatever its size in pixels; a larger diagonal would be taken for a tablet.
+constexpr float DIAGONAL_INCHES = 6.1f;
+constexpr int MINIMIZED_FRAME_RATE = 10;
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());
+}
+
+class MainLoop {
+public:
+    explicit MainLoop(const std::string& title)
+        : _window({title, Device::GetScreenSize().width, Device::GetScreenSize().height}) {
+        Device::SetGpuName(_window.GpuName());
+        Device::SetRefreshRates({static_cast<double>(_window.RefreshRate())});
+        Device::SetDesktopServices({.readClipboard = ReadClipboard,
+                                    .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                                    .openUrl = OpenUrl});
+        ReportSize();
+        FrameLoop::Start();
+    }
+
+    ~MainLoop() {
+        FrameLoop::Shutdown();
+        Device::SetDesktopServices({});
+    }
+
+    void Run() {
+        while (!FrameLoop::IsQuitRequested()) {
+            const auto start = SteadyClock::now();
+            for (const WindowEvent& event : _window.PollEvents()) Handle(event);
+            FrameLoop::Step();
+            Device::Counters().mainThreadNanoseconds = std::chrono::nanoseconds(SteadyClock::now() - start).count();
+            if (!_isMinimized) Presenter::Present();
+            std::this_thread::sleep_until(start + FramePeriod());
+        }
+    }
+
+private:
+    void ReportSize() {
+        Device::SetScreenSize({_window.Width(), _window.Height()});
+        Device::SetDpi(glm::length(Vec2(_window.Width(), _window.Height())) / DIAGONAL_INCHES);
+    }
+
+    /// A little short, so that where the display paces the swaps, the sleep never makes a frame miss its turn.
+    std::chrono::microseconds FramePeriod() const {
+        constexpr std::chrono::microseconds NEARLY_A_SECOND(980'000);
+        if (_isMinimized) return NEARLY_A_SECOND / MINIMIZED_FRAME_RATE;
+        return NEARLY_A_SECOND / (Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : _window.RefreshRate());
+    }
+
+    void Handle(const WindowEvent& event) {
+        using enum WindowEvent::Kind;
+        switch (event.kind) {
+            case Quit: FrameLoop::RequestQuit(); break;
+            case Resized: ReportSize(); break;
+            case Focus:
+                Device::SetFocus(event.on);
+                FrameLoop::SetFocused(event.on);
+                break;
+            case Minimized:
+                _isMinimized = event.on;
+                FrameLoop::SetPaused(event.on);
+                break;
+            case MouseMoved: Input::Inject::MouseMove({event.x, event.y}); break;
+            case MouseButton:
+                Input::Inject::MouseMove({event.x, event.y});
+                Input::Inject::Button(static_cast<Velquor::MouseButton>(event.button), event.on);
+                break;
+            case Wheel: Input::Inject::Wheel(event.y); break;
+            case Key: Input::Inject::Key(event.text, event.on); break;
+            case Text: Input::Inject::Text(event.text); break;
+            case Composition: Input::Inject::Composition(event.text); break;
+        }
+    }
+
+    Window _window;
+    bool _isMinimized = false;
+};
+
+}  // namespace
+
+int RunMainLoop(const std::string& title, const std::function<void()>& start) {
+    try {
+        MainLoop loop(title);
+        start();
+        loop.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace Velquor

@@ -1,0 +1,69 @@
+#pragma once
+
+// A picture that can be drawn. Its pixels live in memory, so everything but `Bind` works without a GPU; they are
+// uploaded when first drawn. Main thread only.
+//
+//   Ref<Texture> logo = Texture::LoadAsset("images/logo");    shared, and kept until shutdown
+//   Ref<Texture> photo = Texture::Create(std::move(bitmap));  kept until `Destroy` or shutdown
+//   Texture atlas(Bitmap(512, 512), {.mipmaps = false});      or owned like any value
+//
+// Texture coordinate (0, 0) is the top left corner.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/flow/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/render/Bitmap.h"
+
+namespace Velquor {
+
+struct TextureOptions {
+    bool mipmaps = true;
+    bool repeat = false;
+};
+
+class Texture final : public Lifetime {
+public:
+    enum class Alpha { Straight, Premultiplied };
+
+    explicit Texture(Bitmap pixels, TextureOptions options = {});
+    ~Texture() override;
+
+    static Ref<Texture> Create(Bitmap pixels, TextureOptions options = {});
+    /// A PNG or JPEG file below the assets folder; the extension may be left out. A missing file throws `AssetError`.
+    /// It is unpacked when first used, and a corrupt one then gives a logged error and one clear pixel.
+    static Ref<Texture> LoadAsset(std::string_view name);
+    /// Empties every `Ref`. A texture from `Create` or `LoadAsset` is deleted inside this call.
+    void Destroy();
+
+    int Width() const { return Pixels().Width(); }
+    int Height() const { return Pixels().Height(); }
+    Vec2 Size() const { return {Width(), Height()}; }
+    const TextureOptions& Options() const { return _options; }
+    void SetOptions(TextureOptions options);
+
+    const Bitmap& Pixels() const;
+    /// The size may change.
+    void SetPixels(Bitmap pixels);
+    /// Copies a block of `source` to (x, y), counted from the top left. Only those rows are uploaded again.
+    void CopyBlock(const Bitmap& source, PixelArea area, int x, int y);
+    /// These two count from the bottom left, as sprites do. Reading clamps to the edge; writing outside does nothing.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    /// Makes it the 2D texture of a texture unit, which is left active.
+    void Bind(int unit = 0, Alpha alpha = Alpha::Straight) const;
+
+private:
+    struct Upload;
+
+    mutable Bitmap _pixels;
+    /// Set while the file has not been unpacked.
+    mutable std::filesystem::path _file;
+    TextureOptions _options;
+    /// One for each kind of alpha.
+    mutable std::unique_ptr<Upload> _uploads[2];
+};
+
+}  // namespace Velquor

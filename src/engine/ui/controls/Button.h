@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/controls/Selectable.h"
+
+namespace Velquor {
+
+class Button : public Selectable, public ClickListener {
+public:
+    Event<> OnClick;
+
+    Button() { pressScale = 0.97f; }
+
+    void PointerClicked(const PointerEvent& event) override;
+
+private:
+    void Describe(Fields& fields) override;
+
+    ActionList onClick;
+};
+
+}  // namespace Velquor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/UiElement.h"
+
+namespace Velquor {
+
+/// Clips the object's children to its rectangle, for drawing and for hits. A graphic with `outsideMask` shows outside
+/// it instead. Masks nest, though only the innermost rounded one keeps its corners, and they do not rotate.
+class Mask : public UiElement {
+public:
+    void SetRadii(std::optional<Vec4> value) { radius = value; }
+
+    void AffectChildren(UiState& state) const override;
+
+private:
+    void Describe(Fields& fields) override;
+
+    Vec4 Radii() const;
+
+    /// By default that of the object's `Image`.
+    std::optional<Vec4> radius;
+    /// Negative values let the children reach out, as their shadows need.
+    Insets padding;
+};
+
+}  // namespace Velquor
