@@ -2,7 +2,6 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Window.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSpace.h"
@@ -14,8 +13,9 @@ namespace {
 void Draw(const RenderTarget& target) {
     const int64_t callsBefore = Gl::DrawCallCount();
     Layout::Rebuild();
-    SceneRenderer::Draw(target);
     target.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     UiRenderer::DrawOverlays();
 
     FrameCounters& counters = Device::Counters();

@@ -110,11 +110,16 @@ private:
         Send(_dragged, &DragListener::Dragged);
     }
 
+    Ref<Object> FindDragTarget(Vec2 direction) const {
+        return NearestWith<DragListener>(event.pressHit.object,
+                                         [&](const DragListener& listener) { return listener.WantsDrag(direction); });
+    }
+
     void BeginDrag() {
         const Vec2 direction = Normalized(event.position - event.pressPosition);
-        const auto wantsIt = [direction](const DragListener& listener) { return listener.WantsDrag(direction); };
-        _dragged = NearestWith<DragListener>(event.pressHit.object, wantsIt);
-        if (!_dragged) _dragged = NearestWith<DragListener>(event.pressHit.object);
+        _dragged = FindDragTarget(direction);
+        // A scroll that happens to start sideways is still a scroll.
+        if (!_dragged) _dragged = FindDragTarget({direction.y, direction.x});
         if (!_dragged) return;
 
         event.isDragging = true;

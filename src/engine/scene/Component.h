@@ -80,7 +80,7 @@ private:
 
     /// While running: the object's rectangle got another size or pivot.
     virtual void RectChanged() {}
-    /// While running: a direct child was added, removed, reordered, activated or deactivated.
+    /// While running: a direct child was added, removed, reordered, activated, deactivated or given a size.
     virtual void ChildrenChanged() {}
     /// While running: the object or one of its ancestors got another parent.
     virtual void ParentChanged() {}

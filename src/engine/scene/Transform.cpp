@@ -87,14 +87,21 @@ void Transform::SetAnchoredPosition(Vec2 position) {
 }
 
 void Transform::SetSizeDelta(Vec2 delta) {
-    _sizeDelta = delta;
+    const glm::bvec2 changed = glm::notEqual(std::exchange(_sizeDelta, delta), delta);
+    _hasOwnSize = _hasOwnSize || changed;
+    Arrange();
+    if (_parent && glm::any(changed)) _parent->Notify(&Component::ChildrenChanged);
+}
+
+void Transform::DriveSize(int axis, float size) {
+    _sizeDelta[axis] = size - AnchorSpan()[axis];
+    _hasOwnSize[axis] = false;
     Arrange();
 }
 
 void Transform::SetOffsets(Vec2 min, Vec2 max) {
-    _sizeDelta = max - min;
-    _anchoredPosition = min + _sizeDelta * _pivot;
-    Arrange();
+    _anchoredPosition = min + (max - min) * _pivot;
+    SetSizeDelta(max - min);
 }
 
 void Transform::CopyGeometry(const Transform& other) {
@@ -107,6 +114,7 @@ void Transform::CopyGeometry(const Transform& other) {
     _anchoredPosition = other._anchoredPosition;
     _sizeDelta = other._sizeDelta;
     _rect = other._rect;
+    _hasOwnSize = other._hasOwnSize;
 }
 
 Vec2 Transform::AnchorSpan() const {

@@ -94,6 +94,11 @@ public:
     void SetWidth(float width) { SetSizeDelta({width - AnchorSpan().x, _sizeDelta.y}); }
     void SetHeight(float height) { SetSizeDelta({_sizeDelta.x, height - AnchorSpan().y}); }
 
+    /// Whether a file or code has set the size on an axis (0 or 1) that does not stretch. Layouts keep such a size.
+    bool HasOwnSize(int axis) const { return _hasOwnSize[axis] && _anchorMin[axis] == _anchorMax[axis]; }
+    /// How a layout sets a size, which does not become the object's own.
+    void DriveSize(int axis, float size);
+
 private:
     friend class Object;
     friend class SceneGraph;
@@ -119,6 +124,7 @@ private:
     Vec2 _anchoredPosition;
     Vec2 _sizeDelta;
     Rect _rect;
+    glm::bvec2 _hasOwnSize{false};
 
     mutable Mat4 _worldMatrix;
     mutable uint32_t _worldVersion = 0;
