@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTI
 
 # Records are filled by designated initialisers that name only some members, and callbacks often ignore arguments.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter -Wno-overloaded-virtual)
+# With libstdc++ 12, Clang reports a deprecated call inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 
 if(VELQUOR_SANITIZERS)

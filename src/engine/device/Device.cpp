@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -19,11 +20,12 @@ namespace {
 
 constexpr int64_t MEGABYTE = 1024 * 1024;
 constexpr int SIGNAL_EXIT_BASE = 128;
+constexpr double PHONE_INCHES = 6.1;
 
 struct State {
     DeviceKind kind = DeviceKind::Mobile;
-    ScreenSize screen{540, 1170};
-    float dpi = 96;
+    ScreenSize screen{540, 960};
+    std::optional<float> dpi;
     std::optional<ScreenArea> safeArea;
     std::vector<double> refreshRates{60};
     std::string gpuName;
@@ -100,7 +102,7 @@ void SetScreenSize(ScreenSize size) {
 }
 
 float Dpi() {
-    return state.dpi;
+    return state.dpi.value_or(static_cast<float>(std::hypot(state.screen.width, state.screen.height) / PHONE_INCHES));
 }
 
 void SetDpi(float dpi) {

@@ -69,6 +69,7 @@ void SetKind(DeviceKind kind);
 /// In pixels.
 ScreenSize GetScreenSize();
 void SetScreenSize(ScreenSize size);
+/// Unless one was set, whatever gives the screen a phone's diagonal.
 float Dpi();
 void SetDpi(float dpi);
 /// The part of the screen that nothing covers; all of it unless one was set.

@@ -13,8 +13,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// The window stands in for a phone whatever its size in pixels; a larger diagonal would be taken for a tablet.
-constexpr float DIAGONAL_INCHES = 6.1f;
 constexpr int MINIMIZED_FRAME_RATE = 10;
 
 std::string ReadClipboard() {
@@ -32,9 +30,10 @@ public:
         : _window({title, Device::GetScreenSize().width, Device::GetScreenSize().height}) {
         Device::SetGpuName(_window.GpuName());
         Device::SetRefreshRates({static_cast<double>(_window.RefreshRate())});
-        Device::SetDesktopServices({.readClipboard = ReadClipboard,
-                                    .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-                                    .openUrl = OpenUrl});
+        Device::SetDesktopServices(
+            {.readClipboard = ReadClipboard,
+             .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+             .openUrl = OpenUrl});
         ReportSize();
         FrameLoop::Start();
     }
@@ -56,10 +55,7 @@ public:
     }
 
 private:
-    void ReportSize() {
-        Device::SetScreenSize({_window.Width(), _window.Height()});
-        Device::SetDpi(glm::length(Vec2(_window.Width(), _window.Height())) / DIAGONAL_INCHES);
-    }
+    void ReportSize() { Device::SetScreenSize({_window.Width(), _window.Height()}); }
 
     /// A little short, so that where the display paces the swaps, the sleep never makes a frame miss its turn.
     std::chrono::microseconds FramePeriod() const {

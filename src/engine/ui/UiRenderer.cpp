@@ -60,7 +60,8 @@ public:
 private:
     void Upload(const UiDrawList& list) {
         std::vector<uint32_t> indices;
-        for (const auto& batch : list.Batches()) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+        for (const auto& batch : list.Batches())
+            indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
         _vertexArray.Bind();
         _vertices.Upload(list.Vertices(), GL_STREAM_DRAW);
         _indices.Upload(indices, GL_STREAM_DRAW);

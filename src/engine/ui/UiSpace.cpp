@@ -13,7 +13,7 @@ constexpr float MIN_FACING = 1e-6f;
 template <class Map>
 Rect BoundsOfCorners(const Rect& rect, Map map) {
     Rect bounds{map(rect.min), {}};
-    for (const Vec2 corner : CornersOf(rect)) bounds = bounds.Union({map(corner), {}});
+    for (const Vec2& corner : CornersOf(rect)) bounds = bounds.Union({map(corner), {}});
     return bounds;
 }
 

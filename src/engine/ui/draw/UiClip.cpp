@@ -32,7 +32,7 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
 Rect TransformedBounds(const Mat4& transform, const Rect& rect) {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (const Vec2 corner : CornersOf(rect)) {
+    for (const Vec2& corner : CornersOf(rect)) {
         const Vec2 point = transform * Vec4(corner, 0, 1);
         min = glm::min(min, point);
         max = glm::max(max, point);

@@ -106,7 +106,7 @@ void UiDrawList::AddBoxCorners(const UiBox& box, const Rect& part) {
     const Vec2 center = box.rect.Center();
     const Vec2 up = box.rotation == 0 ? Vec2(0, 1) : DirectionOf(-box.rotation);
     const glm::mat2 turn(Vec2(up.y, -up.x), up);
-    for (const Vec2 corner : CornersOf(part)) {
+    for (const Vec2& corner : CornersOf(part)) {
         const Vec2 local = corner - center;
         Vertex vertex = MakeVertex(center + turn * local, box.paint.At(corner, box.rect));
         vertex.local = local;
@@ -153,7 +153,7 @@ void UiDrawList::AddQuads(const Texture& texture, std::span<const UiQuad> quads)
 
 void UiDrawList::AddTriangles(std::span<const Vec2> points, std::span<const uint32_t> indices, const UiPaint& paint,
                               const Rect& across) {
-    for (const Vec2 point : points) _vertices.push_back(MakeVertex(point, paint.At(point, across)));
+    for (const Vec2& point : points) _vertices.push_back(MakeVertex(point, paint.At(point, across)));
     for (const uint32_t index : indices) _openIndices.push_back(_firstOpenVertex + index);
     Commit(0, nullptr);
 }

@@ -51,10 +51,14 @@ private:
         const Vec2 a = At(first);
         const Vec2 b = At(first + 1);
         const Vec2 c = At(first + 2);
-        return Turn(a, b, c) > 0 && std::ranges::none_of(_ring, [&](uint32_t index) {
-                   const Vec2 point = _points[index];
-                   return Turn(a, b, point) > FLAT && Turn(b, c, point) > FLAT && Turn(c, a, point) > -FLAT;
-               }) && !TouchesSide(a, b) && !TouchesSide(b, c);
+        return Turn(a, b, c) > 0 &&
+               std::ranges::none_of(_ring,
+                                    [&](uint32_t index) {
+                                        const Vec2 point = _points[index];
+                                        return Turn(a, b, point) > FLAT && Turn(b, c, point) > FLAT &&
+                                               Turn(c, a, point) > -FLAT;
+                                    }) &&
+               !TouchesSide(a, b) && !TouchesSide(b, c);
     }
 
     /// Whether a corner rests on the middle of this side, so that the shape is pinched there.
@@ -87,7 +91,7 @@ void Polygon::Refresh() {
         EarClipper(_points, first).ClipInto(_triangles);
     }
     _bounds = {_points.empty() ? Vec2() : _points.front(), {}};
-    for (const Vec2 point : _points) _bounds = _bounds.Union({point, {}});
+    for (const Vec2& point : _points) _bounds = _bounds.Union({point, {}});
 }
 
 void Polygon::Draw(UiDrawList& list) {

@@ -25,8 +25,8 @@ bool MeasuresChildren(const Object& object) {
 }
 
 float SizeOf(const Object& object, int axis, float width) {
-    const float size = object.HasOwnSize(axis) ? object.Size()[axis]
-                                               : Layout::ContentSize(object, axis, width).value_or(0);
+    const float size =
+        object.HasOwnSize(axis) ? object.Size()[axis] : Layout::ContentSize(object, axis, width).value_or(0);
     return LayoutElement::Of(object).Limit(axis, size);
 }
 

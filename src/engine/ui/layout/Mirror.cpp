@@ -1,6 +1,5 @@
 #include "engine/ui/layout/Mirror.h"
 
-
 namespace Velquor {
 
 VQ_REGISTER(Mirror);
