@@ -69,10 +69,7 @@ private:
         switch (event.kind) {
             case Quit: FrameLoop::RequestQuit(); break;
             case Resized: ReportSize(); break;
-            case Focus:
-                Device::SetFocus(event.on);
-                FrameLoop::SetFocused(event.on);
-                break;
+            case Focus: FrameLoop::SetFocused(event.on); break;
             case Minimized:
                 _isMinimized = event.on;
                 FrameLoop::SetPaused(event.on);
