@@ -50,8 +50,10 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, const s
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view name, const std::vector<std::string>& defines) {
-    AttachShader(Name(), GL_VERTEX_SHADER, fmt::format("{}.vert", name), defines);
+GlProgram::GlProgram(std::string_view name, const std::vector<std::string>& defines) : GlProgram(name, name, defines) {}
+
+GlProgram::GlProgram(std::string_view vertexName, std::string_view name, const std::vector<std::string>& defines) {
+    AttachShader(Name(), GL_VERTEX_SHADER, fmt::format("{}.vert", vertexName), defines);
     AttachShader(Name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
     glLinkProgram(Name());
 

@@ -19,6 +19,8 @@ class GlProgram {
 public:
     /// A define is "NAME" or "NAME value". Throws `AssetError` with the compiler's message.
     explicit GlProgram(std::string_view name, const std::vector<std::string>& defines = {});
+    /// For programs that share a vertex shader.
+    GlProgram(std::string_view vertexName, std::string_view name, const std::vector<std::string>& defines);
 
     void Use() const { glUseProgram(_program.Name()); }
     GLuint Name() const { return _program.Name(); }

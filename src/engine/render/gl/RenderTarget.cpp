@@ -27,7 +27,7 @@ GlObject AttachColorTexture(int width, int height) {
 }  // namespace
 
 RenderTarget::RenderTarget(int width, int height, int samples)
-    : _width(width), _height(height), _framebuffer(GlKind::Framebuffer) {
+    : _width(width), _height(height), _samples(samples), _framebuffer(GlKind::Framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     _color = samples > 1 ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples)
                          : AttachColorTexture(width, height);

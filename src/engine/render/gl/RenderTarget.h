@@ -14,6 +14,7 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    int Samples() const { return _samples; }
     /// The OpenGL names; 0 for the window.
     GLuint Framebuffer() const { return _framebuffer.Name(); }
     GLuint ColorTexture() const { return _color.Name(); }
@@ -29,6 +30,7 @@ private:
 
     int _width = 0;
     int _height = 0;
+    int _samples = 1;
     GlObject _framebuffer;
     GlObject _color;
     GlObject _depthStencil;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Roster.h"
+#include "engine/render/mesh/Mesh.h"
+
+namespace Velquor {
+
+class SkinnedMeshRenderer;
+
+/// Where a renderer's triangles lie in a static batch, whose vertices are in world space.
+struct BatchPlace {
+    MeshPtr mesh;
+    size_t firstSubMesh;
+    Bounds bounds;
+    /// What the triangles were made from.
+    MeshPtr original;
+    Mat4 world;
+};
+
+/// Draws a mesh at its object's pose. A sub-mesh without a material is left out.
+class MeshRenderer : public Renderer {
+public:
+    MeshPtr mesh;
+
+    Bounds WorldBounds() const override;
+    virtual SkinnedMeshRenderer* AsSkinned() { return nullptr; }
+
+    void JoinBatch(BatchPlace place) { _batch = std::move(place); }
+    /// None while the renderer has another mesh or pose than it was batched with; it is then drawn by itself.
+    const BatchPlace* PlaceInBatch() const;
+
+protected:
+    void Describe(Fields& fields) override;
+
+private:
+    void Enabled() override { _roster.Join(this); }
+    void Disabled() override { _roster.Leave(); }
+
+    Roster<MeshRenderer> _roster;
+    std::optional<BatchPlace> _batch;
+};
+
+}  // namespace Velquor

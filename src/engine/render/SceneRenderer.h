@@ -1,0 +1,41 @@
+#pragma once
+
+// Draws the scene's cameras: the sun's shadow, opaque surfaces, the sky, blended surfaces, world canvases and the post
+// effects. Main thread only. Only the calls here need OpenGL; they open a hidden context when there is no window.
+// docs/rendering.md describes the components.
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+namespace Velquor {
+
+class RenderTarget;
+
+struct RenderQuality {
+    /// The 3D picture is drawn smaller, and stretched, to stay within this many pixels.
+    int maxPixels;
+    int samples;
+    int shadowMapSide;
+    /// Filters shadows with half the samples.
+    bool fewShadowTaps = false;
+};
+
+namespace SceneRenderer {
+
+/// Covers all of the target. With no camera it is cleared to black.
+void Draw(const RenderTarget& target);
+/// What `Draw` gives, as a picture.
+Bitmap Capture(int width, int height);
+
+/// One camera's view alone, enabled or not, in studio light and with smooth edges, over its background colour.
+Bitmap RenderPortrait(const Camera& camera, int width, int height);
+
+/// Whether this device can draw with the shader. `DetailBlend` needs no GPU, and so no context.
+bool IsSupported(Shader shader);
+
+/// Replaces the quality that was chosen for the GPU.
+void SetQuality(const RenderQuality& quality);
+
+}  // namespace SceneRenderer
+}  // namespace Velquor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/pipeline/Painter.h"
+#include "engine/render/pipeline/PostProcessor.h"
+#include "engine/render/pipeline/ShadowMap.h"
+#include "engine/render/pipeline/SkyPass.h"
+
+namespace Velquor {
+
+/// The passes of a frame, and the owner of all that they keep on the GPU.
+class Pipeline {
+public:
+    explicit Pipeline(const RenderQuality& quality) : _quality(quality) {}
+
+    /// There must be at least one camera.
+    void DrawCameras(const std::vector<Ref<Camera>>& cameras, const RenderTarget& target);
+    Bitmap DrawPortrait(const Camera& camera, glm::ivec2 size);
+    /// Compiles the shader's plainest variant. Throws `AssetError`.
+    void Prepare(Shader shader);
+
+private:
+    struct View {
+        const Camera& camera;
+        float aspect;
+        ViewLighting lighting;
+        bool clearsColor = true;
+    };
+
+    std::optional<ShadowVolume> DrawShadows(const View& view, const FrameGeometry& geometry);
+    void DrawView(const View& view, const FrameGeometry& geometry, const RenderTarget& target);
+    void DrawSky(const View& view);
+
+    RenderQuality _quality;
+    ShaderLibrary _shaders;
+    Painter _painter{_shaders, _quality.fewShadowTaps};
+    PostProcessor _post{_shaders};
+    ShadowCasters _casters;
+    std::optional<ShadowMap> _shadowMap;
+    std::optional<SkyPass> _sky;
+};
+
+}  // namespace Velquor

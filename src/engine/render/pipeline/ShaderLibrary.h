@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/GlProgram.h"
+
+namespace Velquor {
+
+enum class Program { Surface, Depth, Sprite, Sky, Shrink, Blur, Compose };
+
+/// Each feature is a define. A variant pays only for the features that it has.
+struct Feature {
+    enum : uint32_t {
+        SKINNED = 1 << 0,
+        TEXTURED = 1 << 1,
+        DETAIL_MAP = 1 << 2,
+        EMISSION_MAP = 1 << 3,
+        NIGHT_GLOW = 1 << 4,
+        CUTOUT = 1 << 5,
+        UNLIT = 1 << 6,
+        HALO = 1 << 7,
+        SOFT = 1 << 8,
+        GLOSSY = 1 << 9,
+        RIM = 1 << 10,
+        SHADOWED = 1 << 11,
+        POINT_LIGHTS = 1 << 12,
+        DEPTH_ONLY = 1 << 13,
+        NIGHT = 1 << 14,
+        CLOUDS = 1 << 15,
+        BRIGHT = 1 << 16,
+        BLUR = 1 << 17,
+        BLOOM = 1 << 18,
+        GRADE = 1 << 19,
+        FEW_TAPS = 1 << 20,
+    };
+};
+
+/// The texture unit of each sampler, the same in every program.
+struct TextureUnit {
+    enum { MAIN, DETAIL, EMISSION, SHADOW };
+};
+
+/// The binding point of each uniform block.
+struct UniformBlock {
+    enum { VIEW, SKELETON };
+};
+
+/// Compiles the variants of the scene's shaders as they are first needed.
+class ShaderLibrary {
+public:
+    GlProgram& Use(Program program, uint32_t features = 0);
+
+private:
+    std::map<std::pair<Program, uint32_t>, GlProgram> _variants;
+};
+
+/// Binds an OpenGL texture name to a unit.
+void BindTexture(int unit, GLuint texture);
+
+}  // namespace Velquor
