@@ -1,0 +1,7 @@
+#include "app/managers/CameraManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(CameraManager);
+
+}  // namespace Velquor

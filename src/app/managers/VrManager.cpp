@@ -1,0 +1,7 @@
+#include "app/managers/VrManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(VrManager);
+
+}  // namespace Velquor

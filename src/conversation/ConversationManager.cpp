@@ -1,0 +1,7 @@
+#include "conversation/ConversationManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(ConversationManager);
+
+}  // namespace Velquor

@@ -1,0 +1,7 @@
+#include "services/AnalyticsManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(AnalyticsManager);
+
+}  // namespace Velquor

@@ -1,0 +1,7 @@
+#include "services/AttributionManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(AttributionManager);
+
+}  // namespace Velquor

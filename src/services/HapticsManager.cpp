@@ -1,0 +1,7 @@
+#include "services/HapticsManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(HapticsManager);
+
+}  // namespace Velquor

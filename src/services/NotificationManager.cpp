@@ -1,0 +1,7 @@
+#include "services/NotificationManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(NotificationManager);
+
+}  // namespace Velquor

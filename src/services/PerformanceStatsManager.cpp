@@ -1,0 +1,7 @@
+#include "services/PerformanceStatsManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(PerformanceStatsManager);
+
+}  // namespace Velquor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velquor::MeshSimplificationCache {
+
+inline void ClearCache() {}
+
+}  // namespace Velquor::MeshSimplificationCache
