@@ -72,8 +72,10 @@ Task<StateSwitchResult> StartIntro(Ref<GameManager> context, IntroType type, int
     co_return StateSwitchResult::CreateFailure();
 }
 
-Task<StateSwitchResult> StartSession(Ref<GameManager> context, StartSessionV2Dto startSessionDto, float delayBySeconds) {
-    return EnterSession(context, context->NetworkManager->StartSession(startSessionDto), delayBySeconds, "StartSession");
+Task<StateSwitchResult> StartSession(Ref<GameManager> context, StartSessionV2Dto startSessionDto,
+                                     float delayBySeconds) {
+    return EnterSession(context, context->NetworkManager->StartSession(startSessionDto), delayBySeconds,
+                        "StartSession");
 }
 
 Task<StateSwitchResult> ContinueSession(Ref<GameManager> context, ContinueSessionDto continueSessionDto,

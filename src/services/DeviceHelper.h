@@ -4,6 +4,9 @@
 
 namespace Velquor::DeviceHelper {
 
+/// Made up at the first call and kept from then on.
+std::string GetDeviceId();
+inline void SetApplicationTargetFrameRateFromPreferences() {}
 /// "wifi", "carrier" or "none".
 std::string GetRadio();
 

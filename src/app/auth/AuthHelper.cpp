@@ -157,7 +157,8 @@ Task<bool> LoginAnonymously(Ref<GameManager> context) {
 Task<AuthResult> RegisterGoogle(Ref<GameManager> context, std::string token, bool marketingEmailOptIn) {
     const RegisterGoogleRequestDto request{context->PreferencesManager->GetUserUuid(), DeviceHelper::GetDeviceId(),
                                            std::move(token), marketingEmailOptIn};
-    return SignIn(context, context->NetworkManager->RegisterGoogle(request), UpdatePreferencesAndOriginLngAfterRegister);
+    return SignIn(context, context->NetworkManager->RegisterGoogle(request),
+                  UpdatePreferencesAndOriginLngAfterRegister);
 }
 
 Task<AuthResult> LoginGoogle(Ref<GameManager> context, std::string token) {
@@ -204,9 +205,12 @@ void UpdatePreferencesAfterLogin(Ref<GameManager> context, const LoginResponseDt
         localization.ClearTargetLanguage();
     }
 
-    response.SelectedCityId ? preferences.SetSelectedCityId(*response.SelectedCityId) : preferences.ClearSelectedCityId();
-    response.SelectedCityName ? preferences.SetSelectedCityName(*response.SelectedCityName) : preferences.ClearSelectedCityName();
-    response.SelectedCityKey ? preferences.SetSelectedCityKey(*response.SelectedCityKey) : preferences.ClearSelectedCityKey();
+    response.SelectedCityId ? preferences.SetSelectedCityId(*response.SelectedCityId)
+                            : preferences.ClearSelectedCityId();
+    response.SelectedCityName ? preferences.SetSelectedCityName(*response.SelectedCityName)
+                              : preferences.ClearSelectedCityName();
+    response.SelectedCityKey ? preferences.SetSelectedCityKey(*response.SelectedCityKey)
+                             : preferences.ClearSelectedCityKey();
 }
 
 void UpdatePreferencesAndOriginLngAfterRegister(Ref<GameManager> context, const RegisterResponseDto& response) {

@@ -68,7 +68,8 @@ Task<> AssetLoadingManager::Track(AssetReference reference, Task<> load, std::fu
 void AssetLoadingManager::BroadcastDownloadProgress() const {
     std::vector<int> assets;
     for (const AssetDownloadTracker& tracker : _loadingAssets) {
-        if (tracker.downloadSize != 0) assets.push_back(static_cast<int>(tracker.fractionComplete() * COMPLETE_PERCENT));
+        if (tracker.downloadSize != 0)
+            assets.push_back(static_cast<int>(tracker.fractionComplete() * COMPLETE_PERCENT));
     }
     std::vector<int> images;
     for (const auto& [url, percent] : _loadingUrls) images.push_back(percent);

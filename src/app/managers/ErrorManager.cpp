@@ -11,7 +11,8 @@ std::vector<ErrorManager::ErrorWrapper> ErrorManager::GetRecentErrors() {
     return RecentMessages(errors);
 }
 
-ErrorManager::ErrorWrapper ErrorManager::ThrowNewError(std::optional<int64_t> code, std::string message, bool isLocalized) {
+ErrorManager::ErrorWrapper ErrorManager::ThrowNewError(std::optional<int64_t> code, std::string message,
+                                                       bool isLocalized) {
     const ErrorWrapper error{std::move(message), isLocalized, code, DateTime::Now()};
     errors.push_back(error);
     OnNewError.Raise(error);

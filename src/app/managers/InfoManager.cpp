@@ -15,7 +15,8 @@ InfoManager::InfoWrapper InfoManager::ShowNewInfo(std::string message, float dur
     const InfoWrapper info{std::move(message), isLocalized, DateTime::Now(), duration, playSound};
     if (doNotRepeatWithinSeconds > 0) {
         const auto earlier = std::find_if(infos.rbegin(), infos.rend(), [&](const InfoWrapper& other) {
-            return other.Message == info.Message && other.Timestamp.AddSeconds(doNotRepeatWithinSeconds) >= info.Timestamp;
+            return other.Message == info.Message &&
+                   other.Timestamp.AddSeconds(doNotRepeatWithinSeconds) >= info.Timestamp;
         });
         if (earlier != infos.rend()) return *earlier;
     }

@@ -10,10 +10,10 @@ namespace {
 constexpr int POLL_MILLISECONDS = 50;
 
 constexpr std::string_view BUILT_IN_SCENES[] = {
-    LevelManager::SCENE_LOADER,   LevelManager::SCENE_SPACE,        LevelManager::SCENE_CITY_HOME,
-    LevelManager::SCENE_NEIGHBORHOOD, LevelManager::SCENE_PARK,     LevelManager::SCENE_DOWNTOWN,
-    LevelManager::SCENE_CAFE,     LevelManager::SCENE_HOSPITAL,     LevelManager::SCENE_OFFICE,
-    LevelManager::SCENE_GYM,      LevelManager::SCENE_RESTAURANT,   LevelManager::SCENE_GROCERY_STORE,
+    LevelManager::SCENE_LOADER,       LevelManager::SCENE_SPACE,      LevelManager::SCENE_CITY_HOME,
+    LevelManager::SCENE_NEIGHBORHOOD, LevelManager::SCENE_PARK,       LevelManager::SCENE_DOWNTOWN,
+    LevelManager::SCENE_CAFE,         LevelManager::SCENE_HOSPITAL,   LevelManager::SCENE_OFFICE,
+    LevelManager::SCENE_GYM,          LevelManager::SCENE_RESTAURANT, LevelManager::SCENE_GROCERY_STORE,
 };
 
 }  // namespace
@@ -53,11 +53,13 @@ Task<bool> LevelManager::LoadDirectly(std::string sceneName) {
 Task<bool> LevelManager::LoadByKey(SceneAssetReference scene) {
     Log::Info("SceneManager: Loading scene {} by asset key", scene.sceneName);
     const auto result = co_await GameManager::Instance->AssetLoadingManager->LoadScene(scene.sceneAsset);
-    if (!result.Success) Log::Error("SceneManager: Failed to load scene {} by asset key: {}", scene.sceneName, result.Error);
+    if (!result.Success)
+        Log::Error("SceneManager: Failed to load scene {} by asset key: {}", scene.sceneName, result.Error);
     co_return result.Success;
 }
 
-std::optional<LevelManager::SceneAssetReference> LevelManager::GetSceneAssetReference(std::string_view sceneName) const {
+std::optional<LevelManager::SceneAssetReference> LevelManager::GetSceneAssetReference(
+    std::string_view sceneName) const {
     const auto found = std::ranges::find(sceneAssetReferences, sceneName, &SceneAssetReference::sceneName);
     return found == sceneAssetReferences.end() ? std::nullopt : std::optional(*found);
 }

@@ -32,7 +32,8 @@ std::pair<std::string, float> PreferencesManager::GetSessionDurationUuidAndDurat
     return {Preferences::GetString(SESSION_DURATION_UUID), Preferences::GetFloat(SESSION_DURATION)};
 }
 
-void PreferencesManager::SetSessionDurationUuidAndDuration(std::string_view sessionDurationUuid, float sessionDuration) {
+void PreferencesManager::SetSessionDurationUuidAndDuration(std::string_view sessionDurationUuid,
+                                                           float sessionDuration) {
     Preferences::SetString(SESSION_DURATION_UUID, sessionDurationUuid);
     Preferences::SetFloat(SESSION_DURATION, sessionDuration);
     SaveAndAnnounce({SESSION_DURATION_UUID, SESSION_DURATION});

@@ -114,8 +114,12 @@ public:
     void SetIntroSelectLevelPlayed(bool value) { SetInt(INTRO_SELECT_LEVEL_PLAYED, value); }
     int GetLoadingHintLastIndex() const { return Preferences::GetInt(LOADING_HINT_LAST_INDEX); }
     void SetLoadingHintLastIndex(int value) { SetInt(LOADING_HINT_LAST_INDEX, value); }
-    StatisticsTimeInterval GetProfileStatsInterval() const { return GetEnum(PROFILE_STATS_INTERVAL, StatisticsTimeInterval::LastSevenDays); }
-    void SetProfileStatsInterval(StatisticsTimeInterval value) { SetInt(PROFILE_STATS_INTERVAL, static_cast<int>(value)); }
+    StatisticsTimeInterval GetProfileStatsInterval() const {
+        return GetEnum(PROFILE_STATS_INTERVAL, StatisticsTimeInterval::LastSevenDays);
+    }
+    void SetProfileStatsInterval(StatisticsTimeInterval value) {
+        SetInt(PROFILE_STATS_INTERVAL, static_cast<int>(value));
+    }
     std::pair<std::string, float> GetSessionDurationUuidAndDuration() const;
     void SetSessionDurationUuidAndDuration(std::string_view sessionDurationUuid, float sessionDuration);
     void ClearSessionDuration();
@@ -125,14 +129,26 @@ public:
     void SetNotificationPermissionAskedCount(int value) { SetInt(NOTIFICATION_PERMISSION_ASKED_COUNT, value); }
 
     // The bookmarks list.
-    VocabularySortMode GetVocabularySortMode() const { return GetEnum(BOOKMARKS_VOCABULARY_SORT_MODE, VocabularySortMode::RecentlyAdded); }
-    void SetVocabularySortMode(VocabularySortMode value) { SetInt(BOOKMARKS_VOCABULARY_SORT_MODE, static_cast<int>(value)); }
+    VocabularySortMode GetVocabularySortMode() const {
+        return GetEnum(BOOKMARKS_VOCABULARY_SORT_MODE, VocabularySortMode::RecentlyAdded);
+    }
+    void SetVocabularySortMode(VocabularySortMode value) {
+        SetInt(BOOKMARKS_VOCABULARY_SORT_MODE, static_cast<int>(value));
+    }
     SortDirection GetSortDirection() const { return GetEnum(BOOKMARKS_SORT_DIRECTION, SortDirection::Descending); }
     void SetSortDirection(SortDirection value) { SetInt(BOOKMARKS_SORT_DIRECTION, static_cast<int>(value)); }
-    std::optional<FamiliarityTier> GetFamiliarityTier() const { return GetFilter<FamiliarityTier>(BOOKMARKS_FAMILIARITY_TIER_FILTER); }
-    void SetFamiliarityTier(std::optional<FamiliarityTier> filter) { SetFilter(BOOKMARKS_FAMILIARITY_TIER_FILTER, filter); }
-    std::optional<KnowledgeCategoryFilter> GetKnowledgeCategory() const { return GetFilter<KnowledgeCategoryFilter>(BOOKMARKS_CATEGORY_FILTER); }
-    void SetKnowledgeCategory(std::optional<KnowledgeCategoryFilter> filter) { SetFilter(BOOKMARKS_CATEGORY_FILTER, filter); }
+    std::optional<FamiliarityTier> GetFamiliarityTier() const {
+        return GetFilter<FamiliarityTier>(BOOKMARKS_FAMILIARITY_TIER_FILTER);
+    }
+    void SetFamiliarityTier(std::optional<FamiliarityTier> filter) {
+        SetFilter(BOOKMARKS_FAMILIARITY_TIER_FILTER, filter);
+    }
+    std::optional<KnowledgeCategoryFilter> GetKnowledgeCategory() const {
+        return GetFilter<KnowledgeCategoryFilter>(BOOKMARKS_CATEGORY_FILTER);
+    }
+    void SetKnowledgeCategory(std::optional<KnowledgeCategoryFilter> filter) {
+        SetFilter(BOOKMARKS_CATEGORY_FILTER, filter);
+    }
     std::optional<std::string> GetSearchQuery() const;
     void SetSearchQuery(const std::optional<std::string>& searchQuery);
 

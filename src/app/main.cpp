@@ -1,0 +1,16 @@
+#include "app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/AppOptions.h"
+#include "engine/device/MainLoop.h"
+
+int main(int argc, char** argv) {
+    using namespace Velquor;
+
+    AppOptions options;
+    if (const auto exitCode = options.Parse(argc, argv)) return *exitCode;
+    options.Apply();
+    return RunMainLoop("Velquor", [] {
+        StartApp();
+        Audio::UseDevices();
+    });
+}
