@@ -48,8 +48,8 @@ float Sunlight() {
 vec3 Diffuse(float facing) {
 #ifdef SOFT
     // Light wraps round the form, red furthest, as it does under skin.
-    const vec3 WRAP = vec3(0.62, 0.5, 0.46);
-    return 0.78 * smoothstep(-WRAP, vec3(1.1), vec3(facing));
+    const vec3 WRAP = vec3(0.42, 0.3, 0.26);
+    return 0.8 * smoothstep(-WRAP, vec3(1.2), vec3(facing));
 #else
     return vec3(max(facing, 0.0));
 #endif
@@ -79,8 +79,9 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toEye) {
     // A warm reflector beside the lens keeps a face readable against the sun and at night; the sky draws its outline.
     float facing = max(dot(normal, toEye), 0.0);
     float edge = (1.0 - facing) * (1.0 - facing);
-    vec3 reflector = vec3(0.85, 0.66, 0.44) * max(dot(normal, normalize(toEye + vec3(0.0, 0.35, 0.0))), 0.0);
-    light += reflector * clamp(1.15 - light.g, 0.0, 1.0) + ambientAbove.rgb * (edge * edge * 0.9);
+    float frontLight = 0.5 * (ambientAbove.g + ambientBelow.g) + sun.g * Diffuse(dot(toEye, toSun.xyz)).g;
+    float reflector = clamp(1.05 - frontLight, 0.0, 1.0) * max(dot(normal, normalize(toEye + vec3(0.2, 0.4, 0.0))), 0.0);
+    light += vec3(1.0, 0.78, 0.54) * reflector + ambientAbove.rgb * (edge * edge * 0.7);
 #endif
     vec3 color = albedo * light;
 #ifdef GLOSSY

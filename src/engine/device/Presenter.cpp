@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Window.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSpace.h"
@@ -13,9 +14,7 @@ namespace {
 void Draw(const RenderTarget& target) {
     const int64_t callsBefore = Gl::DrawCallCount();
     Layout::Rebuild();
-    target.Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    SceneRenderer::Draw(target);
     UiRenderer::DrawOverlays();
 
     FrameCounters& counters = Device::Counters();

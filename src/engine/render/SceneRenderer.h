@@ -23,7 +23,7 @@ struct RenderQuality {
 
 namespace SceneRenderer {
 
-/// Covers all of the target. With no camera it is cleared to black.
+/// Covers all of the target, which is left bound. With no camera it is cleared to black.
 void Draw(const RenderTarget& target);
 /// What `Draw` gives, as a picture.
 Bitmap Capture(int width, int height);

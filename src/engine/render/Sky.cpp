@@ -17,7 +17,7 @@ constexpr ColorProperty COLORS[] = {
     {"_CloudColor", &SkyLook::cloudLit, "#FFFFFF"},
     {"_CloudShadeColor", &SkyLook::cloudShade, "#CBD8EC"},
     {"_AmbientSkyColor", &SkyLook::ambientAbove, "#B4C6E6"},
-    {"_AmbientGroundColor", &SkyLook::ambientBelow, "#AC9F94"},
+    {"_AmbientGroundColor", &SkyLook::ambientBelow, "#BDAA96"},
 };
 
 constexpr float DEFAULT_CLOUD_COVER = 0.3f;

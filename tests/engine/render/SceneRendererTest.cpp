@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/device/Device.h"
+#include "engine/device/Presenter.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/RenderFixture.h"
@@ -85,6 +87,31 @@ TEST_F(SceneRendererTest, TheForegroundCameraDrawsSharplyOverABlurredMainOne) {
     EXPECT_THAT(Seen({0.46f, 0, 4}, picture), Shows(GREEN));
     EXPECT_THAT(Seen({0.56f, 0, 4}, picture), Shows(RED));
     EXPECT_THAT(Seen({0.52f, 0, 1}, picture).r, testing::AllOf(testing::Gt(0.1), testing::Lt(0.45)));
+}
+
+TEST_F(SceneRendererTest, AWorldCanvasHidesBehindNearerThingsAndAnOverlayCoversThem) {
+    WriteAsset("scenes/Signs.xml", R"(<Scene>
+      <Object name="Camera"><Camera fieldOfView="90"/></Object>
+      <Object name="Sign" pos="0 0 4" size="400 400" scale="0.01"><Canvas mode="World"/><Image color="#00FF00"/></Object>
+      <Object name="Screen"><Canvas/><Object name="Dot" size="40 40"><Image color="#0000FF"/></Object></Object>
+    </Scene>)");
+    Device::SetScreenSize({SIDE, SIDE});
+    Scenes::LoadNow("Signs");
+    AddCard({0, 0, 2}, RED);
+    RunFrames();
+
+    const Bitmap picture = Presenter::Screenshot();
+    EXPECT_THAT(Seen({1.5f, 0, 4}, picture), Shows(GREEN));
+    EXPECT_THAT(Seen({0.4f, 0, 2}, picture), Shows(RED));
+    EXPECT_THAT(Seen({0, 0, 2}, picture), Shows(BLUE));
+}
+
+TEST_F(SceneRendererTest, EveryShaderOfTheSampleScenesDraws) {
+    for (const char* scene : {"render/Day", "render/Night", "render/Rain", "render/Planet"}) {
+        Scenes::LoadNow(scene);
+        RunFrames();
+        EXPECT_GT(glm::length(Seen({0, 0, 1})), 0.3f) << scene;
+    }
 }
 
 TEST_F(SceneRendererTest, EachEffectNeedsItsSwitch) {

@@ -43,9 +43,10 @@ public:
         std::vector<size_t>& candidates = _byMaterial[material.material];
         for (size_t index : candidates) {
             Draw& draw = _draws[index];
-            if (draw.mesh == drawable.batch->mesh && draw.pointLit == pointLit && draw.material == material &&
+            if (draw.mesh == drawable.batch->mesh && draw.material == material &&
                 draw.renderer->receiveShadows == renderer.receiveShadows &&
                 draw.renderer->softLight == renderer.softLight) {
+                draw.pointLit |= pointLit;
                 return draw;
             }
         }

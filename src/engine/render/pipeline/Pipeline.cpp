@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/Pipeline.h"
 
+#include "engine/ui/UiRenderer.h"
+
 namespace Velquor {
 namespace {
 
@@ -80,6 +82,7 @@ void Pipeline::DrawCameras(const std::vector<Ref<Camera>>& cameras, const Render
             isBackdrop ? _post.Target(PostProcessor::Use::Backdrop, size / 2, _quality.samples) : picture;
         DrawView(view, geometry, canvas);
         RestoreState();
+        UiRenderer::DrawWorldCanvases(view.lighting.uniforms.viewProjection, camera->DrawnLayers().bits);
         if (isLast || effects != PostAmounts{})
             _post.Apply(canvas, effects, view.lighting.Daylight(), isLast ? target : picture);
     }
@@ -140,6 +143,7 @@ Bitmap Pipeline::DrawPortrait(const Camera& camera, glm::ivec2 size) {
     const glm::ivec2 large = size * PORTRAIT_SUPERSAMPLING;
     const RenderTarget canvas(large.x, large.y, PORTRAIT_SAMPLES);
     const RenderTarget resolved(large.x, large.y);
+    const RenderTarget portrait(size.x, size.y);
     const float aspect = static_cast<float>(size.x) / size.y;
     const FrameGeometry geometry = FrameGeometry::Gather(camera.DrawnLayers().bits);
     _painter.BeginFrame(geometry);
@@ -147,7 +151,8 @@ Bitmap Pipeline::DrawPortrait(const Camera& camera, glm::ivec2 size) {
              canvas);
     RestoreState();
     canvas.BlitTo(resolved);
-    return resolved.ReadPixels().Resized(size.x, size.y);
+    resolved.BlitTo(portrait);
+    return portrait.ReadPixels();
 }
 
 void Pipeline::Prepare(Shader shader) {

@@ -9,7 +9,8 @@ constexpr Vec4 NEUTRAL_AMBIENT_BELOW(0.38f, 0.34f, 0.31f, 0);
 // In the camera's space.
 constexpr Vec3 TO_STUDIO_KEY(-0.5f, 0.55f, -0.67f);
 constexpr Vec3 TO_STUDIO_BACKLIGHT(0.75f, 0.3f, 0.59f);
-constexpr Vec4 STUDIO_KEY(0.85f, 0.78f, 0.68f, 0);
+constexpr float STUDIO_AMBIENT = 0.7f;
+constexpr Vec4 STUDIO_KEY(0.95f, 0.92f, 0.88f, 0);
 constexpr Vec4 STUDIO_BACKLIGHT(0.4f, 0.45f, 0.55f, 0);
 
 /// A point light fades as it comes within this many metres of losing its place, so that it does not pop.
@@ -83,8 +84,8 @@ ViewLighting ViewLighting::Studio(const Quat& cameraRotation) {
              .sunColor = STUDIO_KEY,
              .toFill = Vec4(cameraRotation * TO_STUDIO_BACKLIGHT, 0),
              .fillColor = STUDIO_BACKLIGHT,
-             .ambientAbove = NEUTRAL_AMBIENT_ABOVE,
-             .ambientBelow = NEUTRAL_AMBIENT_BELOW}};
+             .ambientAbove = NEUTRAL_AMBIENT_ABOVE * STUDIO_AMBIENT,
+             .ambientBelow = NEUTRAL_AMBIENT_BELOW * STUDIO_AMBIENT}};
 }
 
 float ViewLighting::Daylight() const {
