@@ -1,0 +1,83 @@
+#include "support/LocalServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/AssetFiles.h"
+
+namespace Velquor {
+namespace {
+
+constexpr int START_TIMEOUT_MILLISECONDS = 60'000;
+
+std::filesystem::path Program() {
+    return AssetFiles::ProgramFolder() / "velquor-server";
+}
+
+pid_t Spawn(std::vector<std::string> arguments, int output) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child != 0) return child;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0) execv(pointers[0], pointers.data());
+    _exit(EXIT_FAILURE);
+}
+
+/// Empty when the output ends or stalls before it names an address.
+std::string ReadAddress(int input) {
+    std::string line;
+    pollfd waiting{.fd = input, .events = POLLIN};
+    for (char byte = 0; poll(&waiting, 1, START_TIMEOUT_MILLISECONDS) > 0 && read(input, &byte, 1) == 1;) {
+        line += byte;
+        const size_t start = line.find("http://");
+        if (byte == '\n' && start != std::string::npos) {
+            return line.substr(start, line.find_first_of(" \n", start) - start);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+bool LocalServer::IsBuilt() {
+    return std::filesystem::exists(Program());
+}
+
+LocalServer::LocalServer(const Options& options) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    _output = ends[0];
+    _process = Spawn({Program(), "--port", "0", "--data-dir", options.dataDir, "--seed", std::to_string(options.seed),
+                      "--now", options.now},
+                     ends[1]);
+    close(ends[1]);
+
+    _address = ReadAddress(_output);
+    if (_address.empty()) {
+        Stop();
+        throw std::runtime_error(Program().string() + " did not start");
+    }
+}
+
+LocalServer::~LocalServer() {
+    Stop();
+}
+
+void LocalServer::Stop() {
+    if (_process > 0) {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+    }
+    close(_output);
+}
+
+}  // namespace Velquor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Velquor {
+
+/// The real `velquor-server` on a free loopback port. It ends with this object, and also when the thread that started
+/// it is killed.
+class LocalServer {
+public:
+    static constexpr unsigned DEFAULT_SEED = 1;
+    /// A Wednesday morning, far from the turn of a day, a week or a month.
+    static constexpr const char* DEFAULT_NOW = "2026-03-11T10:00:00Z";
+
+    struct Options {
+        std::filesystem::path dataDir;
+        unsigned seed = DEFAULT_SEED;
+        std::string now = DEFAULT_NOW;
+    };
+
+    static bool IsBuilt();
+
+    /// Returns once the server listens. Throws `std::runtime_error` when it does not come up.
+    explicit LocalServer(const Options& options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    /// Such as "http://127.0.0.1:40123".
+    const std::string& Address() const { return _address; }
+
+private:
+    void Stop();
+
+    pid_t _process = -1;
+    int _output = -1;
+    std::string _address;
+};
+
+}  // namespace Velquor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velquor {
+
+/// A word of a script line. Quotes are taken off, but remembered: they tell a visible text from a name.
+struct ScriptWord {
+    std::string text;
+    bool quoted = false;
+};
+
+struct ScriptLine {
+    int number = 0;
+    std::string source;
+    std::string command;
+    std::vector<ScriptWord> arguments;
+};
+
+/// One command a line, `#` for comments. A comment "# options: ..." holds command-line options for the run.
+struct Script {
+    /// Throws `std::runtime_error`, naming file and line.
+    static Script Read(const std::filesystem::path& file);
+
+    std::string name;
+    std::vector<std::string> options;
+    std::vector<ScriptLine> lines;
+};
+
+}  // namespace Velquor
