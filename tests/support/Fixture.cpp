@@ -1,17 +1,13 @@
 #include "support/Fixture.h"
 
-#include "engine/core/AssetFiles.h"
+#include "support/ManualEngine.h"
 
 namespace Velquor {
 
 namespace fs = std::filesystem;
 
-fs::path TestsFolder() {
-    return AssetFiles::ProgramFolder().parent_path() / "share/velquor-tests";
-}
-
 void InstallFixture(std::string_view name, const fs::path& appData, const fs::path& serverData) {
-    const fs::path fixture = TestsFolder() / "fixtures" / name;
+    const fs::path fixture = ManualEngine::TestsFolder() / "fixtures" / name;
     if (!fs::is_directory(fixture)) throw std::runtime_error("No fixture named " + std::string(name));
     for (const auto& [part, destination] : {std::pair("app", appData), std::pair("server", serverData)}) {
         fs::create_directories(destination);

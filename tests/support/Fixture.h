@@ -5,9 +5,6 @@
 
 namespace Velquor {
 
-/// The folder tests/ of the source tree.
-std::filesystem::path TestsFolder();
-
 /// Copies the prepared data of tests/fixtures/NAME/: its app/ (preferences.json, secrets.json) into the app's data
 /// folder and its server/ into the server's. Throws `std::runtime_error` when there is no such fixture.
 void InstallFixture(std::string_view name, const std::filesystem::path& appData,

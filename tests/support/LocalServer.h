@@ -12,8 +12,8 @@ namespace Velquor {
 class LocalServer {
 public:
     static constexpr unsigned DEFAULT_SEED = 1;
-    /// A Wednesday morning, far from the turn of a day, a week or a month.
-    static constexpr const char* DEFAULT_NOW = "2026-03-11T10:00:00Z";
+    /// Where the calendar of a `ManualEngine` starts.
+    static constexpr const char* DEFAULT_NOW = "2025-05-14T12:00:00Z";
 
     struct Options {
         std::filesystem::path dataDir;

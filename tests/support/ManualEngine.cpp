@@ -9,6 +9,7 @@ namespace {
 constexpr double LONGEST_OUTSIDE_WORK_SECONDS = 90;
 // Lets other threads get on while frames do not wait for them.
 constexpr double OUTSIDE_WORK_SLICE_SECONDS = 0.002;
+constexpr std::chrono::nanoseconds FRAME_DURATION(static_cast<int64_t>(ManualEngine::FRAME_SECONDS * 1e9));
 
 }  // namespace
 
@@ -38,7 +39,10 @@ void ManualEngine::SetCalendar(int64_t unixSeconds, int utcOffsetSeconds) {
 
 void ManualEngine::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        if (!waitsForOutsideWork) {
+        if (keepsRealTime) {
+            std::this_thread::sleep_until(_nextFrame);
+            _nextFrame = std::max(_nextFrame + FRAME_DURATION, std::chrono::steady_clock::now());
+        } else if (!waitsForOutsideWork) {
             OutsideWork::WaitUntilDone(OUTSIDE_WORK_SLICE_SECONDS);
         } else if (!OutsideWork::WaitUntilDone(LONGEST_OUTSIDE_WORK_SECONDS)) {
             throw std::runtime_error("A transfer or a worker did not end");

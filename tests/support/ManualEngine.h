@@ -28,6 +28,11 @@ public:
     /// While set, each frame first waits for transfers and workers, so that they take no time and every run is the
     /// same. Clear it to see what happens while a request is in flight.
     bool waitsForOutsideWork = true;
+    /// While set, frames come no faster than on a display, and wait for nothing else.
+    bool keepsRealTime = false;
+
+private:
+    std::chrono::steady_clock::time_point _nextFrame;
 };
 
 }  // namespace Velquor

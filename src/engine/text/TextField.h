@@ -74,7 +74,7 @@ public:
     int MaxVisibleLines() const { return _maxVisibleLines; }
     void SetMaxVisibleLines(int count) { _maxVisibleLines = count; }
 
-    /// The characters, lines, words and links, in the object's local units. Valid until the field next changes.
+    /// The characters, lines, words and links, in the object's local units. Valid until it is changed or measured.
     const TextLayout& Info();
     int CharacterCount() { return static_cast<int>(Info().Characters().size()); }
     int LineCount() { return text.empty() ? 0 : static_cast<int>(Info().Lines().size()); }

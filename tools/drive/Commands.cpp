@@ -1,0 +1,164 @@
+#include "drive/Commands.h"
+
+#include "drive/Driver.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Console.h"
+#include "engine/ui/UiSpace.h"
+
+namespace Velquor {
+namespace {
+
+constexpr float DEFAULT_WAIT_SECONDS = 20;
+
+/// A line's arguments, read as what a command needs.
+struct Arguments {
+    const std::vector<ScriptWord>& words;
+
+    size_t Count() const { return words.size(); }
+    const std::string& Text(size_t index) const { return words[index].text; }
+
+    ScreenTarget Target() const { return words[0].quoted ? ScreenTarget::Text(Text(0)) : ScreenTarget(Text(0)); }
+
+    float Number(size_t index) const {
+        const std::optional<float> number = Strings::ParseFloat(Text(index));
+        if (!number) throw std::runtime_error(Text(index) + " is not a number");
+        return *number;
+    }
+
+    float Timeout() const { return Count() > 1 ? Number(1) : DEFAULT_WAIT_SECONDS; }
+
+    bool Switch(size_t index, std::string_view on, std::string_view off) const {
+        if (Text(index) != on && Text(index) != off) throw std::runtime_error(fmt::format("expected {} or {}", on, off));
+        return Text(index) == on;
+    }
+};
+
+void Wait(Driver& driver, Arguments arguments) {
+    const ScreenTarget target = arguments.Target();
+    if (!driver.RunUntil([&] { return target.IsVisible(); }, arguments.Timeout())) {
+        throw std::runtime_error(target.ToString() + " did not appear");
+    }
+}
+
+void Gone(Driver& driver, Arguments arguments) {
+    const ScreenTarget target = arguments.Target();
+    if (!driver.RunUntil([&] { return !target.IsVisible(); }, arguments.Timeout())) {
+        throw std::runtime_error(target.ToString() + " is still there");
+    }
+}
+
+void Sleep(Driver& driver, Arguments arguments) {
+    driver.RunFor(arguments.Number(0));
+}
+
+void Tap(Driver& driver, Arguments arguments) {
+    if (arguments.Count() == 1) return driver.GetHand().Tap(arguments.Target());
+    const Vec2 point(arguments.Number(0), UiSpace::Screen().size.y - arguments.Number(1));
+    if (!UiSpace::Screen().Contains(point)) throw std::runtime_error("that point is off the screen");
+    driver.GetHand().TapAt(point);
+}
+
+void Press(Driver& driver, Arguments arguments) {
+    driver.GetHand().Hover(arguments.Target());
+    driver.GetHand().Press();
+}
+
+void Release(Driver& driver, Arguments arguments) {
+    Hand& hand = driver.GetHand();
+    if (arguments.Count() > 0) hand.GlideTo(hand.Reach(arguments.Target()));
+    hand.Release();
+}
+
+void Drag(Driver& driver, Arguments arguments) {
+    driver.GetHand().Drag(arguments.Target(), {arguments.Number(1), -arguments.Number(2)});
+}
+
+void Type(Driver& driver, Arguments arguments) {
+    driver.GetHand().Type(arguments.Text(0));
+}
+
+void Hover(Driver& driver, Arguments arguments) {
+    driver.GetHand().Hover(arguments.Target());
+}
+
+void Wheel(Driver& driver, Arguments arguments) {
+    driver.GetHand().Wheel(arguments.Target(), arguments.Number(1));
+}
+
+void Key(Driver& driver, Arguments arguments) {
+    driver.GetHand().SetKey(arguments.Text(0), arguments.Switch(1, "down", "up"));
+}
+
+void Focus(Driver& driver, Arguments arguments) {
+    const bool focused = arguments.Switch(0, "on", "off");
+    Device::SetFocus(focused);
+    FrameLoop::SetFocused(focused);
+    driver.RunFrames();
+}
+
+void RunConsole(Driver& driver, Arguments arguments) {
+    if (!Console::Run(arguments.Text(0))) throw std::runtime_error("the console command is unknown or failed");
+    driver.RunFrames();
+}
+
+void Shot(Driver& driver, Arguments arguments) {
+    driver.SavePicture(arguments.Text(0));
+}
+
+void Dump(Driver& driver, Arguments arguments) {
+    driver.SaveDump(arguments.Text(0));
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    size_t fewestArguments;
+    size_t mostArguments;
+    void (*run)(Driver&, Arguments);
+};
+
+constexpr Command COMMANDS[] = {
+    {"wait", "TARGET [SECONDS]", 1, 2, Wait},
+    {"gone", "TARGET [SECONDS]", 1, 2, Gone},
+    {"sleep", "SECONDS", 1, 1, Sleep},
+    {"tap", "TARGET | X Y", 1, 2, Tap},
+    {"press", "TARGET", 1, 1, Press},
+    {"release", "[TARGET]", 0, 1, Release},
+    {"drag", "TARGET DX DY", 3, 3, Drag},
+    {"type", "\"text\"", 1, 1, Type},
+    {"hover", "TARGET", 1, 1, Hover},
+    {"wheel", "TARGET NOTCHES", 2, 2, Wheel},
+    {"key", "NAME down|up", 2, 2, Key},
+    {"focus", "on|off", 1, 1, Focus},
+    {"console", "\"command\"", 1, 1, RunConsole},
+    {RESTART_COMMAND, "", 0, 0, nullptr},
+    {"shot", "NAME", 1, 1, Shot},
+    {"dump", "NAME", 1, 1, Dump},
+};
+
+const Command* FindCommand(std::string_view name) {
+    const Command* command = std::ranges::find(COMMANDS, name, &Command::name);
+    return command == std::end(COMMANDS) ? nullptr : command;
+}
+
+}  // namespace
+
+std::string CheckCommand(const ScriptLine& line) {
+    const Command* command = FindCommand(line.command);
+    if (!command) return "unknown command " + line.command;
+    const size_t count = line.arguments.size();
+    if (count >= command->fewestArguments && count <= command->mostArguments) return {};
+    return fmt::format("expected: {} {}", command->name, command->usage);
+}
+
+void RunCommand(Driver& driver, const ScriptLine& line) {
+    FindCommand(line.command)->run(driver, {line.arguments});
+}
+
+std::string DescribeCommands() {
+    std::string text;
+    for (const Command& command : COMMANDS) text += fmt::format("  {} {}\n", command.name, command.usage);
+    return text;
+}
+
+}  // namespace Velquor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "drive/Script.h"
+
+namespace Velquor {
+
+class Driver;
+
+/// Ends one life of the app. It is the one command that the process around the app carries out.
+inline constexpr std::string_view RESTART_COMMAND = "restart";
+
+/// What is wrong with the line's command or the number of its arguments; empty when nothing is.
+std::string CheckCommand(const ScriptLine& line);
+/// Throws when the command fails.
+void RunCommand(Driver& driver, const ScriptLine& line);
+/// One line for each command.
+std::string DescribeCommands();
+
+}  // namespace Velquor

@@ -1,0 +1,97 @@
+#include "drive/Driver.h"
+
+#include "drive/Commands.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Presenter.h"
+#include "engine/text/StringTables.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/UiSpace.h"
+
+namespace Velquor {
+namespace {
+
+constexpr std::string_view MISSING_CONTENT[] = {"Missing string", "Missing icon", "no such asset", "There is no picture"};
+
+bool IsFault(const LogEntry& entry) {
+    const auto isNamed = [&](std::string_view text) { return Strings::Contains(entry.message, text); };
+    return entry.type == LogType::Exception ||
+           (entry.type == LogType::Error && std::ranges::any_of(MISSING_CONTENT, isNamed));
+}
+
+Json Describe(const ScreenTarget::Match& match) {
+    Json components = Json::Array();
+    for (const auto& component : match.object->Components()) components.Add(component->TypeName());
+    const glm::ivec4 pixels = glm::round(
+        Vec4(match.area.min.x, UiSpace::Screen().size.y - match.area.Max().y, match.area.size.x, match.area.size.y));
+
+    Json description = Json::Object{{"path", match.object->Path()},
+                                    {"components", components},
+                                    {"rect", Json::Array{pixels.x, pixels.y, pixels.z, pixels.w}}};
+    if (const Ref<TextField> field = match.object->Find<TextField>()) description.Set("text", field->PlainText());
+    return description;
+}
+
+}  // namespace
+
+Driver::Driver(const DriveOptions& options, double elapsedSeconds) : _options(options) {
+    Log::SetPrintThreshold(options.verbose ? LogType::Information : LogType::Warning);
+    Listen(FrameLoop::OnLog, [this](const LogEntry& entry) {
+        if (IsFault(entry)) _faults.insert(entry.message);
+    });
+    Random::Seed(options.seed);
+    SetCalendar(DateTime::Parse(options.now).value().AddSeconds(std::ceil(elapsedSeconds)).ToUnixSeconds());
+    keepsRealTime = options.realTime;
+    options.app.Apply();
+}
+
+void Driver::Start() {
+    StringTables::SelectLocale(_options.app.language);
+    Scenes::LoadNow(_options.scene);
+    RunFrames();
+}
+
+bool Driver::Play(std::span<const ScriptLine> lines) {
+    ScriptLine current{.source = "(start)"};
+    try {
+        Start();
+        for (const ScriptLine& line : lines) RunCommand(*this, current = line);
+    } catch (const std::exception& error) {
+        ReportFailure(current, error.what());
+        return false;
+    }
+    FrameLoop::RaiseLog();
+    for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
+    return _faults.empty();
+}
+
+void Driver::ReportFailure(const ScriptLine& line, std::string_view cause) {
+    fmt::print(stderr, "FAILED {}:{}: {}\n  {}\n  In scene \"{}\" the screen says:\n", _options.script.string(),
+               line.number, line.source, cause, Scenes::ActiveName());
+    for (const std::string& text : ScreenTarget::VisibleTexts()) fmt::print(stderr, "    \"{}\"\n", text);
+    Guarded([this] {
+        SavePicture("failure");
+        SaveDump("failure");
+    });
+}
+
+std::filesystem::path Driver::OutputFile(const std::string& name, std::string_view extension) const {
+    return _options.out / fmt::format("{}.{}", std::filesystem::path(name).filename().string(), extension);
+}
+
+void Driver::SavePicture(const std::string& name) {
+    const std::filesystem::path file = OutputFile(name, "png");
+    Files::WriteAtomically(file, Presenter::Screenshot().EncodePng());
+    fmt::print("{}\n", file.string());
+}
+
+void Driver::SaveDump(const std::string& name) {
+    std::vector<std::string> objects;
+    for (const ScreenTarget::Match& match : ScreenTarget::All()) objects.push_back(Describe(match).Write());
+    Files::WriteAtomically(OutputFile(name, "json"), "[\n" + Strings::Join(objects, ",\n") + "\n]\n");
+}
+
+}  // namespace Velquor

@@ -1,0 +1,120 @@
+// Plays the real app off screen from a script; docs/driver.md describes it. This process keeps the data folders and
+// the server, and forks the app, so that `restart` can really kill it.
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "engine/core/DateTime.h"
+#include "support/Fixture.h"
+#include "support/TemporaryFolder.h"
+
+namespace Velquor {
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+/// Gives an exit code when the program should end at once. Of a repeated option the last counts.
+std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& arguments) {
+    CLI::App commandLine("Plays the app off screen from a script.", "velquor-drive");
+    commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    commandLine.add_option("script", options.script, "One command a line")->required();
+    commandLine.add_option("--out", options.out, "Folder for pictures and dumps");
+    commandLine.add_option("--seed", options.seed, "For the app's and the server's random numbers");
+    commandLine.add_option("--now", options.now, "The time at the start, in ISO 8601")->check([](const auto& text) {
+        return DateTime::Parse(text) ? "" : "expected a time such as 2025-05-14T12:00:00Z";
+    });
+    commandLine.add_flag("--real-time", options.realTime, "Time runs at its true pace, also during requests");
+    commandLine.add_option("--scene", options.scene, "Load this scene instead of starting the app");
+    commandLine.add_option("--fixture", options.fixture, "Begin with the data in tests/fixtures/NAME/");
+    commandLine.add_flag("--verbose", options.verbose, "Print the whole log");
+    options.app.AddTo(commandLine);
+    commandLine.footer("Commands:\n" + DescribeCommands());
+    try {
+        commandLine.parse(std::vector(arguments.rbegin(), arguments.rend()));
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? EXIT_SUCCESS : EXIT_USAGE;
+    }
+}
+
+void CheckScript(const Script& script) {
+    for (const ScriptLine& line : script.lines) {
+        const std::string problem = CheckCommand(line);
+        if (!problem.empty()) throw std::runtime_error(fmt::format("{}:{}: {}", script.name, line.number, problem));
+    }
+}
+
+[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled, double& elapsed) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int status = EXIT_FAILURE;
+    Guarded([&] {
+        Driver driver(options, elapsed);
+        if (driver.Play(lines)) status = EXIT_SUCCESS;
+        elapsed += driver.ElapsedSeconds();
+        std::fflush(nullptr);
+        if (isKilled) _exit(status);
+    });
+    std::exit(status);
+}
+
+bool Succeeds(pid_t app) {
+    int status = 0;
+    if (app < 0 || waitpid(app, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED: the app crashed ({})\n", strsignal(WTERMSIG(status)));
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+bool PlayLives(const DriveOptions& options, const std::vector<ScriptLine>& lines) {
+    void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+    double& elapsed = *new (shared) double(0);
+
+    for (auto first = lines.begin();;) {
+        const auto restart = std::ranges::find(first, lines.end(), RESTART_COMMAND, &ScriptLine::command);
+        const pid_t app = fork();
+        if (app == 0) Live(options, {first, restart}, restart != lines.end(), elapsed);
+        if (!Succeeds(app)) return false;
+        if (restart == lines.end()) return true;
+        first = restart + 1;
+    }
+}
+
+int Drive(std::vector<std::string> arguments) {
+    DriveOptions options;
+    if (const auto exitCode = Parse(options, arguments)) return *exitCode;
+    const Script script = Script::Read(options.script);
+    CheckScript(script);
+    arguments.insert(arguments.begin(), script.options.begin(), script.options.end());
+    if (const auto exitCode = Parse(options, arguments)) return *exitCode;
+
+    const TemporaryFolder scratch;
+    if (options.app.dataDir.empty()) options.app.dataDir = scratch / "app";
+    if (!options.fixture.empty()) InstallFixture(options.fixture, options.app.dataDir, scratch / "server");
+
+    std::optional<LocalServer> server;
+    if (options.app.server.empty() && LocalServer::IsBuilt()) {
+        options.app.server = server.emplace(LocalServer::Options{scratch / "server", options.seed, options.now}).Address();
+    }
+    return PlayLives(options, script.lines) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace Velquor
+
+int main(int argc, char** argv) {
+    // A run is silent, and listens to no real microphone.
+    setenv("SDL_AUDIODRIVER", "dummy", false);
+    try {
+        return Velquor::Drive({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "FAILED {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
