@@ -43,7 +43,7 @@ bool GetsTo(const Object& target, Vec2 point) {
 
 std::optional<Vec2> FreePointOf(const ScreenTarget& target) {
     const std::vector<ScreenTarget::Match> matches = target.Find();
-    for (const Vec2 spot : SPOTS) {
+    for (const Vec2& spot : SPOTS) {
         for (const auto& [object, area] : matches) {
             const Vec2 point = area.min + area.size * spot;
             if (GetsTo(*object, point)) return point;

@@ -104,7 +104,8 @@ std::vector<Ref<Object>> ScreenTarget::NamedObjects() const {
         for (const auto& component : object->Components()) {
             if (&component->Type() != type) continue;
             const Fields fields = component->ListFields();
-            if (!fields.Has(member[1])) throw std::runtime_error(fmt::format("{} has no field {}", member[0], member[1]));
+            if (!fields.Has(member[1]))
+                throw std::runtime_error(fmt::format("{} has no field {}", member[0], member[1]));
             if (const Ref<Object> target = fields.TargetOf(member[1])) named.push_back(target);
         }
     }

@@ -28,7 +28,8 @@ struct Arguments {
     float Timeout() const { return Count() > 1 ? Number(1) : DEFAULT_WAIT_SECONDS; }
 
     bool Switch(size_t index, std::string_view on, std::string_view off) const {
-        if (Text(index) != on && Text(index) != off) throw std::runtime_error(fmt::format("expected {} or {}", on, off));
+        if (Text(index) != on && Text(index) != off)
+            throw std::runtime_error(fmt::format("expected {} or {}", on, off));
         return Text(index) == on;
     }
 };
@@ -90,9 +91,7 @@ void Key(Driver& driver, Arguments arguments) {
 }
 
 void Focus(Driver& driver, Arguments arguments) {
-    const bool focused = arguments.Switch(0, "on", "off");
-    Device::SetFocus(focused);
-    FrameLoop::SetFocused(focused);
+    FrameLoop::SetFocused(arguments.Switch(0, "on", "off"));
     driver.RunFrames();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Presenter.h"
+#include "engine/device/Presenter.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
@@ -14,7 +14,8 @@
 namespace Velquor {
 namespace {
 
-constexpr std::string_view MISSING_CONTENT[] = {"Missing string", "Missing icon", "no such asset", "There is no picture"};
+constexpr std::string_view MISSING_CONTENT[] = {"Missing string", "Missing icon", "no such asset",
+                                                "There is no picture"};
 
 bool IsFault(const LogEntry& entry) {
     const auto isNamed = [&](std::string_view text) { return Strings::Contains(entry.message, text); };

@@ -100,7 +100,8 @@ int Drive(std::vector<std::string> arguments) {
 
     std::optional<LocalServer> server;
     if (options.app.server.empty() && LocalServer::IsBuilt()) {
-        options.app.server = server.emplace(LocalServer::Options{scratch / "server", options.seed, options.now}).Address();
+        options.app.server =
+            server.emplace(LocalServer::Options{scratch / "server", options.seed, options.now}).Address();
     }
     return PlayLives(options, script.lines) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

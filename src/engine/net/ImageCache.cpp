@@ -18,7 +18,8 @@ constexpr int64_t NANOSECONDS_PER_MILLISECOND = 1'000'000;
 
 std::filesystem::path FileOf(std::string_view url) {
     const std::unique_ptr<char, decltype(&g_free)> hash(
-        g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(url.data()), url.size()), g_free);
+        g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(url.data()), url.size()),
+        g_free);
     return AppOptions::Current().CacheFolder() / "images" / hash.get();
 }
 
@@ -27,7 +28,7 @@ bool IsCached(std::string_view url) {
 }
 
 std::optional<DateTime> CreationTime(std::string_view url) {
-    struct stat status {};
+    struct stat status{};
     if (stat(FileOf(url).c_str(), &status) != 0) return std::nullopt;
     return DateTime::FromUnixMilliseconds(status.st_mtim.tv_sec * 1000 +
                                           status.st_mtim.tv_nsec / NANOSECONDS_PER_MILLISECOND);

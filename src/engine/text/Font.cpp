@@ -10,7 +10,9 @@ VQ_REGISTER(Font);
 namespace {
 
 constexpr std::array LAST_RESORT = {"Noto Sans",      "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Devanagari",
-                                    "Noto Sans Thai", "Noto Sans CJK JP", "Noto Color Emoji"};
+                                    "Noto Sans Thai", "Noto Sans CJK JP"};
+// Never among a text's families: Pango turns to it by itself, and listed there it would take over the digits.
+constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
 constexpr float DEPTH_TEST_ALWAYS = 8;
 
 }  // namespace
@@ -41,7 +43,7 @@ const std::shared_ptr<Material>& Font::BaseMaterial() {
 }
 
 bool Font::HasCharacter(char32_t character) const {
-    return Shaper::Covers(Families(), character);
+    return Shaper::Covers(Families(), character) || Shaper::Covers({EMOJI_FAMILY}, character);
 }
 
 std::vector<std::string> Font::Families() const {

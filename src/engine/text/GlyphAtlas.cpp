@@ -50,7 +50,8 @@ GlyphAtlas::Entry GlyphAtlas::Get(GlyphId glyph, int sizeSteps, int shiftSteps) 
     Bitmap bitmap(image.width, image.height);
     std::memcpy(bitmap.Pixels().data(), image.pixels.data(), image.pixels.size());
     _texture.CopyBlock(bitmap, {0, 0, image.width, image.height}, area->x, area->y);
-    return known->second = {*area, {{image.left, image.top - image.height}, {image.width, image.height}}, image.colored};
+    return known->second = {
+               *area, {{image.left, image.top - image.height}, {image.width, image.height}}, image.colored};
 }
 
 void GlyphAtlas::ClearIfNearlyFull() {

@@ -6,8 +6,8 @@
 
 namespace Velquor {
 
-/// A glyph of the icon font, by its name: `<Icon glyph="arrow_back" color="ink"/>`. It fills its rectangle unless it has
-/// a `size`. An unknown name is logged as an error and draws nothing.
+/// A glyph of the icon font, by its name: `<Icon glyph="arrow_back" color="ink"/>`. It fills its rectangle unless it
+/// has a `size`. An unknown name is logged as an error and draws nothing.
 class Icon : public Graphic, public LayoutSource {
 public:
     Icon();

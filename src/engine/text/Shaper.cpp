@@ -249,7 +249,8 @@ bool Shaper::Covers(const std::vector<std::string>& families, char32_t character
     return std::ranges::any_of(families, [character](const std::string& family) {
         PangoFont*& face = faces[family];
         if (!face) {
-            face = pango_context_load_font(FontLibrary::Get().Context(false), Describe(family, PANGO_WEIGHT_NORMAL).get());
+            face =
+                pango_context_load_font(FontLibrary::Get().Context(false), Describe(family, PANGO_WEIGHT_NORMAL).get());
         }
         return face && pango_font_has_char(face, character);
     });

@@ -46,7 +46,8 @@ private:
         pugi::xml_document document;
         if (const auto result = document.load_buffer(bytes.data(), bytes.size()); !result) {
             const auto before = std::string_view(bytes).substr(0, result.offset);
-            problems.push_back(fmt::format("{}:{}: {}", file, std::ranges::count(before, '\n') + 1, result.description()));
+            problems.push_back(
+                fmt::format("{}:{}: {}", file, std::ranges::count(before, '\n') + 1, result.description()));
             Log::Error("{}", problems.back());
             return;
         }

@@ -30,8 +30,8 @@ Tween TextAnimator::AnimateColor(int index, Color to, float duration) {
 
 Tween TextAnimator::AnimateAlpha(int index, float to, float duration) {
     return Start([=, this] { return _field->ColorOf(index).a; },
-                 [=, this](float alpha) { _field->EffectOf(index).color = _field->ColorOf(index).WithAlpha(alpha); }, to,
-                 duration);
+                 [=, this](float alpha) { _field->EffectOf(index).color = _field->ColorOf(index).WithAlpha(alpha); },
+                 to, duration);
 }
 
 Tween TextAnimator::AnimateScale(int index, float to, float duration) {

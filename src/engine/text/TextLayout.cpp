@@ -177,7 +177,8 @@ size_t TextLayout::CutOff(const StyledText& shown, const ShapingOptions& options
 int TextLayout::FirstCharacterOutside(Vec2 bounds) const {
     for (size_t number = 0; number < _lines.size(); ++number) {
         const LineInfo& line = _lines[number];
-        if (number > 0 && _lineBox + _linePitch * static_cast<float>(number) > bounds.y) return line.firstCharacterIndex;
+        if (number > 0 && _lineBox + _linePitch * static_cast<float>(number) > bounds.y)
+            return line.firstCharacterIndex;
         float width = 0;
         for (int index = line.firstCharacterIndex; index < line.firstCharacterIndex + line.characterCount; ++index) {
             width += _characters[index].right - _characters[index].left;

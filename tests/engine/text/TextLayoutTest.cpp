@@ -162,8 +162,11 @@ TEST(StyledText, ReadsTagsAndKeepsEverythingElseAsText) {
     EXPECT_NE(layout.Glyphs()[0].id.face, layout.Glyphs()[2].id.face);
 
     const std::pair<const char*, const char16_t*> BROKEN[] = {
-        {"1 < 2 <b>and</b> 3 > 2", u"1 < 2 and 3 > 2"}, {"<i>x</i>", u"<i>x</i>"}, {"</b></color></link>x<b", u"x<b"},
-        {"<alpha=#GG><>", u"<alpha=#GG><>"},            {"<<b>x", u"<x"},
+        {"1 < 2 <b>and</b> 3 > 2", u"1 < 2 and 3 > 2"},
+        {"<i>x</i>", u"<i>x</i>"},
+        {"</b></color></link>x<b", u"x<b"},
+        {"<alpha=#GG><>", u"<alpha=#GG><>"},
+        {"<<b>x", u"<x"},
     };
     for (const auto& [markup, plain] : BROKEN) EXPECT_EQ(StyledText::FromMarkup(markup).characters, plain) << markup;
 }

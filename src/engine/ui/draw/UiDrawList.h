@@ -103,6 +103,8 @@ public:
 
     /// Canvas units for one local unit, with every scale above the graphic. On an overlay those are screen pixels.
     float Scale() const { return glm::length(Vec2(_toCanvas[0])); }
+    /// On the screen, and not turned.
+    bool IsPixelAligned() const;
     /// The nearest point that falls on a corner of a screen pixel. In the world, or when turned, the point itself.
     Vec2 SnapToPixel(Vec2 local) const;
     /// False when masks or the edge of the screen hide all of a local rectangle.
@@ -119,7 +121,6 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
-    bool IsPixelAligned() const;
     bool IsVisibleInCanvas(const Rect& area) const;
     Vertex MakeVertex(Vec2 local, Color color) const;
     void AddBoxCorners(const UiBox& box, const Rect& part);
