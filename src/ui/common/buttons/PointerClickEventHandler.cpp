@@ -1,0 +1,7 @@
+#include "ui/common/buttons/PointerClickEventHandler.h"
+
+namespace Velquor {
+
+VQ_REGISTER(PointerClickEventHandler);
+
+}  // namespace Velquor

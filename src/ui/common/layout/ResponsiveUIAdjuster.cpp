@@ -1,0 +1,7 @@
+#include "ui/common/layout/ResponsiveUIAdjuster.h"
+
+namespace Velquor {
+
+VQ_REGISTER(ResponsiveUIAdjuster);
+
+}  // namespace Velquor
