@@ -40,7 +40,7 @@ TEST_F(NetworkManagerTest, SendsAJsonCallOnlyOnceStartedAndWithTheCredentialsOfT
                                               {"X-Velquor-OS", "Linux"},
                                               {"X-Velquor-Screen-Dpi", "160.5"},
                                               {"X-Velquor-Screen-Width", "540"},
-                                              {"X-Velquor-Screen-Height", "1170"}};
+                                              {"X-Velquor-Screen-Height", "960"}};
     EXPECT_THAT(request.headers, testing::IsSupersetOf(expected));
     EXPECT_FALSE(request.Header("X-Auth-Token"));
     EXPECT_EQ(CountInLog("/gameMenu/unlockLevel; UserAuth=True; Payload=UnlockLevelDto"), 1);

@@ -100,8 +100,10 @@ Vec3 FadeUI::HiddenPosition() const {
 }
 
 void FadeUI::JoinSlide(Vec3 to, float duration, Ease ease) {
-    if (positionOffsetY != 0) currentAnimationSequence.Join(Animate(rectTransform, Prop::AnchoredY, to.y, duration).SetEase(ease));
-    if (positionOffsetZ != 0) currentAnimationSequence.Join(Animate(rectTransform, Prop::LocalZ, to.z, duration).SetEase(ease));
+    if (positionOffsetY != 0)
+        currentAnimationSequence.Join(Animate(rectTransform, Prop::AnchoredY, to.y, duration).SetEase(ease));
+    if (positionOffsetZ != 0)
+        currentAnimationSequence.Join(Animate(rectTransform, Prop::LocalZ, to.z, duration).SetEase(ease));
 }
 
 void FadeUI::SwitchPanel(bool on) {
