@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "app/BaseGameState.h"
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Console.h"
@@ -45,6 +46,17 @@ void Gone(Driver& driver, Arguments arguments) {
     const ScreenTarget target = arguments.Target();
     if (!driver.RunUntil([&] { return !target.IsVisible(); }, arguments.Timeout())) {
         throw std::runtime_error(target.ToString() + " is still there");
+    }
+}
+
+std::string CurrentStateName() {
+    const Ref<GameManager> game = GameManager::Instance;
+    return game && game->CurrentState ? game->CurrentState->Name() : "none";
+}
+
+void State(Driver& driver, Arguments arguments) {
+    if (!driver.RunUntil([&] { return CurrentStateName() == arguments.Text(0); }, arguments.Timeout())) {
+        throw std::runtime_error("the state is " + CurrentStateName());
     }
 }
 
@@ -119,6 +131,7 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"wait", "TARGET [SECONDS]", 1, 2, Wait},
     {"gone", "TARGET [SECONDS]", 1, 2, Gone},
+    {"state", "NAME [SECONDS]", 1, 2, State},
     {"sleep", "SECONDS", 1, 1, Sleep},
     {"tap", "TARGET | X Y", 1, 2, Tap},
     {"press", "TARGET", 1, 1, Press},

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "app/App.h"
 #include "drive/Commands.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
@@ -50,8 +51,12 @@ Driver::Driver(const DriveOptions& options, double elapsedSeconds) : _options(op
 }
 
 void Driver::Start() {
-    StringTables::SelectLocale(_options.app.language);
-    Scenes::LoadNow(_options.scene);
+    if (_options.scene.empty()) {
+        StartApp();
+    } else {
+        StringTables::SelectLocale(_options.app.language);
+        Scenes::LoadNow(_options.scene);
+    }
     RunFrames();
 }
 
