@@ -14,7 +14,7 @@ constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 constexpr int PROP_ROWS = 50;
 constexpr int PROP_COLUMNS = 20;
-constexpr int PROP_MATERIALS = 2;
+constexpr int PROP_MATERIALS = 4;
 constexpr int CHARACTERS = 6;
 
 /// The test street with 1,000 static props in view, and six people who move every joint and talk.

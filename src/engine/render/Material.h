@@ -33,6 +33,7 @@ public:
 
     bool Has(std::string_view name) const { return _values.contains(name); }
     bool IsEmpty() const { return _values.empty(); }
+    size_t Count() const { return _values.size(); }
     bool operator==(const PropertyBlock&) const = default;
 
 private:

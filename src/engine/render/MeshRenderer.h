@@ -16,6 +16,8 @@ struct BatchPlace {
     /// What the triangles were made from.
     MeshPtr original;
     Mat4 world;
+    /// Multiplied into the vertex colours, so that renderers of many tints share a draw.
+    std::optional<Color> tint;
 };
 
 /// Draws a mesh at its object's pose. A sub-mesh without a material is left out.
@@ -26,8 +28,11 @@ public:
     Bounds WorldBounds() const override;
     virtual SkinnedMeshRenderer* AsSkinned() { return nullptr; }
 
+    /// The colour of the property block, when all that it does is tint a lone white material without emission.
+    std::optional<Color> PlainTint() const;
+
     void JoinBatch(BatchPlace place) { _batch = std::move(place); }
-    /// None while the renderer has another mesh or pose than it was batched with; it is then drawn by itself.
+    /// None while the renderer has another mesh, pose or tint than it was batched with; it is then drawn by itself.
     const BatchPlace* PlaceInBatch() const;
 
 protected:

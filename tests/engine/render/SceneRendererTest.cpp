@@ -156,10 +156,12 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsAndALampLightsItsRange) {
 
 TEST_F(SceneRendererTest, ABatchIsOneDrawYetItsMembersStayIndependent) {
     const Ref<Object> row = Object::Create("Row");
-    const MaterialPtr red = Unlit(RED);
+    const MaterialPtr white = Unlit(Color::White());
     std::vector<Ref<MeshRenderer>> cards;
     for (int x = -4; x <= 4; x += 2) cards.push_back(AddCard({x, 0, 6}, RED, row));
-    for (const auto& card : cards) card->SetMaterial(red);
+    for (const auto& card : cards) card->SetMaterial(white);
+    cards[3]->Properties().SetColor("_Color", GREEN);
+    cards[4]->Properties().SetColor("_Color", RED);
     cards[4]->Self()->SetLocalScale({-1, 1, 1});
     const int64_t unbatched = DrawCalls();
     BatchStaticMeshes(row);
@@ -170,12 +172,8 @@ TEST_F(SceneRendererTest, ABatchIsOneDrawYetItsMembersStayIndependent) {
     cards[2]->Self()->SetLocalY(3);
     cards[3]->Properties().SetColor("_Color", BLUE);
     const Bitmap picture = Picture();
-    const std::pair<Vec2, Color> EXPECTED[] = {{{-4, 0}, Color::Black()},
-                                               {{-2, 0}, GREEN},
-                                               {{0, 0}, Color::Black()},
-                                               {{0, 3}, RED},
-                                               {{2, 0}, BLUE},
-                                               {{4, 0}, RED}};
+    const std::pair<Vec2, Color> EXPECTED[] = {{{-4, 0}, Color::Black()}, {{-2, 0}, GREEN}, {{0, 0}, Color::Black()},
+                                               {{0, 3}, Color::White()},  {{2, 0}, BLUE},   {{4, 0}, RED}};
     for (const auto& [place, color] : EXPECTED) EXPECT_THAT(Seen({place, 6}, picture), Shows(color)) << place.x;
 }
 

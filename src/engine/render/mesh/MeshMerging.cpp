@@ -110,6 +110,8 @@ void BatchStaticMeshes(Ref<Object> root) {
         const MeshData& source = renderer->mesh->Data();
         const Mat4& world = renderer->Self()->WorldMatrix();
         const uint32_t firstVertex = merged.AppendVertices(source, world);
+        const Vec4 tint = renderer->PlainTint().value_or(Color::White()).ToLinear();
+        for (MeshVertex& vertex : std::span(merged.vertices).subspan(firstVertex)) vertex.color *= tint;
         for (size_t slot = 0; slot < source.subMeshes.size(); ++slot) {
             merged.subMeshes.push_back(
                 {static_cast<uint32_t>(merged.indices.size()), source.subMeshes[slot].indexCount});
@@ -120,8 +122,8 @@ void BatchStaticMeshes(Ref<Object> root) {
     const MeshPtr batch = Mesh::Create(std::move(merged));
     size_t firstSubMesh = 0;
     for (const Ref<MeshRenderer>& renderer : renderers) {
-        renderer->JoinBatch(
-            {batch, firstSubMesh, renderer->WorldBounds(), renderer->mesh, renderer->Self()->WorldMatrix()});
+        renderer->JoinBatch({batch, firstSubMesh, renderer->WorldBounds(), renderer->mesh,
+                             renderer->Self()->WorldMatrix(), renderer->PlainTint()});
         firstSubMesh += renderer->mesh->Data().subMeshes.size();
     }
 }

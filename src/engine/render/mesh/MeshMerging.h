@@ -8,7 +8,7 @@ namespace Velquor {
 
 /// Puts the plain meshes below `root`, inactive ones included, into one static batch: those that share a material are
 /// then drawn in one call. Each renderer is still culled, switched and given materials by itself, and one that moves
-/// or gets another mesh is drawn alone meanwhile. Calling it again makes a new batch.
+/// or gets another mesh or tint is drawn alone meanwhile. Calling it again makes a new batch.
 void BatchStaticMeshes(Ref<Object> root);
 
 using MeshErrorHandler = std::function<void(const std::string& title, const std::string& description)>;

@@ -82,8 +82,9 @@ DrawList DrawList::For(const FrameGeometry& geometry, uint32_t layerMask, const 
     for (const auto& [farSide, drawable] : VisibleFromNearToFar(geometry, layerMask, frustum, eye)) {
         const bool pointLit = lighting.PointLightsReach(drawable->bounds);
         for (size_t slot = 0; slot < SlotCount(*drawable); ++slot) {
-            const MaterialView material = drawable->renderer->ViewOfSlot(slot);
+            MaterialView material = drawable->renderer->ViewOfSlot(slot);
             if (!material.IsVisible()) continue;
+            if (drawable->batch && drawable->batch->tint) material.overrides = nullptr;
             const bool blended = material.material->IsBlended();
             if (drawable->batch && !blended) {
                 AddRange(batched.Join(*drawable, material, pointLit), RangeOf(*drawable, slot));
