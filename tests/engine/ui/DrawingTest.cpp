@@ -1,0 +1,106 @@
+#include "engine/device/Presenter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasTest.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "support/Picture.h"
+
+namespace Velquor {
+namespace {
+
+class DrawingTest : public CanvasTest {
+protected:
+    /// The red channel at a point from the middle of the screen, y up.
+    static int RedAt(const Bitmap& picture, glm::ivec2 point) {
+        return picture.At(picture.Width() / 2 + point.x, picture.Height() / 2 - 1 - point.y).r;
+    }
+};
+
+TEST_F(DrawingTest, ShapesCoverWhatTheyShould) {
+    const struct {
+        const char* content;
+        glm::ivec2 lit;
+        glm::ivec2 dark;
+    } cases[] = {
+        {R"(<Image/>)", {99, 99}, {100, 99}},
+        {R"(<Image radius="60 0 0 0"/>)", {95, 95}, {-95, 95}},
+        {R"(<Image radius="0 0 60 0"/>)", {0, 0}, {95, -95}},
+        {R"(<Image radius="10" outline="10"/>)", {95, 0}, {85, 0}},
+        {R"(<Image fill="0.25" fillFrom="Top"/>)", {0, 55}, {0, 45}},
+        {R"(<Image fill="0.2" fillFrom="Radial"/>)", {30, 30}, {50, 5}},
+        {R"(<Image fill="0.8" fillFrom="Radial"/>)", {-50, 5}, {-30, 30}},
+        {R"(<Image gradient="#000"/>)", {0, 99}, {0, -99}},
+        {R"(<Mask radius="full"/><Object name="A" size="500 500"><Image/></Object>)", {95, 0}, {90, 90}},
+        {R"(<Mask radius="full"/><Object name="A" size="500 500"><Image outsideMask="true"/></Object>)", {90, 90}, {}},
+        {R"(<Polyline points="0 0, 80 80" thickness="8"/>)", {60, 60}, {60, -60}},
+        {R"(<Polygon><paths><P value="0 0, 0 90, 50 20, 90 90, 90 0"/></paths></Polygon>)", {85, 60}, {50, 40}},
+        {R"(<Polygon><paths><P value="0 0, 0 90, 30 0, 60 0, 90 90, 90 0"/></paths></Polygon>)", {85, 30}, {45, 3}},
+        {R"(<Polygon><paths><P value="0 0, 0 90, 45 0, 90 90, 90 0"/></paths></Polygon>)", {5, 30}, {45, 20}},
+    };
+    for (const auto& [content, lit, dark] : cases) {
+        Show(fmt::format(R"(<Object name="Shape" size="200 200">{}</Object>)", content));
+        const Bitmap picture = Presenter::Screenshot();
+        EXPECT_GT(RedAt(picture, lit), 250) << content;
+        EXPECT_LT(RedAt(picture, dark), 5) << content;
+    }
+}
+
+TEST_F(DrawingTest, ATranslucentBoxHasNoSeams) {
+    Show(R"(<Object name="Box" size="301 301" rotation="0 0 20"><CanvasGroup alpha="0.5"/><Image radius="40"/></Object>)");
+    const Bitmap picture = Presenter::Screenshot();
+    for (int x = -155; x < 155; ++x) ASSERT_NEAR(RedAt(picture, {x, 0}), 128, 1) << x;
+}
+
+TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+    std::string tiles;
+    for (int index = 0; index < 250; ++index) {
+        tiles += R"(<Object name="Tile"><Image radius="8"/>
+                      <Object name="Picture" size="20 20"><Image sprite="images/landscape"/></Object>
+                    </Object>)";
+    }
+    Show(fmt::format(R"(<GridLayout cellSize="50 50" spacing="4"/>{}
+                        <Object name="Cover" size="300 300"><LayoutElement ignore="true"/><Image radius="8" color="#000"/></Object>)",
+                     tiles));
+    const Bitmap picture = Presenter::Screenshot();
+    EXPECT_LE(Device::Counters().drawCalls, 6);
+    for (int x = -148; x < 148; ++x) ASSERT_EQ(RedAt(picture, {x, x}), 0) << x;
+}
+
+TEST_F(DrawingTest, ASpriteShowsItsTextureUprightAndFollowsChanges) {
+    Show(R"(<Object name="Photo" size="200 200"><Image/></Object>)");
+    const Ref<Texture> texture = Texture::Create(Bitmap(2, 2, {0, 0, 0, 255}));
+    Get<Image>("Photo")->SetSprite(Sprite(texture));
+    EXPECT_EQ(RedAt(Presenter::Screenshot(), {-90, -90}), 0);
+
+    texture->SetPixel(0, 0, Color::White());
+    const Bitmap picture = Presenter::Screenshot();
+    EXPECT_EQ(RedAt(picture, {-90, -90}), 255);
+    EXPECT_EQ(RedAt(picture, {-90, 90}), 0);
+
+    texture->Destroy();
+    EXPECT_FALSE(Get<Image>("Photo")->GetSprite());
+    Presenter::Screenshot();
+}
+
+TEST_F(DrawingTest, ACorruptPictureIsLoggedAndLeftClear) {
+    WriteAsset("images/broken.png", "\x89PNG and no more");
+    ExpectError("broken.png");
+    Show(R"(<Object name="Photo" size="200 200"><Image sprite="images/broken"/></Object>)");
+    EXPECT_EQ(RedAt(Presenter::Screenshot(), {}), 0);
+}
+
+TEST_F(DrawingTest, TheControlsDrawAtAnySize) {
+    Scenes::LoadNow("Controls");
+    for (const ScreenSize size : {ScreenSize{1, 1}, {1080, 1920}, {540, 960}}) {
+        Device::SetScreenSize(size);
+        RunFor(0.4);
+        EXPECT_EQ(TakePicture(fmt::format("controls-{}", size.width)).Height(), size.height);
+    }
+    EXPECT_LE(Device::Counters().drawCalls, 30);
+    Layout::SetRightToLeft(true);
+    TakePicture("controls-mirrored");
+}
+
+}  // namespace
+}  // namespace Velquor

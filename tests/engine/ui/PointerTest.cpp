@@ -1,0 +1,97 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTest.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/EventTrigger.h"
+
+namespace Velquor {
+namespace {
+
+constexpr Vec2 MIDDLE{360, 640};
+
+class PointerTest : public CanvasTest {
+protected:
+    void Record(std::string_view name) {
+        EventTrigger& trigger = *Get<EventTrigger>(name);
+        const std::pair<Event<PointerEvent>*, const char*> events[] = {{&trigger.OnEnter, "enter "},
+                                                                       {&trigger.OnExit, "exit "},
+                                                                       {&trigger.OnDown, "down "},
+                                                                       {&trigger.OnUp, "up "},
+                                                                       {&trigger.OnClick, "click "}};
+        for (const auto& [event, word] : events) Listen(*event, [this, word] { heard += word; });
+    }
+
+    std::string heard;
+};
+
+TEST_F(PointerTest, EventsBubbleAndAClickNeedsTheReleaseOverTheTarget) {
+    Show(R"(<Object name="Pad" size="200 200"><EventTrigger/><Object name="Face" size="50 50"><Image/></Object></Object>)");
+    Record("Pad");
+    hand.TapAt(MIDDLE);
+    EXPECT_EQ(std::exchange(heard, ""), "enter down up click ");
+
+    hand.Press();
+    hand.GlideTo({10, 10});
+    hand.Release();
+    EXPECT_EQ(heard, "down exit up ");
+}
+
+TEST_F(PointerTest, FindsTheTopmostHit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Image/>)", "Over"},
+        {R"(<Image raycast="false"/>)", "Under"},
+        {R"(<Image enabled="false"/>)", "Under"},
+        {R"(<Image/><CanvasGroup alpha="0" interactable="false"/>)", "Over"},
+        {R"(<Image/><CanvasGroup blocksRaycasts="false"/>)", "Under"},
+        {R"(<Image/><Canvas enabled="false"/>)", "Under"},
+        {R"(<Image/><Canvas raycast="false"/>)", "Under"},
+        {R"(<Image/><Canvas sortingOrder="-1"/>)", "Under"},
+        {R"(<Image raycastPadding="20"/>)", "Under"},
+        {R"(<Object name="Small" size="2 2"><Image raycastPadding="-50"/></Object>)", "Small"},
+        {R"(<Object name="Flipped" anchor="stretch" scale="-1 1 1"><Image/></Object>)", "Flipped"},
+        {R"(<Object name="Shrunk" anchor="stretch" scale="0"><Image/></Object>)", "Under"},
+        {R"(<Mask radius="full"/><Object name="Inside" anchor="stretch"><Image/></Object>)", "Under"},
+        {R"(<Mask radius="full"/><Object name="Outside" size="900 900"><Image outsideMask="true"/></Object>)", "Outside"},
+    };
+    for (const auto& [over, expected] : cases) {
+        Show(fmt::format(R"(<Object name="Under" anchor="stretch"><Image/></Object>
+                            <Object name="Over" size="100 100">{}</Object>)",
+                         over));
+        EXPECT_EQ(Raycaster::CastAll(MIDDLE + 45.f).at(0).object->Name(), expected) << over;
+    }
+}
+
+TEST_F(PointerTest, AListenerMayDestroyItsOwnObject) {
+    Show(R"(<Object name="Pad" size="200 200"><EventTrigger/><Button/></Object>)");
+    Record("Pad");
+    Listen(Get<EventTrigger>("Pad")->OnDown, [] { Named("Pad")->DestroyNow(); });
+    hand.TapAt(MIDDLE);
+    EXPECT_EQ(heard, "enter down ");
+}
+
+TEST_F(PointerTest, WorldCanvasesTakeTheMouseAndRays) {
+    Show("");
+    Object::Create("Eye")->Add<Camera>();
+    WriteAsset("templates/Sign.xml", R"(<Object name="Sign" pos="1 0 4" rotation="0 30 0" scale="0.01" size="100 100">
+                                          <Canvas mode="World"/><Button/>
+                                        </Object>)");
+    const Ref<Object> sign = Instantiate("Sign");
+    int clicks = 0;
+    Listen(sign->Find<Button>()->OnClick, [&] { ++clicks; });
+
+    hand.TapAt(UiSpace::LocalToScreen(*sign, {-55, 0}));
+    EXPECT_EQ(clicks, 0);
+    hand.TapAt(UiSpace::LocalToScreen(*sign, {-45, 0}));
+    EXPECT_EQ(clicks, 1);
+
+    for (const bool pressed : {true, false}) {
+        PointerEvents::SetRay(1, Ray{.origin = {1, 0, 0}}, pressed);
+        RunFrames();
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_NEAR(PointerEvents::Current(1).hit.distance, 4, 1e-3);
+}
+
+}  // namespace
+}  // namespace Velquor
