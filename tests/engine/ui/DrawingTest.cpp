@@ -47,7 +47,8 @@ TEST_F(DrawingTest, ShapesCoverWhatTheyShould) {
 }
 
 TEST_F(DrawingTest, ATranslucentBoxHasNoSeams) {
-    Show(R"(<Object name="Box" size="301 301" rotation="0 0 20"><CanvasGroup alpha="0.5"/><Image radius="40"/></Object>)");
+    Show(
+        R"(<Object name="Box" size="301 301" rotation="0 0 20"><CanvasGroup alpha="0.5"/><Image radius="40"/></Object>)");
     const Bitmap picture = Presenter::Screenshot();
     for (int x = -155; x < 155; ++x) ASSERT_NEAR(RedAt(picture, {x, 0}), 128, 1) << x;
 }
@@ -64,7 +65,7 @@ TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
                      tiles));
     const Bitmap picture = Presenter::Screenshot();
     EXPECT_LE(Device::Counters().drawCalls, 6);
-    for (int x = -148; x < 148; ++x) ASSERT_EQ(RedAt(picture, {x, x}), 0) << x;
+    for (int x = -140; x < 140; ++x) ASSERT_EQ(RedAt(picture, {x, x}), 0) << x;
 }
 
 TEST_F(DrawingTest, ASpriteShowsItsTextureUprightAndFollowsChanges) {

@@ -96,7 +96,8 @@ TEST_F(LayoutTest, ACopyDoesNotTakeALaidOutSizeForItsOwn) {
 }
 
 TEST_F(LayoutTest, MirrorsUnderRightToLeftUnlessCodeTookOver) {
-    Show(fmt::format(R"({}<Object name="Close" anchor="top-right" size="40 40" pos="-8 0"><Mirror/></Object>)", NESTED));
+    Show(
+        fmt::format(R"({}<Object name="Close" anchor="top-right" size="40 40" pos="-8 0"><Mirror/></Object>)", NESTED));
     Layout::SetRightToLeft(true);
     RunFrames();
     EXPECT_EQ(Place("Icon"), "230 10 60 20");

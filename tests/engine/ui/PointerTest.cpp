@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(PointerTest, EventsBubbleAndAClickNeedsTheReleaseOverTheTarget) {
-    Show(R"(<Object name="Pad" size="200 200"><EventTrigger/><Object name="Face" size="50 50"><Image/></Object></Object>)");
+    Show(
+        R"(<Object name="Pad" size="200 200"><EventTrigger/><Object name="Face" size="50 50"><Image/></Object></Object>)");
     Record("Pad");
     hand.TapAt(MIDDLE);
     EXPECT_EQ(std::exchange(heard, ""), "enter down up click ");
@@ -52,7 +53,8 @@ TEST_F(PointerTest, FindsTheTopmostHit) {
         {R"(<Object name="Flipped" anchor="stretch" scale="-1 1 1"><Image/></Object>)", "Flipped"},
         {R"(<Object name="Shrunk" anchor="stretch" scale="0"><Image/></Object>)", "Under"},
         {R"(<Mask radius="full"/><Object name="Inside" anchor="stretch"><Image/></Object>)", "Under"},
-        {R"(<Mask radius="full"/><Object name="Outside" size="900 900"><Image outsideMask="true"/></Object>)", "Outside"},
+        {R"(<Mask radius="full"/><Object name="Outside" size="900 900"><Image outsideMask="true"/></Object>)",
+         "Outside"},
     };
     for (const auto& [over, expected] : cases) {
         Show(fmt::format(R"(<Object name="Under" anchor="stretch"><Image/></Object>
