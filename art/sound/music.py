@@ -1,4 +1,4 @@
-"""Three loops. A score has one line for each bar of four beats: its chord, then its melody as note:beats, "-" a rest."""
+"""Three loops. A score has a line for each bar of four beats: its chord, then its melody as note:beats ("-" rests)."""
 
 from synth import Track, band, bass, celesta, guitar, kalimba, marimba, pad, piano, pop, puff, rng, room
 

@@ -57,7 +57,9 @@ def murmur(talkers):
     track = Track(BED)
     for _ in range(talkers):
         pitch, pan, gain = rng.uniform(100, 230), rng.uniform(-0.8, 0.8), rng.uniform(0.5, 1)
-        syllables = [call(rng.uniform(0.14, 0.3), pitch * rng.uniform(0.85, 1.2, 2), rng.choice(VOWELS)) for _ in range(24)]
+        syllables = [
+            call(rng.uniform(0.14, 0.3), pitch * rng.uniform(0.85, 1.2, 2), rng.choice(VOWELS)) for _ in range(24)
+        ]
         at = rng.uniform(0, BED)
         end = at + BED
         while at < end:
@@ -89,7 +91,12 @@ def crickets():
 
 def hoots(*calls):
     """Calls of the form (time, seconds, pitches)."""
-    return layered(*((at, glide(curve(length, *pitches), (1, 0.15, 0.04)) * swell(length, 0.3), 1) for at, length, pitches in calls))
+    return layered(
+        *(
+            (at, glide(curve(length, *pitches), (1, 0.15, 0.04)) * swell(length, 0.3), 1)
+            for at, length, pitches in calls
+        )
+    )
 
 
 def dove():
@@ -117,7 +124,15 @@ def clink(seconds=0.25, note=None):
 
 
 def bell(note, seconds):
-    partials = [(0.5, 0.5, 1), (1, 1, 0.8), (1.003, 0.4, 0.8), (1.5, 0.3, 0.5), (2, 0.5, 0.45), (3, 0.2, 0.25), (4.07, 0.1, 0.15)]
+    partials = [
+        (0.5, 0.5, 1),
+        (1, 1, 0.8),
+        (1.003, 0.4, 0.8),
+        (1.5, 0.3, 0.5),
+        (2, 0.5, 0.45),
+        (3, 0.2, 0.25),
+        (4.07, 0.1, 0.15),
+    ]
     return struck(hz(note), seconds, partials)
 
 
@@ -134,7 +149,12 @@ def typing():
 
 
 def weights():
-    return repeated(2, 0.16, lambda: mono(layered((0, clink(0.35, rng.choice(["G5", "A5"])), 0.5), (0, pop("C3", "G2", 0.14), 1))), 0.55)
+    return repeated(
+        2,
+        0.16,
+        lambda: mono(layered((0, clink(0.35, rng.choice(["G5", "A5"])), 0.5), (0, pop("C3", "G2", 0.14), 1))),
+        0.55,
+    )
 
 
 def beep(note, seconds=0.1):
@@ -142,7 +162,9 @@ def beep(note, seconds=0.1):
 
 
 def trolley():
-    return (repeated(46, 0.06, lambda: clink(0.05) * rng.uniform(0.1, 0.5))[: len(clock(2.4))] + 0.15 * noise(2.4, 100, 700)) * swell(2.4)
+    return (
+        repeated(46, 0.06, lambda: clink(0.05) * rng.uniform(0.1, 0.5))[: len(clock(2.4))] + 0.15 * noise(2.4, 100, 700)
+    ) * swell(2.4)
 
 
 def passing_car():
@@ -165,7 +187,9 @@ def horn(*lengths):
 def engine():
     t = clock(3)
     firing = sum(np.sin(TAU * 49 * n * t + rng.uniform(0, TAU)) / n**1.1 for n in range(1, 12))
-    return band(firing * (0.8 + 0.2 * drift(3, 9)) + 0.25 * noise(3, 100, 700) * (1 + 0.6 * np.sin(TAU * 49 * t)), 70, 700)
+    return band(
+        firing * (0.8 + 0.2 * drift(3, 9)) + 0.25 * noise(3, 100, 700) * (1 + 0.6 * np.sin(TAU * 49 * t)), 70, 700
+    )
 
 
 def thunder():
@@ -208,7 +232,9 @@ def fountain():
 def wind(whistle):
     gust = drift(BED, 0.3)
     howl = sum(per_frame(noise(BED, low, low * 1.05, stereo=True), drift(BED, 0.4) ** 3) for low in (390, 520, 780))
-    return per_frame(noise(BED, 70, 450, stereo=True) + whistle * howl, 0.25 + gust) + 0.25 * per_frame(leaves(), gust**2)
+    return per_frame(noise(BED, 70, 450, stereo=True) + whistle * howl, 0.25 + gust) + 0.25 * per_frame(
+        leaves(), gust**2
+    )
 
 
 def sleet():
@@ -233,7 +259,9 @@ def gym():
 def indoor(talkers, ventilation, reverb, *things):
     """A room with people in it. Things have the form (count, make, gain)."""
     sounds = within(sum(scattered(*thing) for thing in things), reverb, 0.9)
-    return sounds + 0.25 * np.sqrt(talkers) * murmur(talkers) + ventilation * (air(70, 700, 0.1) + 0.12 * hum("C3", "G3"))
+    return (
+        sounds + 0.25 * np.sqrt(talkers) * murmur(talkers) + ventilation * (air(70, 700, 0.1) + 0.12 * hum("C3", "G3"))
+    )
 
 
 LOOPS = {
@@ -243,14 +271,26 @@ LOOPS = {
     "birds": (-33, lambda: within(scattered(17, birdsong), 1.0, 0.5)),
     "crickets": (-37, crickets),
     "neighbourhood": (-31, lambda: 0.7 * traffic(2) + 0.3 * leaves() + within(scattered(2, dove, 0.6), 1.2, 0.8)),
-    "park": (-31, lambda: leaves() + 0.6 * air(60, 300) + 0.2 * murmur(4) + within(scattered(150, drop, 0.7), 0.6, 0.8)),
+    "park": (
+        -31,
+        lambda: leaves() + 0.6 * air(60, 300) + 0.2 * murmur(4) + within(scattered(150, drop, 0.7), 0.6, 0.8),
+    ),
     "downtown": (-27, lambda: traffic(12) + 0.45 * murmur(12) + within(scattered(7, steps, 1.2), 0.9, 0.5)),
     "cafe": (-28, lambda: indoor(10, 0.3, 0.7, (12, cups, 2.0), (2, lambda: whoosh(2.5, 3000, 3600, width=0.6), 0.25))),
     "restaurant": (-28, lambda: indoor(16, 0.25, 1.0, (26, lambda: clink(0.12), 2.2), (4, lambda: clink(1.2), 1.2))),
-    "hospital": (-32, lambda: indoor(3, 0.7, 1.5, (4, steps, 1.6), (2, lambda: repeated(5, 1.0, lambda: beep("C6")), 0.3))),
-    "office": (-32, lambda: indoor(3, 0.6, 0.5, (12, typing, 1.3), (3, lambda: whoosh(0.5, 2000, 3000, width=0.9), 0.4))),
+    "hospital": (
+        -32,
+        lambda: indoor(3, 0.7, 1.5, (4, steps, 1.6), (2, lambda: repeated(5, 1.0, lambda: beep("C6")), 0.3)),
+    ),
+    "office": (
+        -32,
+        lambda: indoor(3, 0.6, 0.5, (12, typing, 1.3), (3, lambda: whoosh(0.5, 2000, 3000, width=0.9), 0.4)),
+    ),
     "gym": (-29, gym),
-    "grocery-store": (-30, lambda: indoor(6, 0.7, 1.3, (11, lambda: beep("G6"), 0.55), (3, trolley, 2), (3, steps, 1.2))),
+    "grocery-store": (
+        -30,
+        lambda: indoor(6, 0.7, 1.3, (11, lambda: beep("G6"), 0.55), (3, trolley, 2), (3, steps, 1.2)),
+    ),
     "rain-light": (-31, lambda: rain(1400, 0.9, 900)),
     "rain-medium": (-27, lambda: rain(4000, 1.5, 500)),
     "rain-heavy": (-24, lambda: rain(8000, 2.4, 180)),
@@ -277,7 +317,10 @@ SOUNDS = {
     "bicycle-bell": (-27, lambda: outside(repeated(2, 0.2, lambda: clink(1.0, "E7")))),
     "church-bell": (-26, lambda: outside(run(bell, "E4 C4 D4 G3", 0.9, 3.5))),
     "tram-bell": (-26, lambda: outside(repeated(2, 0.28, lambda: bell("G5", 1.2)))),
-    "wind-chimes": (-29, lambda: outside(repeated(7, 0.22, lambda: celesta(rng.choice(["C6", "D6", "E6", "G6", "A6"]), 1.5), 0.12))),
+    "wind-chimes": (
+        -29,
+        lambda: outside(repeated(7, 0.22, lambda: celesta(rng.choice(["C6", "D6", "E6", "G6", "A6"]), 1.5), 0.12)),
+    ),
     "cups-1": (-28, lambda: inside(cups())),
     "cups-2": (-28, lambda: inside(cups())),
     "glasses": (-28, lambda: inside(layered((0, clink(1.4, "C7"), 1), (0.01, clink(1.2, "E7"), 0.7)))),

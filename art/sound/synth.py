@@ -220,7 +220,9 @@ def run(instrument, notes, step, seconds, gains=(1, 1)):
 def loudness(signal, window=None):
     """K-weighted loudness in LUFS: of the whole, or of the loudest `window` seconds."""
     stereo = np.pad(panned(signal), ((0, frames(window or 0)), (0, 0)))
-    weighted = shaped(stereo, lambda f: f**2 / (f**2 + 38**2) * np.sqrt((1 + 2.5 * (f / 1680) ** 4) / (1 + (f / 1680) ** 4)))
+    weighted = shaped(
+        stereo, lambda f: f**2 / (f**2 + 38**2) * np.sqrt((1 + 2.5 * (f / 1680) ** 4) / (1 + (f / 1680) ** 4))
+    )
     power = np.sum(weighted**2, axis=1)
     if window:
         sums = np.concatenate([[0], np.cumsum(power)])
