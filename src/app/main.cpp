@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/device/AppOptions.h"
 #include "engine/device/MainLoop.h"
+#include "services/audio/AudioEngineCallbackHandler.h"
 
 int main(int argc, char** argv) {
     using namespace Velquor;
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     options.Apply();
     return RunMainLoop("Velquor", [] {
         StartApp();
+        AudioEngineCallbackHandler::PreInitialize();
         Audio::UseDevices();
     });
 }

@@ -6,6 +6,8 @@ namespace Velquor {
 
 class CityHomeState : public BaseGameState {
 public:
+    static inline Event<> OnCityHomeSceneLoaded;
+
     using BaseGameState::BaseGameState;
 
     void OnEnterState() override {}

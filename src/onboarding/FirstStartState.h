@@ -6,6 +6,8 @@ namespace Velquor {
 
 class FirstStartState : public BaseGameState {
 public:
+    static inline Event<> OnInitialSceneLoaded;
+
     using BaseGameState::BaseGameState;
 
     void RequestAuthLogin(bool expired) {}

@@ -6,6 +6,8 @@ namespace Velquor {
 
 class SelectCityState : public BaseGameState {
 public:
+    static inline Event<> OnInitialSceneLoaded;
+
     using BaseGameState::BaseGameState;
 
     void OnEnterState() override {}

@@ -5,8 +5,14 @@
 
 namespace Velquor {
 
+class Spot;
+class View;
+
 class SessionState : public BaseGameState {
 public:
+    static inline Event<Ref<Spot>> OnSpotChosen;
+    static inline Event<Ref<View>> OnViewChosen;
+
     using BaseGameState::BaseGameState;
 
     void Initialize(const StartSessionV2ResponseDto& startSessionDto) {}

@@ -4,8 +4,12 @@
 
 namespace Velquor {
 
+class View;
+
 class SessionSummaryState : public BaseGameState {
 public:
+    static inline Event<Ref<View>> OnViewChoosen;
+
     using BaseGameState::BaseGameState;
 
     void OnEnterState() override {}

@@ -59,9 +59,7 @@ void AudioChannel::Stop() const {
 }
 
 void Audio::UseDevices() {
-    if (IsUsingDevices()) return;
-    OnBeforeInitialize.Raise();
-    AudioSystem::Get().UseDevices();
+    if (!IsUsingDevices()) AudioSystem::Get().UseDevices();
 }
 
 bool Audio::IsUsingDevices() {

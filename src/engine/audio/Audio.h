@@ -92,8 +92,6 @@ struct PlayOptions {
 
 namespace Audio {
 
-/// Raised by `UseDevices` before it opens anything.
-inline Event<> OnBeforeInitialize;
 /// Speakers or a microphone were lost, or came back.
 inline Event<> OnDeviceChanged;
 
