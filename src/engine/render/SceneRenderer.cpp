@@ -58,9 +58,4 @@ bool IsSupported(Shader shader) {
     }
 }
 
-void SetQuality(const RenderQuality& quality) {
-    Window::EnsureContext();
-    pipeline = std::make_unique<Pipeline>(quality);
-}
-
 }  // namespace Velquor::SceneRenderer

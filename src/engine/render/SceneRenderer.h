@@ -12,15 +12,6 @@ namespace Velquor {
 
 class RenderTarget;
 
-struct RenderQuality {
-    /// The 3D picture is drawn smaller, and stretched, to stay within this many pixels.
-    int maxPixels;
-    int samples;
-    int shadowMapSide;
-    /// Filters shadows with half the samples.
-    bool fewShadowTaps = false;
-};
-
 namespace SceneRenderer {
 
 /// Covers all of the target, which is left bound. With no camera it is cleared to black.
@@ -33,9 +24,6 @@ Bitmap RenderPortrait(const Camera& camera, int width, int height);
 
 /// Whether this device can draw with the shader. `DetailBlend` needs no GPU, and so no context.
 bool IsSupported(Shader shader);
-
-/// Replaces the quality that was chosen for the GPU.
-void SetQuality(const RenderQuality& quality);
 
 }  // namespace SceneRenderer
 }  // namespace Velquor

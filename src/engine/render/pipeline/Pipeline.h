@@ -1,12 +1,21 @@
 #pragma once
 
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/pipeline/Painter.h"
 #include "engine/render/pipeline/PostProcessor.h"
 #include "engine/render/pipeline/ShadowMap.h"
 #include "engine/render/pipeline/SkyPass.h"
 
 namespace Velquor {
+
+struct RenderQuality {
+    /// The 3D picture is drawn smaller, and stretched, to stay within this many pixels.
+    int maxPixels;
+    int samples;
+    int shadowMapSide;
+    /// Filters shadows with half the samples.
+    bool fewShadowTaps = false;
+};
 
 /// The passes of a frame, and the owner of all that they keep on the GPU.
 class Pipeline {
