@@ -1,4 +1,5 @@
 #include "engine/audio/AudioRecorder.h"
+#include "engine/render/Renderer.h"
 #include "services/audio/AudioFixture.h"
 #include "support/Tones.h"
 #include "world/ambience/ConstantSound.h"
@@ -98,6 +99,23 @@ TEST_F(AmbienceTest, AStarterRollsOnceOrAfterEveryFlight) {
     };
     EXPECT_EQ(flightsWith("false"), 1);
     EXPECT_EQ(flightsWith("true"), 3);
+}
+
+TEST_F(AmbienceTest, AScreenShowsAPictureThatHasWeight) {
+    WriteAsset("materials/Chart.xml", "<Material/>");
+    WriteAsset("materials/Map.xml", "<Material/>");
+    const auto screenWith = [&](int index) {
+        return Place(fmt::format(R"(<MeshRenderer/>
+            <ScreenDisplayRandomizer displayRenderer="." monitorMaterialIndex="{}"><monitorMaterialOptions>
+              <Option displayMaterial="materials/Chart" prevalence="-10"/><Option displayMaterial="materials/Map"/>
+            </monitorMaterialOptions></ScreenDisplayRandomizer>)",
+                                 index));
+    };
+    const Ref<Renderer> screen = screenWith(0)->Find<Renderer>();
+    ExpectError("Could not render display material");
+    screenWith(1);
+    RunFrames();
+    EXPECT_EQ(screen->SharedMaterial(), Material::LoadAsset("materials/Map"));
 }
 
 TEST_F(AmbienceTest, EveryPlaceHasItsSoundsInItsOwnBanks) {
