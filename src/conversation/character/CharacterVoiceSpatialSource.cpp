@@ -1,0 +1,7 @@
+#include "conversation/character/CharacterVoiceSpatialSource.h"
+
+namespace Velquor {
+
+VQ_REGISTER(CharacterVoiceSpatialSource);
+
+}  // namespace Velquor
