@@ -21,4 +21,13 @@ std::string GetRadio() {
     }
 }
 
+bool IsAndroid() {
+    return Device::PlatformName() == "Android";
+}
+
+bool IsAdreno505or506Gpu() {
+    const auto mentions = [](const char* text) { return Device::GpuName().find(text) != std::string::npos; };
+    return mentions("Adreno") && (mentions("505") || mentions("506"));
+}
+
 }  // namespace Velquor::DeviceHelper

@@ -9,5 +9,7 @@ std::string GetDeviceId();
 inline void SetApplicationTargetFrameRateFromPreferences() {}
 /// "wifi", "carrier" or "none".
 std::string GetRadio();
+bool IsAndroid();
+bool IsAdreno505or506Gpu();
 
 }  // namespace Velquor::DeviceHelper

@@ -101,7 +101,8 @@ Task<> CharacterLooksCustomizer::ApplyFacialDetail() {
         co_return Log::Info("Adreno 505 or 506 GPU detected, skipping facial detail texture");
     }
 
-    const auto loaded = co_await GameManager::Instance->AssetLoadingManager->Load<Ref<Texture>>(detail->textureReference);
+    const auto loaded =
+        co_await GameManager::Instance->AssetLoadingManager->Load<Ref<Texture>>(detail->textureReference);
     if (loaded.Success) {
         BlendIntoHead(loaded.Asset);
     } else {
@@ -112,7 +113,8 @@ Task<> CharacterLooksCustomizer::ApplyFacialDetail() {
 void CharacterLooksCustomizer::BlendIntoHead(Ref<Texture> detail) {
     const MaterialPtr head = RendererHelper::GetMaterialFromRenderer(HeadRenderer, HeadMaterial);
     if (!head || !head->MainTexture() || !HeadBlendMaterial) return;
-    if (!SceneRenderer::IsSupported(HeadBlendMaterial->shader)) return Log::Error("Shader not supported on this device");
+    if (!SceneRenderer::IsSupported(HeadBlendMaterial->shader))
+        return Log::Error("Shader not supported on this device");
 
     const MaterialPtr blend = HeadBlendMaterial->Copy();
     blend->SetTexture("_BaseTex", head->MainTexture());
