@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/text/StringTables.h"
 
 namespace Velquor::Localizor {
 
@@ -14,7 +15,7 @@ inline int GetTimeZoneOffsetHours() {
 
 inline Task<std::string> GetText(std::string table, std::string key,
                                  std::map<std::string, std::string> arguments = {}) {
-    co_return fmt::format("{}/{}", table, key);
+    co_return StringTables::Get(table, key, arguments);
 }
 
 }  // namespace Velquor::Localizor
