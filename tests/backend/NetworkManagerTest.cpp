@@ -20,6 +20,7 @@ constexpr const char* FAILURE_LOG = "NetworkManager | OnError";
 
 TEST_F(NetworkManagerTest, SendsAJsonCallOnlyOnceStartedAndWithTheCredentialsOfThatMoment) {
     Device::SetDpi(160.5f);
+    Device::SetScreenSize({540, 960});
     server.On(UNLOCK, {.body = R"({"LevelsGame":[{},{}]})"});
     const auto call = network->UnlockLevel({.LevelId = 7});
     RunFrames(2);
