@@ -107,6 +107,13 @@ Task<> GameManager::StartUp() {
     Device::SetCrashCapture(capturesExceptions);
     Log::Info("Crash reporter captures exceptions: {}", NumberFormat::Bool(capturesExceptions));
 
+    co_await InitializeManagers();
+    co_await Frames(2);
+    PingOnlineManager->StartPinging();
+    SwitchToState(InitState);
+}
+
+Task<> GameManager::InitializeManagers() {
     NotificationManager->Init();
     MultiplatformManager->Init();
     AudioManager->Init();
@@ -115,10 +122,6 @@ Task<> GameManager::StartUp() {
     AttributionManager->Initialize();
     co_await LocalizationManager->Initialize();
     DeviceHelper::SetApplicationTargetFrameRateFromPreferences();
-
-    co_await Frames(2);
-    PingOnlineManager->StartPinging();
-    SwitchToState(InitState);
 }
 
 void GameManager::SwitchToState(Ref<BaseGameState> newState) {

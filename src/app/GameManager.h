@@ -87,6 +87,8 @@ public:
     /// While the loading screen is shown.
     bool IsLoading = false;
 
+    /// The first half of the start sequence, which the first frame runs.
+    Task<> InitializeManagers();
     /// Switching to the current state leaves it and enters it again.
     void SwitchToState(Ref<BaseGameState> newState);
     void InitGame();
