@@ -29,7 +29,7 @@ def add_materials(model):
     model.add_material("Head", skin, roughness=0.75, png=skin_details.plain())
     model.add_material("Iris", (0.03, 0.03, 0.03), emission=brown)
     for name in ("Eyebrows", "Hair", "Moustache", "Goatee", "Whiskers"):
-        model.add_material(name, brown, roughness=0.65)
+        model.add_material(name, brown)
     for name in ("Sclera", "Mouth", "Garment", "Sole"):
         model.add_material(name)
 
@@ -49,7 +49,7 @@ def head_parts(head):
     for key, part in parts.items():
         part.bind("Head")
         if key.startswith("Hair"):
-            part.blend_to("Chest", smoothstep(-0.12, -0.28, part.positions[:, 1]))
+            part.blend_to("Chest", smoothstep(-0.1, -0.22, part.positions[:, 1]))
     return {key: part.move(HEAD_CENTRE) for key, part in (parts | {"Eyes": head.eyes()}).items()}
 
 

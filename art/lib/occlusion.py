@@ -9,7 +9,7 @@ from .mesh import join
 GOLDEN_ANGLE = 137.508
 
 
-def spread_directions(count):
+def _spread_directions(count):
     """Evenly spread over the sphere, from the top down."""
     steps = np.arange(count)
     return direction(steps * GOLDEN_ANGLE, np.degrees(np.arcsin(1 - (2 * steps + 1) / count)))
@@ -19,7 +19,7 @@ def occlusion(mesh, occluders, reach, rays=96):
     """For each vertex, how much of its sky is hidden by faces within `reach`: 0 to 1."""
     scene = join(*occluders)
     tree = BVHTree.FromPolygons(scene.positions.tolist(), scene.triangles.tolist())
-    directions = spread_directions(rays)
+    directions = _spread_directions(rays)
     result = np.zeros(len(mesh.positions))
     for vertex, (position, normal) in enumerate(zip(mesh.positions, mesh.normals)):
         origin = (position + normal * reach * 0.03).tolist()

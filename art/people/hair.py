@@ -9,7 +9,6 @@ import numpy as np
 from lib import blobs
 from lib.maths import X, Y, Z, cos, curve, direction, mix, resample, sin, smoothstep, turn, unit
 from lib.mesh import join, pair
-from lib.occlusion import spread_directions
 from lib.shapes import ellipsoid, loft, tube
 
 from .head import MOUTH_Y
@@ -70,16 +69,16 @@ def lock(head, places, width, depth=0.014, hangs=False, steps=8, profile=POINTED
     return strand(path, width, depth, rays, profile)
 
 
-def curtain(head, side_end, back_end, opening=60, top=52, lift=0.03):
+def curtain(head, side_end, back_end, opening=60, top=58, lift=0.03):
     """Hair that falls round the sides and the back, down to the given elevations, and curls under."""
     azimuths = np.linspace(opening, 360 - opening, 19)
     streaks = _streaks(len(azimuths), seed=2)
     ends = mix(side_end, back_end, smoothstep(85, 30, abs(azimuths - 180))) + streaks * 2
-    fullness = 1 - 0.55 * smoothstep(95, 60, 180 - abs(azimuths - 180))
+    fullness = 1 - 0.55 * smoothstep(100, 60, 180 - abs(azimuths - 180))
     rows = []
     for elevations, share in (
-        (top, 0.2),
-        (top * 0.6, 0.8),
+        (top, 0.42),
+        (top * 0.6, 0.72),
         (top * 0.2, 1),
         (ends * 0.35, 1.12),
         (ends * 0.75, 1),
@@ -166,24 +165,35 @@ def receding(head):
 
 
 def curly(head):
-    volume = 0.034 if head.is_female else 0.016
-    rays = spread_directions(74)
-    azimuths, elevations = np.degrees(np.arctan2(rays[:, 0], rays[:, 2])), np.degrees(np.arcsin(rays[:, 1]))
-    above_hairline = elevations - np.interp(abs(azimuths), AZIMUTHS, ROUND_HAIRLINE)
+    volume = 0.036 if head.is_female else 0.014
     random = np.random.default_rng(3)
     curls = []
-    for azimuth, elevation, margin in zip(azimuths, elevations, above_hairline):
-        if margin > 3:
-            radius = random.uniform(0.04, 0.048) * mix(0.72, 1, smoothstep(0, 25, margin))
-            centre = head.scalp(azimuth, elevation, volume * mix(0.35, 1, smoothstep(0, 25, margin)))
-            curls.append(_curl(centre, radius).tint(random.uniform(0.8, 1.05)))
-    return join(cap(head, volume * 0.6, volume, ROUND_HAIRLINE if head.is_female else HAIRLINE).tint(0.7), *curls)
+    # Rings from the hairline to the crown: share of the way, number of curls, their radius and share of the volume.
+    for share, count, radius, lift in (
+        (0.07, 19, 0.034, 0.3),
+        (0.3, 14, 0.048, 0.85),
+        (0.56, 10, 0.05, 1),
+        (0.83, 4, 0.05, 1),
+    ):
+        for azimuth in turn(count) + 60 * share:
+            from_front = 180 - abs(azimuth % 360 - 180)
+            elevation = mix(np.interp(from_front, AZIMUTHS, ROUND_HAIRLINE), 90, share) + random.uniform(-2, 2)
+            centre = head.scalp(azimuth, elevation, volume * lift)
+            curl = _curl(centre, radius * random.uniform(0.88, 1.08), sides=8 if from_front < 115 else 6)
+            curls.append(curl.tint(random.uniform(0.8, 1)))
+    return join(
+        cap(head, volume * 0.3 + 0.008, volume, ROUND_HAIRLINE if head.is_female else HAIRLINE).tint(0.7), *curls
+    )
 
 
-def _curl(centre, radius):
+def _curl(centre, radius, sides):
     outward = unit(centre)
-    heights = np.array((-0.7, 0, 0.6, 0.85))
-    return tube(centre + outward * heights[:, None] * radius, np.array((0.7, 1, 0.7, 0)) * radius, sides=7, up=X + Z)
+    heights = np.array((-0.55, 0, 0.5, 0.72))
+    curl = tube(
+        centre + outward * heights[:, None] * radius, np.array((0.75, 1, 0.72, 0)) * radius, sides=sides, up=X + Z
+    )
+    curl.normals = unit(curl.normals + outward * 0.5)
+    return curl
 
 
 def _tie(centre, axis, radius):
@@ -220,8 +230,8 @@ def bob(head):
 
 
 def long(head):
-    falls = curtain(head, -78, -125, opening=64, lift=0.034)
-    return join(cap(head, top=0.02, hairline=ROUND_HAIRLINE), falls, _centre_parting(head, -80, hangs=True))
+    falls = curtain(head, -70, -120, opening=64, lift=0.034)
+    return join(cap(head, top=0.02, hairline=ROUND_HAIRLINE), falls, _centre_parting(head, -64, hangs=True))
 
 
 def ponytail(head):

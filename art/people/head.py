@@ -30,7 +30,7 @@ LASH = (0.025, 0.02, 0.025)
 
 def mouth_line(x):
     """The corners are a little raised even at rest."""
-    return MOUTH_Y + 0.008 * np.minimum(abs(x) / MOUTH_WIDTH, 1.15) ** 2
+    return MOUTH_Y + 0.0095 * np.minimum(abs(x) / MOUTH_WIDTH, 1.15) ** 2
 
 
 def face_uvs(points):
@@ -118,7 +118,7 @@ class Head:
             skin.colors[eye[2]] = mix(1.0, lid, smoothstep(-0.4, 0.4, sin(EYE_ANGLES))[:, None])
         lip = np.array((0.88, 0.36, 0.44) if self.is_female else (0.90, 0.60, 0.58))
         skin.colors[mouth[0]] = (0.16, 0.04, 0.04)
-        skin.colors[mouth[1]] = lip * mix(0.35, 0.85, abs(sin(MOUTH_ANGLES)) ** 0.5)[:, None]
+        skin.colors[mouth[1]] = lip * mix(0.2, 0.7, abs(sin(MOUTH_ANGLES)) ** 0.5)[:, None]
         skin.colors[mouth[2]] = lip * mix(1.08, 0.92, sin(MOUTH_ANGLES) > 0)[:, None]
         skin.colors[mouth[3]] = lip
 
@@ -241,7 +241,7 @@ class Head:
         lips = np.where(up > 0, upper * bow, -lower) * abs(up) ** 1.5
         rows = (  # extra width, height above the line between the lips, lift
             (0, up * 0.00002, -0.0018),
-            (0.0008, up * 0.0012, pout * abs(up) * 0.4 - 0.0006),
+            (0.0012, up * 0.0016, pout * abs(up) * 0.4 - 0.0006),
             (0.0012, lips * 0.55 + up * 0.0008, pout * abs(up) - 0.0005),
             (0.0016, lips + up * 0.0008, pout * abs(up) * 0.5),
             (0.0032, lips + up * 0.0026, pout * abs(up) * 0.25),

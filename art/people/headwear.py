@@ -76,7 +76,7 @@ def _glasses(head, width, height, squareness, thickness):
         sides=4,
     )
     arm = tube(
-        resample([outer, (0.124, 0.002, depth - 0.035), head.scalp(72, 2, 0.012), head.scalp(98, 2, 0.008)], 6),
+        resample([outer, head.scalp(50, 1, 0.009), head.scalp(72, 2, 0.007), head.scalp(98, 2, 0.006)], 6),
         thickness,
         sides=4,
         up=Y,

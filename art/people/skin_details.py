@@ -61,7 +61,7 @@ def details():
 
     return {
         "Freckles": _png((196, 150, 118), freckles),
-        "RosyCheeks": _png((255, 190, 186), bell(FOLDED, (0.074, -0.058), (0.028, 0.02))),
+        "RosyCheeks": _png((255, 222, 220), bell(FOLDED, (0.074, -0.056), (0.034, 0.024))),
         "Mole": _png((110, 76, 60), _dot((0.052, -0.074), 0.0026)),
         "Wrinkles": _png((200, 170, 160), wrinkles),
         "Stubble": _png((186, 186, 192), stubble * random.uniform(0.75, 1, x.shape)),
