@@ -14,7 +14,7 @@ namespace {
 void Draw(const RenderTarget& target) {
     const int64_t callsBefore = Gl::DrawCallCount();
     Layout::Rebuild();
-    SceneRenderer::Draw(target);
+    if (!UiRenderer::HidesWorld()) SceneRenderer::Draw(target);
     UiRenderer::DrawOverlays();
 
     FrameCounters& counters = Device::Counters();

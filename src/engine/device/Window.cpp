@@ -16,8 +16,14 @@ using Kind = WindowEvent::Kind;
 constexpr float MAX_DISPLAY_SHARE = 0.92f;
 constexpr int DEFAULT_REFRESH_RATE = 60;
 constexpr int HIDDEN_WINDOW_SIZE = 16;
+constexpr const char* NO_DISPLAY = "Cannot open a window: no display is available.";
 
 Window* current = nullptr;
+
+/// Asked before the window system starts, because probing for a display that is not there prints errors of its own.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
 
 bool HasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -108,6 +114,7 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const PointMapping&
 
 Window::Window(const Options& options) {
     if (current) throw std::logic_error("A window is already open");
+    if (!options.offscreen && !IsDisplayNamed()) throw WindowError(NO_DISPLAY);
 
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -115,8 +122,8 @@ Window::Window(const Options& options) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError("Cannot open a window: no display is available.");
-    if (!options.offscreen && !HasRealDisplay()) Fail("Cannot open a window: no display is available.");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(NO_DISPLAY);
+    if (!options.offscreen && !HasRealDisplay()) Fail(NO_DISPLAY);
 
     RequestGles3();
     const float scale = options.offscreen ? 1 : ScaleToFitDisplay(options.width, options.height);

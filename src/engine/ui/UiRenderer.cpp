@@ -104,6 +104,21 @@ std::optional<Painter> painter;
 
 const FrameHook RELEASE_PAINTER(FramePhase::Shutdown, [] { painter.reset(); });
 
+bool CoversScreen(const UiWalk::Entry& entry) {
+    constexpr float ROUNDING_PIXELS = 0.25f;
+    if (!entry.graphic || entry.state.tint.a < 1 || !entry.graphic->IsOpaque()) return false;
+
+    const Mat4 toScreen = entry.state.effect * entry.object->WorldMatrix();
+    const Rect& rect = entry.object->LocalRect();
+    const bool isUpright = toScreen[0].y == 0 && toScreen[1].x == 0 && rect.size.x > 0 && rect.size.y > 0;
+    const Rect screen = Inset(UiSpace::Screen(), ROUNDING_PIXELS);
+    return isUpright && UiClip{TransformedBounds(toScreen, rect)}.Spares(screen) && entry.state.clip.Spares(screen);
+}
+
+std::vector<UiWalk::Entry> OverlayEntries() {
+    return UiWalk::Collect(Canvas::Roots(CanvasMode::Overlay));
+}
+
 void Draw(const std::vector<UiWalk::Entry>& entries, UiDrawList list, const Mat4& canvasToClip, bool testsDepth) {
     for (const UiWalk::Entry& entry : entries) {
         if (!entry.graphic || entry.state.tint.a <= 0) continue;
@@ -117,10 +132,17 @@ void Draw(const std::vector<UiWalk::Entry>& entries, UiDrawList list, const Mat4
 
 }  // namespace
 
+bool UiRenderer::HidesWorld() {
+    return std::ranges::any_of(OverlayEntries(), CoversScreen);
+}
+
 void UiRenderer::DrawOverlays() {
+    std::vector<UiWalk::Entry> entries = OverlayEntries();
+    const auto cover = std::find_if(entries.rbegin(), entries.rend(), CoversScreen);
+    if (cover != entries.rend()) entries.erase(entries.begin(), std::prev(cover.base()));
+
     const Rect screen = UiSpace::Screen();
-    Draw(UiWalk::Collect(Canvas::Roots(CanvasMode::Overlay)), UiDrawList(screen),
-         glm::ortho(0.f, screen.size.x, 0.f, screen.size.y), false);
+    Draw(entries, UiDrawList(screen), glm::ortho(0.f, screen.size.x, 0.f, screen.size.y), false);
 }
 
 void UiRenderer::DrawWorldCanvases(const Mat4& viewProjection, uint32_t layerMask) {

@@ -68,6 +68,38 @@ TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
     for (int x = -140; x < 140; ++x) ASSERT_EQ(RedAt(picture, {x, x}), 0) << x;
 }
 
+TEST_F(DrawingTest, OnlyAnOpaqueFullScreenSparesWhatLiesBehindIt) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(anchor="stretch"><Image/>)", true},
+        {R"(anchor="stretch" inset="1 0 0 0"><Image/>)", false},
+        {R"(anchor="stretch" rotation="0 0 45"><Image/>)", false},
+        {R"(anchor="stretch"><Image radius="20"/>)", false},
+        {R"(anchor="stretch"><Image gradient="clear"/>)", false},
+        {R"(anchor="stretch"><Image/><CanvasGroup alpha="0.9"/>)", false},
+    };
+    for (const auto& [cover, spares] : cases) {
+        Show(fmt::format(R"(<Object name="Behind" size="9 9"><Image sprite="images/landscape"/></Object>
+                            <Object name="Cover" {}</Object>)",
+                         cover));
+        Presenter::Screenshot();
+        EXPECT_EQ(Device::Counters().drawCalls == 1, spares) << cover;
+    }
+}
+
+TEST_F(DrawingTest, WorldCanvasesAreDrawnFarToNear) {
+    Show("");
+    Object::Create("Eye")->Add<Camera>()->clear = Camera::Clear::Color;
+    WriteAsset("templates/Signs.xml", R"(<Object name="Signs">
+        <Object name="Near" pos="0.5 0 4" scale="0.01" size="100 100"><Canvas mode="World"/><Image/></Object>
+        <Object name="Far" pos="0 0 5" scale="0.01" size="300 100"><Canvas mode="World"/><Image color="#800"/></Object>
+      </Object>)");
+    Instantiate("Signs");
+    const Bitmap picture = Presenter::Screenshot();
+    EXPECT_NEAR(RedAt(picture, {100, 0}), 0xFF, 3);
+    EXPECT_NEAR(RedAt(picture, {-100, 0}), 0x88, 3);
+    EXPECT_NEAR(RedAt(picture, {0, 300}), 0, 3);
+}
+
 TEST_F(DrawingTest, ASpriteShowsItsTextureUprightAndFollowsChanges) {
     Show(R"(<Object name="Photo" size="200 200"><Image/></Object>)");
     const Ref<Texture> texture = Texture::Create(Bitmap(2, 2, {0, 0, 0, 255}));

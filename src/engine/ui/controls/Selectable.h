@@ -29,7 +29,7 @@ protected:
     /// The brightness and the scale while pressed, and the opacity while not interactable. 1 turns each off.
     float pressShade = 0.9f;
     float pressScale = 1;
-    float disabledAlpha = 0.45f;
+    float disabledAlpha = 0.5f;
 
 private:
     void AnimatePress(float to);

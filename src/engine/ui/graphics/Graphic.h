@@ -24,6 +24,9 @@ public:
     /// Shown outside the nearest mask instead of inside it, which cuts a hole.
     bool IsOutsideMask() const { return outsideMask; }
 
+    /// True when it hides all that lies behind its rectangle.
+    virtual bool IsOpaque() const { return false; }
+
     /// Called for each picture, after layout. It must not change the scene.
     virtual void Draw(UiDrawList& list) = 0;
 

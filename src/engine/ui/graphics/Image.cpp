@@ -43,6 +43,11 @@ void Image::SetNativeSize() {
     Self()->SetSize(sprite.Size());
 }
 
+bool Image::IsOpaque() const {
+    const bool fillsRect = radius == Vec4() && fill >= 1 && softness <= 0 && outline <= 0;
+    return fillsRect && !sprite && UiPaint{color, gradient}.IsOpaque();
+}
+
 void Image::Draw(UiDrawList& list) {
     UiBox body{.rect = Self()->LocalRect(), .radii = radius, .paint = {color, gradient, gradientAngle}};
     if (fill <= 0 || body.rect.size.x <= 0 || body.rect.size.y <= 0) return;

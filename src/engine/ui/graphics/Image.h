@@ -40,6 +40,7 @@ public:
     ImageFillFrom FillFrom() const { return fillFrom; }
     void SetFillFrom(ImageFillFrom value) { fillFrom = value; }
 
+    bool IsOpaque() const override;
     void Draw(UiDrawList& list) override;
 
 protected:
@@ -60,7 +61,7 @@ private:
     std::optional<Color> outlineColor;
     /// How far the shadow spreads; it drops by a third of that.
     float shadow = 0;
-    Color shadowColor{0.055f, 0.086f, 0.188f, 0.16f};
+    Color shadowColor{0.055f, 0.086f, 0.188f, 0.12f};
     /// Fades the image's own edge over this width, for glows.
     float softness = 0;
     float fill = 1;
