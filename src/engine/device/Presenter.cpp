@@ -15,6 +15,7 @@ void Draw(const RenderTarget& target) {
     const int64_t callsBefore = Gl::DrawCallCount();
     Layout::Rebuild();
     if (!UiRenderer::HidesWorld()) SceneRenderer::Draw(target);
+    target.Bind();
     UiRenderer::DrawOverlays();
 
     FrameCounters& counters = Device::Counters();

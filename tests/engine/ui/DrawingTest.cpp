@@ -128,7 +128,11 @@ TEST_F(DrawingTest, TheControlsDrawAtAnySize) {
     for (const ScreenSize size : {ScreenSize{1, 1}, {1080, 1920}, {540, 960}}) {
         Device::SetScreenSize(size);
         RunFor(0.4);
-        EXPECT_EQ(TakePicture(fmt::format("controls-{}", size.width)).Height(), size.height);
+        const Bitmap picture = TakePicture(fmt::format("controls-{}", size.width));
+        ASSERT_EQ(picture.Height(), size.height);
+        if (size.width == 1) continue;
+        const glm::ivec2 onSwitch = UiSpace::LocalToScreen(*Named("Switch"), {-25, 0});
+        EXPECT_EQ(picture.At(onSwitch.x, size.height - onSwitch.y), (Pixel{0x0B, 0x7A, 0x75, 0xFF})) << size.width;
     }
     EXPECT_LE(Device::Counters().drawCalls, 30);
     Layout::SetRightToLeft(true);
