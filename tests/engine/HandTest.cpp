@@ -1,0 +1,45 @@
+#include "support/Hand.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/EngineTest.h"
+
+namespace Velquor {
+namespace {
+
+class HandTest : public EngineTest {};
+
+// Every journey relies on this: a tap that a person could not make must not pass.
+TEST_F(HandTest, TapsOnlyWhatAPersonCould) {
+    const std::pair<const char*, std::function<void(Object&)>> OBSTACLES[] = {
+        {"is not on the screen", [](Object& button) { button.SetActive(false); }},
+        {"is not on the screen", [](Object& button) { button.Add<CanvasGroup>()->SetAlpha(0); }},
+        {"is not on the screen", [](Object& button) { button.Parent()->SetAnchoredX(2000); }},
+        {"cannot be reached", [](Object& button) { button.Add<CanvasGroup>()->SetBlocksRaycasts(false); }},
+        {"hits Canvas/Cover",
+         [](Object& button) {
+             const Ref<Object> cover = Object::Create("Cover", button.Root());
+             cover->SetSize(Vec2(2000));
+             cover->Add<Image>();
+         }},
+    };
+    Hand hand(*this);
+    for (const auto& [message, obstruct] : OBSTACLES) {
+        Scenes::LoadNow("TextSampler");
+        const Ref<Button> button = Scenes::Find<Button>();
+        int clicks = 0;
+        Listen(button->OnClick, [&] { ++clicks; });
+        const ScreenTarget targets[] = {ScreenTarget::Text("Continue"), "Canvas/Continue"};
+        for (const ScreenTarget& target : targets) hand.Tap(target);
+
+        obstruct(*button->Self());
+        for (const ScreenTarget& target : targets) {
+            EXPECT_THAT([&] { hand.Tap(target); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+        }
+        EXPECT_EQ(clicks, 2);
+    }
+}
+
+}  // namespace
+}  // namespace Velquor
