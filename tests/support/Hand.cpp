@@ -22,7 +22,8 @@ Ref<Object> TopmostAt(Vec2 point) {
     return hits.empty() ? nullptr : hits.front().object;
 }
 
-bool IsDrawnAbove(const Object& upper, const Object& lower) {
+bool IsCoveredBy(const Object& lower, const Object& upper) {
+    if (lower.IsWithin(upper)) return false;
     if (!UiSpace::IsOnOverlay(lower)) return true;
     bool isAbove = false;
     for (const UiWalk::Entry& entry : UiWalk::Collect(Canvas::Roots(CanvasMode::Overlay))) {
@@ -36,9 +37,11 @@ bool GetsTo(const Object& target, Vec2 point) {
     const Ref<Object> top = TopmostAt(point);
     if (top && top->IsWithin(target)) return true;
     if (target.Find<PointerListener>()) return false;
-    if (top && target.IsWithin(*top)) return true;
-    // What takes no hits itself, such as a label, can still be pointed at while nothing lies over it.
-    return !target.FindInParents<ClickListener>() && !(top && IsDrawnAbove(*top, target));
+
+    // What takes no hits itself, such as a label, can be pointed at while its control does and nothing lies over it.
+    const Ref<ClickListener> control = target.FindInParents<ClickListener>();
+    if (control) return top && top->FindInParents<ClickListener>() == control && !IsCoveredBy(target, *top);
+    return !top || !IsCoveredBy(target, *top);
 }
 
 std::optional<Vec2> FreePointOf(const ScreenTarget& target) {

@@ -39,6 +39,7 @@ std::vector<int> TextBoundaries::CaretStops(std::u16string_view text) {
 int TextBoundaries::StopAtOrBefore(std::u16string_view text, int index) {
     if (index <= 0) return 0;
     if (index >= static_cast<int>(text.size())) return static_cast<int>(text.size());
+    if (U16_IS_TRAIL(text[index])) --index;
     const auto breaks = Open(UBRK_CHARACTER, text);
     return ubrk_isBoundary(breaks.getAlias(), index) ? index : ubrk_preceding(breaks.getAlias(), index);
 }

@@ -81,22 +81,22 @@ TEST_F(InputFieldTest, TheLimitBindsTypingButNotCodeAndSplitsNoEmoji) {
 }
 
 TEST_F(InputFieldTest, SelectsWithThePointerAndUsesTheClipboard) {
-    hand.Type("one two three");
-    hand.Drag(ScreenTarget::Text("two"), {400, 0});
+    hand.Type("uno dos tres");
+    hand.Drag(ScreenTarget::Text("dos"), {400, 0});
     TapKeyWith("LeftCtrl", "X");
-    EXPECT_THAT(Device::Clipboard(), testing::EndsWith("o three"));
+    EXPECT_THAT(Device::Clipboard(), testing::EndsWith("s tres"));
     TapKeyWith("LeftCtrl", "V");
     TapKeyWith("LeftShift", "Left");
-    hand.Type("E");
-    EXPECT_EQ(field->Text(), "one two threE");
+    hand.Type("S");
+    EXPECT_EQ(field->Text(), "uno dos treS");
 
     field->SetReadOnly(true);
     TapKeyWith("LeftCtrl", "A");
     TapKeyWith("LeftCtrl", "X");
     hand.TapKey("Backspace");
     hand.Type("x");
-    EXPECT_EQ(Device::Clipboard(), "one two threE");
-    EXPECT_EQ(field->Text(), "one two threE");
+    EXPECT_EQ(Device::Clipboard(), "uno dos treS");
+    EXPECT_EQ(field->Text(), "uno dos treS");
 }
 
 TEST_F(InputFieldTest, ACompositionShowsButIsNoTextUntilItIsConfirmed) {

@@ -231,8 +231,9 @@ void InputField::Show() {
 
 void InputField::ScrollToCaret() {
     Object& object = *textField->Self();
-    const Rect& box = object.LocalRect();
     const Rect caret = _caretGraphic->CaretRect();
+    // A caret at the very edge sticks out by half, which is no reason to move the text.
+    const Rect box = Inset(object.LocalRect(), -caret.size.x / 2);
     const Rect all = textField->TextBounds().Union(caret).Union(box);
 
     // No further than the text reaches, and then as little as brings the caret into the box.
