@@ -35,7 +35,8 @@ TEST_F(HandTest, TapsOnlyWhatAPersonCould) {
 
         obstruct(*button->Self());
         for (const ScreenTarget& target : targets) {
-            EXPECT_THAT([&] { hand.Tap(target); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+            EXPECT_THAT([&] { hand.Tap(target); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
         }
         EXPECT_EQ(clicks, 2);
     }

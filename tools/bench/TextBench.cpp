@@ -42,7 +42,9 @@ BENCHMARK(DrawUnchangedText)->Unit(benchmark::kMillisecond)->UseRealTime();
 void LayOutText(benchmark::State& state, std::string_view piece, size_t bytes) {
     std::string text;
     while (text.size() < bytes) text += piece;
-    const auto layOut = [&] { return TextLayout(StyledText::FromPlain(text), {.families = "Inter"}, {600, UNBOUNDED}); };
+    const auto layOut = [&] {
+        return TextLayout(StyledText::FromPlain(text), {.families = "Inter"}, {600, UNBOUNDED});
+    };
     layOut();
     for (auto _ : state) benchmark::DoNotOptimize(layOut());
 }

@@ -24,9 +24,10 @@ TEST_F(StringTablesTest, MergesFilesFallsBackAndReportsWhatIsIncomplete) {
     ExpectError("strings/Shop/c.xml:2");
 
     EXPECT_THAT(StringTables::Keys("Shop"), testing::ElementsAre("Tea", "Cake"));
-    EXPECT_THAT(StringTables::FindProblems(),
-                testing::IsSupersetOf({HasSubstr("Tea is already in strings/Shop/a.xml"), HasSubstr("c.xml:2"),
-                                       HasSubstr("Cake has no text in ar"), HasSubstr("Cake lacks a placeholder in es")}));
+    EXPECT_THAT(
+        StringTables::FindProblems(),
+        testing::IsSupersetOf({HasSubstr("Tea is already in strings/Shop/a.xml"), HasSubstr("c.xml:2"),
+                               HasSubstr("Cake has no text in ar"), HasSubstr("Cake lacks a placeholder in es")}));
 
     EXPECT_FALSE(StringTables::SelectLocale("xx"));
     ASSERT_TRUE(StringTables::SelectLocale("ar"));

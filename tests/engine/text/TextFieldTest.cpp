@@ -52,7 +52,8 @@ protected:
         WriteAsset(fmt::format("scenes/{}.xml", name), fmt::format(R"(
             <Scene><Object name="Canvas"><Canvas/><Image/>
               <Object name="Text" size="400 100"><TextField {}/></Object>
-            </Object></Scene>)", attributes));
+            </Object></Scene>)",
+                                                                   attributes));
         Scenes::LoadNow(name);
         RunFrames();
         return Scenes::Find<TextField>();
@@ -196,7 +197,8 @@ TEST_F(TextFieldTest, KeepsDrawingAfterTheAtlasRunsFullOrTheScreenVanishes) {
     const int before = DarkInk().count;
     const GlyphId glyph = field->Info().Glyphs()[0].id;
     int size = 1200;
-    while (GlyphAtlas::Exact().Get(glyph, ++size, 0).area.width > 0) {}
+    while (GlyphAtlas::Exact().Get(glyph, ++size, 0).area.width > 0) {
+    }
     field->SetText("HH");
     RunFrames();
     EXPECT_NEAR(DarkInk().count, 2 * before, before / 2);

@@ -58,8 +58,9 @@ TEST_F(InputFieldTest, KeysMoveAndEraseByWholeCharacters) {
         std::vector<std::string> keys;
         const char* afterTypingBar;
     } CASES[] = {
-        {"a👩🏽‍🦱", {"Backspace"}, "a|"},   {"e\u0301b", {"Home", "Delete"}, "|b"},     {"a😀b", {"Left", "Left"}, "a|😀b"},
-        {"ab", {"Right", "Delete"}, "ab|"}, {"ab", {"Home", "Left", "Backspace"}, "|ab"}, {"שלום", {"Right"}, "שלו|ם"},
+        {"a👩🏽‍🦱", {"Backspace"}, "a|"},    {"e\u0301b", {"Home", "Delete"}, "|b"},
+        {"a😀b", {"Left", "Left"}, "a|😀b"},          {"ab", {"Right", "Delete"}, "ab|"},
+        {"ab", {"Home", "Left", "Backspace"}, "|ab"}, {"שלום", {"Right"}, "שלו|ם"},
     };
     for (const auto& [text, keys, afterTypingBar] : CASES) {
         field->SetText(text);
