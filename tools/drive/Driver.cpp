@@ -11,6 +11,7 @@
 #include "engine/text/StringTables.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
+#include "support/app/IdleGameManager.h"
 
 namespace Velquor {
 namespace {
@@ -55,6 +56,7 @@ void Driver::Start() {
         StartApp();
     } else {
         StringTables::SelectLocale(_options.app.language);
+        if (_options.managers) StartIdleGameManager(*this);
         Scenes::LoadNow(_options.scene);
     }
     RunFrames();

@@ -15,6 +15,7 @@ struct DriveOptions {
     bool realTime = false;
     bool verbose = false;
     std::string scene;
+    bool managers = false;
     std::string fixture;
     AppOptions app;
 };

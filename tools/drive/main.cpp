@@ -32,6 +32,7 @@ std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& 
     });
     commandLine.add_flag("--real-time", options.realTime, "Time runs at its true pace, also during requests");
     commandLine.add_option("--scene", options.scene, "Load this scene instead of starting the app");
+    commandLine.add_flag("--managers", options.managers, "Start the app's managers before that scene");
     commandLine.add_option("--fixture", options.fixture, "Begin with the data in tests/fixtures/NAME/");
     commandLine.add_flag("--verbose", options.verbose, "Print the whole log");
     options.app.AddTo(commandLine);

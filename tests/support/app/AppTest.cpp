@@ -6,6 +6,7 @@
 #include "app/managers/ErrorManager.h"
 #include "engine/ui/Canvas.h"
 #include "support/Fixture.h"
+#include "support/app/IdleGameManager.h"
 
 namespace Velquor {
 namespace {
@@ -34,10 +35,7 @@ void AppTest::Launch() {
 
 void AppTest::StartManagers() {
     options.Apply();
-    // A disabled game manager has no first frame, and so never enters a state by itself.
-    Instantiate("app/GameManager")->Find<GameManager>()->SetEnabled(false);
-    RunFrames(1);
-    Await(Game().InitializeManagers());
+    StartIdleGameManager(*this);
 }
 
 void AppTest::SignIn() {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "support/ManualEngine.h"
+
+namespace Velquor {
+
+/// Makes the game manager and starts its managers, but enters no state, so that a screen can be shown by itself. The
+/// options must be applied. Throws when the managers do not start.
+void StartIdleGameManager(ManualEngine& engine);
+
+}  // namespace Velquor
