@@ -14,18 +14,33 @@ constexpr const char* PHONE_SEARCH = "phones";
 constexpr int START_STATE = 0;
 constexpr int FINAL_STATE = 1;
 
+using Settings = std::vector<std::pair<const char*, const char*>>;
+
+const Settings COMMON = {
+    {"-hmm", ACOUSTIC_MODEL},
+    {"-remove_silence", "no"},
+    {"-bestpath", "no"},
+};
+
+/// The scores of two searches compare only when every state is scored. Wide beams let a foreign accent through.
+const Settings CHOOSING = {
+    {"-compallsen", "yes"}, {"-allphone_ci", "yes"}, {"-beam", "1e-200"}, {"-pbeam", "1e-200"}, {"-wbeam", "1e-200"},
+};
+
+const Settings DICTATING = {
+    {"-lm", LANGUAGE_MODEL}, {"-dict", DICTIONARY}, {"-fwdflat", "no"}, {"-maxhmmpf", "3000"}, {"-maxwpf", "10"},
+};
+
 ps_decoder_t* Open(Decoder::Purpose purpose) {
-    err_set_logfp(nullptr);
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), true, "-hmm", ACOUSTIC_MODEL, "-remove_silence", "no", "-dither",
-                                   "yes", "-seed", "1", "-bestpath", "no", nullptr);
-    if (purpose == Decoder::Purpose::Dictating) {
-        cmd_ln_init(config, ps_args(), true, "-lm", LANGUAGE_MODEL, "-dict", DICTIONARY, "-fwdflat", "no", "-maxhmmpf",
-                    "3000", "-maxwpf", "10", nullptr);
-    } else {
-        // Scores of two searches compare only when every state is scored. Wide beams let a foreign accent through.
-        cmd_ln_init(config, ps_args(), true, "-compallsen", "yes", "-beam", "1e-120", "-pbeam", "1e-120", "-wbeam",
-                    "1e-100", "-allphone_ci", "yes", nullptr);
+    std::vector<char*> arguments;
+    for (const Settings& settings : {COMMON, purpose == Decoder::Purpose::Choosing ? CHOOSING : DICTATING}) {
+        for (const auto& [name, value] : settings) {
+            arguments.push_back(const_cast<char*>(name));
+            arguments.push_back(const_cast<char*>(value));
+        }
     }
+    err_set_logfp(nullptr);
+    cmd_ln_t* config = cmd_ln_parse_r(nullptr, ps_args(), static_cast<int>(arguments.size()), arguments.data(), true);
     ps_decoder_t* decoder = ps_init(config);
     cmd_ln_free_r(config);
     if (!decoder) throw std::runtime_error(fmt::format("Cannot load the speech model {}", ACOUSTIC_MODEL));

@@ -1,5 +1,7 @@
 #include "server/speech/Recognizer.h"
 
+#include <random>
+
 #include "engine/core/Strings.h"
 #include "server/speech/Pronunciation.h"
 #include "server/speech/VoiceActivity.h"
@@ -9,13 +11,29 @@ namespace {
 
 constexpr int MARGIN_MS = 200;
 constexpr float LOWEST_CONFIDENCE = 0.6f;
-/// The misfits at which confidence is full, and at which a line is rejected.
-constexpr float PERFECT_MISFIT = 0;
-constexpr float WORST_MISFIT = 1000;
+/// The misfits at which confidence is full, and at which a line is rejected. Measured: the right line gives about
+/// 0 in a native voice and 10 to 20 in a synthetic one; a wrong line gives about 45 in either.
+constexpr float PERFECT_MISFIT = 8;
+constexpr float WORST_MISFIT = 31;
 
 float ConfidenceOf(float misfit) {
     const float share = (misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     return std::clamp(std::lerp(1.0f, LOWEST_CONFIDENCE, share), 0.0f, 1.0f);
+}
+
+/// The acoustic model was trained in rooms, and is thrown by the perfect silence of a noise gate or a synthetic voice.
+std::vector<int16_t> WithRoomTone(std::span<const int16_t> sound) {
+    constexpr float SHARE_OF_PEAK = 0.008f;
+    constexpr float DULLNESS = 0.9f;
+    const float level = SHARE_OF_PEAK * std::ranges::max(sound);
+    std::minstd_rand hiss;
+    std::vector<int16_t> result;
+    float tone = 0;
+    for (const int16_t sample : sound) {
+        tone = DULLNESS * tone + level * (2 * static_cast<float>(hiss()) / static_cast<float>(hiss.max()) - 1);
+        result.push_back(static_cast<int16_t>(std::clamp<float>(sample + tone, INT16_MIN, INT16_MAX)));
+    }
+    return result;
 }
 
 /// Dictated words as a sentence.
@@ -37,7 +55,7 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
 
     const size_t first = audio.SampleAt(std::max(0, activity->startMs - MARGIN_MS));
     const size_t last = std::min(audio.samples.size(), audio.SampleAt(activity->endMs + MARGIN_MS));
-    const auto sound = std::span(audio.samples).subspan(first, last - first);
+    const auto sound = WithRoomTone(std::span(audio.samples).subspan(first, last - first));
 
     const std::scoped_lock lock(_mutex);
     Match match = Choose(sound, lines);

@@ -13,6 +13,7 @@ constexpr float MARGIN_OVER_BACKGROUND = 2;
 constexpr int LOWEST_PITCH_HZ = 65;
 constexpr int HIGHEST_PITCH_HZ = 450;
 constexpr float VOICED_CORRELATION = 0.6f;
+constexpr float PURE_TONE_CORRELATION = -0.97f;
 constexpr int FEWEST_VOICED_FRAMES = 4;
 
 float Product(std::span<const float> first, std::span<const float> second) {
@@ -20,7 +21,7 @@ float Product(std::span<const float> first, std::span<const float> second) {
 }
 
 /// Whether the frame at the head of `sound` repeats at the period of a voice. A rumble also resembles itself a little
-/// later, but without first turning into its opposite.
+/// later, but without first turning towards its opposite; a beep turns into its exact opposite.
 bool IsVoiced(std::span<const float> sound, size_t frameLength, int sampleRate) {
     const auto frame = sound.first(frameLength);
     const float energy = Product(frame, frame);
@@ -29,6 +30,7 @@ bool IsVoiced(std::span<const float> sound, size_t frameLength, int sampleRate) 
     for (size_t period = 1; period <= longestPeriod; ++period) {
         const auto later = sound.subspan(period, frameLength);
         const float correlation = Product(frame, later) / std::sqrt(energy * Product(later, later) + 1);
+        if (correlation < PURE_TONE_CORRELATION) return false;
         hasTurned = hasTurned || correlation < 0;
         const bool isPitch = period >= static_cast<size_t>(sampleRate / HIGHEST_PITCH_HZ);
         if (hasTurned && isPitch && correlation > VOICED_CORRELATION) return true;

@@ -1,0 +1,116 @@
+#include "server/speech/Recognizer.h"
+
+#include <numbers>
+#include <random>
+
+#include "server/SpokenUpload.h"
+#include "server/content/Content.h"
+
+namespace Velquor::Server {
+namespace {
+
+using Outcome = Recognition::Outcome;
+
+class ServerRecognizer : public testing::Test {
+protected:
+    /// Spoken by each timbre in turn, and sent through the app's codec.
+    Audio Record(const std::string& text, const std::string& language) {
+        const auto timbres = Synthesizer::Timbres();
+        const Audio audio = synthesizer.Speak(text, {language, timbres[_recordings++ % timbres.size()]}).audio;
+        return Audio::FromOpusPackets(PackForUpload(audio), Recognizer::SAMPLE_RATE, 60'000).value();
+    }
+
+    std::vector<ExpectedLine> Expected(const Mission::Turn& turn, const std::string& language) const {
+        std::vector<ExpectedLine> lines;
+        for (const auto& list : {turn.answers, content.phrases.at(PhraseKind::HelpRequest)}) {
+            for (const Line& line : list) lines.push_back({line.In(language), language});
+        }
+        return lines;
+    }
+
+    const Content content = Content::Load();
+    const Synthesizer synthesizer{content.glossary.Readings()};
+    Recognizer recognizer{synthesizer};
+
+private:
+    size_t _recordings = 0;
+};
+
+class RecognitionRate : public ServerRecognizer, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RecognitionRate, AcceptedAnswersAreRecognised) {
+    const std::string language = GetParam();
+    int spoken = 0;
+    int recognised = 0;
+    for (const Mission& mission : content.missions) {
+        for (const Mission::Turn& turn : mission.turns) {
+            const int before = recognised;
+            for (const Line& answer : turn.answers) {
+                const std::string& text = answer.In(language);
+                const Recognition heard = recognizer.Recognize(Record(text, language), Expected(turn, language), false);
+                ++spoken;
+                recognised += heard.text == text;
+                if (heard.text != text) fmt::print("missed in {}: {}\n", mission.key, text);
+            }
+            EXPECT_GT(recognised, before) << turn.say.In("en");
+        }
+    }
+    fmt::print("{}: {} of {} recognised\n", language, recognised, spoken);
+    if (language != "ar") EXPECT_GE(recognised, 0.9 * spoken);
+}
+
+TEST_P(RecognitionRate, OtherSentencesAreMostlyRejected) {
+    const std::string language = GetParam();
+    int spoken = 0;
+    int rejected = 0;
+    for (const Mission& mission : content.missions) {
+        for (const Line& other : {mission.name, mission.turns.front().say}) {
+            const auto lines = Expected(mission.turns[2], language);
+            ++spoken;
+            rejected += recognizer.Recognize(Record(other.In(language), language), lines, false).outcome ==
+                        Outcome::NotRecognized;
+        }
+    }
+    fmt::print("{}: {} of {} rejected\n", language, rejected, spoken);
+    EXPECT_GE(rejected, 0.8 * spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecognitionRate, testing::ValuesIn(Line::LANGUAGES),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
+    std::minstd_rand random;
+    const auto hiss = [&] { return static_cast<double>(random() % 12000) - 6000; };
+    double rumble = 0;
+    const std::map<std::string, std::function<double(double)>> sounds = {
+        {"silence", [](double) { return 0; }},
+        {"hiss", [&](double) { return hiss(); }},
+        {"bursts", [&](double seconds) { return std::fmod(seconds, 0.5) < 0.25 ? hiss() : 0; }},
+        {"rumble", [&](double seconds) { return rumble = 0.98 * rumble + (seconds > 0.5 ? 0.2 * hiss() : 0); }},
+        {"hum", [](double seconds) { return 8000 * std::sin(2 * std::numbers::pi * 120 * seconds); }},
+        {"beep",
+         [](double seconds) { return seconds > 1 ? 8000 * std::sin(2 * std::numbers::pi * 440 * seconds) : 0; }},
+    };
+    for (const auto& [name, sample] : sounds) {
+        Audio audio{Recognizer::SAMPLE_RATE};
+        while (audio.DurationMs() < 2000) {
+            audio.samples.push_back(static_cast<int16_t>(sample(1.0 * audio.samples.size() / audio.sampleRate)));
+        }
+        const Recognition heard = recognizer.Recognize(audio, Expected(content.IntroMission().turns[0], "en"), true);
+        EXPECT_NE(heard.outcome, Outcome::Recognized) << name << ": " << heard.text;
+    }
+    EXPECT_EQ(recognizer.Recognize({Recognizer::SAMPLE_RATE}, {}, true).outcome, Outcome::NothingHeard);
+}
+
+TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
+    const Audio audio = synthesizer.Speak("One, two, three, four.", {"en", "Ash"}).audio;
+    const std::vector<ExpectedLine> lines = {{"A chocolate cake, please.", "en"}};
+    EXPECT_EQ(recognizer.Recognize(audio, lines, false).outcome, Outcome::NotRecognized);
+
+    const Recognition heard = recognizer.Recognize(audio, lines, true);
+    // Dictation is made for people, and gets only part of what a synthetic voice says.
+    EXPECT_THAT(heard.text, testing::HasSubstr("three four"));
+}
+
+}  // namespace
+}  // namespace Velquor::Server

@@ -1,0 +1,66 @@
+#include "server/FakeProgress.h"
+#include "server/RouterFixture.h"
+#include "server/text/TokenInfo.h"
+#include "server/text/TranslationEndpoints.h"
+
+namespace Velquor::Server {
+namespace {
+
+class ServerTranslation : public RouterFixture {
+protected:
+    ExploreWordResponseDto Explore(const char* language, const char* word) {
+        return Call<ExploreWordResponseDto>("/wordExplorer/exploreWord", ExploreWordDto{language, "en", word});
+    }
+
+    FakeProgress progress;
+    const Translator translator{content};
+    TranslationEndpoints endpoints{router, content, translator, synthesizer, progress};
+};
+
+TEST(ServerTokens, CountUtf16AndKeepMarksApart) {
+    std::vector<std::string> tokens;
+    for (const auto& token : TokenInfo("😀 ¿It's 3.5€, حَالُك؟", "en").Tokens) {
+        tokens.push_back(
+            fmt::format("{} {}-{}{}", token.Text, token.StartIndex, token.EndIndex, token.IsWord() ? " word" : ""));
+    }
+    EXPECT_THAT(tokens, testing::ElementsAre("😀 0-2", "¿ 3-4", "It's 4-8 word", "3.5 9-12", "€ 12-13", ", 13-14",
+                                             "حَالُك 15-21 word", "؟ 21-22"));
+}
+
+TEST_F(ServerTranslation, ScriptedLinesTranslateAsWrittenAndOthersWordByWord) {
+    const TranslateTextResponseDto cases[] = {
+        {"Hello! My name is Lucía. How are you?", "¡Hola! Me llamo Lucía. ¿Cómo estás?", "es", "en"},
+        {"No hay problema. ¿Cómo estás?", "لا مشكلة. كيف حالك؟", "ar", "es"},
+        {"أريد الشاي.", "I would like a tea.", "en", "ar"},
+        {"two apples please Zorro", "dos manzanas, por favor, Zorro", "es", "en"},
+        {"Hi there.", "Hi there.", "en", "en"},
+    };
+    for (const auto& [translation, text, from, to] : cases) {
+        const TranslateConversationMessageDto request{text, std::nullopt, from, to};
+        EXPECT_EQ(Call<TranslateTextResponseDto>("/translation/translateConversationMessage", request).Translation,
+                  translation);
+    }
+    EXPECT_EQ(Post("/translation/translate", TranslateTextDto{"Hallo", "de", "en"}).status, 404);
+}
+
+TEST_F(ServerTranslation, TheExplorerExplainsAWordInItsForm) {
+    progress.bookmark = "Manzanas";
+    const auto noun = Explore("es", "Manzanas");
+    EXPECT_EQ(std::tie(noun.WordCategoryName, noun.NounGenderAbbreviation, noun.Number, noun.Definition),
+              std::tuple("Sustantivo", "F", "plural", "Una fruta roja o verde."));
+    EXPECT_EQ(noun.ExistingFamiliarityTier, FamiliarityTier::Familiar);
+
+    const auto verb = Explore("es", "quieres");
+    EXPECT_EQ(verb.VerbConjugation, "querer (2.ª persona singular)");
+    EXPECT_FALSE(verb.ExistingBookmark);
+    EXPECT_EQ(Explore("ar", "مرحبا").Phonetics, "mˈarħabˌan");
+    EXPECT_EQ(Explore("en", "zorro").WordCategory, WordCategory::Other);
+
+    const auto translated =
+        Call<TranslateWordResponseDto>("/wordExplorer/translateWord", TranslateWordDto{"ar", "en", "بالحليب"});
+    EXPECT_EQ(std::tie(translated.WordTranslated, translated.DefinitionTranslated, translated.CategoryTranslated),
+              std::tuple("milk", "A white drink from cows.", "Noun"));
+}
+
+}  // namespace
+}  // namespace Velquor::Server
