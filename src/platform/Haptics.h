@@ -1,0 +1,18 @@
+#pragma once
+
+// The phone's vibration motor. Its Linux form writes the journal "haptics". Main thread.
+
+#include "engine/core/Enum.h"
+
+namespace Velquor {
+
+VQ_ENUM(HapticPreset, Selection, Success, Failure, LightImpact, MediumImpact, HeavyImpact);
+
+namespace Haptics {
+
+/// Nothing plays until it is allowed.
+void SetAllowed(bool allowed);
+void Play(HapticPreset preset);
+
+}  // namespace Haptics
+}  // namespace Velquor
