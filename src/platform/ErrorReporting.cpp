@@ -17,7 +17,8 @@ std::string user;
 void Report(std::string_view type, std::string_view message, BreadcrumbLevel level) {
     const std::scoped_lock lock(mutex);
     ServiceJournal::Append(
-        JOURNAL, type, {{"message", message}, {"level", EnumName(level)}, {"user", user}, {"environment", environment}});
+        JOURNAL, type,
+        {{"message", message}, {"level", EnumName(level)}, {"user", user}, {"environment", environment}});
 }
 
 }  // namespace

@@ -36,18 +36,32 @@ public:
     void TriggerDeleteAccountOpened() { Send("Delete Account Opened"); }
 
     // The globe and the city home.
-    void TriggerCityClicked(Text cityName, Text targetLanguageCode, Text type) { Send("City Clicked", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}, {"type", type}}); }
-    void TriggerCitySelected(Text cityName, Text targetLanguageCode) { Send("City Selected", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}}); }
-    void TriggerCitySelectedForConfirmation(Text cityName, Text targetLanguageCode) { Send("City Selected For Confirmation", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}}); }
-    void TriggerCityBackToSelectClicked(Text cityName, Text targetLanguageCode) { Send("City Back To Select Clicked", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}}); }
+    void TriggerCityClicked(Text cityName, Text targetLanguageCode, Text type) {
+        Send("City Clicked", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}, {"type", type}});
+    }
+    void TriggerCitySelected(Text cityName, Text targetLanguageCode) {
+        Send("City Selected", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}});
+    }
+    void TriggerCitySelectedForConfirmation(Text cityName, Text targetLanguageCode) {
+        Send("City Selected For Confirmation", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}});
+    }
+    void TriggerCityBackToSelectClicked(Text cityName, Text targetLanguageCode) {
+        Send("City Back To Select Clicked", {{"cityName", cityName}, {"targetLanguageCode", targetLanguageCode}});
+    }
     void TriggerCityHomeLeagueClicked() { Send("Navbar League Clicked"); }
     void TriggerCityHomeProfileClicked() { Send("Navbar Profile Clicked"); }
     void TriggerCityHomeProfileStatsClicked() { Send("CityHome Stats Profile Clicked"); }
     void TriggerCityHomeLeagueStatsClicked() { Send("CityHome Stats League Clicked"); }
     void TriggerCityHomeDifficultyClicked() { Send("CityHome Stats Difficulty Clicked"); }
-    void TriggerCityHomeMapMarkerClicked(Text levelName, bool isLevelUnlocked) { Send("Map Marker Clicked", {{"levelName", levelName}, {"isLevelUnlocked", isLevelUnlocked}}); }
-    void TriggerCityHomeLevelDetailsStartVornClicked(Text levelName) { Send("Level Start Vorn Clicked", {{"levelName", levelName}}); }
-    void TriggerCityHomeRelationshipStartVornClicked(float relationshipLevel) { Send("Relationship Start Vorn Clicked", {{"relationshipLevel", relationshipLevel}}); }
+    void TriggerCityHomeMapMarkerClicked(Text levelName, bool isLevelUnlocked) {
+        Send("Map Marker Clicked", {{"levelName", levelName}, {"isLevelUnlocked", isLevelUnlocked}});
+    }
+    void TriggerCityHomeLevelDetailsStartVornClicked(Text levelName) {
+        Send("Level Start Vorn Clicked", {{"levelName", levelName}});
+    }
+    void TriggerCityHomeRelationshipStartVornClicked(float relationshipLevel) {
+        Send("Relationship Start Vorn Clicked", {{"relationshipLevel", relationshipLevel}});
+    }
     void TriggerCityHomeMapClicked() { Send("City Map Clicked"); }
     void TriggerCityHomeRelationshipsClicked() { Send("City Relationships Clicked"); }
     void TriggerCityHomeChangeCityClicked() { Send("Change City Clicked"); }
@@ -60,7 +74,9 @@ public:
     void TriggerContinueSessionContinueVornClicked() { Send("Continue Session Continue Vorn Clicked"); }
 
     // A session.
-    void TriggerVornCharacterSelected(bool isStranger, CharacterSex characterSex) { Send("Character Selected", {{"isStranger", isStranger}, {"characterSex", EnumName(characterSex)}}); }
+    void TriggerVornCharacterSelected(bool isStranger, CharacterSex characterSex) {
+        Send("Character Selected", {{"isStranger", isStranger}, {"characterSex", EnumName(characterSex)}});
+    }
     void TriggerVornBackToCharacterSelection() { Send("Back To Character Selection"); }
     void TriggerVornResponseTranslationOn() { Send("Response Translation On"); }
     void TriggerVornSuggestionTranslationOn() { Send("Suggestion Translation On"); }
@@ -76,16 +92,34 @@ public:
     void TriggerVornFinishButtonClicked() { Send("Finish Vorn Clicked"); }
     void TriggerMicrophonePermissionMissing() { Send("Microphone Permission Missing"); }
     void TriggerFailedToLoadScene() { Send("Failed To Load Scene"); }
-    void TriggerSpeechAnalysisFeedbackClicked(Text targetLanguageCode, Text originLanguageCode, bool highlighted) { Send("Speech Analysis Feedback Clicked", {{"targetLanguageCode", targetLanguageCode}, {"originLanguageCode", originLanguageCode}, {"highlighted", highlighted}}); }
-    void TriggerSpeechAnalysisFeedbackSkipped(Text targetLanguageCode, Text originLanguageCode) { Send("Speech Analysis Feedback Skipped", {{"targetLanguageCode", targetLanguageCode}, {"originLanguageCode", originLanguageCode}}); }
-    void TriggerSpeechAnalysisFeedbackExpired(Text targetLanguageCode, Text originLanguageCode) { Send("Speech Analysis Feedback Expired", {{"targetLanguageCode", targetLanguageCode}, {"originLanguageCode", originLanguageCode}}); }
+    void TriggerSpeechAnalysisFeedbackClicked(Text targetLanguageCode, Text originLanguageCode, bool highlighted) {
+        Send("Speech Analysis Feedback Clicked", {{"targetLanguageCode", targetLanguageCode},
+                                                  {"originLanguageCode", originLanguageCode},
+                                                  {"highlighted", highlighted}});
+    }
+    void TriggerSpeechAnalysisFeedbackSkipped(Text targetLanguageCode, Text originLanguageCode) {
+        Send("Speech Analysis Feedback Skipped",
+             {{"targetLanguageCode", targetLanguageCode}, {"originLanguageCode", originLanguageCode}});
+    }
+    void TriggerSpeechAnalysisFeedbackExpired(Text targetLanguageCode, Text originLanguageCode) {
+        Send("Speech Analysis Feedback Expired",
+             {{"targetLanguageCode", targetLanguageCode}, {"originLanguageCode", originLanguageCode}});
+    }
 
     // The transcript and words.
     void TriggerVornTranscriptOpened(Text mode) { Send("Vorn Transcript Opened", {{"mode", mode}}); }
-    void TriggerVornTranscriptMessageClicked(Text messageType) { Send("Vorn Transcript Message Clicked", {{"messageType", messageType}}); }
-    void TriggerVornTranscriptMessageReadAloud(Text messageType, int timesRead) { Send("Vorn Transcript Message Read Aloud", {{"messageType", messageType}, {"timesRead", timesRead}}); }
-    void TriggerVornTranscriptMessageTranslationOn(Text messageType) { Send("Vorn Transcript Message Translation On", {{"messageType", messageType}}); }
-    void TriggerVornTranscriptMessageGetFeedbackClicked(Text messageType) { Send("Vorn Transcript Message Get Feedback Clicked", {{"messageType", messageType}}); }
+    void TriggerVornTranscriptMessageClicked(Text messageType) {
+        Send("Vorn Transcript Message Clicked", {{"messageType", messageType}});
+    }
+    void TriggerVornTranscriptMessageReadAloud(Text messageType, int timesRead) {
+        Send("Vorn Transcript Message Read Aloud", {{"messageType", messageType}, {"timesRead", timesRead}});
+    }
+    void TriggerVornTranscriptMessageTranslationOn(Text messageType) {
+        Send("Vorn Transcript Message Translation On", {{"messageType", messageType}});
+    }
+    void TriggerVornTranscriptMessageGetFeedbackClicked(Text messageType) {
+        Send("Vorn Transcript Message Get Feedback Clicked", {{"messageType", messageType}});
+    }
     void TriggerVornTranscriptShareClicked() { Send("Vorn Transcript Share Clicked"); }
     void TriggerBookmarkWordCopyLinkClicked() { Send("Bookmark Word Copy Link Clicked"); }
     void TriggerBookmarkArchiveButtonClicked() { Send("Bookmark Archive Button Clicked"); }
@@ -97,21 +131,39 @@ public:
     void TriggerDifficultySettingsOpened() { Send("Difficulty Settings Opened"); }
     void TriggerCustomizeDifficultyOpened() { Send("Customize Difficulty Opened"); }
     void TriggerInitialDifficultyAccepted() { Send("Initial Difficulty Accepted"); }
-    void TriggerNewDifficultyAccepted(int currentLevel, int newLevel) { Send("New Difficulty Accepted", {{"currentLevel", currentLevel}, {"newLevel", newLevel}}); }
-    void TriggerNewDifficultyRejected(int currentLevel, int newLevel) { Send("New Difficulty Rejected", {{"currentLevel", currentLevel}, {"newLevel", newLevel}}); }
+    void TriggerNewDifficultyAccepted(int currentLevel, int newLevel) {
+        Send("New Difficulty Accepted", {{"currentLevel", currentLevel}, {"newLevel", newLevel}});
+    }
+    void TriggerNewDifficultyRejected(int currentLevel, int newLevel) {
+        Send("New Difficulty Rejected", {{"currentLevel", currentLevel}, {"newLevel", newLevel}});
+    }
 
     // The profile and its settings.
     void TriggerProfileSettingsOpened() { Send("Profile Settings Opened"); }
     void TriggerProfileUpdateOpened() { Send("Profile Update Opened"); }
     void TriggerProfileInterestsUpdateOpened() { Send("Profile Interests Update Opened"); }
     void TriggerChangeOriginLanguageOpened() { Send("Change Origin Language Opened"); }
-    void TriggerSettingsAudioMusicToggled(bool isSettingOn) { Send("Settings Music Toggled", {{"isSettingOn", isSettingOn}}); }
-    void TriggerSettingsAudioSfxToggled(bool isSettingOn) { Send("Settings Sound Toggled", {{"isSettingOn", isSettingOn}}); }
-    void TriggerSettingsAudioAmbienceToggled(bool isSettingOn) { Send("Settings Ambience Toggled", {{"isSettingOn", isSettingOn}}); }
-    void TriggerSettingsAudioMusicVolumeChanged(float volume) { Send("Settings Music Volume Changed", {{"volume", volume}}); }
-    void TriggerSettingsAudioSfxVolumeChanged(float volume) { Send("Settings Sound Volume Changed", {{"volume", volume}}); }
-    void TriggerSettingsAudioAmbienceVolumeChanged(float volume) { Send("Settings Ambience Volume Changed", {{"volume", volume}}); }
-    void TriggerSettingsHapticsToggled(bool isSettingOn) { Send("Settings Haptics Toggled", {{"isSettingOn", isSettingOn}}); }
+    void TriggerSettingsAudioMusicToggled(bool isSettingOn) {
+        Send("Settings Music Toggled", {{"isSettingOn", isSettingOn}});
+    }
+    void TriggerSettingsAudioSfxToggled(bool isSettingOn) {
+        Send("Settings Sound Toggled", {{"isSettingOn", isSettingOn}});
+    }
+    void TriggerSettingsAudioAmbienceToggled(bool isSettingOn) {
+        Send("Settings Ambience Toggled", {{"isSettingOn", isSettingOn}});
+    }
+    void TriggerSettingsAudioMusicVolumeChanged(float volume) {
+        Send("Settings Music Volume Changed", {{"volume", volume}});
+    }
+    void TriggerSettingsAudioSfxVolumeChanged(float volume) {
+        Send("Settings Sound Volume Changed", {{"volume", volume}});
+    }
+    void TriggerSettingsAudioAmbienceVolumeChanged(float volume) {
+        Send("Settings Ambience Volume Changed", {{"volume", volume}});
+    }
+    void TriggerSettingsHapticsToggled(bool isSettingOn) {
+        Send("Settings Haptics Toggled", {{"isSettingOn", isSettingOn}});
+    }
     void TriggerProfileVornHistoryOpened() { Send("Profile Vorn History Opened"); }
     void TriggerInviteFriendsOpened() { Send("Invite Friends Opened"); }
     void TriggerInviteFriendsCopyLinkClicked() { Send("Invite Friends Copy Link Clicked"); }
@@ -121,8 +173,12 @@ public:
 
     // Notifications and messages.
     void TriggerNotificationCharacterMessageOpened() { Send("Notification Character Message Opened"); }
-    void TriggerNotificationCharacterMessageStartVornClicked() { Send("Notification Character Message Start Vorn Clicked"); }
-    void TriggerNotificationCharacterMessageReadAloud(int timesRead) { Send("Notification Character Message Read Aloud", {{"timesRead", timesRead}}); }
+    void TriggerNotificationCharacterMessageStartVornClicked() {
+        Send("Notification Character Message Start Vorn Clicked");
+    }
+    void TriggerNotificationCharacterMessageReadAloud(int timesRead) {
+        Send("Notification Character Message Read Aloud", {{"timesRead", timesRead}});
+    }
     void TriggerNotificationCharacterMessageTranslationOn() { Send("Notification Character Message Translation On"); }
     void TriggerAskForNotificationsOpened() { Send("Ask For Notifications Opened"); }
     void TriggerNotificationsAllowed() { Send("Notification Allowed"); }

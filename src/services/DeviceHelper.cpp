@@ -14,9 +14,10 @@ constexpr int HIGH_END_MAX_FRAME_RATE = 60;
 constexpr int HIGH_END_MIN_MEMORY_MEGABYTES = 4000;
 constexpr int HIGH_END_MIN_SDK_VERSION = 33;
 
-constexpr std::array SYSTEM_LANGUAGES = {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi",
-    "fo", "fr", "he", "hi", "hu", "id", "is", "it", "ja", "ko", "lt", "lv", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sl",
-    "sr", "sv", "th", "tr", "uk", "vi", "zh"};
+constexpr std::array SYSTEM_LANGUAGES = {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es",
+                                         "et", "eu", "fi", "fo", "fr", "he", "hi", "hu", "id", "is", "it",
+                                         "ja", "ko", "lt", "lv", "nl", "no", "pl", "pt", "ro", "ru", "sk",
+                                         "sl", "sr", "sv", "th", "tr", "uk", "vi", "zh"};
 
 }  // namespace
 

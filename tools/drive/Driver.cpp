@@ -49,6 +49,8 @@ Driver::Driver(const DriveOptions& options, double elapsedSeconds) : _options(op
     SetCalendar(DateTime::Parse(options.now).value().AddSeconds(std::ceil(elapsedSeconds)).ToUnixSeconds());
     keepsRealTime = options.realTime;
     options.app.Apply();
+    // A journey reads the same words on every machine.
+    if (options.app.language.empty()) Device::SetSystemLanguage(std::string(StringTables::FALLBACK_LOCALE));
 }
 
 void Driver::Start() {

@@ -16,6 +16,7 @@ constexpr int MAX_WINDOW_SIDE = 8192;
 constexpr int EXIT_USAGE = 2;
 
 AppOptions current;
+bool isApplied = false;
 
 std::string ParseServer(std::string address) {
     while (address.ends_with('/')) address.pop_back();
@@ -59,6 +60,10 @@ const AppOptions& AppOptions::Current() {
     return current;
 }
 
+bool AppOptions::IsApplied() {
+    return isApplied;
+}
+
 std::optional<int> AppOptions::Parse(int argc, const char* const* argv) {
     CLI::App commandLine("Practise a language by speaking it.", "velquor");
     AddTo(commandLine);
@@ -85,6 +90,7 @@ void AppOptions::AddTo(CLI::App& commandLine) {
 
 void AppOptions::Apply() const {
     current = *this;
+    isApplied = true;
     Device::SetKind(device);
     Device::SetSystemLanguage(language);
     if (size) Device::SetScreenSize(*size);

@@ -32,6 +32,7 @@ struct AppOptions {
 
     /// The options that were applied last.
     static const AppOptions& Current();
+    static bool IsApplied();
 
     /// Gives an exit code when the program should end at once: after `--help`, `--version` or a mistake.
     std::optional<int> Parse(int argc, const char* const* argv);

@@ -25,7 +25,8 @@ std::string GetLanguageNameLocalized(std::string_view languageShortName, bool ca
 
 /// For a `LanguageDto` or a `LanguageGameDto`.
 template <class Language>
-std::string GetLanguageNameLocalized(std::string_view languageShortName, const std::optional<Language>& originLanguage) {
+std::string GetLanguageNameLocalized(std::string_view languageShortName,
+                                     const std::optional<Language>& originLanguage) {
     return GetLanguageNameLocalized(languageShortName, originLanguage && originLanguage->CapitalizeLanguageNames);
 }
 
