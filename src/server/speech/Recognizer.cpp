@@ -10,6 +10,9 @@ namespace Velquor::Server {
 namespace {
 
 constexpr int MARGIN_MS = 200;
+/// Fitting lines takes time and memory that grow faster than the sound does.
+constexpr size_t LONGEST_LINE_SAMPLES = 15 * Recognizer::SAMPLE_RATE;
+constexpr size_t LONGEST_TESTED_DICTATION_SAMPLES = 5 * Recognizer::SAMPLE_RATE;
 constexpr float LOWEST_CONFIDENCE = 0.6f;
 /// The misfits at which confidence is full, and at which a line is rejected. Measured: the right line gives about
 /// 0 in a native voice and 10 to 20 in a synthetic one; a wrong line gives about 45 in either.
@@ -58,7 +61,7 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
     const auto sound = WithRoomTone(std::span(audio.samples).subspan(first, last - first));
 
     const std::scoped_lock lock(_mutex);
-    Match match = Choose(sound, lines);
+    Match match = sound.size() <= LONGEST_LINE_SAMPLES ? Choose(sound, lines) : Match{};
     if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) match = Dictate(sound);
 
     const bool isRecognized = match.confidence > LOWEST_CONFIDENCE;
@@ -83,10 +86,13 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     return choice ? Match{sources[choice->line]->text, ConfidenceOf(choice->misfit)} : Match{};
 }
 
-/// Dictation finds words in any sound, so its result must pass the same test as an expected line.
+/// Dictation finds words in any sound, so its opening must pass the same test as an expected line.
 Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     if (!_dictation) _dictation.emplace(Decoder::Purpose::Dictating);
-    return Choose(sound, {{AsSentence(_dictation->Dictate(sound)), "en"}});
+    const auto opening = sound.first(std::min(sound.size(), LONGEST_TESTED_DICTATION_SAMPLES));
+    Match match = Choose(opening, {{AsSentence(_dictation->Dictate(opening)), "en"}});
+    if (opening.size() < sound.size()) match.text = AsSentence(_dictation->Dictate(sound));
+    return match;
 }
 
 Decoder::Line Recognizer::Pronounce(const ExpectedLine& line) const {

@@ -16,7 +16,9 @@ constexpr size_t LANGUAGE_LENGTH = 2;
 constexpr int LEAD_IN_MS = 40;
 constexpr int TAIL_MS = 220;
 constexpr int FADE_MS = 4;
-constexpr float PEAK = 0.8f * INT16_MAX;
+constexpr double PEAK = 0.85 * INT16_MAX;
+/// A root mean square.
+constexpr double LOUDNESS = 0.12 * INT16_MAX;
 constexpr int SILENCE_LEVEL = 300;
 
 /// What eSpeak reads, and where in it each token begins, in code points.
@@ -51,10 +53,16 @@ Reading Read(const std::vector<TimedToken>& tokens, const Synthesizer& synthesiz
     return reading;
 }
 
+/// Makes all timbres about equally loud, as far as their peaks allow.
 void Normalize(Audio& audio) {
     int peak = 1;
-    for (const int16_t sample : audio.samples) peak = std::max(peak, std::abs(sample));
-    for (int16_t& sample : audio.samples) sample = static_cast<int16_t>(sample * PEAK / peak);
+    double energy = 1;
+    for (const int16_t sample : audio.samples) {
+        peak = std::max(peak, std::abs(sample));
+        energy += sample * sample;
+    }
+    const double gain = std::min(PEAK / peak, LOUDNESS * std::sqrt(static_cast<double>(audio.samples.size()) / energy));
+    for (int16_t& sample : audio.samples) sample = static_cast<int16_t>(sample * gain);
 }
 
 /// Narrows a stretch to its audible part.
@@ -159,7 +167,9 @@ Utterance Synthesizer::Speak(std::string_view text, const Voice& voice, const Pa
     TimeWords(utterance.tokens, reading, speech);
     utterance.audio = std::move(speech.audio);
 
-    InsertPause(utterance, 0, LEAD_IN_MS);
+    // Each mark needs a millisecond of its own, even in a text that has nothing else.
+    const auto marks = std::ranges::count(utterance.tokens, false, &Token::IsSpoken);
+    InsertPause(utterance, 0, LEAD_IN_MS + static_cast<int>(marks));
     for (const auto& [position, lengthMs] : pauses) InsertPause(utterance, position, lengthMs);
     InsertPause(utterance, std::numeric_limits<int>::max(), TAIL_MS);
     TimeMarks(utterance);

@@ -73,7 +73,8 @@ TEST(ServerContent, EveryPictureThatItNamesExists) {
     for (const Mission& mission : content.missions) pictures.push_back("emojis/" + mission.icon + ".png");
     for (const Role& role : content.roles) pictures.push_back("emojis/" + role.icon + ".png");
     for (const City& city : content.cities) {
-        for (const char* kind : {"map", "illustration"}) pictures.push_back(fmt::format("cities/{}-{}.png", city.key, kind));
+        for (const char* kind : {"map", "illustration"})
+            pictures.push_back(fmt::format("cities/{}-{}.png", city.key, kind));
     }
     for (const SampleLearner& learner : content.sampleLearners) pictures.push_back(learner.picture);
     for (const std::string& picture : pictures) EXPECT_TRUE(AssetFiles::Find("server/static/" + picture)) << picture;
