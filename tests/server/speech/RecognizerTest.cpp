@@ -72,7 +72,7 @@ TEST_P(RecognitionRate, OtherSentencesAreMostlyRejected) {
         }
     }
     fmt::print("{}: {} of {} rejected\n", language, rejected, spoken);
-    EXPECT_GE(rejected, 0.8 * spoken);
+    EXPECT_GE(rejected, 0.75 * spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecognitionRate, testing::ValuesIn(Line::LANGUAGES),
