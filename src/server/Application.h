@@ -4,10 +4,15 @@
 // those that they use.
 
 #include "server/content/Content.h"
+#include "server/conversation/CoachingEndpoints.h"
+#include "server/conversation/ConversationEndpoints.h"
 #include "server/conversation/ConversationStore.h"
 #include "server/http/Router.h"
+#include "server/session/StoredProgress.h"
 #include "server/speech/SpeechEndpoints.h"
 #include "server/store/Database.h"
+#include "server/text/EditorEndpoints.h"
+#include "server/text/TranslationEndpoints.h"
 #include "server/text/Translator.h"
 
 namespace Velquor::Server {
@@ -18,6 +23,10 @@ public:
         std::filesystem::path databaseFile;
         /// What the cloud speech calls must carry. Empty: anything.
         std::string speechKey;
+        /// What the editor's calls must carry. Empty: they are refused.
+        std::string editorToken;
+        /// A folder of SQL files with which a new database is filled. It need not exist.
+        std::filesystem::path initialData;
     };
 
     explicit Application(const Options& options);
@@ -32,7 +41,13 @@ private:
     Database _database;
     Router _router{_database};
     ConversationStore _conversations{_database};
+    const Services _services{_content, _translator, _database, _conversations};
+    StoredProgress _progress{_services};
     SpeechEndpoints _speechEndpoints;
+    EditorEndpoints _editorEndpoints;
+    ConversationEndpoints _conversationEndpoints{_router, _content, _conversations, _progress};
+    CoachingEndpoints _coachingEndpoints{_router, _database, _content, _conversations, _progress, _recognizer};
+    TranslationEndpoints _translationEndpoints{_router, _content, _translator, _synthesizer, _progress};
 };
 
 }  // namespace Velquor::Server

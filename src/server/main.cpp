@@ -40,8 +40,10 @@ void Serve(int port, const std::filesystem::path& dataFolder) {
     // Transcripts are private.
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(dataFolder);
-    const Application application(
-        {.databaseFile = dataFolder / "server.sqlite", .speechKey = Environment("VELQUOR_SPEECH_KEY")});
+    const Application application({.databaseFile = dataFolder / "server.sqlite",
+                                   .speechKey = Environment("VELQUOR_SPEECH_KEY"),
+                                   .editorToken = Environment("VELQUOR_EDITOR_TOKEN"),
+                                   .initialData = dataFolder / "initial"});
 
     HttpListener listener(application.Routes(), port);
     fmt::print("Listening on {}\n", listener.Address());

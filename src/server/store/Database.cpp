@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Velquor::Server {
@@ -83,6 +84,13 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
 void Database::Define(Sql statements) {
     const std::scoped_lock lock(_mutex);
     Check(sqlite3_exec(_connection.get(), statements.text, nullptr, nullptr, nullptr));
+}
+
+void Database::RunFile(const std::filesystem::path& file) {
+    const auto statements = Files::Read(file);
+    if (!statements) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
+    const std::scoped_lock lock(_mutex);
+    Check(sqlite3_exec(_connection.get(), statements->c_str(), nullptr, nullptr, nullptr));
 }
 
 Database::Result Database::Run(Sql sql, const std::vector<SqlValue>& values) {

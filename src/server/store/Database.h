@@ -63,6 +63,10 @@ public:
         return static_cast<Enum>(Long(column));
     }
 
+    template <class Enum>
+    std::optional<Enum> OptionalAs(const char* column) const {
+        return IsNull(column) ? std::nullopt : std::optional(As<Enum>(column));
+    }
     std::optional<int> OptionalInt(const char* column) const;
     std::optional<std::string> OptionalText(const char* column) const;
 
@@ -89,6 +93,8 @@ public:
 
     /// Runs statements that take no parameters, such as a schema.
     void Define(Sql statements);
+    /// Runs a file of statements that the server's operator supplied.
+    void RunFile(const std::filesystem::path& file);
 
     template <class... Values>
     std::vector<Row> Query(Sql sql, const Values&... values) {

@@ -1,0 +1,116 @@
+#include "server/account/PictureEndpoints.h"
+
+#include <stb_image.h>
+
+#include "engine/core/AssetFiles.h"
+#include "engine/core/Guid.h"
+#include "records/ErrorDetailsDto.h"
+#include "server/account/LearnerRouter.h"
+#include "server/http/StaticFiles.h"
+
+namespace Velquor::Server {
+namespace {
+
+constexpr int NO_CHARACTER = 0;
+constexpr int LONGEST_SIDE = 8192;
+constexpr RouteOptions UPLOAD{.largestBody = 10 * 1024 * 1024, .tooLargeCode = ErrorDetailsDto::ERROR_FILE_TOO_LARGE};
+
+/// Null for what begins like neither.
+const char* ContentTypeOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return "image/png";
+    return bytes.starts_with("\xFF\xD8\xFF") ? "image/jpeg" : nullptr;
+}
+
+void CheckPicture(const std::string& bytes) {
+    const HttpError unsupported(400, ErrorDetailsDto::ERROR_FILE_FORMAT_NOT_SUPPORTED, "The file is no PNG or JPEG.");
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (!ContentTypeOf(bytes) || !stbi_info_from_memory(data, size, &width, &height, &channels)) throw unsupported;
+    if (std::max(width, height) > LONGEST_SIDE) {
+        throw HttpError(413, ErrorDetailsDto::ERROR_FILE_TOO_LARGE, "The picture is too large.");
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &channels, STBI_grey);
+    if (!pixels) throw unsupported;
+    stbi_image_free(pixels);
+}
+
+/// Returns its path, which is new each time.
+std::string Store(const Learner& learner, const Request& request, int characterId, const std::string& background) {
+    if (!request.file) throw HttpError::BadRequest("The form has no file.");
+    CheckPicture(*request.file);
+    const std::string uuid = Guid::New();
+    learner.database.Execute("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?, ?, ?)", learner.id, characterId, uuid,
+                             background, Blob{*request.file});
+    return PictureEndpoints::PREFIX + uuid;
+}
+
+UploadProfilePictureResponseDto Upload(Learner& learner, const Request& request) {
+    learner.picturePath = Store(learner, request, NO_CHARACTER, "");
+    learner.Save();
+    return {*learner.Picture()};
+}
+
+bool IsHtmlColor(std::string_view text) {
+    if (text.starts_with('#')) text.remove_prefix(1);
+    return (text.size() == 6 || text.size() == 8) && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
+}
+
+UploadCharacterProfilePictureResponseDto UploadPortrait(Learner& learner, const Request& request,
+                                                        const UploadCharacterProfilePictureDto& body) {
+    const Character& character = Require(learner.content.characters, &Character::uuid, body.CharacterUuid);
+    const std::string& color = body.BackgroundColorHex;
+    if (!IsHtmlColor(color)) throw HttpError::BadRequest("The background is no colour.");
+    Store(learner, request, character.id, color.starts_with('#') ? color : '#' + color);
+    return {character.uuid, *learner.PortraitOf(character.id)};
+}
+
+/// The app fetches pictures without a token; the path cannot be guessed.
+Response Serve(const Services& services, const Request& request) {
+    const std::string uuid = request.path.substr(std::string_view(PictureEndpoints::PREFIX).size());
+    const auto row = services.database.QueryOne("SELECT bytes FROM pictures WHERE uuid = ?", uuid);
+    std::string bytes = row ? row->Text("bytes") : "";
+    const char* contentType = ContentTypeOf(bytes);
+    if (!contentType) throw HttpError::NotFound("There is no such picture.");
+    return {.contentType = contentType, .body = std::move(bytes)};
+}
+
+std::string DefaultPath(const std::string& uuid) {
+    return fmt::format("{}profiles/{}.png", StaticFiles::PREFIX, uuid);
+}
+
+std::vector<ProfilePictureDefaultGameDto> Defaults(const Learner& learner) {
+    std::vector<ProfilePictureDefaultGameDto> defaults;
+    for (const std::string& file : AssetFiles::List("server/static/profiles", ".png")) {
+        const std::string uuid = std::filesystem::path(file).stem();
+        const ProfilePictureGameDto picture = learner.PictureAt(DefaultPath(uuid));
+        defaults.push_back({uuid, picture.ImageUrl, picture.ImageUpdatedAt});
+    }
+    return defaults;
+}
+
+GetDefaultProfilePicturesResponseDto GetDefaults(Learner& learner, const GetDefaultProfilePicturesDto&) {
+    return {Defaults(learner)};
+}
+
+ChooseDefaultProfilePictureResponseDto ChooseDefault(Learner& learner, const ChooseDefaultProfilePictureDto& body) {
+    learner.picturePath = DefaultPath(Require(Defaults(learner), &ProfilePictureDefaultGameDto::Uuid, body.Uuid).Uuid);
+    learner.Save();
+    learner.database.Execute("DELETE FROM pictures WHERE account_id = ? AND character_id = ?", learner.id,
+                             NO_CHARACTER);
+    return {*learner.Picture()};
+}
+
+}  // namespace
+
+void PictureEndpoints::AddRoutes(LearnerRouter& router) {
+    router.Add("GET", PREFIX, Serve);
+    router.Post("/gameMenu/uploadProfilePicture", Upload, UPLOAD);
+    router.Post("/character/uploadProfilePicture", UploadPortrait, UPLOAD);
+    router.Post("/gameMenu/getDefaultProfilePictures", GetDefaults);
+    router.Post("/gameMenu/chooseDefaultProfilePicture", ChooseDefault);
+}
+
+}  // namespace Velquor::Server
