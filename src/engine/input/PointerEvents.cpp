@@ -144,22 +144,29 @@ private:
 };
 
 std::map<int, Pointer> pointers;
+bool isMouseEnabled = true;
 
 void UpdatePointers() {
     Pointer& mouse = pointers[PointerEvents::MOUSE];
     const ScreenSize screen = Device::GetScreenSize();
     const Vec2 position = Input::MousePosition();
-    mouse.nextPressed = Input::IsHeld(MouseButton::Primary);
-    mouse.event.wheelNotches = Input::WheelNotches();
+    mouse.nextPressed = isMouseEnabled && Input::IsHeld(MouseButton::Primary);
     const bool isEngaged = mouse.nextPressed || mouse.event.isPressed;
-    const bool isOnScreen = Rect{{}, {screen.width, screen.height}}.Contains(position);
+    const bool isOnScreen = isMouseEnabled && Rect{{}, {screen.width, screen.height}}.Contains(position);
     mouse.nextProbe = isOnScreen || isEngaged ? PointerProbe::AtScreen(position) : PointerProbe{};
 
-    for (auto& [id, pointer] : pointers) pointer.Update();
+    for (auto& [id, pointer] : pointers) {
+        const bool hasWheel = isMouseEnabled == (id == PointerEvents::MOUSE);
+        pointer.event.wheelNotches = hasWheel ? Input::WheelNotches() : 0;
+        pointer.Update();
+    }
 }
 
 const FrameHook SEND_POINTER_EVENTS(FramePhase::Pointer, UpdatePointers);
-const FrameHook FORGET_POINTERS(FramePhase::Shutdown, [] { pointers.clear(); });
+const FrameHook FORGET_POINTERS(FramePhase::Shutdown, [] {
+    pointers.clear();
+    isMouseEnabled = true;
+});
 
 }  // namespace
 
@@ -172,6 +179,10 @@ void PointerEvents::SetRay(int pointerId, std::optional<Ray> ray, bool pressed) 
     pointer.event.pointerId = pointerId;
     pointer.nextProbe = {.ray = ray};
     pointer.nextPressed = pressed;
+}
+
+void PointerEvents::SetMouseEnabled(bool enabled) {
+    isMouseEnabled = enabled;
 }
 
 }  // namespace Velquor

@@ -88,6 +88,8 @@ const PointerEvent& Current(int pointerId = MOUSE);
 
 /// Aims a further pointer, such as a hand, from the next frame on. Without a ray it points at nothing.
 void SetRay(int pointerId, std::optional<Ray> ray, bool pressed);
+/// Off while the mouse steers another pointer, which then gets its wheel.
+void SetMouseEnabled(bool enabled);
 
 }  // namespace PointerEvents
 }  // namespace Velquor

@@ -1,0 +1,7 @@
+#include "world/camera/CameraMobileTarget.h"
+
+namespace Velquor {
+
+VQ_REGISTER(CameraMobileTarget);
+
+}  // namespace Velquor
