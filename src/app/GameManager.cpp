@@ -145,8 +145,8 @@ void GameManager::HandleSceneLoaded(const std::string& scene, SceneLoadMode mode
 }
 
 Task<> GameManager::HandleAuthLoginRequired() {
-    if (PlayerController && !PlayerController->teleportEffectController->IsActive()) {
-        PlayerController->teleportEffectController->PlayTeleportOutEffect();
+    if (PlayerController && !PlayerController->GetTeleportEffectController()->IsActive()) {
+        PlayerController->GetTeleportEffectController()->PlayTeleportOutEffect();
         co_await Seconds(LOGIN_REQUIRED_FADE_SECONDS);
     }
     FirstStartState->RequestAuthLogin(true);
@@ -155,7 +155,7 @@ Task<> GameManager::HandleAuthLoginRequired() {
 }
 
 Task<> GameManager::HandleLogout() {
-    if (PlayerController) PlayerController->teleportEffectController->PlayTeleportOutEffect();
+    if (PlayerController) PlayerController->GetTeleportEffectController()->PlayTeleportOutEffect();
     co_await Seconds(LOGOUT_STEP_SECONDS);
     AuthHelper::Logout(this);
     co_await Seconds(LOGOUT_STEP_SECONDS);

@@ -4,6 +4,13 @@
 
 namespace Velquor {
 
-class ConversationManager : public Component {};
+class ConversationController;
+
+class ConversationManager : public Component {
+public:
+    static inline Event<Ref<ConversationController>> OnActiveConversationChanged;
+
+    Ref<ConversationController> ActiveConversation;
+};
 
 }  // namespace Velquor

@@ -6,6 +6,7 @@ namespace Velquor {
 
 class SelectCityState : public BaseGameState {
 public:
+    static inline Event<> OnLoadCitiesStarted;
     static inline Event<> OnInitialSceneLoaded;
 
     using BaseGameState::BaseGameState;

@@ -5,11 +5,28 @@
 
 namespace Velquor {
 
+class CameraMobileTarget;
 class Spot;
 class View;
 
 class SessionState : public BaseGameState {
 public:
+    struct SessionInfoEventArgs {
+        VelquorShared::CityGameDto CityGameDto;
+        std::optional<VelquorShared::CityWeatherInfoDto> CityWeatherInfoDto;
+        std::vector<SeasonalEventGameDto> SeasonalEvents;
+        VelquorShared::SessionGameDto SessionGameDto;
+    };
+
+    static inline Event<SessionInfoEventArgs> OnSessionStarted;
+    static inline Event<SessionInfoEventArgs> OnSessionEnded;
+    static inline Event<Ref<CameraMobileTarget>> OnChooseCharacterCameraTargetSet;
+    static inline Event<> OnChooseCharacterEnd;
+    static inline Event<Ref<CameraMobileTarget>> OnChooseMissionCameraTargetSet;
+    static inline Event<> OnStartReDrawCharacters;
+    static inline Event<> OnFinishChooseMission;
+    static inline Event<> OnBackToChooseCharacter;
+    static inline Event<> OnStartConversation;
     static inline Event<Ref<Spot>> OnSpotChosen;
     static inline Event<Ref<View>> OnViewChosen;
 

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "app/BaseGameState.h"
+#include "records/session/Session.h"
+#include "records/session/SessionResults.h"
 
 namespace Velquor {
 
+class CameraMobileTarget;
 class View;
 
 class SessionSummaryState : public BaseGameState {
 public:
+    static inline Event<> OnSessionSummaryStarted;
+    static inline Event<Ref<CameraMobileTarget>> OnSessionSummaryCameraTargetSet;
+    static inline Event<SessionGameDto, FinishSessionResponseDto> OnShowSessionSummary;
+    static inline Event<> OnSessionSummaryLeaveState;
     static inline Event<Ref<View>> OnViewChoosen;
 
     using BaseGameState::BaseGameState;

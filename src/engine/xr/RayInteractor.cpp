@@ -15,17 +15,13 @@ void AimAll() {
 
 const FrameHook AIM_RAYS(FramePhase::Pointer, AimAll, BEFORE_POINTER_EVENTS);
 
-Ref<Object> ClickableAt(Ref<Object> object) {
-    while (object && !object->Find<ClickListener>()) object = object->Parent();
-    return object;
-}
-
 }  // namespace
 
 VQ_REGISTER(RayInteractor);
 
 void RayInteractor::Describe(Fields& fields) {
-    VQ_FIELDS(fields, uiEnabled, hoverHapticIntensity, clickHapticIntensity, hapticDuration, line, reticle, freeLength);
+    VQ_FIELDS(fields, uiEnabled, hoverHapticIntensity, hoverHapticDuration, clickHapticIntensity, clickHapticDuration,
+              line, reticle, freeLength);
 }
 
 void RayInteractor::Created() {
@@ -40,9 +36,14 @@ int RayInteractor::PointerId() const {
     return PointerEvents::MOUSE + static_cast<int>(_hand);
 }
 
-std::optional<PointerHit> RayInteractor::CurrentUiHit() const {
+std::optional<PointerHit> RayInteractor::CurrentHit() const {
     const PointerHit& hit = PointerEvents::Current(PointerId()).hit;
-    return hit.object && hit.kind == RaycasterKind::Canvas ? std::optional(hit) : std::nullopt;
+    return hit.object ? std::optional(hit) : std::nullopt;
+}
+
+std::optional<PointerHit> RayInteractor::CurrentUiHit() const {
+    const std::optional<PointerHit> hit = CurrentHit();
+    return hit && hit->kind == RaycasterKind::Canvas ? hit : std::nullopt;
 }
 
 void RayInteractor::Aim() const {
@@ -50,37 +51,23 @@ void RayInteractor::Aim() const {
     PointerEvents::SetRay(PointerId(), Ray{Self()->Position(), Self()->Forward()}, Controller().IsTriggerHeld());
 }
 
-void RayInteractor::Update() {
-    const PointerEvent& pointer = PointerEvents::Current(PointerId());
-    ShowRay(pointer.hit);
-
-    const Ref<Object> clickable = ClickableAt(pointer.hit.object);
-    if (clickable && clickable != _hovered) Pulse(hoverHapticIntensity);
-    if (clickable && pointer.isPressed && !_wasPressed) Pulse(clickHapticIntensity);
-    _hovered = clickable;
-    _wasPressed = pointer.isPressed;
-}
-
 void RayInteractor::Disabled() {
     _roster.Leave();
     PointerEvents::SetRay(PointerId(), std::nullopt, false);
 }
 
-void RayInteractor::ShowRay(const PointerHit& hit) const {
+void RayInteractor::Update() {
+    const std::optional<PointerHit> hit = CurrentHit();
     if (line) {
         line->SetEnabled(uiEnabled);
         line->useWorldSpace = false;
         line->from = Vec3(0);
-        line->to = Axis::FORWARD * (hit.object ? hit.distance : freeLength);
+        line->to = Axis::FORWARD * (hit ? hit->distance : freeLength);
     }
     if (reticle) {
-        reticle->SetActive(static_cast<bool>(hit.object));
-        reticle->SetPosition(hit.worldPoint);
+        reticle->SetActive(hit.has_value());
+        if (hit) reticle->SetPosition(hit->worldPoint);
     }
-}
-
-void RayInteractor::Pulse(float intensity) const {
-    if (intensity > 0) Controller().SendHapticImpulse(0, intensity, hapticDuration);
 }
 
 }  // namespace Velquor

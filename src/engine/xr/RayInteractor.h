@@ -13,15 +13,17 @@ class RayInteractor : public Component {
 public:
     /// While this is off the hand points at nothing and shows no ray.
     bool uiEnabled = true;
-    /// The impulses for moving onto something clickable and for pressing it. 0 is none.
-    float hoverHapticIntensity = 0.1f;
-    float clickHapticIntensity = 0.3f;
-    float hapticDuration = 0.03f;
+    /// The impulses that suit this controller, for whoever gives feedback on a hover or a click.
+    float hoverHapticIntensity = 0.2f;
+    float hoverHapticDuration = 0.03f;
+    float clickHapticIntensity = 0.5f;
+    float clickHapticDuration = 0.04f;
 
     XrDevice Controller() const;
     /// The hand's `PointerEvent::pointerId`.
     int PointerId() const;
-    /// What the ray hits on a canvas, if anything.
+    /// What the ray hits, and the same if that lies on a canvas.
+    std::optional<PointerHit> CurrentHit() const;
     std::optional<PointerHit> CurrentUiHit() const;
 
     /// Hands the ray to the pointer events, as each frame does.
@@ -33,8 +35,6 @@ private:
     void Enabled() override { _roster.Join(this); }
     void Update() override;
     void Disabled() override;
-    void ShowRay(const PointerHit& hit) const;
-    void Pulse(float intensity) const;
 
     Ref<LineRenderer> line;
     /// Placed where the ray hits.
@@ -43,8 +43,6 @@ private:
     float freeLength = 4;
 
     XrNode _hand = XrNode::RightHand;
-    Ref<Object> _hovered;
-    bool _wasPressed = false;
     Roster<RayInteractor> _roster;
 };
 

@@ -58,8 +58,8 @@ void AimHands(const Object& rig) {
     const std::vector<PointerHit> hits = Raycaster::CastAll(probe);
     const bool isOverOverlay = !hits.empty() && hits.front().distance == PointerHit::ON_SCREEN;
     // A press stays with whoever had the mouse when it began.
-    const bool isMidPress = Input::IsHeld(MOUSE_BUTTON) != Input::WasPressed(MOUSE_BUTTON) ||
-                            Input::WasReleased(MOUSE_BUTTON);
+    const bool isMidPress =
+        Input::IsHeld(MOUSE_BUTTON) != Input::WasPressed(MOUSE_BUTTON) || Input::WasReleased(MOUSE_BUTTON);
     if (!isMidPress) state.isMouseOnOverlay = isOverOverlay;
 
     const bool hasMouseMoved = Input::MousePosition() != Vec2(-1);

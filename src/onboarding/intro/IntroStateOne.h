@@ -5,8 +5,13 @@
 
 namespace Velquor {
 
+class IntroController;
+
 class IntroStateOne : public BaseGameState {
 public:
+    static inline Event<Ref<IntroController>> OnIntroControllerInstantiated;
+    static inline Event<> OnIntroFinished;
+
     using BaseGameState::BaseGameState;
 
     void Initialize(const StartIntroResponseDto& startIntroDto) {}

@@ -5,8 +5,14 @@
 
 namespace Velquor {
 
+class CameraMobileTarget;
+class IntroController;
+
 class IntroStateTwo : public BaseGameState {
 public:
+    static inline Event<Ref<IntroController>> OnIntroControllerInstantiated;
+    static inline Event<Ref<CameraMobileTarget>> OnRobotGone;
+
     using BaseGameState::BaseGameState;
 
     void Initialize(const StartIntroResponseDto& startIntroDto) {}

@@ -40,7 +40,8 @@ void CameraMobileLookAtController::Created() {
 }
 
 void CameraMobileLookAtController::ListenToGlobeAndHome() {
-    Listen(SpaceCameraAnimation::OnSetCameraTargetPosForSelectCityStart, &LookAt::SetupInitialAimConstraintForSpaceScene);
+    Listen(SpaceCameraAnimation::OnSetCameraTargetPosForSelectCityStart,
+           &LookAt::SetupInitialAimConstraintForSpaceScene);
     Listen(SpaceCameraAnimation::OnConfirmCityAnimationStarted, &LookAt::DisableGyroRotationButKeepBaseline);
     Listen(SpaceCameraAnimation::OnConfirmCityCancelledAnimationFinished, &LookAt::RestoreAimForSpaceScene);
     Listen(CityHomeState::OnCityHomeSceneLoaded, &LookAt::SetupAimConstraintAndGyroForHomeScene);
@@ -92,7 +93,8 @@ void CameraMobileLookAtController::RestoreAimForSpaceScene() {
 }
 
 void CameraMobileLookAtController::SetupAimConstraintAndGyroForHomeScene() {
-    Orbit(CameraMobileTarget::LatestTarget, CameraMode::CityHome, Origin::Camera, "aim constraint and gyro for home scene");
+    Orbit(CameraMobileTarget::LatestTarget, CameraMode::CityHome, Origin::Camera,
+          "aim constraint and gyro for home scene");
 }
 
 void CameraMobileLookAtController::SetupGyroRotationForIntroScene(Ref<IntroController> introController) {

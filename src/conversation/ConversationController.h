@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Velquor {
+
+class ConversationController : public Component {};
+
+}  // namespace Velquor
