@@ -1,6 +1,7 @@
 #include "backend/SpeechStreamDecoder.h"
 
 #include "engine/core/Base64.h"
+#include "engine/core/Pcm.h"
 #include "engine/core/Strings.h"
 #include "records/wire/Wire.h"
 
@@ -9,22 +10,13 @@ namespace {
 
 /// A line may hold megabytes of audio, which no log wants.
 constexpr size_t EXCERPT_BYTES = 200;
-constexpr float PCM_FULL_SCALE = 32768;
 
 std::string Excerpt(std::string_view line) {
     return Strings::RepairUtf8(line.substr(0, EXCERPT_BYTES));
 }
 
-std::vector<float> PcmSamples(const std::vector<uint8_t>& bytes) {
-    std::vector<float> samples(bytes.size() / 2);
-    for (size_t index = 0; index < samples.size(); ++index) {
-        samples[index] = static_cast<int16_t>(bytes[2 * index] | bytes[2 * index + 1] << 8) / PCM_FULL_SCALE;
-    }
-    return samples;
-}
-
 SpeechPacket MakePacket(int number, const TextToSpeechResponse& record, std::vector<uint8_t> audio) {
-    auto samples = record.codec == AudioCodec::Pcm ? PcmSamples(audio) : std::vector<float>();
+    auto samples = record.codec == AudioCodec::Pcm ? Pcm::ToSamples(audio) : std::vector<float>();
     return {.IsFirst = number == 0,
             .PacketNumber = number,
             .AudioBytes = std::move(audio),

@@ -4,6 +4,10 @@
 
 namespace Velquor {
 
-class ConversationController : public Component {};
+class ConversationController : public Component {
+public:
+    Event<bool> OnStartConversationLoadingChanged;
+    Event<bool> OnSpeakInConversationLoadingChanged;
+};
 
 }  // namespace Velquor

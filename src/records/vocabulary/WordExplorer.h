@@ -106,7 +106,8 @@ struct TranslatePhraseResponseDto {
 
 /// Reports that the learner has heard most of a spoken text.
 struct ListenToVocabularyDto {
-    std::string LanguageCode;
+    /// None for a line that was streamed.
+    std::optional<std::string> LanguageCode;
     std::string Text;
     std::optional<std::string> ConversationUuid;
 

@@ -142,7 +142,7 @@ GetCoachInputFeedbackResponseDto CoachingEndpoints::GiveFeedback(const Request& 
 
 ListenToVocabularyResponseDto CoachingEndpoints::NoteListening(const Request& request,
                                                                const ListenToVocabularyDto& body) {
-    std::string language = body.LanguageCode;
+    std::string language = body.LanguageCode.value_or("");
     if (language.empty() && !Strings::IsNullOrEmpty(body.ConversationUuid)) {
         language = _store.Get(request.accountId, *body.ConversationUuid).language;
     }

@@ -1,0 +1,7 @@
+#include "conversation/ConversationController.h"
+
+namespace Velquor {
+
+VQ_REGISTER(ConversationController);
+
+}  // namespace Velquor
