@@ -2,6 +2,9 @@
 
 #include "conversation/character/looks/CharacterLooksCustomizer.h"
 #include "conversation/character/looks/CharacterOutfitCustomizer.h"
+#include "engine/animation/face/EyeGaze.h"
+#include "engine/animation/face/FacialExpressions.h"
+#include "engine/animation/face/LipSync.h"
 #include "engine/core/Random.h"
 #include "records/character/Character.h"
 
@@ -23,6 +26,10 @@ Ref<Object> CharacterGenerator::Generate(const CharacterGameDto& characterDto) {
     // In this order, so that a hat can hide the hair.
     _character->Find<CharacterLooksCustomizer>()->AdaptToCharacter(characterDto);
     _character->Find<CharacterOutfitCustomizer>()->AdaptToCharacter(characterDto);
+
+    _character->Find<LipSync>()->SetEnabled(true);
+    _character->Find<EyeGaze>()->SetEnabled(true);
+    _character->Find<FacialExpressions>()->SetEnabled(true);
     return _character;
 }
 
