@@ -17,4 +17,9 @@ void Play(HapticPreset preset) {
     if (isAllowed) ServiceJournal::Append("haptics", "play", {{"preset", EnumName(preset)}});
 }
 
+void RecordImpulse(std::string_view hand, float amplitude, float duration) {
+    ServiceJournal::Append("haptics", "impulse",
+                           {{"hand", std::string(hand)}, {"amplitude", amplitude}, {"duration", duration}});
+}
+
 }  // namespace Velquor::Haptics

@@ -13,6 +13,8 @@ namespace Haptics {
 /// Nothing plays until it is allowed.
 void SetAllowed(bool allowed);
 void Play(HapticPreset preset);
+/// Notes an impulse of a simulated controller in the same journal.
+void RecordImpulse(std::string_view hand, float amplitude, float duration);
 
 }  // namespace Haptics
 }  // namespace Velquor

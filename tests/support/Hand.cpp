@@ -105,8 +105,8 @@ void Hand::GlideTo(Vec2 point) {
     for (int frame = 1; frame <= GLIDE_FRAMES; ++frame) MoveTo(Lerp(start, point, float(frame) / GLIDE_FRAMES));
 }
 
-void Hand::Drag(const ScreenTarget& target, Vec2 distance) {
-    Hover(target);
+void Hand::DragFrom(Vec2 point, Vec2 distance) {
+    MoveTo(point);
     Press();
     GlideTo(Input::MousePosition() + distance);
     Release();

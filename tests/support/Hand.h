@@ -29,7 +29,8 @@ public:
     void Tap(const ScreenTarget& target) { TapAt(Reach(target)); }
     /// Moves the pointer over a quarter of a second, as a finger would.
     void GlideTo(Vec2 point);
-    void Drag(const ScreenTarget& target, Vec2 distance);
+    void DragFrom(Vec2 point, Vec2 distance);
+    void Drag(const ScreenTarget& target, Vec2 distance) { DragFrom(Reach(target), distance); }
     void Wheel(const ScreenTarget& target, float notches);
 
     void Type(std::string text);

@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/face/Blinker.h"
+#include "engine/animation/face/EyeGaze.h"
+#include "engine/animation/face/LipSync.h"
+#include "engine/core/Random.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/mesh/MeshMerging.h"
 #include "engine/render/pipeline/DrawList.h"
@@ -16,8 +21,10 @@ constexpr int PROP_ROWS = 50;
 constexpr int PROP_COLUMNS = 20;
 constexpr int PROP_MATERIALS = 4;
 constexpr int CHARACTERS = 6;
+constexpr std::array CLIPS = {"models/people/female#IdleRelaxed", "models/people/female#TalkBothHands",
+                              "models/people/female#GestureYou"};
 
-/// The test street with 1,000 static props in view, and six people who move every joint and talk.
+/// The test street with 1,000 static props in view, and six people who talk and gesture on three layers of clips.
 class BusyStreet {
 public:
     explicit BusyStreet(const char* scene) {
@@ -27,19 +34,12 @@ public:
         BatchStaticMeshes(street);
         for (int i = 1; i < CHARACTERS; ++i)
             Instantiate("render/Person", street, Pose{{-4.5f + i * 0.6f, 0, 4.0f + i}});
-        for (const auto& skin : street->FindAllInChildren<SkinnedMeshRenderer>()) {
-            if (skin->FindBlendShape("Mouth_Open") && skin->Self()->Name() == "Face") _faces.push_back(skin);
+        for (const Ref<Object>& child : street->Children()) {
+            if (child->Name() == "Person") BringToLife(child);
         }
     }
 
-    void Step() {
-        const float wave = std::sin(Clock::Time() * 8);
-        for (const auto& face : _faces) {
-            face->SetBlendShapeWeight("Mouth_Open", 50 + 50 * wave);
-            for (const Ref<Object>& joint : face->joints) joint->SetLocalRotation(AngleAxis(wave, Axis::RIGHT));
-        }
-        _engine.RunFrames();
-    }
+    void Step() { _engine.RunFrames(); }
 
 private:
     static void AddProps(Ref<Object> street) {
@@ -55,9 +55,27 @@ private:
         }
     }
 
+    static void BringToLife(Ref<Object> person) {
+        const auto player = person->Add<ClipPlayer>();
+        for (int index = 0; index < std::ssize(CLIPS); ++index) {
+            ClipLayer& layer = player->Layer(index);
+            layer.SetWeight(index == 0 ? 1 : 0.7f);
+            layer.Play(AnimationClip::LoadAsset(CLIPS[index]))->SetNormalizedTime(Random::Value());
+        }
+        person->Add<LipSync>()->SetAmplitudeSource(*person, [] { return 0.3f + 0.3f * std::sin(Clock::Time() * 8); });
+        person->Add<Blinker>();
+        person->Add<EyeGaze>()->target = Camera::Main()->Self();
+    }
+
     ManualEngine _engine;
-    std::vector<Ref<SkinnedMeshRenderer>> _faces;
 };
+
+/// A frame without drawing: clips, faces and gaze.
+void RenderAnimation(benchmark::State& state) {
+    BusyStreet street("render/Day");
+    for (auto _ : state) street.Step();
+}
+BENCHMARK(RenderAnimation)->Unit(benchmark::kMillisecond);
 
 /// A frame up to the calls into the driver: posing, blend shapes, culling, sorting and batching.
 void RenderPreparation(benchmark::State& state) {

@@ -64,11 +64,15 @@ void Sleep(Driver& driver, Arguments arguments) {
     driver.RunFor(arguments.Number(0));
 }
 
-void Tap(Driver& driver, Arguments arguments) {
-    if (arguments.Count() == 1) return driver.GetHand().Tap(arguments.Target());
+Vec2 PointOf(Arguments arguments) {
     const Vec2 point(arguments.Number(0), UiSpace::Screen().size.y - arguments.Number(1));
     if (!UiSpace::Screen().Contains(point)) throw std::runtime_error("that point is off the screen");
-    driver.GetHand().TapAt(point);
+    return point;
+}
+
+void Tap(Driver& driver, Arguments arguments) {
+    if (arguments.Count() == 1) return driver.GetHand().Tap(arguments.Target());
+    driver.GetHand().TapAt(PointOf(arguments));
 }
 
 void Press(Driver& driver, Arguments arguments) {
@@ -83,7 +87,9 @@ void Release(Driver& driver, Arguments arguments) {
 }
 
 void Drag(Driver& driver, Arguments arguments) {
-    driver.GetHand().Drag(arguments.Target(), {arguments.Number(1), -arguments.Number(2)});
+    Hand& hand = driver.GetHand();
+    if (arguments.Count() == 3) return hand.Drag(arguments.Target(), {arguments.Number(1), -arguments.Number(2)});
+    hand.DragFrom(PointOf(arguments), {arguments.Number(2), -arguments.Number(3)});
 }
 
 void Type(Driver& driver, Arguments arguments) {
@@ -136,7 +142,7 @@ constexpr Command COMMANDS[] = {
     {"tap", "TARGET | X Y", 1, 2, Tap},
     {"press", "TARGET", 1, 1, Press},
     {"release", "[TARGET]", 0, 1, Release},
-    {"drag", "TARGET DX DY", 3, 3, Drag},
+    {"drag", "TARGET DX DY | X Y DX DY", 3, 4, Drag},
     {"type", "\"text\"", 1, 1, Type},
     {"hover", "TARGET", 1, 1, Hover},
     {"wheel", "TARGET NOTCHES", 2, 2, Wheel},

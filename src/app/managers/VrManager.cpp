@@ -6,6 +6,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/render/Camera.h"
 #include "engine/xr/RayInteractor.h"
+#include "platform/Haptics.h"
 
 namespace Velquor {
 namespace {
@@ -20,6 +21,12 @@ VQ_REGISTER(VrManager);
 
 void VrManager::Describe(Fields& fields) {
     VQ_REQUIRED(fields, playerControls);
+}
+
+void VrManager::Created() {
+    Listen(Xr::OnHapticImpulse, [](XrNode hand, float amplitude, float duration) {
+        Haptics::RecordImpulse(EnumName(hand), amplitude, duration);
+    });
 }
 
 void VrManager::InitScene() {

@@ -55,6 +55,7 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void Created() override;
     Hand OffHand() const { return DominantHand == Hand::Right ? Hand::Left : Hand::Right; }
     void FindControllers();
     void SetUpInteractors() const;
