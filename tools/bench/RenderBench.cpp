@@ -5,8 +5,8 @@
 #include "engine/animation/face/EyeGaze.h"
 #include "engine/animation/face/LipSync.h"
 #include "engine/core/Random.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/mesh/MeshMerging.h"
 #include "engine/render/pipeline/DrawList.h"
@@ -35,7 +35,7 @@ public:
         for (int i = 1; i < CHARACTERS; ++i)
             Instantiate("render/Person", street, Pose{{-4.5f + i * 0.6f, 0, 4.0f + i}});
         for (const Ref<Object>& child : street->Children()) {
-            if (child->Name() == "Person") BringToLife(child);
+            if (child->Name().starts_with("Person")) BringToLife(child);
         }
     }
 

@@ -1,7 +1,6 @@
 #include "engine/xr/RayInteractor.h"
 
 #include "engine/input/PointerEvents.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/xr/TrackedPose.h"
 
 namespace Velquor {
@@ -21,7 +20,7 @@ VQ_REGISTER(RayInteractor);
 
 void RayInteractor::Describe(Fields& fields) {
     VQ_FIELDS(fields, uiEnabled, hoverHapticIntensity, hoverHapticDuration, clickHapticIntensity, clickHapticDuration,
-              line, reticle, freeLength);
+              beam, reticle, freeLength);
 }
 
 void RayInteractor::Created() {
@@ -58,11 +57,9 @@ void RayInteractor::Disabled() {
 
 void RayInteractor::Update() {
     const std::optional<PointerHit> hit = CurrentHit();
-    if (line) {
-        line->SetEnabled(uiEnabled);
-        line->useWorldSpace = false;
-        line->from = Vec3(0);
-        line->to = Axis::FORWARD * (hit ? hit->distance : freeLength);
+    if (beam) {
+        beam->SetActive(uiEnabled);
+        beam->SetLocalScale({1, 1, hit ? hit->distance : freeLength});
     }
     if (reticle) {
         reticle->SetActive(hit.has_value());

@@ -6,8 +6,6 @@
 
 namespace Velquor {
 
-class LineRenderer;
-
 /// Makes a tracked hand a pointer along its object's forward, pressed by its trigger.
 class RayInteractor : public Component {
 public:
@@ -36,10 +34,11 @@ private:
     void Update() override;
     void Disabled() override;
 
-    Ref<LineRenderer> line;
+    /// One unit long, and stretched along Z to the hit. A solid shape, unlike a line, shows in front of a canvas.
+    Ref<Object> beam;
     /// Placed where the ray hits.
     Ref<Object> reticle;
-    /// Of the line when it hits nothing.
+    /// Of the beam when it hits nothing.
     float freeLength = 4;
 
     XrNode _hand = XrNode::RightHand;

@@ -34,7 +34,7 @@ TEST_F(PhysicsTest, ShapesFollowTheirObjectsPoseAndScale) {
     Place<SphereCollider>({20, 0, 10})->SetLocalScale(10);
 
     const std::pair<Vec3, float> distances[] = {
-        {{0, 1, 0}, 8},  {{0, 0, 0}, -1},   {{0.6f, 1, 0}, -1}, {{0, 1, 10}, -1},  {{0, 1, 13}, -1},
+        {{0, 1, 0}, 8},  {{0, 0, 0}, -1}, {{0.6f, 1, 0}, -1},  {{0, 1, 10}, -1}, {{0, 1, 13}, -1},
         {{20, 0, 0}, 5}, {{23, 0, 0}, 6}, {{25.1f, 0, 0}, -1}, {{20, 0, 8}, -1},
     };
     for (const auto& [origin, distance] : distances)
