@@ -1,0 +1,7 @@
+#include "conversation/stage/ChooseableCharacterClickDetector.h"
+
+namespace Velquor {
+
+VQ_REGISTER(ChooseableCharacterClickDetector);
+
+}  // namespace Velquor
