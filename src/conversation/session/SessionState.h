@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseGameState.h"
+#include "conversation/session/SessionCharacterPlacementHelper.h"
 #include "records/session/Session.h"
 
 namespace Velquor {
@@ -38,6 +39,17 @@ public:
     void OnEnterState() override {}
     void OnLeaveState() override {}
     void OnUpdateState() override {}
+
+    Ref<Spot> GetCurrentConversationSpot() const { return _conversationSpot; }
+    Ref<View> GetActiveView() const { return _activeView; }
+    const std::vector<SessionCharacterPlacementHelper::CharacterPlacement>& GetChooseableCharacterPlacements() const {
+        return _chooseableCharacterPlacements;
+    }
+
+private:
+    Ref<Spot> _conversationSpot;
+    Ref<View> _activeView;
+    std::vector<SessionCharacterPlacementHelper::CharacterPlacement> _chooseableCharacterPlacements;
 };
 
 }  // namespace Velquor

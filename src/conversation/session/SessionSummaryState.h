@@ -22,6 +22,11 @@ public:
     void OnEnterState() override {}
     void OnLeaveState() override {}
     void OnUpdateState() override {}
+
+    Ref<View> GetActiveView() const { return _activeView; }
+
+private:
+    Ref<View> _activeView;
 };
 
 }  // namespace Velquor

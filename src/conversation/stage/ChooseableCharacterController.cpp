@@ -2,8 +2,8 @@
 
 #include "app/GameManager.h"
 #include "app/managers/CameraManager.h"
-#include "conversation/character/CharacterAnimatorV2.h"
 #include "conversation/character/CharacterGenerator.h"
+#include "conversation/character/animation/CharacterAnimatorV2.h"
 #include "conversation/stage/ChooseableCharacterClickDetector.h"
 #include "engine/animation/face/EyeGaze.h"
 #include "engine/animation/face/FacialExpressions.h"

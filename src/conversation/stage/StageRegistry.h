@@ -24,7 +24,9 @@ protected:
         return found;
     }
 
-    static Ref<Item> FirstOf(const std::vector<Ref<Item>>& items) { return items.empty() ? Ref<Item>() : items.front(); }
+    static Ref<Item> FirstOf(const std::vector<Ref<Item>>& items) {
+        return items.empty() ? Ref<Item>() : items.front();
+    }
     static Ref<Item> AnyOf(const std::vector<Ref<Item>>& items) {
         return items.empty() ? Ref<Item>() : Random::Pick(items);
     }

@@ -6,10 +6,12 @@
 namespace Velquor {
 
 class IntroController;
+class Spot;
 
 class IntroStateOne : public BaseGameState {
 public:
     static inline Event<Ref<IntroController>> OnIntroControllerInstantiated;
+    static inline Event<StartIntroResponseDto> OnIntroSessionStarted;
     static inline Event<> OnIntroFinished;
 
     using BaseGameState::BaseGameState;
@@ -19,6 +21,11 @@ public:
     void OnEnterState() override {}
     void OnLeaveState() override {}
     void OnUpdateState() override {}
+
+    Ref<Spot> GetSpot() const { return _spot; }
+
+private:
+    Ref<Spot> _spot;
 };
 
 }  // namespace Velquor

@@ -56,10 +56,11 @@ void CelestialBodyBaseController::Glide(Quat rotation, float intensity, Color co
     const auto setColor = [this](Color value) { light->color = value; };
 
     _sequence.Kill();
-    _sequence = NewSequence()
-                    .Append(Animate(transform, Prop::Rotation, rotation, ANIM_DURATION).SetEase(Ease::InOutCubic))
-                    .Join(AnimateValue(light->intensity, intensity, ANIM_DURATION, setIntensity).SetEase(Ease::InOutCubic))
-                    .Join(AnimateValue(light->color, color, ANIM_DURATION, setColor).SetEase(Ease::InOutCubic));
+    _sequence =
+        NewSequence()
+            .Append(Animate(transform, Prop::Rotation, rotation, ANIM_DURATION).SetEase(Ease::InOutCubic))
+            .Join(AnimateValue(light->intensity, intensity, ANIM_DURATION, setIntensity).SetEase(Ease::InOutCubic))
+            .Join(AnimateValue(light->color, color, ANIM_DURATION, setColor).SetEase(Ease::InOutCubic));
 }
 
 }  // namespace Velquor

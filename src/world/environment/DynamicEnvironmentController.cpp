@@ -4,7 +4,7 @@
 #include "app/managers/LevelManager.h"
 #include "conversation/session/SessionState.h"
 #include "onboarding/intro/IntroStateOne.h"
-#include "services/TimeHelper.h"
+#include "services/localization/TimeHelper.h"
 #include "world/environment/CelestialBodyBaseController.h"
 #include "world/environment/SkyBoxController.h"
 #include "world/environment/weather/WeatherEffectsController.h"
@@ -15,10 +15,11 @@ using namespace VelquorShared;
 
 namespace {
 
-/// A reply without weather reads as a record without sunrise and sunset.
-CityWeatherInfoDto WeatherOrDefault(const CityWeatherInfoDto& weather, const CityGameDto& city) {
-    const bool isMissing = weather.SunriseTimeLocalized == DateTime() && weather.SunsetTimeLocalized == DateTime();
-    return isMissing ? CityWeatherInfoDto::GetDefault(city.ClimateZone, ClimateSeason::Summer) : weather;
+/// Where a reply's weather is not optional, a missing one reads as a record without sunrise and sunset.
+CityWeatherInfoDto WeatherOrDefault(const std::optional<CityWeatherInfoDto>& weather, const CityGameDto& city) {
+    const bool isKnown =
+        weather && (weather->SunriseTimeLocalized != DateTime() || weather->SunsetTimeLocalized != DateTime());
+    return isKnown ? *weather : CityWeatherInfoDto::GetDefault(city.ClimateZone, ClimateSeason::Summer);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void DynamicEnvironmentController::Update() {
     Initialize(_cityInfo, *_weatherInfo, _seasonalEvents, TimeHelper::GetCurrentTime());
 }
 
-void DynamicEnvironmentController::Start(const CityGameDto& city, const CityWeatherInfoDto& weather,
+void DynamicEnvironmentController::Start(const CityGameDto& city, const std::optional<CityWeatherInfoDto>& weather,
                                          const SeasonalEvents& seasonalEvents) {
     GameManager::Instance->LevelManager->SetActiveDynamicEnvironmentController(this);
     Initialize(city, WeatherOrDefault(weather, city), seasonalEvents, TimeHelper::GetCurrentTime());

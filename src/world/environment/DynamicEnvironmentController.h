@@ -47,7 +47,7 @@ private:
     void Update() override;
     void Destroyed() override { OnDestroyed.Raise(_environmentInfo); }
 
-    void Start(const VelquorShared::CityGameDto& city, const VelquorShared::CityWeatherInfoDto& weather,
+    void Start(const VelquorShared::CityGameDto& city, const std::optional<VelquorShared::CityWeatherInfoDto>& weather,
                const SeasonalEvents& seasonalEvents);
     void Stop();
 

@@ -5,8 +5,8 @@
 
 namespace Velquor {
 
-/// Where an hour lies in the day and in the night. Hours count from midnight, so 18.5 is 18:30, and progress runs from 0
-/// to 1. Each twilight, which lasts twice `twilightDuration`, belongs to both the day and the night.
+/// Where an hour lies in the day and in the night. Hours count from midnight, so 18.5 is 18:30, and progress runs from
+/// 0 to 1. Each twilight, which lasts twice `twilightDuration`, belongs to both the day and the night.
 struct TimeOfDayDetails {
     TimeOfDayDetails() = default;
     TimeOfDayDetails(const VelquorShared::CityWeatherInfoDto& weather, DateTime time, float twilightHours);

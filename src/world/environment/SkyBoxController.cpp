@@ -80,9 +80,10 @@ void SkyBoxController::UpdateTimeOfDay(float night) {
     }
 
     _sequence.Kill();
-    _sequence = NewSequence()
-                    .Append(AnimateValue(sky->blend, night, ANIM_DURATION, setBlend).SetEase(Ease::InOutCubic))
-                    .Join(AnimateValue(sky->ambientIntensity, ambient, ANIM_DURATION, setAmbient).SetEase(Ease::InOutCubic));
+    _sequence =
+        NewSequence()
+            .Append(AnimateValue(sky->blend, night, ANIM_DURATION, setBlend).SetEase(Ease::InOutCubic))
+            .Join(AnimateValue(sky->ambientIntensity, ambient, ANIM_DURATION, setAmbient).SetEase(Ease::InOutCubic));
 }
 
 void SkyBoxController::UpdateCloudSpeed(float windSpeed) {

@@ -147,7 +147,8 @@ TEST_F(AudioManagerTest, BanksFollowScenesAndSeasons) {
     EnterScene("Level_Park");
     EXPECT_THAT(LoadedSceneBanks(), ElementsAre("level-park", "level-shared"));
 
-    const EnvironmentInfo halloween{.seasonalEvents = {{.Key = "halloween"}}};
+    EnvironmentInfo halloween;
+    halloween.seasonalEvents = {{.Key = "halloween"}};
     DynamicEnvironmentController::OnInitialized.Raise(halloween);
     EXPECT_FALSE(audio->IsLoadingAssets());
     const auto owl = Await(audio->PlayManaged("event:/Ambience/Owl", {}, halloween, AudioManager::AudioType::Ambience));

@@ -128,22 +128,15 @@ std::optional<WeatherEffectsController::Effect> WeatherEffectsController::Choose
     if (!_weatherInfo) return std::nullopt;
     switch (_weatherInfo->Condition) {
         case RainLight:
-        case ThunderstormRainLight:
-            return Effect{WeatherEffectType::Rain, rainLightReference};
+        case ThunderstormRainLight: return Effect{WeatherEffectType::Rain, rainLightReference};
         case RainMedium:
-        case ThunderstormRainMedium:
-            return Effect{WeatherEffectType::Rain, rainMediumReference};
+        case ThunderstormRainMedium: return Effect{WeatherEffectType::Rain, rainMediumReference};
         case RainHeavy:
-        case ThunderstormRainHeavy:
-            return Effect{WeatherEffectType::Rain, rainHeavyReference};
-        case IcyRain:
-            return Effect{WeatherEffectType::Rain, icyRainReference};
-        case SnowLight:
-            return Effect{WeatherEffectType::Snow, snowLightReference};
-        case SnowMedium:
-            return Effect{WeatherEffectType::Snow, snowMediumReference};
-        case SnowHeavy:
-            return Effect{WeatherEffectType::Snow, snowHeavyReference};
+        case ThunderstormRainHeavy: return Effect{WeatherEffectType::Rain, rainHeavyReference};
+        case IcyRain: return Effect{WeatherEffectType::Rain, icyRainReference};
+        case SnowLight: return Effect{WeatherEffectType::Snow, snowLightReference};
+        case SnowMedium: return Effect{WeatherEffectType::Snow, snowMediumReference};
+        case SnowHeavy: return Effect{WeatherEffectType::Snow, snowHeavyReference};
         default:
             if (!IsFreezing(*_weatherInfo)) return std::nullopt;
             return Effect{WeatherEffectType::Temperature, airColdReference};
@@ -172,7 +165,8 @@ void WeatherEffectsController::CreateLocation(Vec3 position, std::optional<float
     const std::optional<Effect> effect = ChooseEffect();
     if (!effect) return;
     const Ref<WeatherEffectLocation> original = weatherEffectLocationTemplate->Find<WeatherEffectLocation>();
-    if (!original) throw std::runtime_error("WeatherEffectLocation template is missing WeatherEffectLocation component");
+    if (!original)
+        throw std::runtime_error("WeatherEffectLocation template is missing WeatherEffectLocation component");
 
     _currentDynamicWeatherLocation = Instantiate(original, weatherEffectLocationsParent, Pose{position});
     _currentDynamicWeatherLocation->SetWeatherEffect(*_weatherInfo, effect->reference, true, radius);

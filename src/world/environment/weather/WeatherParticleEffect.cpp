@@ -35,17 +35,13 @@ void WeatherParticleEffect::WeatherParticleSystem::AdjustToWindData(double windS
     const float factor = Lerp(1.f, speedMaxWindMultiplier, strength);
     ParticleValue& speed = ParticleSystem->startSpeed;
     switch (speed.mode) {
-        case ParticleValue::Mode::Constant:
-            speed.constant = _defaultStartSpeed.constant * factor;
-            break;
+        case ParticleValue::Mode::Constant: speed.constant = _defaultStartSpeed.constant * factor; break;
         case ParticleValue::Mode::TwoConstants:
             speed.constantMin = _defaultStartSpeed.constantMin * factor;
             speed.constantMax = _defaultStartSpeed.constantMax * factor;
             break;
         case ParticleValue::Mode::Curve:
-        case ParticleValue::Mode::TwoCurves:
-            speed.multiplier = factor;
-            break;
+        case ParticleValue::Mode::TwoCurves: speed.multiplier = factor; break;
     }
 }
 
