@@ -125,7 +125,7 @@ void TreeLoader::SetAttribute(Object& object, std::string_view name, std::string
     if (const auto exposed = object._exposed) {
         for (const ExposedValues::Value& offer : exposed->values) {
             if (offer.name != name) continue;
-            SetAttribute(Follow(object, offer.target), offer.field, value, element, scope);
+            SetAttribute(Follow(object, offer.target), offer.field, offer.fixedValue ? *offer.fixedValue : value, element, scope);
             isExposed = true;
         }
     }
@@ -168,7 +168,8 @@ void TreeLoader::Expose(Object& object, const XmlElement& element) {
         if (&target == &object && field.find('.') == std::string::npos && !ObjectAttribute::Find(field)) {
             element.Fail(fmt::format("\"{}\" is not a field of a component", field));
         }
-        exposed->values.push_back({name, PathFrom(object, target), field});
+        const std::string* fixedValue = element.Find("value");
+        exposed->values.push_back({name, PathFrom(object, target), field, fixedValue ? std::optional(*fixedValue) : std::nullopt});
     }
     object._exposed = std::move(exposed);
 }

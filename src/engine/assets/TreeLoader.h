@@ -16,6 +16,8 @@ struct ExposedValues {
         ChildPath target;
         /// "Component.field", or an attribute of the target.
         std::string field;
+        /// Set in place of the user's value, so that naming an icon can also switch it on.
+        std::optional<std::string> fixedValue;
     };
 
     std::vector<Value> values;

@@ -12,9 +12,10 @@ public:
 
     void PointerClicked(const PointerEvent& event) override;
 
-private:
+protected:
     void Describe(Fields& fields) override;
 
+private:
     ActionList onClick;
 };
 

@@ -21,10 +21,11 @@ public:
 
     void PointerClicked(const PointerEvent& event) override;
 
-private:
+protected:
     void Describe(Fields& fields) override;
     void Created() override;
 
+private:
     void Set(bool value, bool notifies);
     void Show(bool animates);
     void PlaceKnob(float side);

@@ -1,0 +1,44 @@
+#include "ui/common/gestures/SwipeDetection.h"
+
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSpace.h"
+
+namespace Velquor {
+
+VQ_REGISTER(SwipeDetection);
+
+void SwipeDetection::FirstFrame() {
+    _minSwipeDistance = minSwipeDistancePercentage * UiSpace::Screen().size.x;
+}
+
+void SwipeDetection::Update() {
+    if (Device::Kind() != DeviceKind::Mobile) {
+        if (Input::WasPressed(MouseButton::Primary)) Begin(Input::MousePosition());
+        if (Input::WasReleased(MouseButton::Primary)) End(Input::MousePosition());
+    } else if (!Input::Touches().empty()) {
+        const Touch touch = Input::Touches().front();
+        if (touch.phase == TouchPhase::Began) Begin(touch.position);
+        if (touch.phase == TouchPhase::Ended) End(touch.position);
+    }
+}
+
+void SwipeDetection::Begin(Vec2 position) {
+    if (!UiSpace::ContainsScreenPoint(*Self(), position)) return;
+    // The objects of a closed popup stay active, and a swipe over the world must not work their controls.
+    const std::optional<Rect> visible = UiSpace::VisibleScreenRect(*Self());
+    if (!visible || !visible->Contains(position)) return;
+    _startPos = position;
+    _startTime = Clock::Time();
+}
+
+void SwipeDetection::End(Vec2 position) {
+    if (!_startPos || position == Vec2(0)) return;
+    const auto elapsed = static_cast<float>(Clock::Time() - _startTime);
+    const Vec2 delta = position - *_startPos;
+    const float distance = glm::length(delta);
+    if (elapsed < maxSwipeTime && distance > _minSwipeDistance)
+        OnSwipe.Raise({Normalized(delta), elapsed, distance, distance / _minSwipeDistance});
+}
+
+}  // namespace Velquor
