@@ -1,0 +1,15 @@
+#include "ui/common/placement/Wrapper2DUI.h"
+
+#include "app/GameManager.h"
+#include "app/managers/MultiplatformManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(Wrapper2DUI);
+
+void Wrapper2DUI::Created() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (game && game->MultiplatformManager && !game->MultiplatformManager->IsUse2dUi()) Self()->SetActive(false);
+}
+
+}  // namespace Velquor
