@@ -20,7 +20,15 @@ void FollowScreen() {
     }
 }
 
+/// An overlay may hang below an object of the world, such as the player, and must not travel with it.
+void StayOnScreen() {
+    for (const Ref<Canvas>& canvas : std::vector(allCanvases)) {
+        if (canvas) canvas->FitIfParentMoved();
+    }
+}
+
 const FrameHook FOLLOW_SCREEN(FramePhase::Input, FollowScreen);
+const FrameHook STAY_ON_SCREEN(FramePhase::Layout, StayOnScreen);
 
 std::vector<int> PlaceInScene(const Ref<Canvas>& canvas) {
     std::vector<int> place;
@@ -95,6 +103,11 @@ void Canvas::FitToScreen() {
     self.SetRotation(NO_ROTATION);
     self.SetPosition({screen.Center(), 0});
     self.SetSize(screen.size / ScaleFactor());
+}
+
+void Canvas::FitIfParentMoved() {
+    const Ref<Object> parent = Self()->Parent();
+    if (parent && std::exchange(_parentVersion, parent->WorldVersion()) != parent->WorldVersion()) FitToScreen();
 }
 
 void Canvas::Describe(Fields& fields) {

@@ -40,8 +40,9 @@ public:
     std::vector<PointerHit> Raycast(Vec2 screenPosition) const;
 
     void Affect(UiState& state) const override;
-    /// Happens by itself when the screen changes.
+    /// Both happen by themselves.
     void FitToScreen();
+    void FitIfParentMoved();
 
 private:
     void Describe(Fields& fields) override;
@@ -56,6 +57,8 @@ private:
     std::optional<int> sortingOrder;
     bool raycast = true;
     bool depthTest = true;
+
+    uint32_t _parentVersion = 0;
 };
 
 }  // namespace Velquor

@@ -1,6 +1,6 @@
 #include "ui/common/gestures/SwipeDetection.h"
 
-#include "engine/device/Device.h"
+#include "app/managers/MultiplatformManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSpace.h"
 
@@ -13,7 +13,7 @@ void SwipeDetection::FirstFrame() {
 }
 
 void SwipeDetection::Update() {
-    if (Device::Kind() != DeviceKind::Mobile) {
+    if (!MultiplatformManager::IsMobile()) {
         if (Input::WasPressed(MouseButton::Primary)) Begin(Input::MousePosition());
         if (Input::WasReleased(MouseButton::Primary)) End(Input::MousePosition());
     } else if (!Input::Touches().empty()) {

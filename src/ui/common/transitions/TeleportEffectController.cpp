@@ -14,7 +14,7 @@ constexpr float FADE_OUT_DELAY = 0.13f;
 constexpr float BLINK_OUT_SECONDS = 0.12f;
 constexpr float BLINK_IN_SECONDS = 0.8f;
 
-AudioManager& Sound() {
+AudioManager& Mix() {
     return *GameManager::Instance->AudioManager;
 }
 
@@ -22,16 +22,21 @@ AudioManager& Sound() {
 
 VQ_REGISTER(TeleportEffectController);
 
+void TeleportEffectController::FirstFrame() {
+    // It is a game state that uncovers a scene, so one that is opened on its own stays in view.
+    if (GameManager::Instance && GameManager::Instance->CurrentState) ShowFadeScreenInstant();
+}
+
 void TeleportEffectController::PlayTeleportOutEffect(bool playSound, LoadingUIType loadingUIType) {
     _pendingStep.Kill();
     _isActive = true;
     OnShowFadeScreen.Raise();
-    Sound().SetPlayerTeleporting(true);
-    if (playSound) Sound().PlayTeleportOut();
+    Mix().SetPlayerTeleporting(true);
+    if (playSound) Mix().PlayTeleportOut();
     if (const auto camera = CameraMobilePostProcessingController::Current) camera->PlayTeleportOutEffect(BLINK_OUT_SECONDS);
     if (loadingUIType == LoadingUIType::Hidden) return;
 
-    const float delay = GameManager::Instance->MultiplatformManager->IsVR() ? LOADING_SCREEN_DELAY_VR : LOADING_SCREEN_DELAY;
+    const float delay = MultiplatformManager::IsVR() ? LOADING_SCREEN_DELAY_VR : LOADING_SCREEN_DELAY;
     _pendingStep = After(delay, [this, loadingUIType] { OnShowLoadingScreenUI.Raise(loadingUIType); });
 }
 
@@ -39,8 +44,8 @@ void TeleportEffectController::PlayTeleportInEffect(bool playSound, LoadingUITyp
     _pendingStep.Kill();
     _isActive = false;
     if (loadingUIType != LoadingUIType::Hidden) OnHideLoadingScreenUI.Raise();
-    if (playSound) Sound().PlayTeleportIn();
-    Sound().SetPlayerTeleporting(false);
+    if (playSound) Mix().PlayTeleportIn();
+    Mix().SetPlayerTeleporting(false);
 
     _pendingStep = After(FADE_OUT_DELAY, [this] {
         OnHideFadeScreen.Raise();
@@ -51,13 +56,13 @@ void TeleportEffectController::PlayTeleportInEffect(bool playSound, LoadingUITyp
 void TeleportEffectController::ShowFadeScreenInstant() {
     OnShowFaceScreenInstant.Raise();
     _isActive = true;
-    Sound().SetPlayerTeleporting(true);
+    Mix().SetPlayerTeleporting(true);
 }
 
 void TeleportEffectController::HideFadeScreenInstant() {
     OnHideFadeScreenInstant.Raise();
     _isActive = false;
-    Sound().SetPlayerTeleporting(false);
+    Mix().SetPlayerTeleporting(false);
 }
 
 void TeleportEffectController::ShowLoadingScreenUIInstant(LoadingUIType loadingUIType) {

@@ -37,7 +37,7 @@ public:
     void HideLoadingScreenUIInstant();
 
 private:
-    void FirstFrame() override { ShowFadeScreenInstant(); }
+    void FirstFrame() override;
 
     Tween _pendingStep;
     bool _isActive = false;
