@@ -125,7 +125,8 @@ void TreeLoader::SetAttribute(Object& object, std::string_view name, std::string
     if (const auto exposed = object._exposed) {
         for (const ExposedValues::Value& offer : exposed->values) {
             if (offer.name != name) continue;
-            SetAttribute(Follow(object, offer.target), offer.field, offer.fixedValue ? *offer.fixedValue : value, element, scope);
+            SetAttribute(Follow(object, offer.target), offer.field, offer.fixedValue ? *offer.fixedValue : value,
+                         element, scope);
             isExposed = true;
         }
     }
@@ -169,7 +170,8 @@ void TreeLoader::Expose(Object& object, const XmlElement& element) {
             element.Fail(fmt::format("\"{}\" is not a field of a component", field));
         }
         const std::string* fixedValue = element.Find("value");
-        exposed->values.push_back({name, PathFrom(object, target), field, fixedValue ? std::optional(*fixedValue) : std::nullopt});
+        exposed->values.push_back(
+            {name, PathFrom(object, target), field, fixedValue ? std::optional(*fixedValue) : std::nullopt});
     }
     object._exposed = std::move(exposed);
 }

@@ -28,7 +28,7 @@ void StayOnScreen() {
 }
 
 const FrameHook FOLLOW_SCREEN(FramePhase::Input, FollowScreen);
-const FrameHook STAY_ON_SCREEN(FramePhase::Layout, StayOnScreen);
+const FrameHook STAY_ON_SCREEN(FramePhase::Layout, StayOnScreen, -1);
 
 std::vector<int> PlaceInScene(const Ref<Canvas>& canvas) {
     std::vector<int> place;

@@ -10,7 +10,8 @@ VQ_REGISTER(FlyInUI);
 
 void FlyInUI::Describe(Fields& fields) {
     VQ_FIELDS(fields, canvas, positionRefCanvas, container, alphaGroup, rectTransform);
-    VQ_FIELDS(fields, fadeTimeAlpha, fadeTimePosition, scaleTime, targetFadeAlpha, startAtScale, animateOutTimeMultiplier);
+    VQ_FIELDS(fields, fadeTimeAlpha, fadeTimePosition, scaleTime, targetFadeAlpha, startAtScale,
+              animateOutTimeMultiplier);
 }
 
 void FlyInUI::FirstFrame() {
@@ -75,7 +76,8 @@ void FlyInUI::RecordRestingPose() {
 }
 
 void FlyInUI::JoinFlightFrom(Vec2 screenPoint, float duration) {
-    const auto origin = positionRefCanvas ? UiSpace::ScreenToLocal(*positionRefCanvas->Self(), screenPoint) : std::nullopt;
+    const auto origin =
+        positionRefCanvas ? UiSpace::ScreenToLocal(*positionRefCanvas->Self(), screenPoint) : std::nullopt;
     if (!origin) return Log::Error("FlyInUI: AnimateIn failed to convert screen to local point");
 
     Log::Info("FlyInUI: AnimateIn flyInOrigin: ({:.2f}, {:.2f})", origin->x, origin->y);

@@ -1,6 +1,5 @@
 #include "ui/common/animation/LoadingSpinner.h"
 
-
 namespace Velquor {
 
 VQ_REGISTER(LoadingSpinner);

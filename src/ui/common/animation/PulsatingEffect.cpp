@@ -1,6 +1,5 @@
 #include "ui/common/animation/PulsatingEffect.h"
 
-
 namespace Velquor {
 
 VQ_REGISTER(PulsatingEffect);

@@ -1,6 +1,5 @@
 #include "ui/common/animation/RectRotator.h"
 
-
 namespace Velquor {
 
 VQ_REGISTER(RectRotator);

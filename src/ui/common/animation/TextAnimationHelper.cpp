@@ -15,7 +15,8 @@ TextAnimationHelper::TextAnimationHelper(Ref<TextField> textUI, Color defaultTex
 TextAnimationHelper::~TextAnimationHelper() = default;
 
 void TextAnimationHelper::InitializeTextAnimator() {
-    if (!_textUI || !_textUI->Self()->IsActive()) return Log::Warning("TextAnimationHelper: Text UI is null or inactive");
+    if (!_textUI || !_textUI->Self()->IsActive())
+        return Log::Warning("TextAnimationHelper: Text UI is null or inactive");
     if (_textUI->Text().empty())
         return Log::Warning("TextAnimationHelper: Text content is empty — skipping animator initialization");
     _textUI->Rebuild();
@@ -31,7 +32,8 @@ void TextAnimationHelper::AnimateText(bool highlight, float highlightTargetScale
     if (EnsureAnimator()) AnimateTextPartially(0, _textUI->CharacterCount(), highlight, highlightTargetScale);
 }
 
-void TextAnimationHelper::AnimateTextPartially(int startIndex, int endIndex, bool highlight, float highlightTargetScale) {
+void TextAnimationHelper::AnimateTextPartially(int startIndex, int endIndex, bool highlight,
+                                               float highlightTargetScale) {
     if (!EnsureAnimator()) return Log::Error("TextAnimationHelper: TextAnimator is null");
     const int count = _textUI->CharacterCount();
     for (int index = 0; index < count; ++index) {

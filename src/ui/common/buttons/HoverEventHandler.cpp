@@ -1,6 +1,5 @@
 #include "ui/common/buttons/HoverEventHandler.h"
 
-
 namespace Velquor {
 
 VQ_REGISTER(HoverEventHandler);

@@ -1,6 +1,5 @@
 #include "ui/common/buttons/ToggleButtonUI.h"
 
-
 namespace Velquor {
 
 VQ_REGISTER(ToggleButtonUI);

@@ -13,7 +13,10 @@ public:
         static constexpr float AXIS_THRESHOLD = 0.25f;
 
         SwipeData(Vec2 direction, float swipeTime, float swipeDistance, float swipeDistanceRatio)
-            : _direction(direction), _swipeTime(swipeTime), _swipeDistance(swipeDistance), _swipeDistanceRatio(swipeDistanceRatio) {}
+            : _direction(direction),
+              _swipeTime(swipeTime),
+              _swipeDistance(swipeDistance),
+              _swipeDistanceRatio(swipeDistanceRatio) {}
 
         /// Of length 1, with y up.
         Vec2 GetDirection() const { return _direction; }

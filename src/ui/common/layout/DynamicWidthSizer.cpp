@@ -33,7 +33,8 @@ void DynamicWidthSizer::AdaptWidth() {
 float DynamicWidthSizer::GetSize() const {
     const float textWidth = text->Self()->SizeDelta().x;
     const float iconWidth = icon->Self()->SizeDelta().x;
-    Log::Info("DynamicWidthSizer: textBounds.size.x: {}, icon.rectTransform.sizeDelta.x: {}, extraWidth: {}", textWidth, iconWidth, extraWidth);
+    Log::Info("DynamicWidthSizer: textBounds.size.x: {}, icon.rectTransform.sizeDelta.x: {}, extraWidth: {}", textWidth,
+              iconWidth, extraWidth);
     return textWidth + iconWidth + extraWidth;
 }
 

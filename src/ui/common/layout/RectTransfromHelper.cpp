@@ -13,7 +13,8 @@ bool RectTransfromHelper::IsRectFullyVisibleOnScreen(Ref<Object> rectTransform) 
 bool RectTransfromHelper::IsRectFullyVisibleInRect(Ref<Object> rectTransform, Ref<Object> containerRectTransform) {
     const Rect rect = UiSpace::RectIn(*rectTransform, *containerRectTransform);
     const Rect container = containerRectTransform->LocalRect();
-    return glm::all(glm::greaterThanEqual(rect.min, container.min)) && glm::all(glm::lessThan(rect.Max(), container.Max()));
+    return glm::all(glm::greaterThanEqual(rect.min, container.min)) &&
+           glm::all(glm::lessThan(rect.Max(), container.Max()));
 }
 
 }  // namespace Velquor

@@ -22,7 +22,8 @@ void PopupHeightAdjuster::AdjustWithAnimation(float animationLength, std::functi
     AdjustWithAnimation(animationLength, FullHeight(), std::move(onComplete));
 }
 
-void PopupHeightAdjuster::AdjustWithAnimation(float animationLength, float prefferedHeight, std::function<void()> onComplete) {
+void PopupHeightAdjuster::AdjustWithAnimation(float animationLength, float prefferedHeight,
+                                              std::function<void()> onComplete) {
     AdjustAnchors();
     const Vec2 current(Self()->OffsetMin().y, Self()->OffsetMax().y);
     const Tween fit = AnimateValue(current, OffsetsFor(prefferedHeight), animationLength,

@@ -24,8 +24,9 @@ void FadeScreen::Fade(bool show) {
     SetDrawn(true);
 
     _currentAnimationSequence.Kill();
-    _currentAnimationSequence = AnimateValue(from, to, fadeTimeAlpha, [this](float alpha) { SetAlpha(alpha); })
-                                    .SetEase(show ? Ease::OutCubic : Ease::InCubic);
+    _currentAnimationSequence = AnimateValue(from, to, fadeTimeAlpha, [this](float alpha) {
+                                    SetAlpha(alpha);
+                                }).SetEase(show ? Ease::OutCubic : Ease::InCubic);
     if (!show) _currentAnimationSequence.OnComplete([this] { SetDrawn(false); });
 }
 

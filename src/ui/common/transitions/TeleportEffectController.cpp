@@ -33,7 +33,8 @@ void TeleportEffectController::PlayTeleportOutEffect(bool playSound, LoadingUITy
     OnShowFadeScreen.Raise();
     Mix().SetPlayerTeleporting(true);
     if (playSound) Mix().PlayTeleportOut();
-    if (const auto camera = CameraMobilePostProcessingController::Current) camera->PlayTeleportOutEffect(BLINK_OUT_SECONDS);
+    if (const auto camera = CameraMobilePostProcessingController::Current)
+        camera->PlayTeleportOutEffect(BLINK_OUT_SECONDS);
     if (loadingUIType == LoadingUIType::Hidden) return;
 
     const float delay = MultiplatformManager::IsVR() ? LOADING_SCREEN_DELAY_VR : LOADING_SCREEN_DELAY;
@@ -49,7 +50,8 @@ void TeleportEffectController::PlayTeleportInEffect(bool playSound, LoadingUITyp
 
     _pendingStep = After(FADE_OUT_DELAY, [this] {
         OnHideFadeScreen.Raise();
-        if (const auto camera = CameraMobilePostProcessingController::Current) camera->PlayTeleportInEffect(BLINK_IN_SECONDS);
+        if (const auto camera = CameraMobilePostProcessingController::Current)
+            camera->PlayTeleportInEffect(BLINK_IN_SECONDS);
     });
 }
 

@@ -21,8 +21,11 @@ std::vector<Rect> LineRects(const std::vector<CharacterInfo>& characters, int fi
 
 }  // namespace
 
-std::vector<TextBoundsHelper::TextBounds> TextBoundsHelper::GetBoundsForCharacterRange(
-    Ref<TextField> textField, int startIndex, int endIndex, bool useWorldSpace, Ref<Object> canvas, Ref<Object> canvasOffset) {
+std::vector<TextBoundsHelper::TextBounds> TextBoundsHelper::GetBoundsForCharacterRange(Ref<TextField> textField,
+                                                                                       int startIndex, int endIndex,
+                                                                                       bool useWorldSpace,
+                                                                                       Ref<Object> canvas,
+                                                                                       Ref<Object> canvasOffset) {
     textField->Rebuild();
     const int count = textField->CharacterCount();
     const int first = std::max(startIndex, 0);

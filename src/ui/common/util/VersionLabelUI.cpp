@@ -15,7 +15,8 @@ void VersionLabelUI::Describe(Fields& fields) {
 
 void VersionLabelUI::Created() {
     const Ref<GameManager> game = GameManager::Instance;
-    const NetworkEnvironment environment = game ? game->NetworkManager->GetEnvironment() : NetworkEnvironment::Production;
+    const NetworkEnvironment environment =
+        game ? game->NetworkManager->GetEnvironment() : NetworkEnvironment::Production;
     const std::string prefix = environment == NetworkEnvironment::Production ? "" : fmt::format("{} | ", environment);
     text->SetText(fmt::format("{}v {}", prefix, Build::Version()));
 }
