@@ -18,8 +18,8 @@ WRIST_LAG = 0.07  # seconds by which the hand trails the arm
 HANGING = Arm(0.236, 0.822, 0.045, palm_up=-18, bend=6)
 CLASPED = Arm(0.085, 0.925, 0.165, elbow_out=0.9, palm_up=-5, bend=22, curl=0.4)
 BEHIND = Arm(0.085, 0.9, -0.16, elbow_out=1.0, palm_up=-60, bend=10, curl=0.5)
-ON_HIP = Arm(0.218, 0.99, 0.0, elbow_out=2.5, palm_up=-75, bend=50, curl=0.85)
-READY = Arm(0.19, 1.02, 0.215, palm_up=20, bend=-5, curl=0.3)
+ON_HIP = Arm(0.205, 1.0, 0.012, elbow_out=1.8, palm_up=-8, bend=-34, wag=22, curl=0.22)
+READY = Arm(0.19, 1.02, 0.215, palm_up=32, bend=4, curl=0.3)
 OFFER = Arm(0.26, 1.09, 0.245, elbow_out=0.15, palm_up=68, bend=-18, curl=0.12)
 EXPLAIN = Arm(0.175, 1.15, 0.255, elbow_out=0.35, palm_up=38, bend=-22, wag=8, curl=0.16)
 SPREAD = Arm(0.33, 1.13, 0.19, elbow_out=0.0, palm_up=80, bend=-28, curl=0.06, shrug=8)
@@ -41,8 +41,9 @@ class Clip:
     def mirrored(self):
         swapped = {"left": "right", "right": "left"}
         channels = {swapped.get(name, name): keys for name, keys in self.channels.items()}
-        for name in channels.keys() & {"chest", "head"}:
-            channels[name] = {time: np.multiply(angles, (1, -1, -1)) for time, angles in channels[name].items()}
+        for name, signs in (("weight", -1), ("chest", (1, -1, -1)), ("head", (1, -1, -1))):
+            if name in channels:
+                channels[name] = {time: np.multiply(value, signs) for time, value in channels[name].items()}
         return Clip(self.seconds, channels, self.loops)
 
     def _sample(self, keys, times):
@@ -255,14 +256,11 @@ def _both(keys):
     return {"left": keys, "right": {time + 0.04: arm.moved(y=-0.012) for time, arm in keys.items()}}
 
 
-ONE_HANDED = {
+GESTURES = {
     "GestureMe": once(
         1.5, right={0: READY, 0.4: ON_CHEST, 0.6: ON_CHEST.moved(z=0.018), 0.8: ON_CHEST, 1.1: ON_CHEST, 1.5: READY}
     ),
     "GestureYou": once(1.4, right={0: EXPLAIN, 0.4: TOWARDS, 0.95: TOWARDS.moved(0.015, -0.02, -0.015), 1.4: READY}),
-}
-
-GESTURES = {
     "Wave": _wave(),
     "GestureYes": once(
         1.2, head={0: LEVEL, 0.14: (-4, 0, 0), 0.36: (13, 0, 0), 0.58: (-2, 0, 0), 0.8: (9, 0, 0), 1.2: LEVEL}
@@ -294,6 +292,6 @@ GESTURES = {
     ),
 }
 
-CLIPS = (
-    IDLES | TALKS | GESTURES | ONE_HANDED | {name + "Mirrored": clip.mirrored() for name, clip in ONE_HANDED.items()}
-)
+CLIPS = IDLES | TALKS | GESTURES
+ONE_SIDED = ("IdleHandOnHip", "WaitLookAround", "ThinkChin", "TalkOneHand", "QuestionLean", "GestureMe", "GestureYou")
+CLIPS |= {name + "Mirrored": CLIPS[name].mirrored() for name in ONE_SIDED}

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from lib.maths import X, Y, Z, color, cos, mix, resample, sin, smoothstep, turn, vectors
+from lib.maths import X, Y, Z, color, cos, curve, mix, resample, sin, smoothstep, turn, vectors
 from lib.mesh import join, pair
 from lib.shapes import ellipsoid, loft, superellipse, tube
 
@@ -10,7 +10,7 @@ from . import body
 from .body import KNEE_STEPS, WRIST, bind_leg
 from .figure import LEG_X
 from .tailoring import AROUND, HEIGHTS, INSIDE, TRIM, bodice, buttons, collared_bodice, edging, long_sleeves, neck_roll
-from .tailoring import neckband, neckline, open_bodice, panel, sew, short_sleeves
+from .tailoring import neckband, open_bodice, panel, sew, short_sleeves
 
 # How far each layer lies above the skin.
 WAIST, TOP, COAT = 0.002, 0.011, 0.025
@@ -41,8 +41,8 @@ def polo(figure):
 
 
 def blouse(figure):
-    dip = 0.052
-    studs = buttons(figure, (1.04, 1.11, 1.18, 1.25), TOP + 0.001, radius=0.005, shade=0.5)
+    dip = 0.06
+    studs = buttons(figure, (0.97, 1.05, 1.13, 1.21), TOP + 0.001, radius=0.005, shade=0.5)
     return sew(
         bodice(figure, TOP, dip=dip), neckband(figure, TOP, dip, 0.012), studs, short_sleeves(figure, TOP_SLEEVE, 0.005)
     )
@@ -159,15 +159,12 @@ def bow_tie(figure):
 
 
 def necklace(figure):
-    heights = neckline(0.06) - 0.004 - 0.03 * smoothstep(0.75, 1, cos(AROUND))
-    chain = tube(
-        figure.torso_point(AROUND, heights, TOP + 0.005),
-        0.0024,
-        sides=4,
-        up=figure.torso_normal(AROUND, heights),
-        ring=True,
-    )
-    return sew(chain, ellipsoid(figure.torso_point(0, heights[0] - 0.014, TOP + 0.007), (0.012, 0.016, 0.006), 8, 4))
+    angles = np.array((0, 7, 15, 24, 36, 52, 75, 105, 140))
+    heights = curve((0, 15, 36, 75, 140), (1.288, 1.301, 1.335, 1.36, 1.368), angles)
+    angles, heights = np.r_[angles, 180, -angles[:0:-1]], np.r_[heights, heights[-1], heights[:0:-1]]
+    path = figure.torso_point(angles, heights, TOP + 0.003)
+    chain = tube(path, 0.0028, sides=4, up=figure.torso_normal(angles, heights), ring=True)
+    return sew(chain, ellipsoid(figure.torso_point(0, 1.274, TOP + 0.006), (0.012, 0.015, 0.006), 8, 4)).tint(0.8)
 
 
 def _trousers(figure, rows, shades):

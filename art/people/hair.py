@@ -17,6 +17,7 @@ from .head import MOUTH_Y
 AZIMUTHS = (0, 14, 28, 42, 54, 63, 70, 78, 84, 96, 108, 120, 138, 158, 180)
 HAIRLINE = (37, 37, 36, 33, 24, 10, -13, -13, 3, 6, -10, -32, -44, -49, -50)
 ROUND_HAIRLINE = (38, 37, 34, 29, 21, 12, 2, -3, 3, 5, -10, -30, -42, -47, -48)
+ABOVE_EAR = 16
 METRES_PER_DEGREE = 0.0027  # of hair that hangs below the widest part of the head
 POINTED, BLUNT = (0.3, 0.9, 1, 0.75, 0.03), (0.3, 0.7, 0.9, 1, 1, 0.85, 0.1)  # a lock's width from root to tip
 BAND = 0.18  # the shade of a hair tie
@@ -89,9 +90,12 @@ def curtain(head, side_end, back_end, opening=60, top=58, lift=0.03):
         outer = _hanging(head, azimuths, elevations, lift * share * fullness - 0.006 * streaks)
         inner = _hanging(head, azimuths, elevations, mix(-0.004, -0.045, smoothstep(10, -50, elevations)))
         rows.append(np.vstack([outer, inner[::-3]]))
-    underside = rows[-1] * (0.5, 1, 0.5) + Y * 0.03 - Z * 0.03
-    mesh = loft([*rows, underside], inside=(0, -0.03, 0))
-    return mesh.tint(0.68, np.tile(np.concatenate([streaks, np.full(7, 1.6)]), 8))
+    seam = np.column_stack([np.interp(azimuths, azimuths[::3], axis) for axis in inner[::3].T])
+    mesh = loft([*rows, np.vstack([seam, inner[::-3]])], inside=(0, -0.03, 0))
+    shades = np.tile(np.concatenate([streaks, np.full(7, 1.6)]), 8)
+    # The inner side is seen only past the neck, where its folds would catch highlights.
+    mesh.normals[shades > 1] = Z
+    return mesh.tint(0.68, shades)
 
 
 def _side_fringe(head, drop=0):
@@ -178,6 +182,8 @@ def curly(head):
         for azimuth in turn(count) + 60 * share:
             from_front = 180 - abs(azimuth % 360 - 180)
             elevation = mix(np.interp(from_front, AZIMUTHS, ROUND_HAIRLINE), 90, share) + random.uniform(-2, 2)
+            if 78 < from_front < 118:
+                elevation = max(elevation, ABOVE_EAR)
             centre = head.scalp(azimuth, elevation, volume * lift)
             curl = _curl(centre, radius * random.uniform(0.88, 1.08), sides=8 if from_front < 115 else 6)
             curls.append(curl.tint(random.uniform(0.8, 1)))

@@ -147,7 +147,7 @@ class Head:
         nose.normals = unit(
             mix(blobs.normals(self.solid, nose.positions), blobs.normals(solid, nose.positions), standing_out)
         )
-        return nose
+        return nose.tint((0.72, 0.54, 0.5), smoothstep(-0.1, -0.9, nose.normals[:, 1]) * standing_out[:, 0])
 
     def _ear(self):
         around = turn(12)

@@ -18,7 +18,7 @@ SPINE = np.array([0, 1.1, 0])
 
 def neckline(dip, angles=AROUND):
     """The height of a round neck that is `dip` lower in front than behind."""
-    return HEIGHTS[-1] - 0.008 - dip * smoothstep(-0.2, 1, cos(angles))
+    return HEIGHTS[-1] - 0.008 - dip * ((1 + cos(angles)) / 2) ** 3
 
 
 def _shell(figure, angles, heights, lifts, closed):

@@ -6,7 +6,7 @@ uniform vec4 finish;    // x: glossiness, y: how far the texture has faded in, z
 uniform vec4 rim;       // w: exponent
 uniform int pointCount;
 
-in vec4 vColor;
+centroid in vec4 vColor;
 in vec3 vWorld;
 #ifndef UNLIT
 in vec3 vNormal;

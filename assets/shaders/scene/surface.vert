@@ -21,7 +21,8 @@ uniform mat3 normalMatrix;
 #ifndef DEPTH_ONLY
 uniform vec2 tiling;
 
-out vec4 vColor;
+// Sampled inside the triangle, or thin ones such as lips would get colours from beyond their edges.
+centroid out vec4 vColor;
 out vec3 vWorld;
 #ifndef UNLIT
 out vec3 vNormal;

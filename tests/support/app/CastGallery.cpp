@@ -70,7 +70,7 @@ private:
 
     void Add(const VelquorShared::CharacterGameDto& person) {
         const Ref<Object> body = _bodies.emplace_back(GenerateBody(person, Self()));
-        body->Find<CharacterAnimatorV2>()->PlayRandomIdleAnimation(0, 0);
+        body->Find<CharacterAnimatorV2>()->PlayRandomCharacterSelectIdle();
         body->Find<EyeGaze>()->target = viewer;
         body->Find<LipSync>()->SetAmplitudeSource(*this, [this] { return _loudness; });
         // A blink by chance would spoil a picture.
