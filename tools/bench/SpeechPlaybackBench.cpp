@@ -38,7 +38,8 @@ void DecodeStretchAndMixOneSecondOfSpeech(benchmark::State& state) {
     std::array<float, BLOCK_SAMPLES> block;
     for (auto _ : state) {
         const auto line = std::make_shared<SampledSound>(OpusStreamDecoder(SAMPLE_RATE).Decode(file), SAMPLE_RATE);
-        const auto voice = std::make_shared<Voice>(std::make_shared<PitchShifter>(line, SLOW_SPEECH), Mixer::MASTER_BUS);
+        const auto voice =
+            std::make_shared<Voice>(std::make_shared<PitchShifter>(line, SLOW_SPEECH), Mixer::MASTER_BUS);
         mixer.Start(voice);
         while (!voice->HasEnded()) mixer.Render(block);
         mixer.ReleaseEndedVoices();

@@ -5,6 +5,7 @@
 #include "engine/core/Utf16.h"
 #include "records/language/LanguageHelper.h"
 #include "records/language/SentenceDelimitersHelper.h"
+#include "ui/common/util/TextUtils.h"
 
 namespace Velquor {
 namespace {
@@ -133,10 +134,8 @@ void SpeechPlaybackAnalyzer::Reach(const Boundary& boundary) {
 }
 
 bool SpeechPlaybackAnalyzer::EndsSentence(const Boundary& boundary) const {
-    if (boundary.BoundaryType != SpeechMetadata::BoundaryKind::Punctuation) return false;
-    const std::string mark =
-        RemoveDelimiters(Strings::Replace(boundary.Text, " ", ""), GetLocalizedQuotationDelimiters(_languageCode));
-    return IsDelimiter(mark, GetLocalizedSentenceDelimiters(_languageCode));
+    return boundary.BoundaryType == SpeechMetadata::BoundaryKind::Punctuation &&
+           TextUtils::IsSentenceDelimiterIgnoreQuotesAndSpaces(_languageCode, boundary.Text);
 }
 
 std::optional<TalkingInfo> SpeechPlaybackAnalyzer::SentenceAt(int index) const {

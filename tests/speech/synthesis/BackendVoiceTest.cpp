@@ -238,7 +238,8 @@ TEST_F(BackendVoiceTest, ABadReplyEndsThatLineOnceAndIsNotCached) {
 }
 
 TEST_F(BackendVoiceTest, QueuedLinesTakeTurnsEachWithItsOwnTokensAndName) {
-    SpeechRequest second{.text = "x", .textWithTokenInfo = TextWithTokenInfoGameDto{.Text = "x", .Tokens = {{"x", 0, 1}}}};
+    SpeechRequest second{.text = "x",
+                         .textWithTokenInfo = TextWithTokenInfoGameDto{.Text = "x", .Tokens = {{"x", 0, 1}}}};
     second.onFinished = [this] { events.emplace_back("callback"); };
     second.initialPlaybackDelayMs = 600;
     std::vector<UtteranceId> finished;

@@ -6,9 +6,9 @@ namespace Velquor {
 namespace {
 
 using namespace Tones;
+using CloudSpeech::SYNTHESIS_PATH;
 using testing::AllOf;
 using testing::HasSubstr;
-using CloudSpeech::SYNTHESIS_PATH;
 
 class CloudVoiceTest : public SpeakerTest {
 protected:

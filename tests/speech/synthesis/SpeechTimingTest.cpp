@@ -48,9 +48,8 @@ TEST_F(SpeechTimingTest, RaisesEveryWordAndSentenceAtAnyFrameRate) {
                     ElementsAre("Yes@0", "EXCLAMATION 0.5 Yes:0.0 Yes:0.2", "yes@5", "pause", "How@13",
                                 "QUESTION 0.3 last Question:0.2 You:0.2", "are@17", "you@21", "pause"));
     }
-    EXPECT_THAT(EventsOf("نعم. كيف حالك؟", "ar", 16),
-                ElementsAre("نعم@0", "DEFAULT 0.3 Yes:0.0", "pause", "كيف@5", "QUESTION 0.2 last Question:0.1", "حالك@9",
-                            "pause"));
+    EXPECT_THAT(EventsOf("نعم. كيف حالك؟", "ar", 16), ElementsAre("نعم@0", "DEFAULT 0.3 Yes:0.0", "pause", "كيف@5",
+                                                                  "QUESTION 0.2 last Question:0.1", "حالك@9", "pause"));
 }
 
 TEST_F(SpeechTimingTest, SplitsSentencesByTheRulesOfTheLanguage) {
@@ -65,14 +64,16 @@ TEST_F(SpeechTimingTest, FindsTheBoundaryThatBeganWithinTheLastSecond) {
         metadata.AddWordBoundary({.AudioOffsetMs = offset, .Text = text});
     }
     for (const auto& [time, text] : {std::pair(-10, ""), {0, "a"}, {500, "b"}, {1900, "c"}, {1901, ""}}) {
-        EXPECT_EQ(metadata.GetWordBoundaryAtPlaybackTimeMs(time).value_or(SpeechMetadata::WordBoundaryInfo()).Text, text);
+        EXPECT_EQ(metadata.GetWordBoundaryAtPlaybackTimeMs(time).value_or(SpeechMetadata::WordBoundaryInfo()).Text,
+                  text);
     }
 }
 
 TEST_F(SpeechTimingTest, DropsPaddingAndCharactersWithoutTimes) {
     const auto kept = [](const TimestampedTranscript& transcript) {
         std::string text;
-        for (const auto& entry : VoiceRequester::GetTimestampedTranscriptCharacters(transcript)) text += entry.character;
+        for (const auto& entry : VoiceRequester::GetTimestampedTranscriptCharacters(transcript))
+            text += entry.character;
         return text;
     };
     const std::vector<float> times{0, 1, 2, 3, 4};
@@ -82,9 +83,9 @@ TEST_F(SpeechTimingTest, DropsPaddingAndCharactersWithoutTimes) {
 }
 
 TEST_F(SpeechTimingTest, TimesTokensAsTheirCharactersArriveAndLeavesOutBadOnes) {
-    SpeechRequest request{.textWithTokenInfo = TextWithTokenInfoGameDto{
-                              .Text = "a bc!",
-                              .Tokens = {{"a", 0, 1}, {"bad", -3, 1}, {"bc", 2, 4}, {"!", 4, 5, true}, {"far", 7, 9}}}};
+    SpeechRequest request{
+        .textWithTokenInfo = TextWithTokenInfoGameDto{
+            .Text = "a bc!", .Tokens = {{"a", 0, 1}, {"bad", -3, 1}, {"bc", 2, 4}, {"!", 4, 5, true}, {"far", 7, 9}}}};
     ElevenLabsWordBoundaryAnalyzer analyzer(request, 0.5f);
     const auto boundaries = [&] {
         std::vector<std::string> found;

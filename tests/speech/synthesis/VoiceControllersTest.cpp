@@ -18,7 +18,8 @@ const VoiceProviderGameDto CLOUD{VoiceProvider::Azure, "es-ES-Amber", 1, 1};
 const VoiceProviderGameDto BACKEND{VoiceProvider::ElevenLabs, "es-ES-Ash", 1, 0.9f};
 const TextWithTokenInfoGameDto LINE{
     .Text = "Sí. ¿Quieres pan?",
-    .Tokens = {{"Sí", 0, 2}, {".", 2, 3, true}, {"¿", 4, 5, true}, {"Quieres", 5, 12}, {"pan", 13, 16}, {"?", 16, 17, true}}};
+    .Tokens = {
+        {"Sí", 0, 2}, {".", 2, 3, true}, {"¿", 4, 5, true}, {"Quieres", 5, 12}, {"pan", 13, 16}, {"?", 16, 17, true}}};
 
 class VoiceControllersTest : public SpeakerTest {
 protected:
@@ -93,7 +94,8 @@ TEST_F(VoiceControllersTest, TheAssistantReadsEveryLanguageAndRepeatsSlower) {
     Start("speech/AssistantVoice");
     SignIn();
     const auto assistant = speaker->Find<AssistantVoiceController>();
-    for (const auto& [language, text] : {std::pair("en", "Good morning"), {"es", "Buenos días"}, {"ar", "صباح الخير"}}) {
+    for (const auto& [language, text] :
+         {std::pair("en", "Good morning"), {"es", "Buenos días"}, {"ar", "صباح الخير"}}) {
         const auto locale = DataAsset::Load<AzureLanguageMapContainer>()->GetAzureLanguageCodeForShortName(language);
         assistant->Initialize(language, {.AzureVoice = {VoiceProvider::Azure, locale.value() + "-Guide", 1, 1}});
         words.clear();
