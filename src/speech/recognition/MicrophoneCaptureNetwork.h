@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/audio/capture/VoiceCapture.h"
+
+namespace Velquor {
+
+struct AudioResult {
+    /// The Opus packets, each after its length in four little-endian bytes.
+    std::vector<uint8_t> AudioBytes;
+    /// Of the captured samples.
+    CaptureFormat Format;
+};
+
+struct MicrophoneCaptureRecordingResult {
+    bool IsSuccess = false;
+    std::string ErrorMessage;
+    Velquor::AudioResult AudioResult;
+
+    static MicrophoneCaptureRecordingResult Success(Velquor::AudioResult audio) { return {true, {}, std::move(audio)}; }
+    static MicrophoneCaptureRecordingResult Failure(std::string message) { return {false, std::move(message)}; }
+};
+
+/// Keeps the packets of the running recording. It shares an object with a `VoiceCapture`, and activating that object
+/// opens the microphone.
+class MicrophoneCaptureNetwork : public Component {
+public:
+    /// Whether or not a recording runs.
+    Event<std::span<const float>, CaptureFormat> MicrophoneDataReceived;
+
+    void StartRecording();
+    MicrophoneCaptureRecordingResult FinishRecording(bool cancel);
+
+private:
+    void Created() override;
+    void Destroyed() override;
+
+    void LogDeviceNotices();
+    void HandleSamples(std::span<const float> samples, CaptureFormat format);
+    void KeepPacket(std::span<const uint8_t> packet);
+
+    Ref<VoiceCapture> _capture;
+    /// Learnt anew for each recording, so none means that the microphone has been dead since it began.
+    std::optional<CaptureFormat> _audioFormat;
+    std::vector<uint8_t> _packedAudio;
+};
+
+}  // namespace Velquor
