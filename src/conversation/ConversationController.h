@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "records/conversation/Conversation.h"
 
 namespace Velquor {
 
@@ -8,6 +9,10 @@ class ConversationController : public Component {
 public:
     Event<bool> OnStartConversationLoadingChanged;
     Event<bool> OnSpeakInConversationLoadingChanged;
+    Event<ConversationMissionGameInfoDto> OnMissionUpdated;
+    Event<std::set<std::string>> OnContextEntitiesChanged;
+
+    bool IsConversationFinishing() const { return false; }
 };
 
 }  // namespace Velquor

@@ -2,9 +2,12 @@
 
 #include "app/BaseGameState.h"
 #include "drive/Driver.h"
+#include "engine/audio/capture/Microphone.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Console.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
+#include "support/app/LearnerVoice.h"
 
 namespace Velquor {
 namespace {
@@ -126,6 +129,19 @@ void Dump(Driver& driver, Arguments arguments) {
     driver.SaveDump(arguments.Text(0));
 }
 
+void Mic(Driver& driver, Arguments arguments) {
+    Microphone::FeedFile(arguments.Text(0));
+    LearnerVoice::WaitUntilHeard(driver);
+}
+
+void Say(Driver& driver, Arguments arguments) {
+    if (arguments.words[1].quoted) return LearnerVoice::Say(driver, arguments.Text(0), arguments.Text(1));
+    const std::vector<ScreenTarget::Match> matches = ScreenTarget(arguments.Text(1)).Find();
+    const Ref<TextField> field = matches.empty() ? nullptr : matches.front().object->FindInChildren<TextField>();
+    if (!field) throw std::runtime_error(arguments.Text(1) + " shows no text");
+    LearnerVoice::Say(driver, arguments.Text(0), field->Text());
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -149,6 +165,8 @@ constexpr Command COMMANDS[] = {
     {"key", "NAME down|up", 2, 2, Key},
     {"focus", "on|off", 1, 1, Focus},
     {"console", "\"command\"", 1, 1, RunConsole},
+    {"mic", "FILE.wav", 1, 1, Mic},
+    {"say", "LANGUAGE \"text\" | LANGUAGE TARGET", 2, 2, Say},
     {RESTART_COMMAND, "", 0, 0, nullptr},
     {"shot", "NAME", 1, 1, Shot},
     {"dump", "NAME", 1, 1, Dump},

@@ -26,17 +26,22 @@ void PushToTalkController::Created() {
     ListenToAction("Talk Keyboard", std::nullopt);
     ListenToAction("VR Talk Right", VrManager::Hand::Right);
     ListenToAction("VR Talk Left", VrManager::Hand::Left);
-    Listen(SpeechInputUI::OnPushToTalkChange, [this](PushToTalkChange change) { HandlePushToTalk(change, std::nullopt); });
+    Listen(SpeechInputUI::OnPushToTalkChange,
+           [this](PushToTalkChange change) { HandlePushToTalk(change, std::nullopt); });
     Listen(SpeechInputCancelUI::OnCancel, [this] { _wasCancelled = true; });
 
     if (characterController) {
-        Listen(characterController->OnCharacterStartSpeaking, [this](const CharacterController::CharacterSpeechInfo& speech) {
-            const float seconds = speech.IsRepeating ? 0 : speech.PlaybackInfo.LengthInSeconds - EARLY_REPLY_SECONDS;
-            _characterSpeaksUntil = Clock::RealTime() + seconds;
-        });
+        Listen(characterController->OnCharacterStartSpeaking,
+               [this](const CharacterController::CharacterSpeechInfo& speech) {
+                   const float seconds =
+                       speech.IsRepeating ? 0 : speech.PlaybackInfo.LengthInSeconds - EARLY_REPLY_SECONDS;
+                   _characterSpeaksUntil = Clock::RealTime() + seconds;
+               });
     }
     if (!conversationLoadingStateTracker) {
-        Log::Warning("SpeechDetectionController is missing ConversationLoadingStateTracker, therefore it can't prevent speech detection while conversation is loading");
+        Log::Warning(
+            "SpeechDetectionController is missing ConversationLoadingStateTracker, therefore it can't prevent speech "
+            "detection while conversation is loading");
     }
 }
 
@@ -55,7 +60,8 @@ void PushToTalkController::InterruptPress(Hand hand) {
 
 void PushToTalkController::ListenToAction(const std::string& name, Hand hand) {
     const Ref<InputAction> action = playerControls->FindAction("Default", name);
-    if (!action) throw std::runtime_error("SpeechDetectionController could not find required input actions in action map");
+    if (!action)
+        throw std::runtime_error("SpeechDetectionController could not find required input actions in action map");
     Listen(action->OnPerformed, [this, hand] { HandlePushToTalk(PushToTalkChange::Start, hand); });
     Listen(action->OnCancelled, [this, hand] { HandlePushToTalk(PushToTalkChange::Stop, hand); });
     action->SetEnabled(true);

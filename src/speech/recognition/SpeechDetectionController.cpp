@@ -21,7 +21,8 @@ void SpeechDetectionController::Created() {
         Listen(characterController->OnCharacterSpeakText, &SpeechDetectionController::HandleCharacterSpeakText);
     }
     if (!conversationController) {
-        return Log::Warning("SpeechDetectionController is missing ConversationController, therefore phrase lists aren't used");
+        return Log::Warning(
+            "SpeechDetectionController is missing ConversationController, therefore phrase lists aren't used");
     }
     Listen(conversationController->OnMissionUpdated, [this](const ConversationMissionGameInfoDto& mission) {
         UpdatePhraseList(_expressionsPhraseList, mission.RelevantExpressions);
@@ -63,7 +64,8 @@ void SpeechDetectionController::Relay(Event<Args...>& from, Event<Args...>& to, 
 void SpeechDetectionController::Initialize(const std::string& language) {
     const std::string locale = azureLanguageMap->GetAzureLanguageCodeForShortName(language).value_or("");
     if (locale.empty()) {
-        throw std::runtime_error("SpeechDetectionController could not find a language mapping for shortname '" + language + "'");
+        throw std::runtime_error("SpeechDetectionController could not find a language mapping for shortname '" +
+                                 language + "'");
     }
     _speechDetector = std::make_unique<SpeechDetector>(locale);
     Relay(Detector().OnSpeechDetected, OnSpeechDetected, true);
@@ -127,10 +129,12 @@ void SpeechDetectionController::HandleCharacterSpeakText(const std::string& text
 
 void SpeechDetectionController::UpdatePhraseList(std::vector<std::string>& part, std::vector<std::string> texts) {
     part = std::move(texts);
-    if (!_speechDetector) return Log::Warning("SpeechDetectionController: UpdatePhraseList called when speechDetector was null");
+    if (!_speechDetector)
+        return Log::Warning("SpeechDetectionController: UpdatePhraseList called when speechDetector was null");
 
     std::vector<std::string> phrases;
-    for (const auto* list : {&_expressionsPhraseList, &_contextEntitiesPhraseList, &_suggestionsPhraseList, &_characterResponsesPhraseList}) {
+    for (const auto* list : {&_expressionsPhraseList, &_contextEntitiesPhraseList, &_suggestionsPhraseList,
+                             &_characterResponsesPhraseList}) {
         for (const std::string& phrase : *list) {
             if (std::ranges::find(phrases, phrase) == phrases.end()) phrases.push_back(phrase);
         }

@@ -65,7 +65,9 @@ AudioAnalyzerV2& SpeechDetectionControllerV2::GetAudioAnalyzer() const {
 
 bool SpeechDetectionControllerV2::AllowsChange(PushToTalkChange change, Hand hand) {
     if (IsConversationBusy() || (change == PushToTalkChange::Start && speechDetector->IsRunning())) {
-        Log::Error("SpeechDetectionController: Detected attempt to start speech detection while conversation is loading or character is speaking");
+        Log::Error(
+            "SpeechDetectionController: Detected attempt to start speech detection while conversation is loading or "
+            "character is speaking");
     }
     return true;
 }

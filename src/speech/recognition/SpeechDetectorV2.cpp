@@ -61,7 +61,8 @@ Task<> SpeechDetectorV2::SendToBackend(AudioResult audio, SpeechToTextType type,
                                   .AudioSampleRate = audio.Format.sampleRate,
                                   .AudioChannels = audio.Format.channels,
                                   .TriggerAnalysis = true};
-    const auto response = co_await GameManager::Instance->NetworkManager->SpeechToText(request, audio.AudioBytes).Start();
+    const auto response =
+        co_await GameManager::Instance->NetworkManager->SpeechToText(request, audio.AudioBytes).Start();
     if (response.IsSuccess()) {
         OnSpeechDetected.Raise({type, response.Body, static_cast<float>(Clock::RealTime() - startedListeningTime)});
     } else if (response.HasErrorCode(ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_NOT_RECOGNIZED)) {
