@@ -21,7 +21,7 @@ constexpr float FLUENT_WORDS_PER_SECOND = 2;
 constexpr float PROMPT_SECONDS = 2;
 constexpr float HESITANT_SECONDS = 12;
 
-constexpr std::array POINTS_PER_TURN_FOR_STARS = {15, 30, 42};
+constexpr std::array POINTS_PER_TURN_FOR_STARS = {15, 30, 40};
 constexpr int COINS_FOR_ANY_STAR = 2;
 constexpr int COINS_PER_STAR = 2;
 constexpr int PROGRESS_PER_STAR = 15;
