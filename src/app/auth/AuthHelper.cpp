@@ -124,7 +124,7 @@ Task<bool> RegisterAnonymously(Ref<GameManager> context) {
                                         .DeviceId = DeviceHelper::GetDeviceId()};
     Log::Info("Registering new profile with origin language '{} and timeZoneOffset: {}h ' ...",
               request.OriginLanguageCode, request.TimeZoneOffset);
-    if (const auto link = context->AttributionManager->deepLinkInfo; link && link->IsFriendInvite()) {
+    if (const auto link = context->AttributionManager->GetDeepLinkInfo(); link && link->IsFriendInvite()) {
         request.InviteId = link->GetInviteUuid();
         Log::Info("Registering with invite id: {}", request.InviteId.value_or(""));
     }

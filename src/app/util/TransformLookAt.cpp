@@ -1,0 +1,7 @@
+#include "app/util/TransformLookAt.h"
+
+namespace Velquor {
+
+VQ_REGISTER(TransformLookAt);
+
+}  // namespace Velquor
