@@ -13,6 +13,7 @@ public:
     Event<std::set<std::string>> OnContextEntitiesChanged;
 
     bool IsConversationFinishing() const { return false; }
+    void RequestGoodbyeFromCharacter() {}
 };
 
 }  // namespace Velquor

@@ -120,7 +120,7 @@ SendPerformanceStatsDto PerformanceStatsManager::BuildReport() const {
                                    .Level = _currentScene,
                                    .City = _environmentInfo->cityInfo.Name,
                                    .DayProgress = _environmentInfo->dayProgress,
-                                   .WeatherCondition = _environmentInfo->weatherInfo.WeatherCondition,
+                                   .WeatherCondition = _environmentInfo->weatherInfo.Condition,
                                    .TargetFrameRate = Device::TargetFrameRate(),
                                    .RecordedFrames = static_cast<float>(frames),
                                    .RecordedSeconds = seconds,

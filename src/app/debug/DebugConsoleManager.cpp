@@ -11,6 +11,7 @@
 #include "platform/PhotoPicker.h"
 #include "platform/ProviderSignIn.h"
 #include "platform/Push.h"
+#include "speech/synthesis/SpeechSynthesisController.h"
 
 namespace Velquor {
 namespace {
@@ -25,7 +26,9 @@ Ref<ConversationController> ActiveConversation() {
 }
 
 void ForceDspOn() {
-    if (ActiveConversation()) ActiveConversation()->ForceEnablePitchShifter();
+    if (!ActiveConversation()) return;
+    const auto speech = ActiveConversation()->FindInChildren<SpeechSynthesisController>();
+    if (speech) speech->ForceEnablePitchShifter();
 }
 
 void EndCurrentConversation() {
@@ -82,7 +85,8 @@ void DebugConsoleManager::RegisterOutsideCommands() {
     add("Push", R"(Opens a notification with a payload such as {"adminMessageUuid": "..."})", OpenNotification);
     add("DeepLink", "Opens the app through a link", [](const std::string& link) { Attribution::OpenLink(link); });
     add("PickPhoto", "Answers the next photo picker with a path, or cancels it", PhotoPicker::Preselect);
-    add("SignInAs", "Chooses the e-mail address for signing in, or cancels the next sign-in", ProviderSignIn::ChooseAccount);
+    add("SignInAs", "Chooses the e-mail address for signing in, or cancels the next sign-in",
+        ProviderSignIn::ChooseAccount);
 }
 
 void DebugConsoleManager::ToggleStream11LabsVoices() {

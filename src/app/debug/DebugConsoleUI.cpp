@@ -19,7 +19,8 @@ constexpr float FOLLOW_DISTANCE = 8;
 VQ_REGISTER(DebugConsoleUI);
 
 void DebugConsoleUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, logView, lineTemplate, commandList, commandTemplate, input, clearButton, closeButton, lineColors);
+    VQ_REQUIRED(fields, logView, lineTemplate, commandList, commandTemplate, input, clearButton, closeButton,
+                lineColors);
 }
 
 void DebugConsoleUI::Created() {

@@ -19,7 +19,8 @@ void SafeSpaceUIAdjuster::Created() {
 
 void SafeSpaceUIAdjuster::FirstFrame() {
     CalculateOffsets();
-    rectTransform->SetOffsets({rectTransform->OffsetMin().x, _offsetBottom}, {rectTransform->OffsetMax().x, -_offsetTop});
+    rectTransform->SetOffsets({rectTransform->OffsetMin().x, _offsetBottom},
+                              {rectTransform->OffsetMax().x, -_offsetTop});
 }
 
 void SafeSpaceUIAdjuster::CalculateOffsets() {

@@ -22,12 +22,14 @@ public:
     static inline Event<SessionInfoEventArgs> OnSessionStarted;
     static inline Event<SessionInfoEventArgs> OnSessionEnded;
     static inline Event<Ref<CameraMobileTarget>> OnChooseCharacterCameraTargetSet;
+    static inline Event<> OnChooseCharactersStart;
     static inline Event<> OnChooseCharacterEnd;
     static inline Event<Ref<CameraMobileTarget>> OnChooseMissionCameraTargetSet;
     static inline Event<> OnStartReDrawCharacters;
     static inline Event<> OnFinishChooseMission;
     static inline Event<> OnBackToChooseCharacter;
     static inline Event<> OnStartConversation;
+    static inline Event<> OnFinishedConversation;
     static inline Event<Ref<Spot>> OnSpotChosen;
     static inline Event<Ref<View>> OnViewChosen;
 

@@ -74,6 +74,9 @@ public:
     bool IsPending(UtteranceId id) const;
     Task<> WhenFinished(UtteranceId id);
 
+    /// The console's "DSP" command comes here. The voice decides on pitch shifting, so it changes nothing.
+    void ForceEnablePitchShifter() {}
+
 private:
     struct Utterance;
 
