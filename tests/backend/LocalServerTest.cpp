@@ -208,6 +208,8 @@ TEST_F(LocalServerTest, AnAccountSignsInAgainInEveryWay) {
     };
     const auto account = Call(api->RegisterAnonymous({"ar", 2, "device"}));
     EXPECT_EQ(Call(api->LoginAnonymous({account.UserUuid, "device"})).SelectedOriginLanguage, "ar");
+    const auto stale = Await(api->RefreshAccessToken({"stale", account.UserUuid}).Start());
+    EXPECT_TRUE(stale.HasErrorCode(ErrorDetailsDto::ERROR_TOKEN_EXPIRED_ANONYMOUS));
     api->AuthToken = Call(api->RefreshAccessToken({account.RefreshToken, account.UserUuid})).AccessToken;
     EXPECT_FALSE(Call(api->RegisterGoogle({account.UserUuid, "", idToken(AuthProviderType::Google)})).UserIsAnonymous);
     EXPECT_EQ(Call(api->LoginGoogle({{"other"}, idToken(AuthProviderType::Google)})).UserUuid, account.UserUuid);

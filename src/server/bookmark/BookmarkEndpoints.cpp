@@ -18,6 +18,8 @@ constexpr int LONGEST_TEXT = 1000;
 constexpr int LARGEST_PAGE = 200;
 constexpr int MOST_SUGGESTIONS = 100;
 constexpr WordCategory WORTH_SUGGESTING[] = {WordCategory::Noun, WordCategory::Verb, WordCategory::Adjective};
+constexpr PhraseKind TIER_NAMES[] = {PhraseKind::TierSeen, PhraseKind::TierFamiliar, PhraseKind::TierPracticed,
+                                     PhraseKind::TierMastered};
 
 Bookmarks In(const Learner& learner, const std::string& language) {
     return {learner, Require(learner.content.languages, &Language::key, language).key};
@@ -80,20 +82,22 @@ std::vector<Bookmark> Select(const Bookmarks& bookmarks, std::vector<Bookmark> s
     return selection;
 }
 
-FilterOptionDto CategoryOption(const Bookmarks& bookmarks, KnowledgeCategoryFilter filter) {
+FilterOptionDto CategoryOption(const Learner& learner, const std::string& language, KnowledgeCategoryFilter filter) {
     const auto category = KnowledgeCategoryHelper::MapKnowledgeCategoryFilterToWordCategory(filter);
     if (!category) {
         const auto [label, color] = VocabularyInfoHelper::GetPhraseCategoryDisplay();
-        return {.Name = EnumName(filter), .Abbreviation = label, .ColorHex = color};
+        return {.Name = learner.content.Label(PhraseKind::PhraseCategory).In(language),
+                .Abbreviation = label,
+                .ColorHex = color};
     }
-    const BookmarkDto::TypeWordInfo names = bookmarks.Describe(*category);
+    const BookmarkDto::TypeWordInfo names = Bookmarks(learner, language).Describe(*category);
     return {.Name = names.WordCategoryName,
             .Abbreviation = names.WordCategoryAbbreviation,
             .ColorHex = VocabularyInfoHelper::GetWordCategoryColorHex(*category)};
 }
 
 /// The counts ignore the search and the other filter: the app drops a selected filter whose count is 0.
-void AddFilters(const Bookmarks& bookmarks, const std::vector<Bookmark>& all, const GetBookmarkListDto& query,
+void AddFilters(const Learner& learner, const std::vector<Bookmark>& all, const GetBookmarkListDto& query,
                 GetBookmarkListResponseDto& reply) {
     std::map<FamiliarityTier, int> tiers;
     std::map<KnowledgeCategoryFilter, int> categories;
@@ -102,11 +106,13 @@ void AddFilters(const Bookmarks& bookmarks, const std::vector<Bookmark>& all, co
         ++categories[FilterOf(bookmark)];
     }
     for (const auto& [tier, count] : tiers) {
+        const Line& name = learner.content.Label(TIER_NAMES[static_cast<int>(tier) - 1]);
         reply.FamiliarityTierFilters.push_back(
-            {static_cast<int>(tier), EnumName(tier), count, tier == query.SelectedFamiliarityTier});
+            {static_cast<int>(tier), name.In(learner.originLanguage), count, tier == query.SelectedFamiliarityTier});
     }
     for (const auto& [filter, count] : categories) {
-        FilterOptionDto& option = reply.CategoryFilters.emplace_back(CategoryOption(bookmarks, filter));
+        FilterOptionDto& option =
+            reply.CategoryFilters.emplace_back(CategoryOption(learner, query.TargetLanguageShortName, filter));
         option.Id = static_cast<int>(filter);
         option.Count = count;
         option.IsSelected = filter == query.SelectedCategoryFilter;
@@ -127,7 +133,7 @@ GetBookmarkListResponseDto GetList(Learner& learner, const GetBookmarkListDto& b
     const auto pageSize = static_cast<size_t>(CheckRange(body.PageSize, 1, LARGEST_PAGE));
     GetBookmarkListResponseDto reply{.TotalCount = static_cast<int>(all.size()),
                                      .CurrentPage = CheckRange(body.PageNumber, 1, std::numeric_limits<int>::max())};
-    AddFilters(bookmarks, all, body, reply);
+    AddFilters(learner, all, body, reply);
 
     GetBookmarkListDto query = body;
     reply.FamiliarityFilterRelaxed = Relax(query.SelectedFamiliarityTier, reply.FamiliarityTierFilters);

@@ -248,6 +248,10 @@ const Mission& Content::IntroMission() const {
     return Require(missions, &Mission::use, MissionUse::Intro);
 }
 
+const Role& Content::CivilianRole() const {
+    return Require(roles, &Role::key, CharacterRoleGameDto::ROLE_KEY_CIVILIAN);
+}
+
 const Line& Content::DrawPhrase(PhraseKind kind) const {
     const auto& lines = phrases.at(kind);
     return lines[Random::Range(0, static_cast<int>(lines.size()))];

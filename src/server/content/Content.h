@@ -38,6 +38,9 @@ struct Content {
     /// What a character in that role offers there, free talk last. Never empty, and never the intro's mission.
     std::vector<const Mission*> MissionsAt(const Level& level, const Role& role) const;
     const Mission& IntroMission() const;
+    const Role& CivilianRole() const;
+    /// For a kind that has only one line.
+    const Line& Label(PhraseKind kind) const { return phrases.at(kind).front(); }
     /// One of the kind, drawn at random.
     const Line& DrawPhrase(PhraseKind kind) const;
 };

@@ -14,7 +14,8 @@ VQ_ENUM(MissionUse, Regular, Intro, FreeTalk);
 VQ_ENUM(PhraseKind, Nudge, NotRecognized, HelpRequest, Reassurance, Farewell, Goodbye, CoachFits, CoachClose,
         CoachMisses, CoachAskedForHelp, CoachExcellent, CoachGood, CoachEncouraging, UnknownWord, UnknownCategory,
         Masculine, Feminine, MasculineShort, FeminineShort, Singular, Plural, FirstPerson, SecondPerson, ThirdPerson,
-        Stranger, Acquaintance, Friend, BestFriend, Enemy, Nemesis);
+        Stranger, Acquaintance, Friend, BestFriend, Enemy, Nemesis, TierSeen, TierFamiliar, TierPracticed, TierMastered,
+        PhraseCategory, GlobalLeague);
 
 /// A scripted dialogue. It can be played in every city, in that city's language.
 struct Mission {

@@ -37,11 +37,10 @@ void CharacterMessage::Leave(const Course& course, const Character& character, c
         if (message.character.id == character.id && !message.isRead) return;
     }
 
-    const Role& civilian = Require(content.roles, &Role::key, CharacterRoleGameDto::ROLE_KEY_CIVILIAN);
     std::vector<std::pair<int, int>> plans;
     for (const Level* level : content.LevelsOf(course.city)) {
         if (!level->hostsMeetups || !course.IsUnlocked(*level)) continue;
-        for (const Mission* mission : content.MissionsAt(*level, civilian)) {
+        for (const Mission* mission : content.MissionsAt(*level, content.CivilianRole())) {
             if (mission->invitation && mission->id != played.id) plans.emplace_back(level->id, mission->id);
         }
     }

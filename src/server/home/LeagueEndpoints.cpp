@@ -127,8 +127,9 @@ GameMenuCityHomeLeagueResponseDto GetLeague(Learner& learner, const GetGameMenuC
     GameMenuCityHomeLeagueResponseDto reply{
         .CityLeagueDivision = Division(course, week),
         .CityLeaguePlacements = CityPlacements(course, League(learner, course.city, week)),
-        .GlobalLeagueDivision = {fmt::format("world:{}", week), "World", Calendar::StartOfWeek(week),
-                                 Calendar::StartOfWeek(week + 1)},
+        .GlobalLeagueDivision = {fmt::format("world:{}", week),
+                                 learner.content.Label(PhraseKind::GlobalLeague).In(learner.originLanguage),
+                                 Calendar::StartOfWeek(week), Calendar::StartOfWeek(week + 1)},
         .GlobalLeaguePlacements = GlobalPlacements(learner, week),
         .Friends = Friends(learner)};
     if (const auto past = League::UnreviewedWeek(course)) {

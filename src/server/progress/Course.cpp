@@ -263,7 +263,7 @@ CharacterRelationshipGameDto Course::Relationship(const Character& character,
             .CharacterProfilePicture = learner.PortraitOf(character.id),
             .RelationshipLevel = static_cast<float>(liking) / PERCENT,
             .RelationshipStatus = status,
-            .RelationshipStatusName = learner.content.phrases.at(name).front().In(city.language)};
+            .RelationshipStatusName = learner.content.Label(name).In(city.language)};
 }
 
 CharacterRelationshipGameDto Course::Relationship(const Character& character) const {

@@ -11,10 +11,6 @@
 namespace Velquor::Server {
 namespace {
 
-const Role& CivilianRole(const Content& content) {
-    return Require(content.roles, &Role::key, CharacterRoleGameDto::ROLE_KEY_CIVILIAN);
-}
-
 const Character& RequireLocal(const Course& course, const std::string& uuid) {
     const Character& character = Require(course.learner.content.characters, &Character::uuid, uuid);
     if (character.cityId != course.city.id) throw HttpError::BadRequest("The character lives in another city.");
@@ -83,7 +79,7 @@ StartSessionV2ResponseDto Start(Learner& learner, const StartSessionV2Dto& body)
     if (chosenUuid.empty()) {
         reply.Characters = DrawCast(course, level);
     } else {
-        reply.Characters = {course.CharacterRecord(RequireLocal(course, chosenUuid), CivilianRole(content))};
+        reply.Characters = {course.CharacterRecord(RequireLocal(course, chosenUuid), content.CivilianRole())};
         reply.ChosenCharacterUuid = chosenUuid;
     }
     return reply;
