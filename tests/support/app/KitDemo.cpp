@@ -3,6 +3,7 @@
 #include "app/managers/ErrorManager.h"
 #include "app/managers/InfoManager.h"
 #include "backend/NetworkManager.h"
+#include "conversation/stage/PlayerController.h"
 #include "engine/text/StringTables.h"
 #include "ui/common/animation/LoadingContentUI.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -65,14 +66,15 @@ private:
 
     /// With a picture that takes three seconds to arrive.
     Task<> Travel(LoadingUIType type) {
+        const auto teleport = GameManager::Instance->PlayerController->GetTeleportEffectController();
         const auto assets = GameManager::Instance->AssetLoadingManager;
-        Get<TeleportEffectController>()->PlayTeleportOutEffect(true, type);
+        teleport->PlayTeleportOutEffect(true, type);
         for (const int progress : {0, 37, 80}) {
             if (type == LoadingUIType::Full) assets->TrackUrlDownloadProgress("picture", progress);
             co_await Seconds(1);
         }
         assets->TrackFinishUrlDownload("picture");
-        Get<TeleportEffectController>()->PlayTeleportInEffect(true, type);
+        teleport->PlayTeleportInEffect(true, type);
     }
 };
 

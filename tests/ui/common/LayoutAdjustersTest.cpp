@@ -1,0 +1,75 @@
+#include "engine/device/Device.h"
+#include "engine/ui/UiSpace.h"
+#include "ui/common/KitTest.h"
+#include "ui/common/popups/PopupHeightAdjuster.h"
+
+namespace Velquor {
+namespace {
+
+class LayoutAdjustersTest : public KitTest {};
+
+TEST_F(LayoutAdjustersTest, WideAndLargeScreensScaleDownWhileStretchedElementsStillSpanThem) {
+    struct Case {
+        ScreenSize screen;
+        float inches;
+        float scale;
+    };
+    const Ref<Object> root =
+        ShowXml(R"(<Object name="Sample"><ResponsiveUIAdjuster elementsToStretch="#Bar" elementsToReposition="#Bar"/>
+        <Object name="Bar" pos="0 100"/></Object>)");
+    for (const auto& [screen, inches, scale] : {Case{{1080, 2400}, 6, 1}, Case{{1536, 2048}, 9.7f, 0.646f},
+                                                Case{{1920, 1080}, 5, 0.316f}, Case{{4000, 1000}, 30, 0.25f}}) {
+        Device::SetScreenSize(screen);
+        Device::SetDpi(glm::length(Vec2(screen.width, screen.height)) / inches);
+        RunFrames(1);
+        EXPECT_NEAR(root->LocalScale().x, scale, 0.001);
+        EXPECT_NEAR(root->FindChild("Bar")->AnchoredY(), 100 * scale, 0.1);
+        EXPECT_NEAR(UiSpace::ScreenRect(*root->FindChild("Bar")).size.x, screen.width, 0.1);
+    }
+}
+
+TEST_F(LayoutAdjustersTest, APopupIsCentredAtItsHeightWithinTheMarginsAndTheSafeArea) {
+    Device::SetScreenSize({720, 1280});
+    Device::SetSafeArea(ScreenArea{0, 30, 720, 1200});
+    const Ref<Object> panel = ShowXml(R"(<Object name="Frame" anchor="stretch"><Object name="Panel" size="600 100">
+        <PopupHeightAdjuster parentRect="#Frame" marginTop="100" marginDown="40"/></Object></Object>)")
+                                  ->FindChild("Panel");
+    const Ref<PopupHeightAdjuster> adjuster = panel->Find<PopupHeightAdjuster>();
+    adjuster->AdjustWithPrefferedHeight(400);
+    EXPECT_EQ(UiSpace::ScreenRect(*panel), (Rect{{60, 440}, {600, 400}}));
+
+    bool isDone = false;
+    adjuster->AdjustWithAnimation(0.2f, [&] { isDone = true; });
+    RunFor(0.25);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(UiSpace::ScreenRect(*panel), Rect::FromCorners({60, 70}, {660, 1130}));
+}
+
+TEST_F(LayoutAdjustersTest, APillFollowsItsTextWithinTheSizersLimits) {
+    const Ref<Object> pill = ShowXml(R"(<Object name="Sample">
+        <DynamicWidthSizer rectTransform="." icon="#Icon" text="#Text" textSizer="#Text" extraWidth="10"/>
+        <Object name="Icon" size="40 40"><Image/></Object>
+        <Object name="Text" height="50"><TextField text="Hola"/>
+          <TextSizer Text="." ControlAxes="Horizontal" MaxSize="300 0" Padding="20 0"/></Object></Object>)");
+    const Ref<TextField> text = pill->FindInChildren<TextField>();
+    RunFrames(1);
+    EXPECT_NEAR(pill->Width(), text->PreferredWidth() + 20 + 40 + 10, 0.01);
+
+    text->SetText("Una frase que no cabe en una sola línea");
+    RunFrames(1);
+    EXPECT_THAT(text->Self()->Width(), testing::AllOf(testing::Gt(200), testing::Le(320)));
+    EXPECT_EQ(text->Self()->Height(), 50);
+}
+
+TEST_F(LayoutAdjustersTest, ARowKeepsTheSpacingBeforeAnInactiveLastChild) {
+    const Ref<Object> row =
+        ShowXml(R"(<Object name="Sample"><HorizontalLayout spacing="10" padding="5"/><HorizontalLayoutSizeAdjuster/>
+        <Object name="Sample" width="40"/><Object name="Sample" width="50"/><Object name="Sample" width="60"/></Object>)");
+    EXPECT_EQ(row->Width(), 180);
+    row->ChildAt(2).SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(row->Width(), 120);
+}
+
+}  // namespace
+}  // namespace Velquor

@@ -1,0 +1,108 @@
+#include "engine/ui/controls/Slider.h"
+#include "services/HapticsManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/localization/LocalizationManager.h"
+#include "ui/common/KitTest.h"
+#include "ui/common/selectors/ValueSelectorListUI.h"
+#include "ui/common/selectors/ValueSelectorUI.h"
+
+namespace Velquor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingWidgetsTest : public KitTest {
+protected:
+    SettingWidgetsTest() { StartManagers(); }
+};
+
+TEST_F(SettingWidgetsTest, TheArrowSelectorStepsInARingAndReportsOnlyTheLearnersSteps) {
+    const auto selector = ShowXml(R"(<Object template="ui/IntSelector" width="650"/>)")->Find<ValueSelectorIntUI>();
+    std::vector<int> chosen;
+    Listen(selector->OnItemSelected, [&](const auto& option) { chosen.push_back(option.value); });
+    hand.Tap("Next");
+    hand.Tap("Previous");
+
+    selector->InitWithOptions({{.displayText = "One", .localizationKey = "Unused", .value = 1},
+                               {.displayText = "Two", .value = 2},
+                               {.localizationTable = "Common", .localizationKey = "Done", .value = 3}});
+    selector->SetSelectedOption(2);
+    selector->SetSelectedOption(7);
+    EXPECT_TRUE(Sees("Two"));
+    hand.Tap("Next");
+    hand.Tap("Next");
+    Swipe(hand.Reach("Value"), {10, 300});
+    Swipe(hand.Reach("Value"), {200, 0});
+    EXPECT_THAT(chosen, ElementsAre(3, 1, 3));
+
+    Await(Game().LocalizationManager->SetOriginLanguage("es"));
+    EXPECT_TRUE(Sees("Listo"));
+}
+
+TEST_F(SettingWidgetsTest, TheListReportsEveryRowButTheMarkedOne) {
+    const auto list = ShowXml(R"(<Object template="ui/ListSelector" width="600"><ValueSelectorListUI><options>
+        <Option key="yes" localizationTable="Common" localizationKey="On"/>
+        <Option key="no" localizationTable="Common" localizationKey="Off"/>
+        </options></ValueSelectorListUI></Object>)")
+                          ->Find<ValueSelectorListUI>();
+    std::vector<std::string> chosen;
+    Listen(list->OnItemSelected, [&](const std::string& key) { chosen.push_back(key); });
+    list->SetSelectedOption("yes");
+    for (const char* label : {"On", "Off", "Off"}) hand.Tap(ScreenTarget::Text(label));
+    EXPECT_THAT(chosen, ElementsAre("no", "no"));
+}
+
+TEST_F(SettingWidgetsTest, AnAudioRowKeepsItsVolumeWhileMutedAndFollowsTheSliderThroughZero) {
+    AudioManager& audio = *Game().AudioManager;
+    audio.SetSettingMusicVolume(0.4f);
+    const Ref<Object> row = ShowXml(R"(<Object template="ui/MusicRow" width="650"/>)");
+    const Ref<Slider> slider = row->FindInChildren<Slider>();
+    const auto state = [&] {
+        return std::tuple(audio.IsSettingMusicEnabled(), row->FindDeep("Off")->IsActive(), slider->Value());
+    };
+
+    hand.Tap("Mute");
+    EXPECT_EQ(state(), std::tuple(false, true, 0.f));
+    hand.Tap("Mute");
+    EXPECT_EQ(state(), std::tuple(true, false, 0.4f));
+    hand.Drag("Volume", {-340, 0});
+    EXPECT_EQ(state(), std::tuple(false, true, 0.f));
+    hand.Tap("Mute");
+    EXPECT_EQ(state(), std::tuple(true, false, 0.66f));
+    hand.Tap("Mute");
+    hand.Tap("Volume");
+    EXPECT_TRUE(audio.IsSettingMusicEnabled());
+    EXPECT_NEAR(audio.GetSettingMusicVolume(), 0.5, 0.01);
+    EXPECT_TRUE(audio.IsSettingSfxEnabled());
+}
+
+TEST_F(SettingWidgetsTest, TheMusicAndSoundButtonsSwitchTheirSettings) {
+    ShowXml(
+        R"(<Object name="Music" template="ui/SettingButton" pos="0 100"><MusicSettingToggleButtonUI offIndicator="#Off"/></Object>)");
+    ShowXml(
+        R"(<Object name="Sound" template="ui/SettingButton"><SoundSettingToggleButtonUI offIndicator="#Off"/></Object>)");
+    hand.Tap("Music");
+    EXPECT_FALSE(Game().AudioManager->IsSettingMusicEnabled());
+    EXPECT_TRUE(ScreenTarget("Music/Off").IsVisible());
+    EXPECT_TRUE(Game().AudioManager->IsSettingSfxEnabled());
+    hand.Tap("Sound");
+    EXPECT_FALSE(Game().AudioManager->IsSettingSfxEnabled());
+}
+
+TEST_F(SettingWidgetsTest, HapticsAreFeltAndSeenOnlyWhenSwitchedOn) {
+    const Ref<Object> label = ShowXml(R"(<Object template="ui/HapticsRow" width="650"/>)")->FindDeep("Label");
+    const auto shakesAfterTap = [&] {
+        hand.Tap("Toggle");
+        return RunUntil([&] { return label->AnchoredPosition() != Vec2(0); }, 0.2);
+    };
+    EXPECT_FALSE(shakesAfterTap());
+    EXPECT_TRUE(Sees("Vibration is off"));
+    EXPECT_FALSE(Game().HapticsManager->IsHapticsEnabled());
+    EXPECT_TRUE(shakesAfterTap());
+    EXPECT_TRUE(Sees("Vibration is on"));
+    EXPECT_THAT(Journal("haptics"), HasSubstr("HeavyImpact"));
+}
+
+}  // namespace
+}  // namespace Velquor
