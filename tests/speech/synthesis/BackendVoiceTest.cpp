@@ -194,7 +194,8 @@ TEST_F(BackendVoiceTest, LatePacketsOfAStoppedStreamDoNotReachTheNextLine) {
 }
 
 TEST_F(BackendVoiceTest, AStreamThatBreaksOffPlaysWhatCameAndIsNotCached) {
-    ExpectError("");
+    ExpectError("NetworkManager | OnError");
+    ExpectError("DownloadHandlerStreamedAudioJson failed");
     LoopbackServer::Reply broken = Streamed(line.packets);
     broken.beforeChunk = [](size_t index) { return index < 3; };
     loopback.OnEach(STREAM_PATH, {broken, Streamed(line.packets)});
@@ -207,7 +208,11 @@ TEST_F(BackendVoiceTest, AStreamThatBreaksOffPlaysWhatCameAndIsNotCached) {
 }
 
 TEST_F(BackendVoiceTest, ABadReplyEndsThatLineOnceAndIsNotCached) {
-    ExpectError("");
+    for (const char* error :
+         {"NetworkManager | OnError", "Text To Speech request failed", "[VoiceRequester]",
+          "DownloadHandlerStreamedAudioJson", "Cannot play sound at 0 Hz", "Synthesize result is null"}) {
+        ExpectError(error);
+    }
     const std::string sound = PcmBase64(Sine(200, 0.1));
     const std::vector<TextToSpeechResponse> badRecords{
         {"not Base64!", AudioCodec::Opus, RATE},
