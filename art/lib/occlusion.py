@@ -15,8 +15,11 @@ def _spread_directions(count):
     return direction(steps * GOLDEN_ANGLE, np.degrees(np.arcsin(1 - (2 * steps + 1) / count)))
 
 
-def occlusion(mesh, occluders, reach, rays=96):
-    """For each vertex, how much of its sky is hidden by faces within `reach`: 0 to 1."""
+def occlusion(mesh, occluders, reach, rays=96, solid=False):
+    """For each vertex, how much of its sky is hidden by faces within `reach`: 0 to 1.
+
+    With `solid` a vertex inside another part is dark, which suits a floor under furniture.
+    """
     scene = join(*occluders)
     tree = BVHTree.FromPolygons(scene.positions.tolist(), scene.triangles.tolist())
     directions = _spread_directions(rays)
@@ -29,7 +32,7 @@ def occlusion(mesh, occluders, reach, rays=96):
             _, face_normal, _, distance = tree.ray_cast(origin, ray, reach)
             # The back of a face is seen only from inside another part. Such a vertex stays light, or its darkness
             # would spread along the edges that leave that part.
-            if distance is not None and face_normal.dot(ray) < 0:
+            if distance is not None and (solid or face_normal.dot(ray) < 0):
                 result[vertex] += share * (1 - (distance / reach) ** 2)
     return result
 

@@ -1,0 +1,121 @@
+"""The ground of the outdoor levels. People stand at height 0."""
+
+import numpy as np
+
+from lib.maths import color, cos, mix, resample, sin, smoothstep, turn, unit, vectors
+from lib.mesh import join
+from lib.shapes import loft
+
+from . import palette as p
+from .nature import tuft
+from .parts import GRASS, PAVING, WATER, ball, box, bud, chance, painted, patch, polygon, put, tiles, turned
+from .parts import varied
+from .street import duck
+
+HORIZON = 420
+ROAD_LEVEL = -0.12
+FLAGSTONE, GRAVEL = color("#E2CDB0"), color("#E9D3A6")
+BELOW = (0, -999, 0)
+
+
+def land(paint, y):
+    return turned([(y, HORIZON), (y, 60), (y, 0)], paint, 12)
+
+
+def mosaic(rings, y=0.006):
+    """Circles of paving, from rows of (outer radius, stones, their colours in turn)."""
+    stones, inner = [], 0
+    for outer, count, paints in rings:
+        for i, a in enumerate(turn(count)):
+            b = a + 360 / count
+            corners = [(sin(t) * r, y, cos(t) * r) for t, r in ((a, outer), (b, outer), (b, inner), (a, inner))]
+            stones.append(polygon(corners[: 4 if inner else 3], varied(paints[i % len(paints)], 0.07)))
+        inner = outer
+    return join(*stones)
+
+
+def pavement(left, near, right, far, size):
+    stones = tiles(left, near, right, far, size * 1.5, size, lambda column, row: varied(FLAGSTONE, 0.07), 0.5)
+    return join(stones, *kerbs(left, near, right, far))
+
+
+def kerbs(left, near, right, far):
+    x, z, width, depth = (left + right) / 2, (near + far) / 2, right - left, far - near
+    along = [box(x, ROAD_LEVEL, edge, width + 0.3, 0.14, 0.3, p.CREAM) for edge in (near, far)]
+    return along + [box(edge, ROAD_LEVEL, z, 0.3, 0.138, depth, p.CREAM) for edge in (left, right)]
+
+
+def town_square():
+    """A square with a street along its far side, at Z 9 to 15, and an avenue that leads on from there, at X -2.5 to 2.5.
+
+    Cross streets at X 38 to 44 on both sides and at Z 51 to 57 lead out of sight.
+    """
+    paint_level = ROAD_LEVEL + 0.01
+    markings = [patch(x, 11.92, x + 1.5, 12.08, paint_level, p.CREAM) for x in range(-37, 37, 3) if abs(x + 0.75) > 6]
+    markings += [patch(-0.07, z, 0.07, z + 1.5, paint_level, p.CREAM) for z in range(20, 50, 3)]
+    markings += [patch(x - 0.25, 15.4, x + 0.25, 17.6, paint_level, p.WHITE) for x in np.linspace(-1.8, 1.8, 5)]
+    markings += [patch(x - 1, z, x + 1, z + 0.5, paint_level, p.WHITE) for x in (-4, 4) for z in np.linspace(9.6, 13.9, 6)]
+    north = pavement(2.5, 15, 38, 51, 1.5)
+    wing = pavement(13.3, -24, 38, 9, 3)
+    warm = mix(p.TILE, p.SAND, 0.45)
+    rings = [(0.7, 8, (warm, p.CREAM)), (0.9, 16, (p.STONE * 0.8,))]
+    rings += [(radius, round(radius * 9), (p.CREAM * 0.9,)) for radius in (1.5, 2.1, 2.7, 3.3)]
+    rings += [(3.75, 48, (warm, warm * 0.85)), (3.95, 48, (p.STONE * 0.8,))]
+    square = pavement(-13, -24, 13, 9, 0.75)
+    ground = join(land(p.ASPHALT, ROAD_LEVEL), square, mosaic(rings), north, north.mirrored(), wing, wing.mirrored())
+    return join(ground, *markings).material(PAVING)
+
+
+def lawn():
+    """Level in the middle, and rolling beyond the paths."""
+    radii = np.array([0, 3, 5, 7, 9, 12, 15, 18, 22, 26, 31, 37, 45, 60, HORIZON])[:, None]
+    x, z = sin(turn(32)) * radii, cos(turn(32)) * radii
+    swell = np.sin(x * 0.21 + 1) * np.cos(z * 0.17) + np.sin(x * 0.09 - z * 0.13)
+    mesh = loft(vectors(x, smoothstep(22, 37, radii) * (0.5 + 0.3 * swell) - 0.02, z), inside=BELOW)
+    mottle = 0.5 + 0.25 * swell + 0.25 * np.sin(x * 0.8) * np.sin(z * 0.7 + 2)
+    return mesh.tint(color("#C4DCD2"), np.clip(mottle, 0, 1).ravel()).material(GRASS)
+
+
+def path(points, width, y):
+    line = resample(np.array([(x, y, z) for x, z in points], float), 5 * len(points))
+    across = np.cross(unit(np.gradient(line, axis=0)), (0, 1, 0)) * width / 2
+    strip = loft([line + across * share for share in (-1.08, -1, -0.7, 0.7, 1, 1.08)], closed=False, inside=BELOW)
+    return painted(strip, GRAVEL).tint_rows((0.6, 0.85, 1, 1, 0.85, 0.6)).material(PAVING)
+
+
+def pond():
+    angles = turn(36)
+    shore = vectors(sin(angles) * 3.4, 0, cos(angles) * 6) * (1 + 0.1 * sin(3 * angles + 40))[:, None]
+    water = loft([shore * share + (0, 0.02, 0) for share in (0, 0.7, 1)], inside=BELOW).tint_rows((0.72, 0.85, 1.0))
+    stones = [ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(p.STONE, 0.2), 6, 3) for x, _, z in shore]
+    reeds = [put(tuft(p.LEAF, 1), x * 0.9, 0, z * 0.92) for x, _, z in shore[[3, 4, 13, 14, 15, 23, 24, 30, 31]]]
+    lilies = []
+    for x, z in ((-1.2, -4), (-0.6, -4.5), (1.4, -3.2), (1.9, -2.6), (-1.9, -1.8), (0.6, 3.5)):
+        lilies += [turned([(0.03, 0.3), (0.03, 0)], p.LIME, 8).move((x, 0, z)), bud(x + 0.08, 0.08, z, 0.08, p.PINK)]
+    ducks = [put(duck(p.WHITE), 0.1, 0, -3.2, 250), *[put(duck(p.BUTTER), x, 0, -3 + x * 0.2, 250, 0.5) for x in (0.6, 0.95)]]
+    return join(water.material(WATER), *stones, *reeds, *lilies, *ducks)
+
+
+def meadow(count):
+    """Tufts and daisies, scattered to the left and right of the main path."""
+    plants = []
+    for _ in range(count):
+        azimuth, distance = chance.uniform(22, 160) * chance.choice((-1, 1)), chance.uniform(4.4, 7.5)
+        x, z = sin(azimuth) * distance, cos(azimuth) * distance
+        plants += [put(tuft(varied(p.LIME, 0.2), 0.22), x, 0, z), bud(x + 0.1, 0.16, z, 0.04, chance.choice(p.FLOWERS))]
+    return join(*plants)
+
+
+def park():
+    """A round of gravel, the paths that leave it, and a pond around X 7, Z 11."""
+    rings = [(0.8, 8, (p.SAND, p.CREAM))] + [(r, round(r * 8), (GRAVEL,)) for r in (1.5, 2.2, 2.9, 3.6)]
+    rings.append((3.9, 40, (mix(p.TILE, p.SAND, 0.4),)))
+    paths = [
+        path([(0, 3), (0.7, 7), (0.2, 12), (-0.8, 17), (1, 23)], 2, 0),
+        path([(0, -3), (-0.4, -8), (1.5, -14), (0, -23)], 2.2, 0),
+        path([(0.4, 6), (-2.2, 7.5), (-3.6, 10)], 1.5, -0.005),
+        path([(0.3, 10), (2, 11.6), (4, 12)], 1.4, -0.005),
+        path([(10, 12), (14, 11), (21, 6)], 1.4, -0.005),
+        path([(-3, -0.5), (-7, 1.2), (-13, 4), (-22, 3)], 1.6, 0),
+    ]
+    return join(lawn(), mosaic(rings).material(PAVING), *paths, put(pond(), 7, 0, 11), meadow(46))

@@ -1,0 +1,167 @@
+"""The solids that everything in the town is put together from, their shading, and the export of a model."""
+
+import random
+
+import numpy as np
+
+from lib import ASSETS, gltf, occlusion, shapes
+from lib.maths import X, Y, Z, color, cos, mix, rotation, sin, turn, unit, vectors
+from lib.mesh import Mesh, join
+
+# Each is a file in assets/materials/, which all models share.
+PAINT, PAVING, GRASS, LEAVES = "TownPaint", "TownPaving", "TownGrass", "TownLeaves"
+GLASS, WATER, GLOW, ROOM = "TownGlass", "TownWater", "TownGlow", "RoomPaint"
+
+OUTDOOR_SHADE, INDOOR_SHADE = color("#77708C"), color("#6E5652")
+RAYS = 64
+
+chance = random.Random()
+
+
+def painted(mesh, paint):
+    return mesh.tint(paint).material(PAINT)
+
+
+def varied(paint, amount=0.08):
+    return paint * chance.uniform(1 - amount, 1 + amount)
+
+
+def put(mesh, x=0, y=0, z=0, yaw=0, scale=1):
+    """A copy, as an object with this position, rotation and scale would show it."""
+    return mesh.copy().scale(scale).transform(rotation(Y, yaw)).move((x, y, z))
+
+
+def upright(mesh):
+    """Tips a part over, so that what pointed up points forwards."""
+    return mesh.transform(rotation(X, 90))
+
+
+def polygon(corners, paint):
+    """A flat convex face. Its corners run from +X towards +Y when it faces +Z."""
+    return painted(Mesh(corners, [(0, i, i + 1) for i in range(1, len(corners) - 1)]), paint)
+
+
+def plate(x, y, z, width, height, paint):
+    """An upright rectangle that faces forwards, by the middle of its lower edge."""
+    left, right = x - width / 2, x + width / 2
+    return polygon([(left, y, z), (right, y, z), (right, y + height, z), (left, y + height, z)], paint)
+
+
+def patch(left, near, right, far, y, paint):
+    """A level rectangle that faces up."""
+    return polygon([(left, y, near), (left, y, far), (right, y, far), (right, y, near)], paint)
+
+
+def two_sided(mesh):
+    return join(mesh, mesh.copy().flip())
+
+
+def box(x, y, z, width, height, depth, paint, bevel=0):
+    """By the middle of its underside. It has 12 triangles, and 60 with a bevel."""
+    if bevel:
+        return painted(shapes.rounded_box((x, y + height / 2, z), (width, height, depth), bevel), paint)
+    face = plate(0, -0.5, 0.5, 1, 1, paint)
+    turns = [rotation(Y, yaw) for yaw in turn(4)] + [rotation(X, 90), rotation(X, -90)]
+    cube = join(*[face.copy().transform(matrix) for matrix in turns])
+    return cube.scale((width, height, depth)).move((x, y + height / 2, z))
+
+
+def turned(profile, paint, sides=10):
+    """Rows of (height, radius) round the Y axis, smooth around and crisp between the rows."""
+    bands = []
+    for (low, inner), (high, outer) in zip(profile, profile[1:]):
+        band = shapes.lathe([(low, inner), (high, outer)], sides)
+        angles = np.tile(turn(sides), 2)
+        band.normals = unit(vectors(sin(angles) * (high - low), inner - outer, cos(angles) * (high - low)))
+        a, b, c = band.positions[band.triangles[0]]
+        if np.cross(b - a, c - a) @ band.normals[band.triangles[0, 0]] < 0:
+            band.triangles = band.triangles[:, ::-1]
+        bands.append(band)
+    return painted(join(*bands), paint)
+
+
+def drum(x, y, z, radius, height, paint, sides=10):
+    return turned([(0, 0), (0, radius), (height, radius), (height, 0)], paint, sides).move((x, y, z))
+
+
+def disc(x, y, z, radius, paint, sides=14):
+    """An upright circle that faces forwards."""
+    return polygon(vectors(x + cos(turn(sides)) * radius, y + sin(turn(sides)) * radius, z), paint)
+
+
+def ball(x, y, z, radii, paint, sides=7, rows=4):
+    return painted(shapes.ellipsoid((x, y, z), radii, sides, rows), paint)
+
+
+def bud(x, y, z, radius, paint):
+    """The cheapest round thing."""
+    return ball(x, y, z, radius, paint, 5, 3)
+
+
+def rod(points, radius, paint, sides=5):
+    return painted(shapes.tube(points, radius, sides=sides, up=unit((0.3, 0.1, 0.9))), paint)
+
+
+def sag(start, end, drop, count):
+    """Points along a hanging line."""
+    t = np.linspace(0, 1, count)[:, None]
+    return mix(start, end, t) - Y * drop * 4 * t * (1 - t)
+
+
+def panel(left, bottom, right, top, paint, cell=0.4):
+    """An upright rectangle that faces forwards, with vertices enough to carry soft shade."""
+    xs = np.linspace(left, right, max(round((right - left) / cell), 1) + 1)
+    ys = np.linspace(bottom, top, max(round((top - bottom) / cell), 1) + 1)
+    return painted(shapes.loft([vectors(xs, y, 0) for y in ys], closed=False, inside=-Z), paint)
+
+
+def tiles(left, near, right, far, width, depth, paint_of, stagger=0.0, grain=0.1):
+    """A paved rectangle. `paint_of` takes a tile's column and row, and `stagger` shifts every other row.
+
+    Each tile darkens by `grain` towards one corner, which draws the joints without any triangles.
+    """
+    laid = []
+    for row, z in enumerate(np.arange(near, far - 1e-6, depth)):
+        for column, x in enumerate(np.arange(left - row % 2 * stagger * width, right - 1e-6, width)):
+            tile = patch(max(x, left), z, min(x + width, right), min(z + depth, far), 0, paint_of(column, row))
+            laid.append(tile.tint(1 - grain, (0, 0.5, 1, 0.5)))
+    return join(*laid)
+
+
+def graded(mesh, low, high):
+    """Multiplies by one colour or grey at the mesh's foot and by another at its top."""
+    heights = mesh.positions[:, 1]
+    share = (heights - heights.min()) / np.ptp(heights)
+    return mesh.tint(low, 1 - share).tint(high, share)
+
+
+def shaded(mesh, reach=0.6, neighbours=()):
+    """Bakes the shade of a part that stands on open ground."""
+    ground = patch(-99, -99, 99, 99, -0.02, 1)
+    return mesh.tint(OUTDOOR_SHADE, occlusion.occlusion(mesh, [mesh, ground, *neighbours], reach, RAYS))
+
+
+def furnished(shell, furniture):
+    """Bakes a room's floor, walls and ceiling together with what stands in it."""
+    room = [shell, furniture]
+    shell.tint(INDOOR_SHADE, occlusion.occlusion(shell, room, 0.9, 3 * RAYS, solid=True))
+    furniture.tint(INDOOR_SHADE, occlusion.occlusion(furniture, room, 0.3, RAYS))
+    whole = join(shell, furniture)
+    whole.materials[whole.materials == PAINT] = ROOM
+    return whole
+
+
+def save(name, makers):
+    """Writes assets/models/NAME.glb with a node for each maker, which gives a mesh, or a mesh and its named children."""
+    model = gltf.Model()
+    for material in (PAINT, PAVING, GRASS, LEAVES, GLASS, WATER, GLOW, ROOM):
+        model.add_material(material)
+    for node, make in makers.items():
+        chance.seed(node)
+        made = make()
+        mesh, children = made if isinstance(made, tuple) else (made, {})
+        model.add_node(node, mesh.scale((-1, 1, 1)))
+        for child, part in children.items():
+            model.add_node(child, part.scale((-1, 1, 1)), parent=node)
+        print(f"{name}#{node}: {sum(len(part.triangles) for part in [mesh, *children.values()])} triangles")
+    model.save(ASSETS / "models" / f"{name}.glb")
