@@ -1,0 +1,57 @@
+#pragma once
+
+// A button that has a voice read a text, and stops it again. A subclass says which voice, and how it speaks. The
+// template reading/ReadButton has the looks; its comment shows the line that adds the subclass. Main thread.
+
+#include "speech/synthesis/SpeechEvents.h"
+#include "ui/conversation/response/ContextButtonUI.h"
+
+namespace Velquor {
+
+class SpeechSynthesisController;
+
+class ReadTextButtonUI : public ContextButtonUI {
+public:
+    /// A click is about to start the reading of this number, counted from 1.
+    Event<int> OnReadTextTriggered;
+
+    bool IsPlaying() const { return _state == State::Playing; }
+    void StopIfPlaying();
+
+protected:
+    void Describe(Fields& fields) override;
+    void Created() override;
+
+    Ref<TextField> textToRead;
+
+    /// `SpeakText` sees the count before its reading, and the two calls after it the new count.
+    int _timesPlayed = 0;
+
+private:
+    enum class State { Idle, Loading, Playing };
+
+    virtual Ref<SpeechSynthesisController> GetSpeechSynthesisController() = 0;
+    /// Every click that is not ignored, also one that stops.
+    virtual void OnButtonClicked() {}
+    /// Queues the reading. The button follows that utterance alone.
+    virtual UtteranceId SpeakText(const std::string& text) = 0;
+    virtual void OnButtonClickedFollowUp() {}
+    virtual void OnSpeakText() {}
+    virtual void OnHandleSpeechPlaybackFinishedFollowUp() {}
+
+    void HandleButtonClicked();
+    Task<> Read();
+    void HandleSpeechPlaybackStarted(const SpeechPlaybackInfo& info);
+    void HandleSpeechPlaybackFinished(UtteranceId utterance);
+    void SetState(State state);
+
+    Ref<Graphic> iconPlay;
+    Ref<Graphic> iconStop;
+
+    Ref<SpeechSynthesisController> _activeSpeechController;
+    UtteranceId _reading = UtteranceId::None;
+    State _state = State::Idle;
+    bool _isInterrupting = false;
+};
+
+}  // namespace Velquor
