@@ -19,6 +19,8 @@ public:
     /// Pointers pass through a group that does not block them.
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    /// Sets both of the above.
+    void SetTakesInput(bool value) { interactable = blocksRaycasts = value; }
 
     void Affect(UiState& state) const override;
 
