@@ -50,7 +50,15 @@ public:
         }
     }
 
+    void Release() {
+        _fade.Complete();
+        _texture.reset();
+        ++latestLoad;
+        latestUrl.clear();
+    }
+
     int latestLoad = 0;
+    std::string latestUrl;
 
 private:
     void FadeIn(Color to, float seconds, const std::function<void(Color)>& set) {
@@ -147,6 +155,7 @@ Task<> ImageDownloader::Load(ImageRequest request) {
     if (request.image) target = DownloadedPicture::Of(request.image->Self());
     if (request.renderer) target = DownloadedPicture::Of(request.renderer->Self());
     const int number = target ? ++target->latestLoad : 0;
+    if (target) target->latestUrl = request.url;
 
     co_await NextFrame();
     TexturePtr texture;
@@ -162,6 +171,17 @@ Task<> ImageDownloader::Load(ImageRequest request) {
     if (isWanted) target->Show(request, texture);
     if (request.onDownloaded) Guarded(request.onDownloaded);
     if (request.onLoaded && (isCacheOnly || (isWanted && target))) request.onLoaded();
+}
+
+void ImageDownloader::Release(Ref<Image> image) {
+    if (const auto picture = image->Find<DownloadedPicture>()) picture->Release();
+    image->SetSprite({});
+    image->SetEnabled(false);
+}
+
+std::string ImageDownloader::LatestUrl(Ref<Image> image) {
+    const auto picture = image->Find<DownloadedPicture>();
+    return picture ? picture->latestUrl : "";
 }
 
 }  // namespace Velquor

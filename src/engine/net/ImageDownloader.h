@@ -38,5 +38,10 @@ namespace ImageDownloader {
 
 Task<> Load(ImageRequest request);
 
+/// Empties the image and switches it off. It lets go of its texture, and no load under way will reach it.
+void Release(Ref<Image> image);
+/// The address of the image's latest load, or nothing once it has been released.
+std::string LatestUrl(Ref<Image> image);
+
 }  // namespace ImageDownloader
 }  // namespace Velquor
