@@ -5,13 +5,14 @@ import math
 import random
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageOps
 
 from brand import gradient
 from server_pictures import EMOJI_SIZE, draw as emoji
 
 IMAGES = Path(__file__).resolve().parent.parent / "assets" / "images"
 FLAG_FOLDER = Path("/usr/share/iso-flags-png-320x240")
+FLAG_BEVEL = 12
 OVERSAMPLING = 4
 
 GOLD = ("#FFD968", "#F2A93B")
@@ -255,7 +256,8 @@ def bust(background, figure):
 
 def flag(country):
     picture = Image.open(FLAG_FOLDER / f"{country}.png").convert("RGBA")
-    return picture.crop(picture.getchannel("A").point(lambda alpha: alpha == 255).getbbox()).resize((160, 120), Image.LANCZOS)
+    picture = picture.crop(picture.getchannel("A").point(lambda alpha: alpha == 255).getbbox())
+    return ImageOps.crop(picture, FLAG_BEVEL).resize((160, 120), Image.LANCZOS)
 
 
 def save(picture, name):

@@ -40,7 +40,8 @@ void ImageFromUrlEnv::LoadImage() {
 }
 
 std::string ImageFromUrlEnv::GetUrlForEnv() const {
-    return fmt::format("{}/{}/{}", buildConfig->GetStaticAssetUrlForCurrentEnvironment(), assetDirectory, assetFileName);
+    return fmt::format("{}/{}/{}", buildConfig->GetStaticAssetUrlForCurrentEnvironment(), assetDirectory,
+                       assetFileName);
 }
 
 void ImageFromUrlEnv::LoadImageEditor() {
