@@ -63,7 +63,7 @@ def window_wall():
         put(pot_plant(0.42, p.TILE), 0.5, 1.03, 0.1),
         put(globe(), -0.48, 1.03, 0.1),
         put(join(f.sofa(1.85, p.TEAL, (p.BUTTER, p.CORAL)), put(sleeping_cat(), -0.12, 0.47, 0.14)), 0, 0, 0.68),
-        put(f.floor_lamp(), 1.2, 0, 0.7),
+        put(f.floor_lamp(), 1.12, 0, 0.45),
         put(pot_plant(1.5, p.WHITE), -1.3, 0, 0.65),
         put(f.picture(0.5, 0.65, p.SKY, p.TEAL), 1.62, 2.15),
         put(f.shelf(0.8, [trailing_plant(p.CORAL), f.books(0.3)]), -1.65, 2.05),
@@ -96,7 +96,6 @@ def apartment():
     floor = tiles(NEAR, -RIGHT, FAR, -LEFT, 0.4, 0.2, lambda column, row: boards[row, (column + row) // 3 % 8], grain=0)
     rug = put(f.rug(1.1, (p.CORAL, p.CREAM, p.CREAM, p.AMBER, p.CREAM, p.ROSE, p.CREAM, p.CREAM)), z=0.6)
     furniture = join(
-        woodwork,
         put(window_wall(), 0, 0, FAR, 180),
         side_walls(),
         put(coffee_table(), 0.05, 0, 0.75, 180),
@@ -104,4 +103,4 @@ def apartment():
         *[box(0, HEIGHT - 0.16, z, RIGHT - LEFT, 0.16, 0.14, p.WOOD) for z in np.arange(-2.9, FAR, 1.15)],
         put(f.pendant(0.5, p.CORAL), 0, HEIGHT, 0.95),
     )
-    return furnished(join(shell, put(floor, yaw=-90), rug), furniture)
+    return furnished(join(put(floor, yaw=-90), rug), shell, woodwork, furniture)

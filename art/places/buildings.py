@@ -10,8 +10,8 @@ from lib.mesh import join
 
 from . import palette as p
 from .nature import blossoms
-from .parts import GLASS, ball, box, bud, chance, disc, graded, plate, polygon, put, rod, shaded, turned
-from .parts import two_sided, varied
+from .parts import GLASS, GLOW, ball, box, bud, chance, disc, front_of, graded, only, plate, polygon, put, rod, shaded
+from .parts import turned, two_sided, varied
 
 WIDTH, DEPTH, GROUND_FLOOR, STOREY = 8, 9, 3.7, 2.8
 BAYS = (-2.5, 0, 2.5)
@@ -35,9 +35,9 @@ def pane(x, y, z, width, height):
     return graded(plate(x, y, z, width, height, 1), 0.55, 1).material(GLASS)
 
 
-def glazing(x, y, width, height, paint, z=0.07):
+def glazing(x, y, width, height, paint, z=0.05):
     """A framed pane with a cross of bars."""
-    frame = box(x, y - 0.1, 0, width + 0.24, height + 0.22, 2 * z - 0.02, paint)
+    frame = plate(x, y - 0.1, z - 0.02, width + 0.24, height + 0.22, paint)
     bars = plate(x, y, z + 0.01, 0.06, height, paint), plate(x, y + height * 0.66, z + 0.01, width, 0.06, paint)
     return join(frame, pane(x, y, z, width, height), *bars)
 
@@ -49,7 +49,7 @@ def flat_window(x, y):
 
 
 def balcony(x, y):
-    bars = [two_sided(plate(x + offset, y, 0.62, 0.04, 0.85, p.IRON)) for offset in np.linspace(-0.8, 0.8, 9)]
+    bars = [plate(x + offset, y, 0.62, 0.04, 0.85, p.IRON) for offset in np.linspace(-0.8, 0.8, 9)]
     rails = [box(x + side * 0.82, y + 0.85, 0.32, 0.05, 0.05, 0.6, p.IRON) for side in (-1, 1)]
     slab, rail = box(x, y - 0.14, 0.33, 1.8, 0.14, 0.66, p.WHITE), box(x, y + 0.85, 0.62, 1.7, 0.05, 0.05, p.IRON)
     return join(slab, rail, *rails, *bars)
@@ -57,11 +57,11 @@ def balcony(x, y):
 
 def window(x, y, style, has_balcony):
     parts = [glazing(x, y, 1, 1.5, style.trim), box(x, y + 1.62, 0.08, 1.44, 0.12, 0.2, style.trim)]
-    parts += [box(x + side * 0.85, y - 0.04, 0.03, 0.42, 1.58, 0.06, style.accent) for side in (-1, 1)]
+    parts += [plate(x + side * 0.85, y - 0.04, 0.05, 0.42, 1.58, style.accent) for side in (-1, 1)]
     if has_balcony:
         return join(*parts, balcony(x, y - 0.3))
     if chance.random() < 0.45:
-        flowers = put(blossoms(1, 0.26, 4, p.FLOWERS[:3], 0.1), x, y - 0.05, 0.24)
+        flowers = put(blossoms(1, 0.26, 3, p.FLOWERS[:3], 0.1), x, y - 0.05, 0.24)
         return join(*parts, box(x, y - 0.3, 0.2, 1.15, 0.26, 0.3, p.TILE), flowers)
     return join(*parts, box(x, y - 0.2, 0.1, 1.4, 0.1, 0.26, style.trim))
 
@@ -94,7 +94,7 @@ def awning(width, paint, reach=1.25):
 def shop_front(style):
     shelves = [box(-1.05, y, 0.26, 4.3, 0.05, 0.16, p.OAK) for y in (0.85, 1.5)]
     goods = [
-        bud(x, y, 0.27, (0.17, varied(0.14, 0.3), 0.09), chance.choice(style.goods))
+        disc(x, y, 0.27, varied(0.16, 0.2), chance.choice(style.goods), 7)
         for y in (1.02, 1.67)
         for x in np.linspace(-2.85, 0.75, 8)
     ]
@@ -125,7 +125,8 @@ def roof(span, length, rise, tiles, wall):
     for i in range(courses):
         (y0, z0), (y1, z1) = [(rise * t, eaves * (1 - t)) for t in (i / courses, (i + 1) / courses)]
         top = polygon([(-half, y0 + 0.14, z0), (half, y0 + 0.14, z0), (half, y1, z1), (-half, y1, z1)], varied(tiles))
-        slope += [two_sided(graded(top, 1.05, 0.8)), plate(0, y0, z0, length, 0.14, tiles * 0.6)]
+        slope += [graded(top, 1.05, 0.8), plate(0, y0, z0, length, 0.14, tiles * 0.6)]
+    slope.append(polygon([(-half, 0, eaves), (-half, rise - 0.02, 0), (half, rise - 0.02, 0), (half, 0, eaves)], tiles * 0.5))
     end = polygon([(-span / 2 - 0.3, 0, 0), (span / 2 + 0.3, 0, 0), (0, rise, 0)], wall)
     verge = rod([(-eaves, 0.02, 0.25), (0, rise + 0.02, 0.25)], 0.13, p.WHITE, 4)
     gable = join(end, verge, verge.mirrored(), disc(0, rise * 0.4, 0.03, 0.5, p.WHITE))
@@ -158,13 +159,8 @@ def split_glass(mesh):
     rooms = [tuple(cell) for cell in np.round((centres - (0, 2.4, 0)) / (2.5, STOREY, 3))]
     lit = {room: room[1] <= 0 or chance.random() < LIT_SHARE for room in sorted(set(rooms))}
     is_lit = np.array([lit[room] for room in rooms])
-
-    def only(kept):
-        part = mesh.copy()
-        part.triangles, part.materials = mesh.triangles[kept], mesh.materials[kept]
-        return part
-
-    return only(~is_glass), {"LitWindows": only(is_glass & is_lit), "Windows": only(is_glass & ~is_lit)}
+    panes = {"LitWindows": only(mesh, is_glass & is_lit), "Windows": only(mesh, is_glass & ~is_lit)}
+    return only(mesh, ~is_glass), panes
 
 
 def house(style):
@@ -173,6 +169,7 @@ def house(style):
     sills = [GROUND_FLOOR + 0.65 + STOREY * storey for storey in range(style.storeys)]
     details = [shop_front(style) if style.goods else home_front(style)]
     details += [window(x, y, style, style.balconies and (y == sills[0] or x == 0)) for y in sills for x in BAYS]
+    details = [front_of(part) for part in details]
     flank = join(*[flat_window(x, y) for y in [1.2, *sills] for x in (-3, 0, 3)])
     details += [put(flank, side * WIDTH / 2, 0, middle, side * 90) for side in (-1, 1)]
     details = shaded(join(*details), 0.5, [body])
@@ -180,7 +177,7 @@ def house(style):
     bands = [
         box(0, 0, middle, WIDTH + 0.08, 0.55, DEPTH + 0.08, p.STONE * 0.8),
         box(0, GROUND_FLOOR - 0.12, middle, WIDTH + 0.12, 0.16, DEPTH + 0.12, style.trim),
-        box(0, height - 0.1, middle, WIDTH + 0.3, 0.3, DEPTH + 0.5, style.trim, 0.07),
+        box(0, height - 0.1, middle, WIDTH + 0.3, 0.3, DEPTH + 0.5, style.trim),
     ]
     top = [box(2.4, 0.8, -3.4, 0.8, 2.6, 0.7, p.BRICK), box(2.4, 3.4, -3.4, 1, 0.18, 0.9, p.STONE)]
     if style.gable:
@@ -193,14 +190,14 @@ def house(style):
 
 def clock_tower():
     hands = plate(0, 16.9, 2.68, 0.16, 1.2, p.IRON), plate(0.35, 16.9, 2.68, 0.85, 0.16, p.IRON)
-    clock = disc(0, 17, 2.6, 1.65, p.TEAL, 20), disc(0, 17, 2.64, 1.4, p.WHITE, 20), *hands
+    clock = disc(0, 17, 2.6, 1.65, p.TEAL, 20), disc(0, 17, 2.64, 1.4, p.WHITE * 0.8, 20).material(GLOW), *hands
     arches = [join(plate(x, 20.6, 2.03, 1, 1.8, p.NAVY), disc(x, 22.4, 2.03, 0.5, p.NAVY)) for x in (-0.85, 0.85)]
     face = join(*clock, *arches, *[put(flat_window(0, y), z=2.5) for y in (7, 11)])
     spire = turned([(24, 3.4), (25.5, 1.9), (30, 0)], p.TEAL, 4).faceted()
     return join(
         walls(5, 5, 19.6, p.SAND),
         put(walls(4, 4, 4.4, p.CREAM), y=19.6),
-        *[box(0, y, 0, width, 0.45, width, p.WHITE, 0.1) for y, width in ((5, 5.4), (14.2, 5.4), (19.5, 5.7), (23.7, 4.7))],
+        *[box(0, y, 0, width, 0.45, width, p.WHITE) for y, width in ((5, 5.4), (14.2, 5.4), (19.5, 5.7), (23.7, 4.7))],
         *[put(face, yaw=yaw) for yaw in turn(4)],
         put(spire, yaw=45),
         ball(0, 30.1, 0, 0.35, p.AMBER),
@@ -208,10 +205,17 @@ def clock_tower():
     )
 
 
+def lit_up(mesh):
+    mesh.colors[:] = mix(p.BUTTER, p.CREAM, 0.4) * 0.8
+    return mesh.material(GLOW)
+
+
 def tower_block(width, height, paint):
     rows = np.arange(height - 4, height * 0.3, -4)
     glass = mix(paint, color("#6F8FB5"), 0.6)
     windows = [plate(x * width, y, width / 2 + 0.1, width * 0.17, 2, glass) for y in rows for x in (-0.28, 0, 0.28)]
+    # Some panes always shine. By day they pass for reflections.
+    windows = [plain if chance.random() < 0.7 else lit_up(plain) for plain in windows]
     if height < 24:
         top = put(turned([(0, width * 0.78), (4, 0)], p.TILE, 4).faceted(), y=height, yaw=45)
     else:
@@ -223,7 +227,7 @@ def skyline():
     """A quarter of the horizon, centred on +Z: blocks, and hills behind them."""
     paints = (p.CREAM, p.PEACH, p.SKY, p.SAND, p.ROSE, p.STEEL)
     blocks = []
-    for distance, count, heights in ((105, 11, (13, 23)), (150, 10, (26, 50))):
+    for distance, count, heights in ((105, 11, (11, 19)), (150, 9, (25, 44))):
         for azimuth in (np.arange(count) + 0.5) * 90 / count - 45:
             block = tower_block(chance.uniform(11, 15), chance.uniform(*heights), chance.choice(paints))
             away = varied(distance)

@@ -12,7 +12,7 @@ from .nature import pot_plant, trailing_plant
 from .parts import ball, box, bud, chance, disc, drum, furnished, plate, put, rod, tiles, turned, varied
 
 LEFT, NEAR, RIGHT, FAR, HEIGHT = -3.8, -6, 3.8, 5, 3.7
-PLASTER, CHALKBOARD = color("#F7DDB4"), color("#2F4440")
+PLASTER, DADO, CHALKBOARD = color("#F7DDB4"), color("#4E9683"), color("#2F4440")
 
 
 def espresso_machine():
@@ -66,13 +66,13 @@ def back_bar():
     stock = [*jars[:3], trailing_plant(p.WHITE), *cups, *jars[2:], *cups[:2], pot_plant(0.4, p.CORAL), *jars[:4], *cups]
     return join(
         put(glaze.transform(rotation(X, 90)), z=0.04),
-        put(f.counter(5.4, p.CREAM, 0.95, 0.5), -0.3, 0, 0.27),
+        put(f.counter(5.4, p.WOOD, 0.95, 0.5), -0.3, 0, 0.27),
         put(f.shelf(5.2, stock), -0.3, 1.85),
-        *[put(menu_board(), x, 2.35) for x in (-1.5, -0.5, 0.5)],
-        put(f.wall_clock(), 1.6, 2.75),
-        put(espresso_machine(), 0.25, 0.95, 0.28),
-        put(grinder(), -1.05, 0.95, 0.25),
-        put(grinder(), -1.3, 0.95, 0.25),
+        *[put(menu_board(), x, 2.35) for x in (-1.1, -0.1, 0.9)],
+        put(f.wall_clock(), 2, 2.75),
+        put(espresso_machine(), 0.6, 0.95, 0.28),
+        put(grinder(), -0.65, 0.95, 0.25),
+        put(grinder(), -0.9, 0.95, 0.25),
         put(pot_plant(0.6, p.WHITE), 1.5, 0.95, 0.3),
         put(pastry_tray(), -2, 0.95, 0.3),
     )
@@ -104,29 +104,28 @@ def hanging_plant(drop, paint):
 
 
 def overhead():
-    beams = [box(0, -0.2, z, RIGHT - LEFT, 0.2, 0.18, p.WOOD) for z in np.arange(-4.6, FAR, 1.5)]
-    lamps = [put(f.pendant(1.15, p.AMBER), x, 0, 2.9) for x in (-1.2, -0.15, 1.15, 2.2)]
+    beams = [box(0, -0.2, z, RIGHT - LEFT, 0.2, 0.18, p.OAK) for z in np.arange(-4.6, FAR, 1.5)]
+    lamps = [put(f.pendant(1.15, p.AMBER), x, 0, 2.9) for x in (-1.15, 1.7, 2.7)]
     lamps += [put(f.pendant(1.2, p.TEAL), -2.8, 0, z) for z in (-1.6, 1.4)]
-    strings = [f.string_lights((LEFT, -0.2, a), (RIGHT, -0.2, b), 0.35, 22) for a, b in ((-1.6, 1.4), (1.4, -0.1))]
+    strings = [f.string_lights((LEFT, -0.2, a), (RIGHT, -0.2, b), 0.35, 22) for a, b in ((-0.1, 1.4), (1.4, 2.9))]
     plants = [put(hanging_plant(0.85, paint), x, 0, z) for x, z, paint in ((-2, 2.9, p.WHITE), (1.9, 1.4, p.CORAL), (-3.2, 2.9, p.BUTTER))]
     return put(join(*beams, *lamps, *strings, *plants), y=HEIGHT)
 
 
 def cafe():
     def plain(length):
-        return f.wall(length, HEIGHT, PLASTER, p.PINE)
+        return f.wall(length, HEIGHT, PLASTER, DADO)
 
     def glazed(length):
-        return f.wall(length, HEIGHT, PLASTER, p.PINE, [(x, 0.85, x + 2.5, 3) for x in (-4.6, -1.4, 1.8)])
+        return f.wall(length, HEIGHT, PLASTER, DADO, [(x, 0.85, x + 2.5, 3) for x in (-4.6, -1.4, 1.8)])
 
-    shell, woodwork = f.room(LEFT, NEAR, RIGHT, FAR, HEIGHT, (plain, plain, plain, glazed), p.CREAM)
+    shell, woodwork = f.room(LEFT, NEAR, RIGHT, FAR, HEIGHT, (plain, plain, plain, glazed), p.WHITE)
     paints = (p.CREAM, color("#D9926B"))
-    floor = tiles(LEFT, NEAR, RIGHT, FAR, 0.475, 0.475, lambda column, row: varied(paints[(column + row) % 2], 0.04))
-    on_counter = [(cake_stand(p.PINK), -1.3), (pastry_tray(), -0.65), (cake_stand(p.WALNUT), -0.05), (f.cup(p.TEAL), 0.8)]
+    floor = tiles(LEFT, NEAR, RIGHT, FAR, 0.475, 0.5, lambda column, row: varied(paints[(column + row) % 2], 0.04))
+    on_counter = [(cake_stand(p.PINK), -1.3), (pastry_tray(), -0.55), (f.cup(p.TEAL), 0.33), (cake_stand(p.WALNUT), 0.75)]
     on_counter += [(till(), 1.25), (f.vase(p.WHITE), 1.7), (f.jar(p.AMBER), 2.1), (pastry_tray(), 2.7)]
-    tables = ((-2.8, 1.7, 75), (-2.8, -1.4, 95), (-2.6, -4.2, 80), (2.2, -1.2, 90), (-1.35, -1.3, 20))
+    tables = ((-2.8, 1.7, 75), (-2.8, -1.8, 95), (1.25, -0.75, 60), (-1.15, -0.85, 115))
     furniture = join(
-        woodwork,
         put(back_bar(), 0, 0, FAR, 180),
         put(f.counter(5, p.TEAL), 0.75, 0, 2.95, 180),
         *[put(thing, x, 1, 2.95) for thing, x in on_counter],
@@ -137,4 +136,4 @@ def cafe():
         put(door(0, p.TEAL, p.WHITE), 0, 0, NEAR),
         overhead(),
     )
-    return furnished(join(shell, floor), furniture)
+    return furnished(floor, shell, woodwork, furniture)

@@ -13,8 +13,8 @@ from .parts import varied
 from .street import duck
 
 HORIZON = 420
-ROAD_LEVEL = -0.12
-FLAGSTONE, GRAVEL = color("#E2CDB0"), color("#E9D3A6")
+ROAD_LEVEL, JOINT = -0.12, 0.015
+FLAGSTONE, GRAVEL = color("#E0BF9A"), color("#E6C995")
 BELOW = (0, -999, 0)
 
 
@@ -22,20 +22,26 @@ def land(paint, y):
     return turned([(y, HORIZON), (y, 60), (y, 0)], paint, 12)
 
 
-def mosaic(rings, y=0.006):
+def mosaic(rings, y=0.012):
     """Circles of paving, from rows of (outer radius, stones, their colours in turn)."""
     stones, inner = [], 0
     for outer, count, paints in rings:
         for i, a in enumerate(turn(count)):
             b = a + 360 / count
             corners = [(sin(t) * r, y, cos(t) * r) for t, r in ((a, outer), (b, outer), (b, inner), (a, inner))]
-            stones.append(polygon(corners[: 4 if inner else 3], varied(paints[i % len(paints)], 0.07)))
-        inner = outer
-    return join(*stones)
+            stone = polygon(corners[: 4 if inner else 3], varied(paints[i % len(paints)], 0.13))
+            stones.append(stone)
+        inner = outer + JOINT
+    joints = turned([(y / 2, inner * 0.99), (y / 2, 0)], p.STONE * 0.6, 24)
+    return join(joints, *stones)
+
+
+def flagstone(column, row):
+    return varied(FLAGSTONE, 0.12)
 
 
 def pavement(left, near, right, far, size):
-    stones = tiles(left, near, right, far, size * 1.5, size, lambda column, row: varied(FLAGSTONE, 0.07), 0.5)
+    stones = tiles(left, near, right, far, size * 1.5, size, flagstone, 0.5, 0.16)
     return join(stones, *kerbs(left, near, right, far))
 
 
@@ -55,13 +61,15 @@ def town_square():
     markings += [patch(-0.07, z, 0.07, z + 1.5, paint_level, p.CREAM) for z in range(20, 50, 3)]
     markings += [patch(x - 0.25, 15.4, x + 0.25, 17.6, paint_level, p.WHITE) for x in np.linspace(-1.8, 1.8, 5)]
     markings += [patch(x - 1, z, x + 1, z + 0.5, paint_level, p.WHITE) for x in (-4, 4) for z in np.linspace(9.6, 13.9, 6)]
-    north = pavement(2.5, 15, 38, 51, 1.5)
-    wing = pavement(13.3, -24, 38, 9, 3)
+    north = pavement(2.5, 15, 38, 51, 4)
+    wing = pavement(13.3, -24, 38, 9, 5.5)
     warm = mix(p.TILE, p.SAND, 0.45)
-    rings = [(0.7, 8, (warm, p.CREAM)), (0.9, 16, (p.STONE * 0.8,))]
-    rings += [(radius, round(radius * 9), (p.CREAM * 0.9,)) for radius in (1.5, 2.1, 2.7, 3.3)]
-    rings += [(3.75, 48, (warm, warm * 0.85)), (3.95, 48, (p.STONE * 0.8,))]
-    square = pavement(-13, -24, 13, 9, 0.75)
+    rings = [(0.6, 12, (warm, p.CREAM)), (0.8, 24, (p.SAGE,))]
+    rings += [(radius, 24, (p.SAND,)) for radius in (1.25, 1.7)] + [(2.15, 48, (p.SAND,))]
+    rings += [(2.45, 48, (warm, p.CREAM * 0.9)), (2.65, 48, (warm * 0.8,))]
+    fine = tiles(-6, -6, 6, 9, 0.9, 0.6, flagstone, 0.5, 0.16)
+    borders = [(-13, -24, 13, -6), (-13, -6, -6, 9), (6, -6, 13, 9)]
+    square = join(fine, *[tiles(*border, 1.8, 1.2, flagstone, 0.5) for border in borders], *kerbs(-13, -24, 13, 9))
     ground = join(land(p.ASPHALT, ROAD_LEVEL), square, mosaic(rings), north, north.mirrored(), wing, wing.mirrored())
     return join(ground, *markings).material(PAVING)
 
@@ -100,7 +108,7 @@ def meadow(count):
     """Tufts and daisies, scattered to the left and right of the main path."""
     plants = []
     for _ in range(count):
-        azimuth, distance = chance.uniform(22, 160) * chance.choice((-1, 1)), chance.uniform(4.4, 7.5)
+        azimuth, distance = chance.uniform(22, 160) * chance.choice((-1, 1)), chance.uniform(3.1, 6.5)
         x, z = sin(azimuth) * distance, cos(azimuth) * distance
         plants += [put(tuft(varied(p.LIME, 0.2), 0.22), x, 0, z), bud(x + 0.1, 0.16, z, 0.04, chance.choice(p.FLOWERS))]
     return join(*plants)
@@ -108,14 +116,14 @@ def meadow(count):
 
 def park():
     """A round of gravel, the paths that leave it, and a pond around X 7, Z 11."""
-    rings = [(0.8, 8, (p.SAND, p.CREAM))] + [(r, round(r * 8), (GRAVEL,)) for r in (1.5, 2.2, 2.9, 3.6)]
-    rings.append((3.9, 40, (mix(p.TILE, p.SAND, 0.4),)))
+    rings = [(0.6, 12, (p.SAND, p.CREAM)), (1.2, 24, (GRAVEL,))] + [(r, 36, (GRAVEL,)) for r in (1.8, 2.4)]
+    rings.append((2.7, 36, (mix(p.TILE, p.SAND, 0.4),)))
     paths = [
-        path([(0, 3), (0.7, 7), (0.2, 12), (-0.8, 17), (1, 23)], 2, 0),
-        path([(0, -3), (-0.4, -8), (1.5, -14), (0, -23)], 2.2, 0),
+        path([(0, 2), (0.7, 7), (0.2, 12), (-0.8, 17), (1, 23)], 2, 0),
+        path([(0, -2), (-0.4, -8), (1.5, -14), (0, -23)], 1.8, 0),
         path([(0.4, 6), (-2.2, 7.5), (-3.6, 10)], 1.5, -0.005),
         path([(0.3, 10), (2, 11.6), (4, 12)], 1.4, -0.005),
         path([(10, 12), (14, 11), (21, 6)], 1.4, -0.005),
-        path([(-3, -0.5), (-7, 1.2), (-13, 4), (-22, 3)], 1.6, 0),
+        path([(-2, -0.2), (-7, 1.2), (-13, 4), (-22, 3)], 1.6, 0),
     ]
     return join(lawn(), mosaic(rings).material(PAVING), *paths, put(pond(), 7, 0, 11), meadow(46))

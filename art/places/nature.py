@@ -6,13 +6,13 @@ from lib.mesh import join
 from .palette import FLOWERS, LEAF, LIME, SOIL, STONE, WALNUT, WHITE
 from .parts import LEAVES, ball, box, bud, chance, graded, put, rod, shaded, turned, varied
 
-UNDERSIDE, SUNNY_SIDE = color("#9DB8C4"), color("#FFFFDC")
+UNDERSIDE, SUNNY_SIDE = color("#C2D2DA"), color("#FFFFDC")
 
 
-def crown(puffs, sides=9, rows=6):
+def crown(puffs, sides=9, rows=5):
     """From rows of (x, y, z, radius)."""
     mesh = join(*[ball(x, y, z, (r, r * 0.88, r), varied(0.92), sides, rows) for x, y, z, r in puffs])
-    mesh.normals = unit(mesh.normals + 0.5 * unit(mesh.positions - mesh.positions.mean(axis=0)))
+    mesh.normals = unit(mesh.normals + 0.5 * unit(mesh.positions - mesh.positions.mean(axis=0)) + (0, 0.45, 0))
     return shaded(graded(mesh, UNDERSIDE, SUNNY_SIDE), 0.9).material(LEAVES)
 
 
@@ -57,7 +57,7 @@ def blossoms(width, depth, count, paints, size=0.06):
 
 def planter():
     trough = box(0, 0, 0, 1.5, 0.42, 0.6, STONE, 0.05)
-    return shaded(join(trough, put(blossoms(1.3, 0.48, 18, FLOWERS[:4]), y=0.44)), 0.3)
+    return shaded(join(trough, put(blossoms(1.3, 0.48, 12, FLOWERS[:4], 0.07), y=0.44)), 0.3)
 
 
 def flower_bed():

@@ -56,6 +56,19 @@ def two_sided(mesh):
     return join(mesh, mesh.copy().flip())
 
 
+def front_of(mesh):
+    """Without the faces that look backwards, for things on a wall."""
+    a, b, c = mesh.positions[mesh.triangles.T]
+    return only(mesh, unit(np.cross(b - a, c - a))[:, 2] > -0.5)
+
+
+def only(mesh, kept):
+    """A copy with some of the triangles."""
+    part = mesh.copy()
+    part.triangles, part.materials = mesh.triangles[kept], mesh.materials[kept]
+    return part
+
+
 def box(x, y, z, width, height, depth, paint, bevel=0):
     """By the middle of its underside. It has 12 triangles, and 60 with a bevel."""
     if bevel:
@@ -141,12 +154,13 @@ def shaded(mesh, reach=0.6, neighbours=()):
     return mesh.tint(OUTDOOR_SHADE, occlusion.occlusion(mesh, [mesh, ground, *neighbours], reach, RAYS))
 
 
-def furnished(shell, furniture):
-    """Bakes a room's floor, walls and ceiling together with what stands in it."""
-    room = [shell, furniture]
-    shell.tint(INDOOR_SHADE, occlusion.occlusion(shell, room, 0.9, 3 * RAYS, solid=True))
+def furnished(floor, shell, woodwork, furniture):
+    """Bakes a room together with what stands in it. Woodwork is too thin to shade the coarse walls evenly."""
+    room = [floor, shell, furniture]
+    floor.tint(INDOOR_SHADE, occlusion.occlusion(floor, room, 0.9, 3 * RAYS, solid=True))
+    shell.tint(INDOOR_SHADE, 0.8 * occlusion.occlusion(shell, room, 1.2, 3 * RAYS))
     furniture.tint(INDOOR_SHADE, occlusion.occlusion(furniture, room, 0.3, RAYS))
-    whole = join(shell, furniture)
+    whole = join(*room, woodwork)
     whole.materials[whole.materials == PAINT] = ROOM
     return whole
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/GameManager.h"
+#include "app/managers/CameraManager.h"
 #include "conversation/session/SessionState.h"
 #include "conversation/session/SessionSummaryState.h"
 #include "conversation/stage/ChooseableCharacterController.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double SUNRISE = 7;
 constexpr double SUNSET = 19;
 constexpr size_t GROUP_SIZE = 3;
+constexpr float GROUP_FIELD_OF_VIEW = 70;
 constexpr float FACE_HEIGHT = 1.45f;
 
 std::pair<std::string, float> WordAndNumber(const std::string& text) {
@@ -37,7 +39,8 @@ auto Named(const std::string& name) {
     throw std::runtime_error("The level has no " + name);
 }
 
-void Look(Vec3 from, Vec3 at, float orbit) {
+void Look(Vec3 from, Vec3 at, float orbit, float fieldOfView = 60) {
+    GameManager::Instance->CameraManager->SetFieldOfView(fieldOfView);
     const Vec3 eye = at + AngleAxis(orbit, Axis::UP) * (from - at);
     GameManager::Instance->PlayerController->SetPlayerPosition(eye, LookRotation(at - eye));
 }
@@ -56,6 +59,7 @@ void LevelTour::Created() {
 
 void LevelTour::LoadLevel(const std::string& scene) {
     Scenes::LoadNow(scene);
+    GameManager::Instance->CameraManager->InitScene();
 }
 
 void LevelTour::SetWeather(const std::string& conditionAndHour) {
@@ -85,7 +89,7 @@ void LevelTour::ShowView(const std::string& nameAndOrbit) {
             sum += points.emplace_back(spot->GetCharacterPositionTransform())->Position();
         }
         StandPeopleAt(points);
-        Look(eye, sum / static_cast<float>(points.size()) + Axis::UP * view->cameraTargetMaxY, orbit);
+        Look(eye, sum / static_cast<float>(points.size()) + Axis::UP * view->cameraTargetMaxY, orbit, GROUP_FIELD_OF_VIEW);
     }
     // Without a session there is no group to put the weather around, so it goes straight ahead, as for a summary.
     SessionSummaryState::OnViewChoosen.Raise(view);
