@@ -23,25 +23,40 @@ def curtain(paint):
         vectors(0.2 - width * across, y, 0.14 + 0.04 * sin(across * 1440))
         for y, width in ((0, 0.5), (-0.6, 0.46), (-1.1, 0.34), (-1.35, 0.2), (-1.6, 0.27), (-2.1, 0.3))
     ]
-    return join(painted(loft(rows, closed=False, inside=-9 * Z), paint), box(0.1, -1.38, 0.14, 0.23, 0.05, 0.12, p.WHITE))
+    return join(
+        painted(loft(rows, closed=False, inside=-9 * Z), paint), box(0.1, -1.38, 0.14, 0.23, 0.05, 0.12, p.WHITE)
+    )
 
 
 def globe():
-    lands = [ball(x, 0.2 + y, z, size, p.LIME) for x, y, z, size in ((-0.03, 0.04, 0.04, 0.065), (0.04, -0.03, 0.05, 0.055), (0, 0.02, -0.05, 0.07))]
+    lands = [
+        ball(x, 0.2 + y, z, size, p.LIME)
+        for x, y, z, size in ((-0.03, 0.04, 0.04, 0.065), (0.04, -0.03, 0.05, 0.055), (0, 0.02, -0.05, 0.07))
+    ]
     meridian = rod([(sin(a) * 0.135, 0.2 - cos(a) * 0.135, 0) for a in range(0, 181, 30)], 0.008, p.AMBER, 4)
-    return join(turned([(0, 0.07), (0.02, 0.06), (0.07, 0.01)], p.WALNUT), ball(0, 0.2, 0, 0.115, p.BLUE, 12, 8), meridian, *lands)
+    return join(
+        turned([(0, 0.07), (0.02, 0.06), (0.07, 0.01)], p.WALNUT),
+        ball(0, 0.2, 0, 0.115, p.BLUE, 12, 8),
+        meridian,
+        *lands,
+    )
 
 
 def sleeping_cat():
     ears = [turned([(0, 0.035), (0.06, 0)], GINGER * 0.8, 4).move((0.15 + side * 0.045, 0.14, 0.1)) for side in (-1, 1)]
     eyes = [box(0.15 + side * 0.033, 0.095, 0.172, 0.028, 0.006, 0.01, p.WALNUT) for side in (-1, 1)]
     tail = rod([(-0.18, 0.05, 0), (-0.2, 0.04, 0.11), (-0.1, 0.035, 0.17), (0.03, 0.035, 0.17)], 0.03, GINGER * 0.85, 6)
-    body, head = ball(0, 0.08, 0, (0.21, 0.11, 0.14), GINGER, 10, 6), ball(0.15, 0.09, 0.1, (0.085, 0.072, 0.078), GINGER, 10, 6)
+    body, head = ball(0, 0.08, 0, (0.21, 0.11, 0.14), GINGER, 10, 6), ball(
+        0.15, 0.09, 0.1, (0.085, 0.072, 0.078), GINGER, 10, 6
+    )
     return join(body, head, ball(0.15, 0.065, 0.16, (0.035, 0.025, 0.025), p.WHITE), tail, *ears, *eyes)
 
 
 def coffee_table():
-    pile = [put(box(0, 0.41 + i * 0.035, 0, 0.24, 0.033, 0.17, paint), 0.2, 0, 0.08, i * 25) for i, paint in enumerate((p.NAVY, p.CORAL))]
+    pile = [
+        put(box(0, 0.41 + i * 0.035, 0, 0.24, 0.033, 0.17, paint), 0.2, 0, 0.08, i * 25)
+        for i, paint in enumerate((p.NAVY, p.CORAL))
+    ]
     things = put(f.cup(p.WHITE), -0.05, 0.41, 0.2, scale=1.2), put(f.vase(p.WHITE), -0.24, 0.41, -0.04, scale=1.1)
     return join(drum(0, 0.37, 0, 0.46, 0.04, p.OAK, 20), f.legs(0.48, 0.48, 0.37, p.WALNUT), *pile, *things)
 
@@ -49,7 +64,9 @@ def coffee_table():
 def suitcase():
     straps = [box(x, -0.002, 0, 0.035, 0.426, 0.21, p.WALNUT) for x in (-0.17, 0.17)]
     handle = rod([(-0.08, 0.41, 0), (-0.06, 0.47, 0), (0.06, 0.47, 0), (0.08, 0.41, 0)], 0.013, p.WALNUT)
-    return join(box(0, 0, 0, 0.6, 0.42, 0.2, p.CORAL, 0.035), handle, *straps, box(0, 0.18, 0.1, 0.14, 0.1, 0.006, p.CREAM))
+    return join(
+        box(0, 0, 0, 0.6, 0.42, 0.2, p.CORAL, 0.035), handle, *straps, box(0, 0.18, 0.1, 0.14, 0.1, 0.006, p.CREAM)
+    )
 
 
 def window_wall():
@@ -72,8 +89,13 @@ def window_wall():
 
 def side_walls():
     rows = [[f.books(0.5), f.books(0.5)], [f.books(0.45), f.jar(p.TEAL)], [f.vase(p.CORAL), f.books(0.45)]] * 2
-    gallery = [put(f.picture(0.55, 0.7, sky, land), x, 1.9) for x, sky, land in ((-0.4, p.PEACH, p.NAVY), (0.4, p.BUTTER, p.SAGE))]
-    sideboard = join(f.counter(1.6, p.OAK, 0.8, 0.4), put(pot_plant(0.6, p.BLUE), 0.5, 0.8), put(f.books(0.5), -0.3, 0.8))
+    gallery = [
+        put(f.picture(0.55, 0.7, sky, land), x, 1.9)
+        for x, sky, land in ((-0.4, p.PEACH, p.NAVY), (0.4, p.BUTTER, p.SAGE))
+    ]
+    sideboard = join(
+        f.counter(1.6, p.OAK, 0.8, 0.4), put(pot_plant(0.6, p.BLUE), 0.5, 0.8), put(f.books(0.5), -0.3, 0.8)
+    )
     return join(
         put(f.bookcase(1.2, rows[:5]), LEFT, 0, 1.2, 90),
         put(f.sofa(0.95, p.AMBER, (p.CREAM,)), LEFT + 0.6, 0, -0.4, 70),

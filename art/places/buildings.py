@@ -98,7 +98,9 @@ def shop_front(style):
         for y in (1.02, 1.67)
         for x in np.linspace(-2.85, 0.75, 8)
     ]
-    emblem = join(disc(0, 0, 0.02, 0.42, style.accent), disc(0, 0, 0.03, 0.33, p.CREAM), disc(0, 0, 0.04, 0.19, style.goods[0]))
+    emblem = join(
+        disc(0, 0, 0.02, 0.42, style.accent), disc(0, 0, 0.03, 0.33, p.CREAM), disc(0, 0, 0.04, 0.19, style.goods[0])
+    )
     return join(
         box(0, 0, 0, 7.3, 3.45, 0.24, style.accent),
         box(0, 3.45, 0.06, 7.5, 0.12, 0.36, style.trim),
@@ -126,7 +128,9 @@ def roof(span, length, rise, tiles, wall):
         (y0, z0), (y1, z1) = [(rise * t, eaves * (1 - t)) for t in (i / courses, (i + 1) / courses)]
         top = polygon([(-half, y0 + 0.14, z0), (half, y0 + 0.14, z0), (half, y1, z1), (-half, y1, z1)], varied(tiles))
         slope += [graded(top, 1.05, 0.8), plate(0, y0, z0, length, 0.14, tiles * 0.6)]
-    slope.append(polygon([(-half, 0, eaves), (-half, rise - 0.02, 0), (half, rise - 0.02, 0), (half, 0, eaves)], tiles * 0.5))
+    slope.append(
+        polygon([(-half, 0, eaves), (-half, rise - 0.02, 0), (half, rise - 0.02, 0), (half, 0, eaves)], tiles * 0.5)
+    )
     end = polygon([(-span / 2 - 0.3, 0, 0), (span / 2 + 0.3, 0, 0), (0, rise, 0)], wall)
     verge = rod([(-eaves, 0.02, 0.25), (0, rise + 0.02, 0.25)], 0.13, p.WHITE, 4)
     gable = join(end, verge, verge.mirrored(), disc(0, rise * 0.4, 0.03, 0.5, p.WHITE))
@@ -137,7 +141,9 @@ def roof(span, length, rise, tiles, wall):
 
 def dormer(style):
     hood = turned([(1.15, 0.95), (1.75, 0)], style.roof, 4).faceted()
-    return join(box(0, 0, -0.6, 1.15, 1.15, 1.2, style.wall), glazing(0, 0.3, 0.6, 0.65, p.WHITE), put(hood, 0, 0, -0.55, 45))
+    return join(
+        box(0, 0, -0.6, 1.15, 1.15, 1.2, style.wall), glazing(0, 0.3, 0.6, 0.65, p.WHITE), put(hood, 0, 0, -0.55, 45)
+    )
 
 
 def walls(width, depth, height, paint):

@@ -40,7 +40,11 @@ def cake_stand(icing):
 
 
 def pastry_tray():
-    buns = [ball(x, 0.05, z, (0.07, 0.04, 0.05), varied(p.AMBER * 0.75, 0.2)) for x in (-0.16, 0, 0.16) for z in (-0.07, 0.07)]
+    buns = [
+        ball(x, 0.05, z, (0.07, 0.04, 0.05), varied(p.AMBER * 0.75, 0.2))
+        for x in (-0.16, 0, 0.16)
+        for z in (-0.07, 0.07)
+    ]
     return join(box(0, 0, 0, 0.54, 0.025, 0.32, p.WALNUT), *buns)
 
 
@@ -54,7 +58,10 @@ def menu_board():
     lines = [plate(0, 0.62, 0.045, 0.4, 0.045, p.BUTTER)]
     for y in np.linspace(0.12, 0.48, 4):
         length = chance.uniform(0.25, 0.42)
-        lines += [plate(0.3 - length / 2, y, 0.045, length, 0.022, p.WHITE), disc(-0.28, y + 0.01, 0.045, 0.022, p.ROSE, 6)]
+        lines += [
+            plate(0.3 - length / 2, y, 0.045, length, 0.022, p.WHITE),
+            disc(-0.28, y + 0.01, 0.045, 0.022, p.ROSE, 6),
+        ]
     return join(box(0, 0, 0.02, 0.86, 0.8, 0.04, p.WOOD), plate(0, 0.04, 0.042, 0.78, 0.72, CHALKBOARD), *lines)
 
 
@@ -100,15 +107,21 @@ def reading_corner():
 
 
 def hanging_plant(drop, paint):
-    return join(rod([(0, 0, 0), (0, 0.25 - drop, 0)], 0.006, p.WALNUT, 3), put(trailing_plant(paint), y=-drop, scale=1.4))
+    return join(
+        rod([(0, 0, 0), (0, 0.25 - drop, 0)], 0.006, p.WALNUT, 3), put(trailing_plant(paint), y=-drop, scale=1.4)
+    )
 
 
 def overhead():
     beams = [box(0, -0.2, z, RIGHT - LEFT, 0.2, 0.18, p.OAK) for z in np.arange(-4.6, FAR, 1.5)]
     lamps = [put(f.pendant(1.15, p.AMBER), x, 0, 2.9) for x in (-1.15, 1.7, 2.7)]
     lamps += [put(f.pendant(1.2, p.TEAL), -2.8, 0, z) for z in (-1.6, 1.4)]
-    strings = [f.string_lights((LEFT, -0.2, a), (RIGHT, -0.2, b), 0.35, 22) for a, b in ((-0.1, 1.4), (1.4, 2.9))]
-    plants = [put(hanging_plant(0.85, paint), x, 0, z) for x, z, paint in ((-2, 2.9, p.WHITE), (1.9, 1.4, p.CORAL), (-3.2, 2.9, p.BUTTER))]
+    lamps += [put(f.pendant(0.6, p.CORAL), x, 0, 0.5) for x in (-0.65, 0.85)]
+    strings = [f.string_lights((LEFT, -0.2, a), (RIGHT, -0.2, b), 0.35, 22) for a, b in ((-1.6, 1.4), (1.4, 2.9))]
+    plants = [
+        put(hanging_plant(0.85, paint), x, 0, z)
+        for x, z, paint in ((-2, 2.9, p.WHITE), (1.9, 1.4, p.CORAL), (-3.2, 2.9, p.BUTTER))
+    ]
     return put(join(*beams, *lamps, *strings, *plants), y=HEIGHT)
 
 
@@ -122,16 +135,24 @@ def cafe():
     shell, woodwork = f.room(LEFT, NEAR, RIGHT, FAR, HEIGHT, (plain, plain, plain, glazed), p.WHITE)
     paints = (p.CREAM, color("#D9926B"))
     floor = tiles(LEFT, NEAR, RIGHT, FAR, 0.475, 0.5, lambda column, row: varied(paints[(column + row) % 2], 0.04))
-    on_counter = [(cake_stand(p.PINK), -1.3), (pastry_tray(), -0.55), (f.cup(p.TEAL), 0.33), (cake_stand(p.WALNUT), 0.75)]
+    on_counter = [
+        (cake_stand(p.PINK), -1.3),
+        (pastry_tray(), -0.55),
+        (f.cup(p.TEAL), 0.33),
+        (cake_stand(p.WALNUT), 0.75),
+    ]
     on_counter += [(till(), 1.25), (f.vase(p.WHITE), 1.7), (f.jar(p.AMBER), 2.1), (pastry_tray(), 2.7)]
-    tables = ((-2.8, 1.7, 75), (-2.8, -1.8, 95), (1.25, -0.75, 60), (-1.15, -0.85, 115))
+    tables = ((-2.8, 1.7, 75), (-2.8, -1.8, 95), (1.45, -0.9, 50), (-1.35, -0.9, 125))
     furniture = join(
         put(back_bar(), 0, 0, FAR, 180),
         put(f.counter(5, p.TEAL), 0.75, 0, 2.95, 180),
         *[put(thing, x, 1, 2.95) for thing, x in on_counter],
         put(reading_corner(), RIGHT, 0, 0, -90),
         *[put(f.bistro_set(chance.choice((p.TEAL, p.AMBER))), x, 0, z, yaw) for x, z, yaw in tables],
-        *[put(pot_plant(0.5, paint), LEFT + 0.1, 0.88, z) for z, paint in ((3.5, p.CORAL), (2.1, p.TEAL), (-0.2, p.BUTTER))],
+        *[
+            put(pot_plant(0.5, paint), LEFT + 0.1, 0.88, z)
+            for z, paint in ((3.5, p.CORAL), (2.1, p.TEAL), (-0.2, p.BUTTER))
+        ],
         put(pot_plant(1.9, p.TILE), -3.1, 0, 4.3),
         put(door(0, p.TEAL, p.WHITE), 0, 0, NEAR),
         overhead(),

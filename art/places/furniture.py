@@ -20,7 +20,9 @@ def wall(length, height, paint, dado, windows=()):
     bare = [panel(-half, 0, half, rail, dado)]
     edges = [-half] + [edge for left, _, right, _ in windows for edge in (left, right)] + [half]
     bare += [panel(left, rail, right, height, paint) for left, right in zip(edges[::2], edges[1::2])]
-    woodwork = [box(0, y, 0, length, size, 0.07, p.WHITE) for y, size in ((0, 0.14), (rail - 0.05, 0.06), (height - 0.12, 0.12))]
+    woodwork = [
+        box(0, y, 0, length, size, 0.07, p.WHITE) for y, size in ((0, 0.14), (rail - 0.05, 0.06), (height - 0.12, 0.12))
+    ]
     for left, bottom, right, top in windows:
         bare.append(panel(left, top, right, height, paint))
         woodwork.append(put(window_frame(right - left, top - bottom), (left + right) / 2, bottom))
@@ -28,8 +30,14 @@ def wall(length, height, paint, dado, windows=()):
 
 
 def window_frame(width, height):
-    uprights = [box(x * width, 0, -0.04, size, height, size + 0.06, p.WHITE) for x, size in ((-0.5, 0.11), (-1 / 6, 0.04), (1 / 6, 0.04), (0.5, 0.11))]
-    bars = [box(0, y, -0.04, width + 0.11, size, size + 0.05, p.WHITE) for y, size in ((height * 0.72, 0.04), (height - 0.02, 0.13))]
+    uprights = [
+        box(x * width, 0, -0.04, size, height, size + 0.06, p.WHITE)
+        for x, size in ((-0.5, 0.11), (-1 / 6, 0.04), (1 / 6, 0.04), (0.5, 0.11))
+    ]
+    bars = [
+        box(0, y, -0.04, width + 0.11, size, size + 0.05, p.WHITE)
+        for y, size in ((height * 0.72, 0.04), (height - 0.02, 0.13))
+    ]
     return join(*uprights, *bars, box(0, -0.04, 0.02, width + 0.3, 0.07, 0.36, p.WHITE, 0.02))
 
 
@@ -37,7 +45,10 @@ def room(left, near, right, far, height, walls, ceiling):
     """`walls` gives `wall` for a length, at the far, right, near and left side. Gives the shell and its woodwork."""
     x, z, width, depth = (left + right) / 2, (near + far) / 2, right - left, far - near
     sides = ((width, x, far, 180), (depth, right, z, -90), (width, x, near, 0), (depth, left, z, 90))
-    built = [[put(part, at_x, 0, at_z, yaw) for part in make(length)] for make, (length, at_x, at_z, yaw) in zip(walls, sides)]
+    built = [
+        [put(part, at_x, 0, at_z, yaw) for part in make(length)]
+        for make, (length, at_x, at_z, yaw) in zip(walls, sides)
+    ]
     lid = panel(left, near, right, far, ceiling, 0.6).transform(rotation(X, 90)).move((0, height, 0))
     # The sun is kept out by the outside of the roof.
     roof = box(x, height + 0.05, z, width + 0.4, 0.3, depth + 0.4, ceiling)
@@ -50,8 +61,14 @@ def legs(width, depth, height, paint, radius=0.022):
 
 
 def chair(paint):
-    hoop = rod([(-0.17, 0.45, -0.17), (-0.2, 0.76, -0.21), (-0.11, 0.9, -0.23), (0.11, 0.9, -0.23), (0.2, 0.76, -0.21), (0.17, 0.45, -0.17)], 0.02, p.WALNUT)
-    return join(drum(0, 0.43, 0, 0.22, 0.05, paint), legs(0.28, 0.28, 0.44, p.WALNUT), hoop, box(0, 0.68, -0.21, 0.38, 0.11, 0.025, paint))
+    bow = [(cos(a) * 0.2, 0.72 + sin(a) * 0.19, -0.21 - sin(a) * 0.02) for a in range(0, 181, 30)]
+    hoop = rod([(0.17, 0.45, -0.14), *bow, (-0.17, 0.45, -0.14)], 0.02, p.WALNUT)
+    return join(
+        drum(0, 0.43, 0, 0.22, 0.05, paint, 14),
+        legs(0.28, 0.28, 0.44, p.WALNUT),
+        hoop,
+        box(0, 0.68, -0.21, 0.38, 0.11, 0.025, paint),
+    )
 
 
 def round_table(radius=0.4, paint=p.WHITE):
@@ -67,7 +84,9 @@ def cup(paint):
 
 def vase(paint):
     tips = [(sin(a) * 0.05, varied(0.25, 0.15), cos(a) * 0.05) for a in turn(3)]
-    flowers = [join(rod([(0, 0.1, 0), tip], 0.004, p.LEAF, 3), bud(*tip, 0.032, chance.choice(p.FLOWERS))) for tip in tips]
+    flowers = [
+        join(rod([(0, 0.1, 0), tip], 0.004, p.LEAF, 3), bud(*tip, 0.032, chance.choice(p.FLOWERS))) for tip in tips
+    ]
     return join(turned([(0, 0.03), (0.05, 0.045), (0.13, 0.018)], paint, 7), *flowers)
 
 

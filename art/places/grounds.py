@@ -60,7 +60,9 @@ def town_square():
     markings = [patch(x, 11.92, x + 1.5, 12.08, paint_level, p.CREAM) for x in range(-37, 37, 3) if abs(x + 0.75) > 6]
     markings += [patch(-0.07, z, 0.07, z + 1.5, paint_level, p.CREAM) for z in range(20, 50, 3)]
     markings += [patch(x - 0.25, 15.4, x + 0.25, 17.6, paint_level, p.WHITE) for x in np.linspace(-1.8, 1.8, 5)]
-    markings += [patch(x - 1, z, x + 1, z + 0.5, paint_level, p.WHITE) for x in (-4, 4) for z in np.linspace(9.6, 13.9, 6)]
+    markings += [
+        patch(x - 1, z, x + 1, z + 0.5, paint_level, p.WHITE) for x in (-4, 4) for z in np.linspace(9.6, 13.9, 6)
+    ]
     north = pavement(2.5, 15, 38, 51, 4)
     wing = pavement(13.3, -24, 38, 9, 5.5)
     warm = mix(p.TILE, p.SAND, 0.45)
@@ -95,12 +97,17 @@ def pond():
     angles = turn(36)
     shore = vectors(sin(angles) * 3.4, 0, cos(angles) * 6) * (1 + 0.1 * sin(3 * angles + 40))[:, None]
     water = loft([shore * share + (0, 0.02, 0) for share in (0, 0.7, 1)], inside=BELOW).tint_rows((0.72, 0.85, 1.0))
-    stones = [ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(p.STONE, 0.2), 6, 3) for x, _, z in shore]
+    stones = [
+        ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(p.STONE, 0.2), 6, 3) for x, _, z in shore
+    ]
     reeds = [put(tuft(p.LEAF, 1), x * 0.9, 0, z * 0.92) for x, _, z in shore[[3, 4, 13, 14, 15, 23, 24, 30, 31]]]
     lilies = []
     for x, z in ((-1.2, -4), (-0.6, -4.5), (1.4, -3.2), (1.9, -2.6), (-1.9, -1.8), (0.6, 3.5)):
         lilies += [turned([(0.03, 0.3), (0.03, 0)], p.LIME, 8).move((x, 0, z)), bud(x + 0.08, 0.08, z, 0.08, p.PINK)]
-    ducks = [put(duck(p.WHITE), 0.1, 0, -3.2, 250), *[put(duck(p.BUTTER), x, 0, -3 + x * 0.2, 250, 0.5) for x in (0.6, 0.95)]]
+    ducks = [
+        put(duck(p.WHITE), 0.1, 0, -3.2, 250),
+        *[put(duck(p.BUTTER), x, 0, -3 + x * 0.2, 250, 0.5) for x in (0.6, 0.95)],
+    ]
     return join(water.material(WATER), *stones, *reeds, *lilies, *ducks)
 
 

@@ -45,6 +45,15 @@ def bush():
     return crown([(0, 0.45, 0, 0.62), (0.6, 0.3, 0.1, 0.45), (-0.55, 0.32, -0.05, 0.48)], 8, 4)
 
 
+def cloud():
+    """Lit all over as if from above, so that its puffs merge when it fades."""
+    puffs = [(-15, 0, 6), (-7, 2, 9), (3, 3, 11), (13, 1, 7), (20, 0, 4)]
+    mesh = join(*[ball(x, y, 0, (r * 1.2, r * 0.75, r), 1, 10, 6) for x, y, r in puffs])
+    mesh.positions[:, 1] = mesh.positions[:, 1].clip(-1.5)
+    mesh.normals[:] = (0, 1, 0)
+    return graded(mesh, color("#DCE4F5"), 1)
+
+
 def blossoms(width, depth, count, paints, size=0.06):
     """Low leaves with flowers on them."""
     clumps = max(round(width / 0.32), 1)
@@ -65,7 +74,9 @@ def flower_bed():
     earth = turned([(0.1, 0.88), (0.3, 0.6), (0.42, 0)], LEAF * 0.8, 10)
     heads = []
     for radius, y, count, paint in ((0.74, 0.28, 15, FLOWERS[0]), (0.47, 0.42, 10, WHITE), (0.18, 0.52, 5, FLOWERS[2])):
-        heads += [bud(sin(a) * radius, y + chance.uniform(-0.03, 0.03), cos(a) * radius, 0.1, paint) for a in turn(count)]
+        heads += [
+            bud(sin(a) * radius, y + chance.uniform(-0.03, 0.03), cos(a) * radius, 0.1, paint) for a in turn(count)
+        ]
     return shaded(join(edge, earth, *heads), 0.25)
 
 
@@ -97,7 +108,7 @@ def trailing_plant(paint):
     """A small pot with shoots that hang below its foot."""
     pot = turned([(0, 0), (0, 0.08), (0.15, 0.12)], paint, 8)
     shoots = [
-        bud(sin(a) * (0.13 + i * 0.008), 0.16 - i * 0.085, cos(a) * 0.14, 0.055 - i * 0.005, varied(LEAF, 0.35))
+        bud(sin(a) * (0.13 + i * 0.008), 0.16 - i * 0.065, cos(a) * 0.14, 0.055 - i * 0.005, varied(LEAF, 0.35))
         for a in turn(5)
         for i in range(chance.randint(2, 6))
     ]
@@ -109,6 +120,7 @@ KIT = {
     "SlimTree": slim_tree,
     "Grove": grove,
     "Bush": bush,
+    "Cloud": cloud,
     "Planter": planter,
     "FlowerBed": flower_bed,
 }

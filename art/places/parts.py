@@ -162,7 +162,16 @@ def furnished(floor, shell, woodwork, furniture):
     furniture.tint(INDOOR_SHADE, occlusion.occlusion(furniture, room, 0.3, RAYS))
     whole = join(*room, woodwork)
     whole.materials[whole.materials == PAINT] = ROOM
-    return whole
+    return in_sections(whole)
+
+
+def in_sections(mesh, size=2.5):
+    """Cuts a room into children, so that a camera draws only those in its view. The largest faces stay with the root."""
+    corners = mesh.positions[mesh.triangles][:, :, ::2]
+    is_small = np.ptp(corners, axis=1).max(axis=1) < size / 2
+    _, cells = np.unique(np.round(corners.mean(axis=1) / size), axis=0, return_inverse=True)
+    sections = {f"Section{cell}": only(mesh, is_small & (cells == cell)) for cell in np.unique(cells[is_small])}
+    return only(mesh, ~is_small), sections
 
 
 def save(name, makers):

@@ -38,7 +38,9 @@ def fountain():
     basin = [(0, 1.95), (0.12, 1.95), (0.12, 1.8), (0.45, 1.8), (0.48, 1.9), (0.58, 1.87), (0.58, 1.6), (0.4, 1.58)]
     stem = [(0.4, 0.42), (0.75, 0.3), (0.85, 0.18), (1.25, 0.2), (1.42, 0.75), (1.58, 0.92), (1.6, 0.82), (1.54, 0.8)]
     top = [(1.54, 0.16), (2.05, 0.1), (2.2, 0.42), (2.26, 0.44), (2.26, 0.08), (2.5, 0.06)]
-    stone = join(turned(basin, p.STONE, 16), turned(stem, p.CREAM, 12), turned(top, p.CREAM), ball(0, 2.58, 0, 0.13, p.AMBER))
+    stone = join(
+        turned(basin, p.STONE, 16), turned(stem, p.CREAM, 12), turned(top, p.CREAM), ball(0, 2.58, 0, 0.13, p.AMBER)
+    )
     pools = [turned([(y, radius), (y, 0)], 1, 16).material(WATER) for y, radius in ((0.46, 1.6), (1.56, 0.82))]
     fall = np.linspace(0, 1, 5)
     jets = [
@@ -101,13 +103,21 @@ def bunting():
 
 
 def wheel(radius, paint):
-    spokes = [rod([(-sin(a) * radius, -cos(a) * radius, 0), (sin(a) * radius, cos(a) * radius, 0)], 0.015, p.WHITE, 3) for a in (0, 60, 120)]
-    rim = turned([(-0.03, radius), (0.03, radius), (0.03, radius - 0.06), (-0.03, radius - 0.06), (-0.03, radius)], paint, 12)
+    spokes = [
+        rod([(-sin(a) * radius, -cos(a) * radius, 0), (sin(a) * radius, cos(a) * radius, 0)], 0.015, p.WHITE, 3)
+        for a in (0, 60, 120)
+    ]
+    rim = turned(
+        [(-0.03, radius), (0.03, radius), (0.03, radius - 0.06), (-0.03, radius - 0.06), (-0.03, radius)], paint, 12
+    )
     return join(upright(rim), *spokes)
 
 
 def ice_cream_cart():
-    scoops = [ball(x, 1.12, 0, 0.13, paint) for x, paint in ((-0.45, p.PINK), (-0.15, p.CREAM), (0.15, p.WALNUT), (0.45, p.MINT))]
+    scoops = [
+        ball(x, 1.12, 0, 0.13, paint)
+        for x, paint in ((-0.45, p.PINK), (-0.15, p.CREAM), (0.15, p.WALNUT), (0.45, p.MINT))
+    ]
     cone = polygon([(-0.1, 0.72, 0.41), (0, 0.45, 0.41), (0.1, 0.72, 0.41)], p.WOOD)
     return shaded(
         join(
@@ -135,27 +145,50 @@ def bandstand():
     bays = [put(join(post, arch, *(rails if yaw else ())), yaw=yaw) for yaw in turn(8)]
     base = turned([(0, 2.85), (floor - 0.1, 2.85), (floor - 0.1, 2.95), (floor, 2.95), (floor, 0)], p.SAND, 8)
     frieze = turned([(eaves - 0.1, 0), (eaves - 0.15, 2.75), (eaves + 0.15, 2.8)], p.WHITE, 8)
-    roof = turned([(eaves + 0.1, 0), (eaves + 0.1, 3.25), (4.2, 1.9), (4.9, 0.6), (5.3, 0.55), (5.3, 0.8), (6, 0)], p.TEAL, 8)
+    roof = turned(
+        [(eaves + 0.1, 0), (eaves + 0.1, 3.25), (4.2, 1.9), (4.9, 0.6), (5.3, 0.55), (5.3, 0.8), (6, 0)], p.TEAL, 8
+    )
     steps = [box(0, 0, 2.9 + i * 0.3, 1.7, 0.4 - i * 0.2, 0.5, p.STONE) for i in range(2)]
-    return shaded(join(put(join(base, frieze, roof).faceted(), yaw=22.5), *bays, *steps, ball(0, 6.05, 0, 0.14, p.AMBER)))
+    return shaded(
+        join(put(join(base, frieze, roof).faceted(), yaw=22.5), *bays, *steps, ball(0, 6.05, 0, 0.14, p.AMBER))
+    )
 
 
 def footbridge():
     """Spans 7 m along X."""
     xs = np.linspace(-3.5, 3.5, 15)
     arc = 0.95 * (1 - (xs / 3.5) ** 2)
-    planks = [box(0, 0, 0, 0.52, 0.12, 1.5, varied(p.OAK)).transform(rotation((0, 0, 1), -x * 8.5)).move((x, y, 0)) for x, y in zip(xs, arc)]
-    posts = [join(box(x, y, 0, 0.1, 0.95, 0.1, p.RED), bud(x, y + 1, 0, 0.09, p.AMBER)) for x, y in zip(xs[::2], arc[::2])]
-    rails = [rod([(x, y + lift, 0) for x, y in zip(xs[::2], arc[::2])], size, p.RED, 4) for lift, size in ((0, 0.12), (0.45, 0.035), (0.82, 0.055))]
+    planks = [
+        box(0, 0, 0, 0.52, 0.12, 1.5, varied(p.OAK)).transform(rotation((0, 0, 1), -x * 8.5)).move((x, y, 0))
+        for x, y in zip(xs, arc)
+    ]
+    posts = [
+        join(box(x, y, 0, 0.1, 0.95, 0.1, p.RED), bud(x, y + 1, 0, 0.09, p.AMBER)) for x, y in zip(xs[::2], arc[::2])
+    ]
+    rails = [
+        rod([(x, y + lift, 0) for x, y in zip(xs[::2], arc[::2])], size, p.RED, 4)
+        for lift, size in ((0, 0.12), (0.45, 0.035), (0.82, 0.055))
+    ]
     side = join(*posts, *rails)
     return shaded(join(*planks, put(side, z=-0.72), put(side, z=0.72)), 0.3)
 
 
 def rose_arch():
-    path = [(-1.1, 0, 0), (-1.1, 0.7, 0), (-1.1, 1.3, 0)] + [(-cos(a) * 1.1, 1.9 + sin(a) * 1.1, 0) for a in (0, 30, 60, 90)]
+    path = [(-1.1, 0, 0), (-1.1, 0.7, 0), (-1.1, 1.3, 0)] + [
+        (-cos(a) * 1.1, 1.9 + sin(a) * 1.1, 0) for a in (0, 30, 60, 90)
+    ]
     path += [(-x, y, z) for x, y, z in path[-2::-1]]
     leaves = [ball(x, y + 0.1, z, (0.3, 0.38, 0.36), varied(p.LEAF, 0.3)) for x, y, z in path]
-    roses = [bud(x + chance.uniform(-0.2, 0.2), y + chance.uniform(-0.2, 0.4), 0.29, 0.09, chance.choice((p.PINK, p.RED, p.WHITE))) for x, y, _ in path * 2]
+    roses = [
+        bud(
+            x + chance.uniform(-0.2, 0.2),
+            y + chance.uniform(-0.2, 0.4),
+            0.29,
+            0.09,
+            chance.choice((p.PINK, p.RED, p.WHITE)),
+        )
+        for x, y, _ in path * 2
+    ]
     return shaded(join(rod(path, 0.06, p.WHITE), *leaves, *roses), 0.3)
 
 

@@ -18,10 +18,11 @@ constexpr int HEIGHT = 960;
 constexpr int BATCHING_FRAMES = 15;
 constexpr std::array PLACES = {"Apartement_1", "Level_Neighbourhood_1", "Level_Cafe", "Level_Park"};
 
-/// The app's managers, with nothing loaded that an earlier run could have left behind.
+/// The app's managers, with no state entered.
 class IdleApp : public ManualEngine {
 public:
     IdleApp() {
+        Log::SetPrintThreshold(LogType::Error);
         AppOptions options;
         options.dataDir = _folder / "app";
         options.server = "http://127.0.0.1:1";

@@ -89,7 +89,8 @@ void LevelTour::ShowView(const std::string& nameAndOrbit) {
             sum += points.emplace_back(spot->GetCharacterPositionTransform())->Position();
         }
         StandPeopleAt(points);
-        Look(eye, sum / static_cast<float>(points.size()) + Axis::UP * view->cameraTargetMaxY, orbit, GROUP_FIELD_OF_VIEW);
+        Look(eye, sum / static_cast<float>(points.size()) + Axis::UP * view->cameraTargetMaxY, orbit,
+             GROUP_FIELD_OF_VIEW);
     }
     // Without a session there is no group to put the weather around, so it goes straight ahead, as for a summary.
     SessionSummaryState::OnViewChoosen.Raise(view);
