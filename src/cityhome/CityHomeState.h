@@ -12,6 +12,8 @@ public:
 
     using BaseGameState::BaseGameState;
 
+    void SetForceReloadScene(bool force) {}
+
     void OnEnterState() override {}
     void OnLeaveState() override {}
     void OnUpdateState() override {}

@@ -54,7 +54,7 @@ void ReadField(ParticleValue& value, const FieldSource& source) {
 
 void ParticleSystem::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    VQ_FIELDS(fields, playOnStart, looping, prewarm, duration, maxParticles);
+    VQ_FIELDS(fields, playOnStart, looping, prewarm, duration, maxParticles, carrier);
     VQ_FIELDS(fields, emissionEnabled, emissionRate, shape, shapeRadius, shapeRotation, coneAngle);
     VQ_FIELDS(fields, startLifetime, startSpeed, startSize, force, sway, stretch, colorOverLifetime, sizeOverLifetime);
 }
@@ -78,7 +78,16 @@ void ParticleSystem::Stop() {
 void ParticleSystem::LateUpdate() {
     // Not in Play, whose caller may go on to set the shape and the rate.
     if (std::exchange(_needsPrewarm, false)) Simulate(startLifetime.Draw(0));
+    if (carrier) FollowCarrier();
     Simulate(Clock::DeltaTime());
+}
+
+void ParticleSystem::FollowCarrier() {
+    if (_worldToCarrier) {
+        const Mat4 motion = carrier->WorldMatrix() * *_worldToCarrier;
+        for (Particle& particle : _particles) particle.position = motion * Vec4(particle.position, 1);
+    }
+    _worldToCarrier = glm::inverse(carrier->WorldMatrix());
 }
 
 void ParticleSystem::Simulate(float seconds) {

@@ -63,6 +63,8 @@ public:
     float sway = 0;
     /// Draws a particle as a streak, as long as its way in this many seconds.
     float stretch = 0;
+    /// The particles move, turn and spread with this object, if there is one.
+    Ref<Object> carrier;
     Gradient colorOverLifetime;
     Curve sizeOverLifetime;
 
@@ -81,6 +83,7 @@ private:
     void Created() override;
     void LateUpdate() override;
 
+    void FollowCarrier();
     void Simulate(float seconds);
     void Emit(float seconds);
     Particle NewParticle(const Mat4& shapeToWorld) const;
@@ -90,6 +93,7 @@ private:
     bool _isPlaying = false;
     bool _wasStopped = false;
     bool _needsPrewarm = false;
+    std::optional<Mat4> _worldToCarrier;
     float _time = 0;
     float _owedParticles = 0;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "records/city/City.h"
+
+namespace Velquor {
+
+class CityDataContainer;
+class CityPinController;
+
+/// The globe's pins, one for each city, of which one at a time is selected. A pin stands on the child of
+/// `hometownLocations` that has its city's name.
+class EarthPinControllerNew : public Component {
+public:
+    /// For a tap on a pin only, also on the selected one.
+    Event<Ref<CityPinController>> OnCityPinSelected;
+
+    /// Makes the pins that are missing, one in each frame. They start hidden.
+    Task<> InitCityPins(std::vector<CityGameDto> cities);
+
+    bool HasCityPin(int cityId) const { return _cityPins.contains(cityId); }
+    /// Throws when the city has no pin.
+    Ref<CityPinController> GetCityPinForCityId(int cityId) const { return _cityPins.at(cityId); }
+    Ref<Object> GetTransformForCityName(std::string_view cityName) const;
+
+    void SelectCityPin(Ref<CityPinController> pin);
+    /// Gives the pin, or none when the city has none.
+    Ref<CityPinController> SelectCityPinForCityId(int cityId);
+    void DeselectAll();
+
+    void ShowCityPins() { SetPinsActive(true); }
+    void HideCityPins() { SetPinsActive(false); }
+    void AnimateAllIn();
+    Task<> AnimateAllInWithRandomizedDelays();
+    void AnimateAllOutExcept(Ref<CityPinController> exception);
+
+private:
+    void Describe(Fields& fields) override;
+    void Created() override;
+
+    void AddPin(const CityGameDto& city);
+    void HandleCityPinClicked(Ref<CityPinController> pin);
+    void SetPinsActive(bool active);
+
+    Ref<Object> earthCenter;
+    Ref<CityPinController> cityPinTemplate;
+    Ref<Object> hometownLocations;
+    Ref<CityDataContainer> cityData;
+
+    Ref<CityPinController> _selectedCityPin;
+    std::map<int, Ref<CityPinController>> _cityPins;
+};
+
+}  // namespace Velquor
