@@ -1,14 +1,17 @@
 """Makes what the globe needs: its traffic models, the Earth's two pictures and the template of its places.
 
-Run: python3 art/make_globe.py
+Run: blender -b --python art/make_globe.py
 
 The pictures are repainted from NASA's Visible Earth imagery in Debian's xplanet-images.
 """
 
+import sys
 from pathlib import Path
 
 import numpy as np
 from PIL import Image, ImageFilter
+
+sys.path.insert(0, str(Path(__file__).parent))
 
 from lib import ASSETS, gltf
 from lib.maths import X, Y, color, cos, mix, rotation, sin, smoothstep
