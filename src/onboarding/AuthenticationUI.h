@@ -43,7 +43,8 @@ private:
     Task<> LogIn(AuthProviderType provider, std::string idToken);
     Task<> Register(AuthProviderType provider, std::string idToken);
     /// The expected code leads to its notice; any other is reported.
-    void HandleRefusal(const AuthResult& result, std::string_view action, std::string_view expectedCode, AuthMode notice);
+    void HandleRefusal(const AuthResult& result, std::string_view action, std::string_view expectedCode,
+                       AuthMode notice);
     Task<> MoveOn(float delayWithoutCity);
 
     Ref<Object> contentWrapper;

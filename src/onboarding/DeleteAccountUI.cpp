@@ -41,8 +41,8 @@ void DeleteAccountUI::Initialize() {
     AllowConfirming(false);
     confirmButtonLoadingSpinner->SetActive(_deleteButtonClicked);
     _confirmDeleteText = Localizor::Text("ProfileSettings", "delete_account.confirm_text");
-    confirmInstructionsText->SetText(
-        Localizor::Text("ProfileSettings", "delete_account.confirm_instruction", {{"confirmText", *_confirmDeleteText}}));
+    confirmInstructionsText->SetText(Localizor::Text("ProfileSettings", "delete_account.confirm_instruction",
+                                                     {{"confirmText", *_confirmDeleteText}}));
     confirmTextFieldPlaceholderText->SetText(*_confirmDeleteText);
 }
 

@@ -33,7 +33,8 @@ void FirstStartButtonsUI::Created() {
     Listen(FirstStartState::OnAuthStart, [fade] { fade->AnimateOut(); });
     Listen(FirstStartState::OnAuthFailed, [fade] { fade->AnimateIn(); });
     Listen(FirstStartState::OnStateEnded, [fade] { fade->AnimateOut(); });
-    Listen(buttonGetStarted->OnButtonClicked, [] { GameManager::Instance->FirstStartState->HandleGetStartedClicked(); });
+    Listen(buttonGetStarted->OnButtonClicked,
+           [] { GameManager::Instance->FirstStartState->HandleGetStartedClicked(); });
     Listen(buttonLogin->OnButtonClicked, [] { GameManager::Instance->FirstStartState->HandleLoginClicked(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/PointerEvents.h"
 #include "engine/Engine.h"
+#include "engine/input/PointerEvents.h"
 #include "records/city/City.h"
 
 namespace Velquor {

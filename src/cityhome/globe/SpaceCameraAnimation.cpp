@@ -47,7 +47,8 @@ Tween SpaceCameraAnimation::TurnTowards(Vec3 targetPosition, float duration) {
     target->SetLocalPosition(targetPosition);
     const Quat rotation = CalculateTargetRotationForPlayer(target->Position());
     _animateRotationSequence.Kill();
-    _animateRotationSequence = Animate(GameManager::Instance->PlayerController->Self(), Prop::Rotation, rotation, duration);
+    _animateRotationSequence =
+        Animate(GameManager::Instance->PlayerController->Self(), Prop::Rotation, rotation, duration);
     return _animateRotationSequence.SetEase(Ease::OutCubic);
 }
 

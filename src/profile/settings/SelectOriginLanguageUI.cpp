@@ -87,7 +87,9 @@ Task<> SelectOriginLanguageUI::UpdateLanguageList(std::vector<LanguageGameDto> l
     listContainer->DestroyChildren(listElementTemplate);
 
     std::erase_if(languages, std::not_fn(IsOffered));
-    const auto comesFirst = [](const std::string& a, const std::string& b) { return Strings::CompareOrdinal(a, b) < 0; };
+    const auto comesFirst = [](const std::string& a, const std::string& b) {
+        return Strings::CompareOrdinal(a, b) < 0;
+    };
     std::ranges::sort(languages, comesFirst, LocalizedName);
     for (const LanguageGameDto& language : languages) AddRow(language, LocalizedName(language));
 
