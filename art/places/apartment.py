@@ -101,6 +101,10 @@ def side_walls():
         put(f.sofa(0.95, p.AMBER, (p.CREAM,)), LEFT + 0.6, 0, -0.4, 70),
         put(join(*gallery, put(sideboard, z=0.24)), RIGHT, 0, 0.8, -90),
         put(f.wall_clock(), RIGHT, 2.2, -0.9, -90),
+        put(f.picture(1.1, 0.8, p.SKY, p.CORAL), LEFT, 1.9, -1.3, 90),
+        put(f.bistro_set(p.CORAL), LEFT + 0.55, 0, -2.3, 90),
+        put(f.shelf(1.2, [f.books(0.35), f.vase(p.BLUE), trailing_plant(p.WHITE)]), -0.9, 1.8, NEAR),
+        put(pot_plant(1.3, p.AMBER), RIGHT - 0.5, 0, -2.4),
         put(door(0, p.TEAL, p.WHITE), 0.8, 0, NEAR, scale=0.85),
     )
 

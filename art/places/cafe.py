@@ -154,6 +154,8 @@ def cafe():
             for z, paint in ((3.5, p.CORAL), (2.1, p.TEAL), (-0.2, p.BUTTER))
         ],
         put(pot_plant(1.9, p.TILE), -3.1, 0, 4.3),
+        *[put(pot_plant(1.4, p.CREAM), x, 0, NEAR + 0.6) for x in (-1.4, 1.4)],
+        *[put(f.picture(0.8, 1, sky, p.PINE), x, 2.1, NEAR) for x, sky in ((-2.4, p.BUTTER), (2.4, p.PEACH))],
         put(door(0, p.TEAL, p.WHITE), 0, 0, NEAR),
         overhead(),
     )

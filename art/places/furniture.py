@@ -4,9 +4,11 @@ import numpy as np
 
 from lib.maths import X, Z, cos, rotation, sin, turn
 from lib.mesh import join
+from lib.shapes import lathe
 
 from . import palette as p
-from .parts import GLOW, ball, box, bud, chance, disc, drum, panel, plate, polygon, put, rod, sag, turned, varied
+from .parts import GLOW, ball, box, bud, chance, disc, drum, painted, panel, plate, polygon, put, rod, sag, turned
+from .parts import upright, varied
 
 WARM_LIGHT = p.BUTTER * 0.5 + 0.5
 
@@ -166,9 +168,8 @@ def string_lights(start, end, drop, count):
 
 
 def cushion(paint, lean):
-    pad = ball(0, 0.19, 0, (0.21, 0.21, 0.09), paint, 8, 6)
-    spread = np.abs(pad.positions[:, :2] - (0, 0.19)) / 0.21
-    pad.positions[:, :2] += (pad.positions[:, :2] - (0, 0.19)) * (0.55 * spread.prod(axis=1))[:, None]
+    pad = painted(lathe([(-0.09, 0), (-0.07, 0.12), (0, 0.2), (0.07, 0.12), (0.09, 0)], 16, power=5), paint)
+    pad = upright(pad).move((0, 0.19, 0))
     return pad.transform(rotation(X, -18) @ rotation(Z, lean))
 
 

@@ -158,7 +158,9 @@ def furnished(floor, shell, woodwork, furniture):
     """Bakes a room together with what stands in it. Woodwork is too thin to shade the coarse walls evenly."""
     room = [floor, shell, furniture]
     floor.tint(INDOOR_SHADE, occlusion.occlusion(floor, room, 0.9, 3 * RAYS, solid=True))
-    shell.tint(INDOOR_SHADE, 0.8 * occlusion.occlusion(shell, room, 1.2, 3 * RAYS))
+    # A vertex in a corner lies in the plane of the next wall, and would not see it.
+    inset = shell.copy().scale(0.99, shell.positions.mean(axis=0))
+    shell.tint(INDOOR_SHADE, 0.8 * occlusion.occlusion(inset, room, 1.2, 3 * RAYS))
     furniture.tint(INDOOR_SHADE, occlusion.occlusion(furniture, room, 0.3, RAYS))
     whole = join(*room, woodwork)
     whole.materials[whole.materials == PAINT] = ROOM
