@@ -1,21 +1,17 @@
 #include "app/StateSwitchHelper.h"
 
 #include "app/auth/AuthHelper.h"
-#include "app/managers/ErrorManager.h"
 #include "app/managers/PreferencesManager.h"
 #include "app/managers/VrManager.h"
 #include "backend/NetworkManager.h"
+#include "conversation/SuspensionNotice.h"
 #include "conversation/session/SessionState.h"
 #include "onboarding/intro/IntroStateOne.h"
 #include "onboarding/intro/IntroStateTwo.h"
-#include "platform/ErrorReporting.h"
 #include "services/localization/LocalizationManager.h"
-#include "services/localization/Localizor.h"
 
 namespace Velquor::StateSwitchHelper {
 namespace {
-
-constexpr float SUSPENSION_NOTICE_SECONDS = 5;
 
 StateSwitchResult FailForMissingLanguage(std::string_view operation) {
     Log::Error("{}: the reply names no target language", operation);
@@ -29,13 +25,10 @@ StateSwitchResult Enter(Ref<GameManager> context, Ref<State> state, const Reply&
     return StateSwitchResult::CreateSuccess();
 }
 
-Task<StateSwitchResult> HandleSessionFailure(Ref<GameManager> context, ResponseStatus response, std::string operation) {
+Task<StateSwitchResult> HandleSessionFailure(ResponseStatus response, std::string operation) {
     if (AuthHelper::HasLoginTakenOver(response)) co_return StateSwitchResult::CreateSuccess();
-    if (response.HasErrorCode(ErrorDetailsDto::ERROR_USER_TEMPORARILY_SUSPENDED)) {
-        const std::string text = co_await Localizor::GetText("Session", "policy_violation.suspension");
-        context->ErrorManager->ThrowNewError({}, text, false);
-        ErrorReporting::AddBreadcrumb(operation + ": User temporarily suspended", "Session");
-        co_await Seconds(SUSPENSION_NOTICE_SECONDS);
+    if (SuspensionNotice::IsDue(response)) {
+        co_await SuspensionNotice::Show(operation + ": User temporarily suspended", "Session");
     }
     co_return StateSwitchResult::CreateFailure();
 }
@@ -44,7 +37,7 @@ template <class Reply>
 Task<StateSwitchResult> EnterSession(Ref<GameManager> context, NetworkCall<Reply> call, float delayBySeconds,
                                      std::string operation) {
     const auto response = co_await WithMinimumDelay(call.Start(), delayBySeconds);
-    if (response.HasError()) co_return co_await HandleSessionFailure(context, response, operation);
+    if (response.HasError()) co_return co_await HandleSessionFailure(response, operation);
 
     const std::string& language = response.Body.Session.Language.ShortName;
     if (language.empty()) co_return FailForMissingLanguage(operation);

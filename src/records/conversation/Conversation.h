@@ -230,7 +230,8 @@ struct ReactToSpeakResponseDto {
 };
 
 struct ExitConversationDto {
-    std::string ConversationUuid;
+    /// None after a start that failed.
+    std::optional<std::string> ConversationUuid;
     int ConversationDurationSeconds = 0;
 
     VQ_MEMBERS(ConversationUuid, ConversationDurationSeconds);
