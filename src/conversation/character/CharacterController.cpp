@@ -59,7 +59,8 @@ void CharacterController::Created() {
         throw std::runtime_error("CharacterController could not find required components");
     }
     const Ref<SpeechSynthesisController> speech = GetSpeechSynthesisController();
-    Listen(speech->OnSpeechTalkingStarted, [this](const TalkingInfo& info) { _characterAnimator->StartSentence(info); });
+    Listen(speech->OnSpeechTalkingStarted,
+           [this](const TalkingInfo& info) { _characterAnimator->StartSentence(info); });
     Listen(speech->OnSpeechTalkingPaused, [this] { _characterAnimator->StopSentence(); });
     Listen(speech->OnSpeechPlaybackStarted, &CharacterController::HandlePlaybackStarted);
     Listen(speech->OnSpeechPlaybackCancelled, &CharacterController::HandlePlaybackCancelled);

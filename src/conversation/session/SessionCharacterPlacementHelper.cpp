@@ -45,7 +45,8 @@ Ref<Spot> PickSpotNear(const Helper::Placements& placed, const Spots& spots) {
 
 /// Nearest first, and at least one.
 Views NearViews(Views views, Vec3 center) {
-    std::ranges::sort(views, {}, [&](const Ref<View>& view) { return glm::distance(view->Self()->Position(), center); });
+    std::ranges::sort(views, {},
+                      [&](const Ref<View>& view) { return glm::distance(view->Self()->Position(), center); });
     const auto firstFar = std::find_if(views.begin() + 1, views.end(), [&](const Ref<View>& view) {
         return glm::length(ProjectOnPlane(view->Self()->Position() - center, Axis::UP)) > VIEW_RADIUS;
     });

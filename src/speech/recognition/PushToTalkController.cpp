@@ -34,7 +34,7 @@ void PushToTalkController::Created() {
         Listen(characterController->OnCharacterStartSpeaking,
                [this](const CharacterController::CharacterSpeechInfo& speech) {
                    const float seconds =
-                       speech.IsRepeating ? 0 : speech.PlaybackInfo.LengthInSeconds - EARLY_REPLY_SECONDS;
+                       speech.IsRepeating ? 0 : speech.PlaybackInfo->LengthInSeconds - EARLY_REPLY_SECONDS;
                    _characterSpeaksUntil = Clock::RealTime() + seconds;
                });
     }
