@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "progression/difficulty/CityHomeStatsInfoClickedListener.h"
+
+namespace Velquor {
+
+class CityHomeBottomButtonUI;
+class FadeUI;
+
+/// The bar with the home's three tabs. Every tab and status widget shows and hides itself by its event.
+class CityHomeBottomMenuUI : public Component {
+public:
+    VQ_MEMBER_ENUM(State, Hidden, Home, League, Profile);
+
+    /// A stats tile raises it also for the tab that is already showing.
+    static inline Event<State> OnBottomBarStateChanged;
+
+private:
+    void Describe(Fields& fields) override;
+    void Created() override;
+
+    void FitToSafeArea(float inset);
+    void Select(Ref<CityHomeBottomButtonUI> button, State state);
+    Task<> OnLoadCityHomeOverviewComplete();
+    void OnCityHomeExit();
+    void OnCityHomeStatsInfoCLicked(CityHomeStatsInfoClickedListener::StatsInfoType type);
+
+    Ref<Object> outerWrapper;
+    Ref<Object> buttonWrapper;
+    Ref<CityHomeBottomButtonUI> buttonHome;
+    Ref<CityHomeBottomButtonUI> buttonLeague;
+    Ref<CityHomeBottomButtonUI> buttonProfile;
+
+    Ref<FadeUI> _fadeUI;
+    Ref<CityHomeBottomButtonUI> _activeButton;
+    bool _isExiting = false;
+};
+
+}  // namespace Velquor
