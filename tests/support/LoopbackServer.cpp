@@ -53,7 +53,7 @@ struct LoopbackServer::State {
     Reply Answer(const Request& request) {
         std::unique_lock lock(mutex);
         requests.push_back(request);
-        const auto found = handlers.find(request.path);
+        const auto found = handlers.find(handlers.contains(request.path) ? request.path : ANY_PATH);
         if (found == handlers.end()) return {.status = 404};
         const auto handler = found->second;
         lock.unlock();

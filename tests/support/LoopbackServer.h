@@ -42,6 +42,9 @@ public:
         std::function<bool(size_t)> beforeChunk;
     };
 
+    /// Stands for every path that has no handler of its own.
+    static constexpr const char* ANY_PATH = "*";
+
     LoopbackServer();
     ~LoopbackServer();
 

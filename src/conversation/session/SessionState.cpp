@@ -133,7 +133,7 @@ void SessionState::OnSceneLoaded(const std::string& scene, SceneLoadMode mode) {
     Teleport().ShowFadeScreenInstant();
     Teleport().ShowLoadingScreenUIInstant(LoadingUIType::Full);
     // The state before this one may still have had a scene on its way.
-    if (scene == _activeSession->Level.StageScene) StartSession();
+    if (_activeSession && scene == _activeSession->Level.StageScene) StartSession();
 }
 
 Task<> SessionState::StartSession() {

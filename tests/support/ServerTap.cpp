@@ -1,0 +1,77 @@
+#include "support/ServerTap.h"
+
+#include <httplib.h>
+
+#include "engine/flow/Clock.h"
+
+namespace Velquor {
+namespace {
+
+using Request = LoopbackServer::Request;
+using Reply = LoopbackServer::Reply;
+
+constexpr int UNAVAILABLE = 503;
+constexpr int READ_TIMEOUT_SECONDS = 120;
+
+}  // namespace
+
+ServerTap::ServerTap(std::string serverAddress) : _serverAddress(std::move(serverAddress)) {
+    Restore(LoopbackServer::ANY_PATH);
+}
+
+std::vector<ServerTap::Call> ServerTap::Calls(std::string_view pathPrefix) const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<Call> calls = _calls;
+    std::erase_if(calls, [&](const Call& call) { return !call.path.starts_with(pathPrefix); });
+    return calls;
+}
+
+void ServerTap::Refuse(std::string path, int status, std::string errorCode) {
+    const std::string body = R"({"ErrorMessage":"Refused.","ErrorCode":")" + errorCode + R"("})";
+    Route(std::move(path), [=](const Request&) { return Reply{.status = status, .body = body}; });
+}
+
+void ServerTap::Delay(std::string path, int attempts) {
+    Route(std::move(path), [this, left = std::make_shared<std::atomic<int>>(attempts)](const Request& request) {
+        return left->fetch_sub(1) > 0 ? Reply{.status = UNAVAILABLE} : Forward(request);
+    });
+}
+
+void ServerTap::EditReply(std::string path, std::function<std::string(const std::string&)> edit) {
+    Route(std::move(path), [this, edit](const Request& request) {
+        Reply reply = Forward(request);
+        reply.body = edit(reply.body);
+        return reply;
+    });
+}
+
+void ServerTap::Restore(std::string path) {
+    Route(std::move(path), [this](const Request& request) { return Forward(request); });
+}
+
+void ServerTap::Route(std::string path, Answer answer) {
+    _front.Handle(std::move(path), [this, answer](const Request& request) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _calls.push_back({request.path, request.body, Clock::RealTime()});
+        }
+        return answer(request);
+    });
+}
+
+Reply ServerTap::Forward(const Request& request) const {
+    httplib::Request forwarded;
+    forwarded.method = request.method;
+    forwarded.path = request.path;
+    forwarded.headers.insert(request.headers.begin(), request.headers.end());
+    forwarded.headers.erase("Expect");
+    forwarded.body = request.body;
+
+    httplib::Client client(_serverAddress);
+    client.set_read_timeout(READ_TIMEOUT_SECONDS);
+    const httplib::Result result = client.send(forwarded);
+    if (!result) return {.status = UNAVAILABLE};
+    return {.status = result->status, .body = result->body, .contentType = result->get_header_value("Content-Type")};
+}
+
+}  // namespace Velquor
