@@ -21,6 +21,18 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndRunsOutWhenStopped) {
     EXPECT_THAT(system->Particles(), testing::IsEmpty());
 }
 
+TEST_F(ParticleSystemTest, ACarrierTakesTheParticlesAlong) {
+    const auto system = Object::Create("Trail")->Add<ParticleSystem>();
+    system->carrier = Object::Create("Planet");
+    system->Self()->SetPosition({0, 0, 1});
+    system->shapeRadius = 0;
+    system->startSpeed = {};
+    RunFor(0.5f);
+    system->carrier->SetEulerAngles({0, 90, 0});
+    RunFor(0.5f);
+    EXPECT_NEAR(system->Particles().at(0).position.x, 1, 1e-4);
+}
+
 TEST_F(ParticleSystemTest, RainFallsFromAScaledDiscAndDriftsWithTheWorldsForce) {
     const Ref<Object> cloud = Object::Create("Rain");
     cloud->SetLocalScale(2);

@@ -1,0 +1,226 @@
+#include "app/auth/AuthHelper.h"
+#include "app/managers/InfoManager.h"
+#include "app/managers/PreferencesManager.h"
+#include "app/managers/ProfileManager.h"
+#include "backend/NetworkManager.h"
+#include "cityhome/widgets/CityHomeRegisterAccountUI.h"
+#include "conversation/stage/PlayerController.h"
+#include "engine/text/TextField.h"
+#include "onboarding/FirstStartState.h"
+#include "platform/ProviderSignIn.h"
+#include "profile/settings/ProfileSettingsDeleteAccountButtonUI.h"
+#include "support/LoopbackServer.h"
+#include "support/app/AppTest.h"
+#include "support/app/Journal.h"
+#include "ui/common/buttons/ButtonUI.h"
+#include "ui/common/transitions/TeleportEffectController.h"
+
+namespace Velquor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class AccountTest : public AppTest {
+protected:
+    static PreferencesManager& Stored() { return *Game().PreferencesManager; }
+    static bool IsCovered() { return Game().PlayerController->GetTeleportEffectController()->IsActive(); }
+
+    void OpenPopups() {
+        StartManagers();
+        Scenes::LoadNow("Account");
+        RunFor(0.1f);
+    }
+
+    void TapTwice(const ScreenTarget& target) {
+        const Vec2 point = hand.Reach(target);
+        hand.TapAt(point);
+        hand.TapAt(point);
+    }
+
+    bool Appears(const ScreenTarget& target) {
+        return RunUntil([&] { return target.IsVisible(); }, 10);
+    }
+
+    LoopbackServer backend;
+};
+
+TEST_F(AccountTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
+    ExpectError("400");
+    options.server = backend.Url();
+    backend.On("/auth/anonymous/register", {.status = 400});
+    Launch();
+    TapTwice("GetStarted");
+    RunFor(2);
+    const size_t attempts = backend.Requests("/auth/anonymous/register").size();
+    EXPECT_EQ(StateName(), "FirstStartState");
+    EXPECT_TRUE(ScreenTarget("GetStarted").IsVisible());
+    EXPECT_FALSE(ScreenTarget("StartScreen/Spinner").IsVisible());
+
+    Game().FirstStartState->HandleGetStartedClicked();
+    Await(Game().FirstStartState->HandleGetStartedClicked());
+    RunFor(2);
+    EXPECT_EQ(backend.Requests("/auth/anonymous/register").size(), attempts + 1);
+}
+
+TEST_F(AccountTest, AnExpiredLoginOverTheGlobeUncoversTheStartScreenAndOpensTheLogin) {
+    UseLocalServer();
+    Launch();
+    hand.Tap("GetStarted");
+    hand.Tap(ScreenTarget::Text("Spanish"));
+    AuthHelper::OnAuthLoginRequired.Raise();
+
+    ASSERT_TRUE(Appears("AuthenticationUI.buttonGoogleLogin"));
+    EXPECT_FALSE(IsCovered());
+    EXPECT_FALSE(ScreenTarget("SelectCityListUI.continueButton").IsVisible());
+    EXPECT_THAT(InfoManager::infos.back().Message, HasSubstr("expired"));
+}
+
+TEST_F(AccountTest, ASignUpKeepsTheAccountAndALaterLoginFindsItAgain) {
+    UseLocalServer();
+    OpenPopups();
+    SignIn();
+    const std::string user = Stored().GetUserUuid();
+    hand.Tap("AskSignUp");
+    TapTwice("AuthenticationUI.buttonGoogleSignup");
+    WaitForState("SelectCityState");
+    EXPECT_FALSE(Stored().GetUserIsAnonymous());
+    EXPECT_EQ(JournalLines("sign-in", "sign-in").size(), 1u);
+
+    hand.Reach(ScreenTarget::Text("Spanish"));
+    CityHomeRegisterAccountUI::OnRegisterClicked.Raise();
+    RunFor(1);
+    EXPECT_FALSE(ScreenTarget("AuthenticationUI.closeButton").IsVisible());
+
+    Await(Game().HandleLogout());
+    EXPECT_EQ(Stored().GetUserUuid(), "");
+    hand.Tap("FirstStartButtonsUI.buttonLogin");
+    hand.Tap("AuthenticationUI.buttonGoogleLogin");
+    WaitForState("SelectCityState");
+    EXPECT_EQ(Stored().GetUserUuid(), user);
+    EXPECT_EQ(CountInLog(Await(ProviderSignIn::SignIn(AuthProviderType::Google)).idToken), 0);
+}
+
+TEST_F(AccountTest, ATakenAddressLeadsThroughBothNoticesToTheLogin) {
+    ExpectError("HTTP error");
+    UseLocalServer();
+    OpenPopups();
+    SignIn();
+    const std::string token = Await(ProviderSignIn::SignIn(AuthProviderType::Apple)).idToken;
+    ASSERT_TRUE(Await(AuthHelper::RegisterApple(GameManager::Instance, token, false)).IsSuccess);
+    const std::string owner = Stored().GetUserUuid();
+    AuthHelper::Logout(GameManager::Instance);
+
+    for (const char* button : {"AskSignUp", "Signup/Apple", "AccountExists/Confirm", "DiscardWarning/Confirm", "Login/Apple"})
+        hand.Tap(button);
+    WaitForState("SelectCityState");
+    EXPECT_EQ(Stored().GetUserUuid(), owner);
+}
+
+TEST_F(AccountTest, AFailedLoginStaysInThePopupAndSaysWhyWhenItKnows) {
+    ExpectError("400");
+    options.server = backend.Url();
+    OpenPopups();
+    hand.Tap("AskLogIn");
+    hand.Tap("DiscardWarning/Confirm");
+
+    const struct {
+        std::string account;
+        std::string reply;
+        std::string message;
+        size_t signOutsSoFar;
+    } cases[] = {
+        {"", "", "Google sign in failed: ", 0},
+        {"a@b.example", "", "", 0},
+        {"a@b.example", ToJson(ErrorDetailsDto{"OTHER", "why"}), "Login failed: ", 1},
+    };
+    for (const auto& test : cases) {
+        ProviderSignIn::ChooseAccount(test.account);
+        backend.On("/auth/google/login", {.status = 400, .body = test.reply});
+        hand.Tap("Login/Google");
+        RunFor(2);
+        if (test.message.empty()) {
+            EXPECT_THAT(shownErrors, IsEmpty());
+        } else {
+            EXPECT_THAT(std::exchange(shownErrors, {}), ElementsAre(testing::StartsWith(test.message)));
+        }
+        EXPECT_EQ(JournalLines("sign-in", "sign-out").size(), test.signOutsSoFar);
+    }
+    EXPECT_TRUE(ScreenTarget("Login/Google").IsVisible());
+}
+
+TEST_F(AccountTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
+    ExpectError("HTTP error");
+    UseLocalServer();
+    OpenPopups();
+    SignIn();
+    const std::string token = Await(ProviderSignIn::SignIn(AuthProviderType::Google)).idToken;
+    ASSERT_TRUE(Await(AuthHelper::RegisterGoogle(GameManager::Instance, token, false)).IsSuccess);
+
+    hand.Tap("AskDelete");
+    hand.Tap("DeleteAccountUI.confirmTextField");
+    const Ref<ButtonUI> confirm = Scenes::FindObject("DeleteAccountPopup")->FindDeep("Delete")->Find<ButtonUI>();
+    hand.Type("delete ");
+    EXPECT_FALSE(confirm->IsInteractable());
+    hand.TapKey("Backspace");
+    hand.Tap(confirm->Self());
+
+    WaitForState("FirstStartState");
+    EXPECT_EQ(Stored().GetUserUuid(), "");
+    EXPECT_FALSE(Await(AuthHelper::LoginGoogle(GameManager::Instance, token)).IsSuccess);
+}
+
+TEST_F(AccountTest, ReopeningSendsNoSecondDeletionAndARefusalAllowsAnother) {
+    ExpectError("400");
+    options.server = backend.Url();
+    backend.On("/gameMenu/deleteAccount", {.status = 400});
+    OpenPopups();
+    hand.Tap("AskDelete");
+    hand.Tap("DeleteAccountUI.confirmTextField");
+    hand.Type("DELETE");
+
+    const Ref<ButtonUI> confirm = Scenes::FindObject("DeleteAccountPopup")->FindDeep("Delete")->Find<ButtonUI>();
+    for (const size_t requests : {1, 2}) {
+        confirm->OnButtonClicked.Raise(confirm);
+        ProfileSettingsDeleteAccountButtonUI::OnDeleteAccountButtonClicked.Raise();
+        confirm->OnButtonClicked.Raise(confirm);
+        RunFor(2);
+        EXPECT_EQ(backend.Requests("/gameMenu/deleteAccount").size(), requests);
+    }
+    EXPECT_FALSE(ScreenTarget("DeleteAccountUI.confirmButtonLoadingSpinner").IsVisible());
+}
+
+TEST_F(AccountTest, TheLanguagesAreFetchedOnceAndAChoiceReachesTheProfile) {
+    const auto language = [](std::string code, std::string nativeName, std::optional<DevStatus> status = {}) {
+        return LanguageGameDto{
+            .ShortName = code, .NativeName = nativeName, .Iso6391LanguageCode = code, .OriginDevStatus = status};
+    };
+    const GameMenuLanguagesResponseDto offered{{language("es", "Español", DevStatus::Beta), language("en", "english"),
+                                                language("ar", "العربية", DevStatus::Dev), language("fi", "Suomi")}};
+    options.server = backend.Url();
+    backend.On("/gameMenu/languages", {.body = ToJson(offered)});
+    backend.On("/gameMenu/profile", {.body = "{}"});
+    OpenPopups();
+    int announcements = 0;
+    Listen(ProfileManager::OnOriginLanguageUpdated, [&] { ++announcements; });
+    const auto openList = [&] {
+        hand.Tap("LanguageButton");
+        RunFor(1);
+        std::vector<std::string> texts;
+        const Ref<Object> list = Scenes::FindObject("LanguagePopup")->FindDeep("List");
+        for (const auto& field : list->FindAllInChildren<TextField>()) texts.push_back(field->Text());
+        return texts;
+    };
+
+    EXPECT_THAT(openList(), ElementsAre("English", "Spanish", "Español", "BETA"));
+    hand.Tap(ScreenTarget::Text("Spanish"));
+    EXPECT_THAT(openList(), ElementsAre("Español", "BETA", "Inglés", "english"));
+    EXPECT_EQ(backend.Requests("/gameMenu/languages").size(), 1u);
+    EXPECT_THAT(backend.Requests("/gameMenu/profile").at(0).body, HasSubstr(R"("OriginLanguageShortName":"es")"));
+    EXPECT_EQ(announcements, 1);
+}
+
+}  // namespace
+
+}  // namespace Velquor
