@@ -1,5 +1,6 @@
 #include "cityhome/globe/SpaceCameraAnimation.h"
 
+#include "app/managers/MultiplatformManager.h"
 #include "cityhome/globe/EarthController.h"
 #include "conversation/stage/PlayerController.h"
 #include "onboarding/FirstStartState.h"
@@ -27,6 +28,9 @@ void SpaceCameraAnimation::ReturnToFirstStart() {
 void SpaceCameraAnimation::SetCameraTargetPosForSelectCityStart() {
     target->SetLocalPosition(selectCityCameraTargetPosition);
     OnSetCameraTargetPosForSelectCityStart.Raise();
+    // The phone's camera follows the target by itself, but a headset would keep looking past the globe.
+    if (MultiplatformManager::IsVR())
+        TurnTowards(selectCityCameraTargetPosition, EarthController::ANIMATE_INITIAL_ROTATION_DURATION);
 }
 
 void SpaceCameraAnimation::AnimateCameraToConfirmCity() {

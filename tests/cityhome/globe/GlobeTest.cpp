@@ -14,6 +14,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "onboarding/intro/options/SelectHometownLocationButtonUI.h"
 #include "records/session/Intro.h"
+#include "records/wire/Wire.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"

@@ -1,3 +1,4 @@
+#include "app/auth/AuthHelper.h"
 #include "cityhome/widgets/CityHomeRegisterAccountUI.h"
 #include "engine/ui/controls/Button.h"
 #include "profile/settings/ProfileSettingsAuthButtonsUI.h"
@@ -5,11 +6,12 @@
 
 namespace Velquor {
 
-/// Opens the account's popups as the city home's buttons do.
+/// Takes up the stored account, and opens its popups as the city home does.
 class AccountRequests : public Component {
     void Describe(Fields& fields) override { VQ_REQUIRED(fields, signUp, logIn, deleteAccount); }
 
     void Created() override {
+        AuthHelper::RefreshNetworkManagerAccessTokenAndActiveProfile(GameManager::Instance);
         Listen(signUp->OnClick, [] { CityHomeRegisterAccountUI::OnRegisterClicked.Raise(); });
         Listen(logIn->OnClick, [] { ProfileSettingsAuthButtonsUI::OnLoginButtonClicked.Raise(); });
         Listen(deleteAccount->OnClick, [] { ProfileSettingsDeleteAccountButtonUI::OnDeleteAccountButtonClicked.Raise(); });

@@ -22,7 +22,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class AccountTest : public AppTest {
+class AccountPopupsTest : public AppTest {
 protected:
     static PreferencesManager& Stored() { return *Game().PreferencesManager; }
     static bool IsCovered() { return Game().PlayerController->GetTeleportEffectController()->IsActive(); }
@@ -46,7 +46,7 @@ protected:
     LoopbackServer backend;
 };
 
-TEST_F(AccountTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
+TEST_F(AccountPopupsTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
     ExpectError("400");
     options.server = backend.Url();
     backend.On("/auth/anonymous/register", {.status = 400});
@@ -64,7 +64,7 @@ TEST_F(AccountTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
     EXPECT_EQ(backend.Requests("/auth/anonymous/register").size(), attempts + 1);
 }
 
-TEST_F(AccountTest, AnExpiredLoginOverTheGlobeUncoversTheStartScreenAndOpensTheLogin) {
+TEST_F(AccountPopupsTest, AnExpiredLoginOverTheGlobeUncoversTheStartScreenAndOpensTheLogin) {
     UseLocalServer();
     Launch();
     hand.Tap("GetStarted");
@@ -77,7 +77,7 @@ TEST_F(AccountTest, AnExpiredLoginOverTheGlobeUncoversTheStartScreenAndOpensTheL
     EXPECT_THAT(InfoManager::infos.back().Message, HasSubstr("expired"));
 }
 
-TEST_F(AccountTest, ASignUpKeepsTheAccountAndALaterLoginFindsItAgain) {
+TEST_F(AccountPopupsTest, ASignUpKeepsTheAccountAndALaterLoginFindsItAgain) {
     UseLocalServer();
     OpenPopups();
     SignIn();
@@ -102,8 +102,7 @@ TEST_F(AccountTest, ASignUpKeepsTheAccountAndALaterLoginFindsItAgain) {
     EXPECT_EQ(CountInLog(Await(ProviderSignIn::SignIn(AuthProviderType::Google)).idToken), 0);
 }
 
-TEST_F(AccountTest, ATakenAddressLeadsThroughBothNoticesToTheLogin) {
-    ExpectError("HTTP error");
+TEST_F(AccountPopupsTest, ATakenAddressLeadsThroughBothNoticesToTheLogin) {
     UseLocalServer();
     OpenPopups();
     SignIn();
@@ -118,8 +117,7 @@ TEST_F(AccountTest, ATakenAddressLeadsThroughBothNoticesToTheLogin) {
     EXPECT_EQ(Stored().GetUserUuid(), owner);
 }
 
-TEST_F(AccountTest, AFailedLoginStaysInThePopupAndSaysWhyWhenItKnows) {
-    ExpectError("400");
+TEST_F(AccountPopupsTest, AFailedLoginStaysInThePopupAndSaysWhyWhenItKnows) {
     options.server = backend.Url();
     OpenPopups();
     hand.Tap("AskLogIn");
@@ -150,8 +148,7 @@ TEST_F(AccountTest, AFailedLoginStaysInThePopupAndSaysWhyWhenItKnows) {
     EXPECT_TRUE(ScreenTarget("Login/Google").IsVisible());
 }
 
-TEST_F(AccountTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
-    ExpectError("HTTP error");
+TEST_F(AccountPopupsTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
     UseLocalServer();
     OpenPopups();
     SignIn();
@@ -171,7 +168,7 @@ TEST_F(AccountTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
     EXPECT_FALSE(Await(AuthHelper::LoginGoogle(GameManager::Instance, token)).IsSuccess);
 }
 
-TEST_F(AccountTest, ReopeningSendsNoSecondDeletionAndARefusalAllowsAnother) {
+TEST_F(AccountPopupsTest, ReopeningSendsNoSecondDeletionAndARefusalAllowsAnother) {
     ExpectError("400");
     options.server = backend.Url();
     backend.On("/gameMenu/deleteAccount", {.status = 400});
@@ -191,7 +188,7 @@ TEST_F(AccountTest, ReopeningSendsNoSecondDeletionAndARefusalAllowsAnother) {
     EXPECT_FALSE(ScreenTarget("DeleteAccountUI.confirmButtonLoadingSpinner").IsVisible());
 }
 
-TEST_F(AccountTest, TheLanguagesAreFetchedOnceAndAChoiceReachesTheProfile) {
+TEST_F(AccountPopupsTest, TheLanguagesAreFetchedOnceAndAChoiceReachesTheProfile) {
     const auto language = [](std::string code, std::string nativeName, std::optional<DevStatus> status = {}) {
         return LanguageGameDto{
             .ShortName = code, .NativeName = nativeName, .Iso6391LanguageCode = code, .OriginDevStatus = status};
