@@ -135,9 +135,9 @@ void EarthController::ZoomByPinch() {
 }
 
 void EarthController::HandleCityPinSelected(Ref<CityPinController> pin) {
-    const CityGameDto& city = pin->GetCityDto();
     // The pin that is being confirmed stays on the globe, and must not pull it back to browsing.
     if (!_isInteractable) return;
+    const CityGameDto& city = pin->GetCityDto();
     FocusAndRotateToCityPin(*pin, ANIMATE_ROTATION_DURATION);
     GameManager::Instance->AnalyticsManager->TriggerCityClicked(city.Name, city.Language.ShortName, "pin");
     OnCityPinClicked.Raise(city);

@@ -13,6 +13,7 @@ protected:
             <Object name="Globe" rotation="20 70 0" scale="2">
               <PlaneController homeTownLocations="#Places" planeTemplate="#Plane" planeTrail="#Trail" maxPlanes="1"
                                spawnChance="1" flightSpeed="0.1"/>
+              <ShipController homeTownLocations="#Places" shipTemplate="#Ship" maxShips="1" spawnChance="1"/>
               <SatelliteController satelliteTemplate="#Satellite"/>
               <Object name="Places">{}</Object>
               <Object name="Plane" tag="Plane" active="false"/>
