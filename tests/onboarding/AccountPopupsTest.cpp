@@ -51,9 +51,8 @@ TEST_F(AccountPopupsTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
     options.server = backend.Url();
     backend.On("/auth/anonymous/register", {.status = 400});
     Launch();
-    TapTwice("GetStarted");
+    hand.Tap("GetStarted");
     RunFor(2);
-    const size_t attempts = backend.Requests("/auth/anonymous/register").size();
     EXPECT_EQ(StateName(), "FirstStartState");
     EXPECT_TRUE(ScreenTarget("GetStarted").IsVisible());
     EXPECT_FALSE(ScreenTarget("StartScreen/Spinner").IsVisible());
@@ -61,7 +60,7 @@ TEST_F(AccountPopupsTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
     Game().FirstStartState->HandleGetStartedClicked();
     Await(Game().FirstStartState->HandleGetStartedClicked());
     RunFor(2);
-    EXPECT_EQ(backend.Requests("/auth/anonymous/register").size(), attempts + 1);
+    EXPECT_EQ(backend.Requests("/auth/anonymous/register").size(), 2u);
 }
 
 TEST_F(AccountPopupsTest, AnExpiredLoginOverTheGlobeUncoversTheStartScreenAndOpensTheLogin) {
@@ -102,8 +101,8 @@ TEST_F(AccountPopupsTest, ASignUpKeepsTheAccountAndALaterLoginFindsItAgain) {
     EXPECT_EQ(CountInLog(Await(ProviderSignIn::SignIn(AuthProviderType::Google)).idToken), 0);
 }
 
-TEST_F(AccountPopupsTest, ATakenAddressLeadsThroughBothNoticesToTheLogin) {
-    UseLocalServer();
+TEST_F(AccountPopupsTest, ATakenAddressLeadsThroughBothNoticesToThatAccountsCity) {
+    UseLocalServer("home");
     OpenPopups();
     SignIn();
     const std::string token = Await(ProviderSignIn::SignIn(AuthProviderType::Apple)).idToken;
@@ -111,9 +110,10 @@ TEST_F(AccountPopupsTest, ATakenAddressLeadsThroughBothNoticesToTheLogin) {
     const std::string owner = Stored().GetUserUuid();
     AuthHelper::Logout(GameManager::Instance);
 
-    for (const char* button : {"AskSignUp", "Signup/Apple", "AccountExists/Confirm", "DiscardWarning/Confirm", "Login/Apple"})
+    for (const char* button :
+         {"AskSignUp", "Signup/Apple", "AccountExists/Confirm", "DiscardWarning/Confirm", "Login/Apple"})
         hand.Tap(button);
-    WaitForState("SelectCityState");
+    WaitForState("CityHomeState");
     EXPECT_EQ(Stored().GetUserUuid(), owner);
 }
 

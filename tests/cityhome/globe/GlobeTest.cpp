@@ -8,6 +8,7 @@
 #include "cityhome/globe/pins/CityPinController.h"
 #include "cityhome/globe/pins/EarthPinControllerNew.h"
 #include "conversation/stage/PlayerController.h"
+#include "engine/core/AssetFiles.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
@@ -106,7 +107,8 @@ TEST_F(GlobeTest, ADragSpinsItAlsoAfterInterruptingAFocus) {
 TEST_F(GlobeTest, TheWheelAndAPinchZoomWithinTheLimits) {
     Enter();
     const EarthScaler& scaler = *Scenes::Find<EarthScaler>();
-    for (const auto& [notches, scale] : {std::pair(50.f, scaler.GetMaxScale()), std::pair(-50.f, scaler.GetMinScale())}) {
+    for (const auto& [notches, scale] :
+         {std::pair(50.f, scaler.GetMaxScale()), std::pair(-50.f, scaler.GetMinScale())}) {
         Input::Inject::Wheel(notches);
         RunFor(2);
         EXPECT_NEAR(Zoom(), scale, 0.01);
@@ -121,7 +123,8 @@ TEST_F(GlobeTest, TheWheelAndAPinchZoomWithinTheLimits) {
 }
 
 TEST_F(GlobeTest, AConfirmationLocksTheGlobeEvenRightAfterACancellation) {
-    ExpectError("mage");
+    cities[0].IllustrationUrl = backend.Url("/madrid.png");
+    backend.On("/madrid.png", {.body = AssetFiles::Read("server/static/cities/madrid-illustration.png")});
     Enter();
     int finishedTurns = 0;
     Listen(SpaceCameraAnimation::OnConfirmCityAnimationFinished, [&] { ++finishedTurns; });
@@ -161,7 +164,8 @@ TEST_F(GlobeTest, ALongListScrollsToTheCityThatIsPickedOnTheGlobe) {
     const Ref<ScrollView> list = Entries().at(0)->FindInParents<ScrollView>();
     EarthController::OnCityPinClicked.Raise(cities[5]);
     RunFor(0.45f);
-    EXPECT_NEAR(UiSpace::ScreenRect(*Entries().at(5)->Self()).Center().y, UiSpace::ScreenRect(*list->Self()).Center().y, 1);
+    EXPECT_NEAR(UiSpace::ScreenRect(*Entries().at(5)->Self()).Center().y, UiSpace::ScreenRect(*list->Self()).Center().y,
+                1);
     EarthController::OnCityPinClicked.Raise(cities[10]);
     RunFor(0.45f);
     EXPECT_NEAR(list->NormalizedY(), 0, 1e-3);
@@ -177,7 +181,9 @@ TEST_F(GlobeTest, AStartedCityResumesWhereItWasLeftAndAFailureReturnsToTheList) 
         std::string request;
     } cases[] = {
         {{}, "/intro/start", ToJson(StartIntroDto{IntroType::Part1, 1})},
-        {{.HasFinishedIntroPart1 = true, .IntroSessionLevelId = 7}, "/session/start", R"(7,"SpecialSessionKey":"intro")"},
+        {{.HasFinishedIntroPart1 = true, .IntroSessionLevelId = 7},
+         "/session/start",
+         R"(7,"SpecialSessionKey":"intro")"},
         {{true, false, true}, "/intro/start", ToJson(StartIntroDto{IntroType::Part2, 1})},
         {{true, true, true}, "/gameMenu/profile", R"("SelectedCityId":{"Value":1,"IsSet":true})"},
     };

@@ -14,7 +14,8 @@ class AccountRequests : public Component {
         AuthHelper::RefreshNetworkManagerAccessTokenAndActiveProfile(GameManager::Instance);
         Listen(signUp->OnClick, [] { CityHomeRegisterAccountUI::OnRegisterClicked.Raise(); });
         Listen(logIn->OnClick, [] { ProfileSettingsAuthButtonsUI::OnLoginButtonClicked.Raise(); });
-        Listen(deleteAccount->OnClick, [] { ProfileSettingsDeleteAccountButtonUI::OnDeleteAccountButtonClicked.Raise(); });
+        Listen(deleteAccount->OnClick,
+               [] { ProfileSettingsDeleteAccountButtonUI::OnDeleteAccountButtonClicked.Raise(); });
     }
 
     Ref<Button> signUp;
