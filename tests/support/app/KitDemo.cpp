@@ -22,7 +22,7 @@ private:
     using LoadingUIType = TeleportEffectController::LoadingUIType;
 
     void FirstFrame() override {
-        for (const char* page : {"Actions", "Rows", "Settings", "Choices"}) {
+        for (const char* page : {"Actions", "Rows", "Settings", "Choices", "People", "Places"}) {
             OnTap(fmt::format("{}Tab", page), [this, page] { ShowPage(page); });
         }
         for (const auto& popup : FindAllInChildren<PopupUI>()) {

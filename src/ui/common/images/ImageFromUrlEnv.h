@@ -11,6 +11,9 @@ class Image;
 /// Fills an image from a file on the current environment's static-asset server.
 class ImageFromUrlEnv : public Component {
 public:
+    /// With its extension.
+    std::string assetFileName;
+
     void LoadImage();
     bool CanLoadImage() const { return targetImage && !assetFileName.empty() && !assetDirectory.empty(); }
     std::string GetUrlForEnv() const;
@@ -31,7 +34,6 @@ private:
     /// These two do not affect `LoadImage`.
     float fadeTime = 0.6f;
     bool useCache = true;
-    std::string assetFileName;
     std::string assetDirectory;
     Ref<BuildConfig> buildConfig;
 
