@@ -190,7 +190,7 @@ void ChooseMissionUI::AdjustMissionListHeight() {
     const float top = prompt.AnchoredY() - prompt.SizeDelta().y / 2 * prompt.LocalScale().x - MISSION_LIST_TOP_MARGIN;
 
     Object& list = *scrollRect->Self();
-    const float room = list.Parent()->Height() * list.Parent()->LocalScale().x - std::abs(top);
+    const float room = list.Parent()->Height() - std::abs(top);
     list.SetAnchoredY(top);
     list.SetHeight(room / list.LocalScale().x - BOTTOM_OFFSET);
     Layout::Rebuild();

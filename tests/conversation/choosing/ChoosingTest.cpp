@@ -1,0 +1,118 @@
+#include "app/managers/AssetLoadingManager.h"
+#include "conversation/choosing/ChooseCharacterButtonUI.h"
+#include "conversation/choosing/ChooseMissionUI.h"
+#include "conversation/choosing/MissionButtonUI.h"
+#include "engine/ui/UiSpace.h"
+#include "support/app/ConversationTest.h"
+#include "ui/common/buttons/ButtonUI.h"
+
+namespace Velquor {
+namespace {
+
+constexpr const char* DRAW_MISSIONS = "/session/drawMissions";
+constexpr const char* BACK = "ChooseMissionUI.backButton";
+
+class ChoosingTest : public ConversationTest {
+protected:
+    ChoosingTest() {
+        Listen(SessionState::OnChooseCharactersStart, [this](const auto& offered) { characters = offered; });
+    }
+
+    void ShowCharacters() {
+        StartSession();
+        WaitUntilSeen("ChooseCharacterUI.reDrawCharactersButton");
+        RunFor(1.2);
+    }
+
+    void WaitUntilSeen(const ScreenTarget& target) {
+        WaitUntil([&] { return target.IsVisible(); });
+    }
+
+    static auto Cards() { return Scenes::FindAll<ChooseCharacterButtonUI>(); }
+    static bool Sees(std::string text) { return ScreenTarget::Text(std::move(text)).IsVisible(); }
+
+    std::vector<SessionState::ChooseableCharacterInfo> characters;
+};
+
+TEST_F(ChoosingTest, CardsStayOnTheScreenApartAndKeepAStrangersName) {
+    ShowCharacters();
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    std::vector<Rect> rects;
+    for (const auto& card : cards) {
+        rects.push_back(UiSpace::ScreenRect(*card->Self()));
+        EXPECT_GE(rects.back().min.x, 0);
+        EXPECT_LE(rects.back().min.x + rects.back().size.x, UiSpace::Screen().size.x);
+        const auto& relationship = card->GetCharacterInfo().CharacterInfo.Relationship;
+        EXPECT_NE(Sees(relationship.CharacterName), relationship.RelationshipStatus == CharacterRelationshipStatus::Stranger);
+    }
+    std::ranges::sort(rects, {}, [](const Rect& rect) { return rect.min.y; });
+    for (size_t index = 1; index < rects.size(); ++index)
+        EXPECT_GT(rects[index].min.y, rects[index - 1].min.y + rects[index - 1].size.y);
+
+    characters[0].CharacterSceneObject->Destroy();
+    RunFor(0.2);
+    hand.Tap("ChooseCharacterUI.homeButton");
+    WaitForState("CityHomeState");
+}
+
+TEST_F(ChoosingTest, ARedrawDuringTheFlyInAndAQuickReturnLeaveNoOldCards) {
+    StartSession();
+    WaitUntilSeen("Cards/Body");
+    Session().HandleReDrawCharacters();
+    WaitFor(SessionState::OnChooseCharactersStart);
+    RunFor(2.5);
+    EXPECT_EQ(Cards().size(), characters.size());
+
+    hand.Tap(Cards().at(0)->Self());
+    RunFor(0.2);
+    Session().HandleBackFromChooseMission();
+    RunFor(3);
+    EXPECT_EQ(Cards().size(), characters.size());
+    EXPECT_TRUE(ScreenTarget("Cards/Body").IsVisible());
+}
+
+TEST_F(ChoosingTest, TheRandomCardPicksAnAvailableMission) {
+    EditReply<DrawMissionsResponseDto>(DRAW_MISSIONS, [](DrawMissionsResponseDto& reply) {
+        std::erase_if(reply.AvailableMissions, [](const MissionGameDto& mission) { return mission.Key != "weather"; });
+        reply.LockedSlots = {{7}};
+    });
+    ShowCharacters();
+    hand.Tap(Cards().at(0)->Self());
+    WaitUntilSeen(BACK);
+    EXPECT_FALSE(ScreenTarget("ChooseMissionUI.homeButton").IsVisible());
+    EXPECT_TRUE(Sees("Opens when your mission levels add up to 7."));
+    hand.Tap("RandomMission");
+    EXPECT_EQ(Session().GetActiveMission().value().Key, "weather");
+}
+
+TEST_F(ChoosingTest, WithoutMissionsNeitherStaticCardCanBeChosen) {
+    EditReply<DrawMissionsResponseDto>(DRAW_MISSIONS, [](DrawMissionsResponseDto& reply) { reply = {}; });
+    ShowCharacters();
+    hand.Tap(Cards().at(0)->Self());
+    WaitUntilSeen(BACK);
+    const auto cards = Scenes::FindAll<MissionButtonUI>();
+    ASSERT_EQ(cards.size(), 2u);
+    for (const auto& card : cards) EXPECT_FALSE(card->Find<ButtonUI>()->IsInteractable());
+}
+
+TEST_F(ChoosingTest, ASlowDrawOffersTheWayBackAndShowsNothingAfterIt) {
+    int shown = 0;
+    Listen(ChooseMissionUI::OnShowMissions, [&] { ++shown; });
+    ShowCharacters();
+    Game().AssetLoadingManager->TrackUrlDownloadProgress("slow picture", 10);
+    hand.Tap(Cards().at(0)->Self());
+    RunFor(1.7);
+    EXPECT_FALSE(ScreenTarget(BACK).IsVisible());
+    RunFor(1.2);
+    EXPECT_TRUE(ScreenTarget("ChooseMission/Disc").IsVisible());
+
+    hand.Tap(BACK);
+    Game().AssetLoadingManager->TrackFinishUrlDownload("slow picture");
+    RunFor(3);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(ScreenTarget("Cards/Body").IsVisible());
+}
+
+}  // namespace
+}  // namespace Velquor

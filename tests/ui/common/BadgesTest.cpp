@@ -1,0 +1,132 @@
+#include "engine/ui/graphics/Image.h"
+#include "ui/common/KitTest.h"
+#include "ui/common/badges/people/RankTitleContainer.h"
+#include "ui/common/badges/people/RelationshipMeterUI.h"
+#include "ui/common/badges/people/StackedLanguagesUI.h"
+#include "ui/common/badges/places/TimeInfoUI.h"
+#include "ui/common/badges/places/WeatherInfoUI.h"
+#include "ui/common/badges/progress/MissionButtonProgressionUI.h"
+#include "ui/common/badges/progress/ProgressBarUI.h"
+#include "ui/common/badges/progress/ScoreModifierUI.h"
+#include "ui/common/badges/progress/StarRatingSimpleControllerUI.h"
+
+namespace Velquor {
+namespace {
+
+class BadgesTest : public KitTest {
+protected:
+    BadgesTest() { StartManagers(); }
+
+    template <class T>
+    Ref<T> ShowBadge(std::string_view name) {
+        _badge = Show(fmt::format("badges/{}", name));
+        return _badge->Find<T>();
+    }
+
+    Ref<Object> Part(std::string_view name) const { return _badge->FindDeep(name); }
+    float FillOf(std::string_view path) const { return _badge->FindChild(path)->Find<Image>()->Fill(); }
+
+    /// All the badge's words, run together.
+    std::string Words() const {
+        std::string words;
+        for (const auto& field : _badge->FindAllInChildren<TextField>()) words += field->Text();
+        return words;
+    }
+
+private:
+    Ref<Object> _badge;
+};
+
+TEST_F(BadgesTest, ScoresShowTheirValues) {
+    const auto modifier = ShowBadge<ScoreModifierUI>("ScoreModifier");
+    for (const auto& [value, isChange, text] : {std::tuple{1.2f, false, "+20%"}, {0.8f, false, "-20%"}, {1.f, false, "+0%"},
+                                                {-0.1f, true, "-10%"}, {0.125f, true, "+12%"}}) {
+        modifier->SetModifier(value, isChange);
+        EXPECT_EQ(Words(), text);
+    }
+
+    ShowBadge<StarRatingSimpleControllerUI>("StarRating")->SetTargetStarRating(1.25f);
+    EXPECT_EQ(Vec3(FillOf("Star1/Fill"), FillOf("Star2/Fill"), FillOf("Star3/Fill")), Vec3(1, 0.25f, 0));
+
+    const auto bar = ShowBadge<ProgressBarUI>("GrowingBar");
+    for (const auto& [progress, width] : {std::pair{0.5f, 140.f}, {0.f, 16.f}}) {
+        bar->UpdateProgress(progress, 0.2f);
+        RunFor(0.3);
+        EXPECT_EQ(Part("Bar")->Width(), width);
+    }
+
+    const auto progression = ShowBadge<MissionButtonProgressionUI>("MissionProgression");
+    for (const auto& [level, percent, text] : {std::tuple{1, 0, "New"}, {1, 5, "1"}, {3, 0, "3"}}) {
+        progression->InitializeForMission({.PlayerLevel = level, .PlayerLevelProgressPercent = percent});
+        EXPECT_EQ(Words(), text);
+    }
+}
+
+TEST_F(BadgesTest, TheMeterReportsItsThresholdOnceAndLeavesNoOtherSideBehind) {
+    const auto meter = ShowBadge<RelationshipMeterUI>("RelationshipMeter");
+    std::vector<float> crossings;
+    meter->SetValue(-0.2f);
+    EXPECT_FLOAT_EQ(FillOf("Negative"), 0.2f);
+    meter->AnimateValueTo(0.6f, 1, 0.5f, [&] { crossings.push_back(FillOf("Positive")); });
+    RunFor(1.1);
+    EXPECT_THAT(crossings, testing::ElementsAre(testing::FloatNear(0.52f, 0.02f)));
+    EXPECT_FLOAT_EQ(FillOf("Positive"), 0.6f);
+    EXPECT_EQ(FillOf("Negative"), 0);
+}
+
+TEST_F(BadgesTest, TheClockFollowsItsSystemAndKeepsTime) {
+    const auto clock = ShowBadge<TimeInfoUI>("TimeInfo");
+    const auto offsetTo = [](int hour) { return hour - DateTime::UtcNow().Hour(); };
+    const auto minutes = [] { return fmt::format(":{:02}", DateTime::UtcNow().Minute()); };
+    for (const auto& [hour, shown, unit] : {std::tuple{0, "12", "AM"}, {12, "12", "PM"}, {13, "1", "PM"}}) {
+        clock->Initialize(TimeSystem::TwelveHour, offsetTo(hour));
+        EXPECT_EQ(Words(), shown + minutes() + unit);
+    }
+    clock->Initialize(TimeSystem::TwentyFourHour, offsetTo(9));
+    const std::string before = Words();
+    EXPECT_EQ(before, "09" + minutes());
+    RunFor(91);
+    EXPECT_NE(Words(), before);
+}
+
+TEST_F(BadgesTest, TheWeatherTurnsAtSunriseAndSunset) {
+    const auto info = ShowBadge<WeatherInfoUI>("WeatherInfo");
+    const auto at = [](double hours) { return DateTime().AddHours(hours); };
+    CityWeatherInfoDto weather{.SunriseTimeLocalized = at(6.5), .SunsetTimeLocalized = at(20.25), .Temperature = 22.5};
+    using enum WeatherCondition;
+    for (const auto& [condition, hour, icon] : {std::tuple{IcyRain, 6.5, "RainIcyDay"},
+                                                {ThunderstormRainHeavy, 20.25, "ThunderstormRainNight"},
+                                                {WeatherCondition{99}, 6.4, "ClearSkyNight"}}) {
+        weather.Condition = condition;
+        info->Initialize(weather, at(hour));
+        const auto shown = info->FindAllInChildren<Image>();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]->Self()->Name(), icon);
+    }
+    EXPECT_EQ(Words(), "22°C");
+    weather.Temperature = -0.4;
+    weather.UnitSystem = UnitSystem::Imperial;
+    info->Initialize(weather, at(0));
+    EXPECT_EQ(Words(), "0°F");
+}
+
+TEST_F(BadgesTest, FlagsAreReplacedAndTheRestIsCounted) {
+    const auto row = ShowBadge<StackedLanguagesUI>("StackedLanguages");
+    row->Initialize({"en", "es", "ar", "de", "fr"});
+    EXPECT_EQ(Words(), "+2");
+    EXPECT_EQ(Part("More")->SiblingIndex(), 3);
+    row->Initialize({"en", "es"});
+    RunFor(0.1);
+    EXPECT_EQ(Words(), "");
+    EXPECT_EQ(row->FindAllInChildren<Image>().size(), 2u);
+}
+
+TEST_F(BadgesTest, RankTitlesFallBackToEnglish) {
+    const auto titles = DataAsset::Load<RankTitleContainer>();
+    EXPECT_EQ(titles->GetTitleForRankWithFallback("es", 1), "Turista");
+    EXPECT_EQ(titles->GetTitleForRankWithFallback("de", 5), "Ambassador");
+    EXPECT_EQ(titles->GetTitleForRankWithFallback("es", 6), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Velquor

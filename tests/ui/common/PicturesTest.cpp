@@ -1,0 +1,155 @@
+#include "engine/net/ImageCache.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/LoopbackServer.h"
+#include "support/app/AppTest.h"
+#include "ui/common/badges/places/MissionInfoUI.h"
+#include "ui/common/images/CharacterProfileImage.h"
+#include "ui/common/images/ImageFromUrlEnv.h"
+#include "ui/common/images/Silhouette.h"
+#include "ui/common/images/StackedProfilesUI.h"
+
+namespace Velquor {
+namespace {
+
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel RED{255, 0, 0, 255};
+
+class PicturesTest : public AppTest {
+protected:
+    PicturesTest() {
+        // A red figure in the right quarter of a blue picture.
+        Bitmap ana(32, 32, BLUE);
+        ana.Copy(Bitmap(8, 32, RED), {0, 0, 8, 32}, 24, 0);
+        host.On("/ana.png", {.body = ana.EncodePng()});
+        host.On("/static/emojis/fire.png", {.body = Bitmap(12, 12, RED).EncodePng()});
+        options.server = host.Url();
+        StartManagers();
+    }
+
+    CharacterProfilePictureDto Picture(std::string_view path) const { return {host.Url(path), "#0000FF"}; }
+
+    /// The width of the picture that an image shows, or 0.
+    static int Shown(Ref<Object> widget, std::string_view name) {
+        const Ref<Image> image = widget->FindDeep(name)->Find<Image>();
+        return image->IsRunning() && image->GetSprite() ? image->GetSprite().GetTexture()->Width() : 0;
+    }
+
+    LoopbackServer host;
+};
+
+TEST_F(PicturesTest, ARecycledPortraitNeverShowsThePreviousPerson) {
+    const Ref<Object> widget = Show("badges/CharacterPortrait");
+    const auto portrait = widget->Find<CharacterProfileImage>();
+    for (const bool isStranger : {false, true}) {
+        for (int frames = 0; frames < 6; ++frames) {
+            portrait->Initialize(Picture("/ana.png"), isStranger);
+            RunFor(frames / 60.0);
+            portrait->RemoveCurrentImageFromMemory();
+            portrait->Initialize({}, isStranger);
+            portrait->RefreshImage();
+            RunFor(0.5);
+            EXPECT_EQ(Shown(widget, "Picture") + Shown(widget, "Preview"), 0);
+        }
+    }
+
+    portrait->Initialize(Picture("/gone.png"), false);
+    portrait->Initialize(Picture("/ana.png"), false);
+    RunFor(0.5);
+    EXPECT_EQ(Shown(widget, "Picture"), 32);
+    EXPECT_TRUE(widget->FindDeep("Background")->IsActive());
+    EXPECT_FALSE(widget->FindDeep("Error")->IsActive());
+
+    ExpectError("Error loading profile picture: ");
+    portrait->Initialize(Picture("/gone.png"), false);
+    EXPECT_EQ(Shown(widget, "Picture"), 0);
+    RunFor(0.5);
+    EXPECT_TRUE(widget->FindDeep("Error")->IsActive());
+}
+
+TEST_F(PicturesTest, ReleasingLeavesOthersTheirPictureAndOnlyANewerRecordDownloadsAgain) {
+    const std::array widgets{Show("badges/CharacterPortrait"), Show("badges/CharacterPortrait")};
+    for (const auto& widget : widgets) widget->Find<CharacterProfileImage>()->Initialize(Picture("/ana.png"), false);
+    RunFor(0.5);
+    const auto first = widgets[0]->Find<CharacterProfileImage>();
+    first->RemoveCurrentImageFromMemory();
+    EXPECT_EQ(Shown(widgets[0], "Picture"), 0);
+    EXPECT_EQ(Shown(widgets[1], "Picture"), 32);
+    first->RefreshImage();
+    RunFor(0.5);
+    EXPECT_EQ(Shown(widgets[0], "Picture"), 32);
+    EXPECT_EQ(host.Requests("/ana.png").size(), 1u);
+
+    CharacterProfilePictureDto newer = Picture("/ana.png");
+    newer.ImageUpdatedAt = ImageCache::CreationTime(newer.ImageUrl)->AddMinutes(1);
+    first->Initialize(newer, false);
+    RunFor(0.5);
+    EXPECT_EQ(host.Requests("/ana.png").size(), 2u);
+}
+
+TEST_F(PicturesTest, AStrangerShowsAsASilhouetteWithTheMarkOnTheFigure) {
+    const Ref<Object> widget = Show("badges/CharacterPortrait");
+    widget->Find<CharacterProfileImage>()->Initialize(Picture("/ana.png"), true);
+    RunFor(0.5);
+    CharacterProfileImage::ClearCache();
+    EXPECT_EQ(Shown(widget, "Picture"), 0);
+    EXPECT_EQ(Shown(widget, "Preview"), 8);
+    EXPECT_NEAR(widget->FindDeep("Question")->AnchoredX(), (6.5f / 8 - 0.5f) * widget->Width(), 0.01f);
+
+    Bitmap uneven(9, 4, {12, 0, 255, 0});
+    uneven.At(4, 0) = RED;
+    const Bitmap sharedColumn = Silhouette::Of(uneven, Color::FromHtml("#0000FF"));
+    EXPECT_EQ(sharedColumn.At(0, 0), Silhouette::FIGURE);
+    EXPECT_EQ(sharedColumn.At(1, 0), Silhouette::FIGURE);
+    EXPECT_EQ(Silhouette::CenterOfFigure(Silhouette::Of(Bitmap(16, 4, {12, 0, 255, 0}), Color::FromHtml("#0000FF"))), 2);
+}
+
+TEST_F(PicturesTest, AMissingEmojiFallsBackUnlessAnotherTookItsPlace) {
+    const Ref<Object> widget = Show("badges/MissionInfo");
+    const auto mission = widget->Find<MissionInfoUI>();
+    ExpectError("emojis/.png");
+    mission->Initialize(MissionGameDto{});
+    RunFor(0.5);
+    const int fallback = Shown(widget, "Icon");
+    EXPECT_GT(fallback, 12);
+
+    ExpectError("emojis/.png");
+    mission->RemoveCurrentImageFromMemory();
+    mission->ReloadMissionIcon();
+    RunFor(0.5);
+    EXPECT_EQ(Shown(widget, "Icon"), fallback);
+
+    mission->Initialize(MissionGameDto{.IconKey = "fire"});
+    RunFor(0.5);
+    ExpectError("emojis/late.png");
+    mission->Initialize(MissionGameDto{.IconKey = "late"});
+    mission->Initialize(MissionGameDto{.IconKey = "fire"});
+    RunFor(0.5);
+    EXPECT_EQ(Shown(widget, "Icon"), 12);
+}
+
+TEST_F(PicturesTest, AStaticPictureThatFailsShowsItsFallback) {
+    WriteAsset("templates/Sample.xml", R"(<Object name="Sample"><Object name="Picture" template="badges/StaticPicture"
+        folder="cities" file="none.png" fallback="images/rewards/Star"/></Object>)");
+    ExpectError("/static/cities/none.png");
+    const Ref<Object> widget = Show("Sample");
+    RunFor(0.5);
+    EXPECT_EQ(Shown(widget, "Picture"), 256);
+}
+
+TEST_F(PicturesTest, AStackShowsThreePlayersWithTheFirstOnTop) {
+    const Ref<Object> widget = Show("badges/StackedProfiles");
+    widget->Find<StackedProfilesUI>()->Initialize({5, {}});
+    const Object& pictures = *widget->FindDeep("Pictures");
+    ASSERT_EQ(pictures.ChildCount(), 4);
+    EXPECT_GT(pictures.ChildAt(0).LocalX(), pictures.ChildAt(2).LocalX());
+    RunFor(0.1);
+    EXPECT_TRUE(ScreenTarget::Text("+2").IsVisible());
+
+    widget->Find<StackedProfilesUI>()->Initialize({});
+    RunFor(0.1);
+    EXPECT_EQ(pictures.ChildCount(), 1);
+    EXPECT_FALSE(ScreenTarget::Text("+2").IsVisible());
+}
+
+}  // namespace
+}  // namespace Velquor
