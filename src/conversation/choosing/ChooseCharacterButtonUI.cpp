@@ -42,7 +42,8 @@ void ChooseCharacterButtonUI::Initialize(ChooseableCharacterInfo characterInfo) 
 }
 
 void ChooseCharacterButtonUI::AnimateInFromPoint(Vec2 screenPoint, float animDuration) {
-    if (!_idealPosition) throw std::logic_error("ChooseCharacterButtonUI cannot animate in from point without ideal position");
+    if (!_idealPosition)
+        throw std::logic_error("ChooseCharacterButtonUI cannot animate in from point without ideal position");
     SetInteractable(true);
     _isAnimatingPosition = true;
     _targetPosition = screenPoint;
@@ -50,22 +51,25 @@ void ChooseCharacterButtonUI::AnimateInFromPoint(Vec2 screenPoint, float animDur
     alphaGroup->SetAlpha(0);
 
     _animationSequence.Kill();
-    _animationSequence = NewSequence()
-        .Append(AnimateValue(screenPoint, *_idealPosition, animDuration, [this](Vec2 at) { _targetPosition = at; }))
-        .Join(Animate(scaleEffectRect, Prop::Scale, Vec3(1), animDuration).SetEase(Ease::OutBack))
-        .Join(Animate(alphaGroup, Prop::Alpha, 1, FADE_IN_SECONDS).SetEase(Ease::Linear))
-        .SetEase(Ease::OutCubic)
-        .OnComplete([this] { _isAnimatingPosition = false; });
+    _animationSequence =
+        NewSequence()
+            .Append(AnimateValue(screenPoint, *_idealPosition, animDuration, [this](Vec2 at) { _targetPosition = at; }))
+            .Join(Animate(scaleEffectRect, Prop::Scale, Vec3(1), animDuration).SetEase(Ease::OutBack))
+            .Join(Animate(alphaGroup, Prop::Alpha, 1, FADE_IN_SECONDS).SetEase(Ease::Linear))
+            .SetEase(Ease::OutCubic)
+            .OnComplete([this] { _isAnimatingPosition = false; });
     GameManager::Instance->AudioManager->PlayCardReveal();
 }
 
 void ChooseCharacterButtonUI::AnimateOutToPoint(Vec2) {
-    if (!_idealPosition) throw std::logic_error("ChooseCharacterButtonUI cannot animate out to point without ideal position");
+    if (!_idealPosition)
+        throw std::logic_error("ChooseCharacterButtonUI cannot animate out to point without ideal position");
     _animationSequence.Kill();
-    _animationSequence = NewSequence()
-        .Append(Animate(scaleEffectRect, Prop::Scale, Vec3(0), SHRINK_SECONDS).SetEase(Ease::InCubic))
-        .Join(Animate(alphaGroup, Prop::Alpha, 0, FADE_OUT_SECONDS).SetEase(Ease::Linear))
-        .InsertCallback(FADE_OUT_SECONDS, [this] { SetInteractable(false); });
+    _animationSequence =
+        NewSequence()
+            .Append(Animate(scaleEffectRect, Prop::Scale, Vec3(0), SHRINK_SECONDS).SetEase(Ease::InCubic))
+            .Join(Animate(alphaGroup, Prop::Alpha, 0, FADE_OUT_SECONDS).SetEase(Ease::Linear))
+            .InsertCallback(FADE_OUT_SECONDS, [this] { SetInteractable(false); });
 }
 
 void ChooseCharacterButtonUI::HandleClick() {

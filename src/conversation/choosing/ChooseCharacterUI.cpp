@@ -167,7 +167,8 @@ void ChooseCharacterUI::AnimateOutCharacterButtons() {
 void ChooseCharacterUI::LayOutCards() {
     const Vec3 eye = ActiveCamera()->Self()->Position();
     std::ranges::stable_sort(_characterButtons, {}, [eye](const Card& card) {
-        return CharacterOf(card) ? glm::distance(eye, CharacterOf(card)->Position()) : std::numeric_limits<float>::max();
+        return CharacterOf(card) ? glm::distance(eye, CharacterOf(card)->Position())
+                                 : std::numeric_limits<float>::max();
     });
 
     const float margin = CARD_MARGIN * _canvas->ScaleFactor();

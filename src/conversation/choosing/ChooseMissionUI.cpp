@@ -38,7 +38,8 @@ VQ_REGISTER(ChooseMissionUI);
 
 void ChooseMissionUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, missionButtonContainer, missionButtonTemplate, lockedStrangerMissionButtonTemplate);
-    VQ_REQUIRED(fields, lockedSlotMissionButtonTemplate, scrollRect, characterUI, homeButton, backButton, homeUI, backUI);
+    VQ_REQUIRED(fields, lockedSlotMissionButtonTemplate, scrollRect, characterUI, homeButton, backButton, homeUI,
+                backUI);
     VQ_REQUIRED(fields, sessionPromptUI, backgroundAlphaGroup, loadingIndicatorFadeUI);
     VQ_FIELDS(fields, staticMissionButtons);
     fields.SetMissingText("ChooseMissionUI cannot find required components");

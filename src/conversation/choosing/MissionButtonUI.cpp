@@ -109,8 +109,8 @@ void MissionButtonUI::Disable() {
 void MissionButtonUI::Play(float alpha, float scale, Ease ease) {
     _animationSequence.Kill();
     _animationSequence = NewSequence()
-        .Append(Animate(alphaGroup, Prop::Alpha, alpha, FADE_SECONDS).SetEase(Ease::Linear))
-        .Join(Animate(rectTransform, Prop::Scale, Vec3(scale), SCALE_SECONDS).SetEase(ease));
+                             .Append(Animate(alphaGroup, Prop::Alpha, alpha, FADE_SECONDS).SetEase(Ease::Linear))
+                             .Join(Animate(rectTransform, Prop::Scale, Vec3(scale), SCALE_SECONDS).SetEase(ease));
 }
 
 }  // namespace Velquor

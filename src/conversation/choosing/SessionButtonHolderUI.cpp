@@ -34,9 +34,10 @@ void SessionButtonHolderUI::Sink() {
 void SessionButtonHolderUI::MoveTo(bool isShown, float y, float slideSeconds, float fadeSeconds) {
     alphaGroup->SetBlocksRaycasts(isShown);
     _animationSequence.Kill();
-    _animationSequence = NewSequence()
-        .Append(Animate(rectTransform, Prop::AnchoredY, y, slideSeconds).SetEase(Ease::OutCubic))
-        .Join(Animate(alphaGroup, Prop::Alpha, isShown ? 1 : 0, fadeSeconds).SetEase(Ease::Linear));
+    _animationSequence =
+        NewSequence()
+            .Append(Animate(rectTransform, Prop::AnchoredY, y, slideSeconds).SetEase(Ease::OutCubic))
+            .Join(Animate(alphaGroup, Prop::Alpha, isShown ? 1 : 0, fadeSeconds).SetEase(Ease::Linear));
 }
 
 }  // namespace Velquor

@@ -37,8 +37,8 @@ void SessionHeaderUI::AnimateOut() {
 void SessionHeaderUI::MoveTo(float y, float slideSeconds, float alpha, float fadeSeconds) {
     _animationSequence.Kill();
     _animationSequence = NewSequence()
-        .Append(Animate(rectTransform, Prop::AnchoredY, y, slideSeconds).SetEase(Ease::OutCubic))
-        .Join(Animate(alphaGroup, Prop::Alpha, alpha, fadeSeconds).SetEase(Ease::Linear));
+                             .Append(Animate(rectTransform, Prop::AnchoredY, y, slideSeconds).SetEase(Ease::OutCubic))
+                             .Join(Animate(alphaGroup, Prop::Alpha, alpha, fadeSeconds).SetEase(Ease::Linear));
 }
 
 }  // namespace Velquor

@@ -3,6 +3,7 @@
 #include "conversation/choosing/ChooseMissionUI.h"
 #include "conversation/choosing/MissionButtonUI.h"
 #include "engine/ui/UiSpace.h"
+#include "support/Picture.h"
 #include "support/app/ConversationTest.h"
 #include "ui/common/buttons/ButtonUI.h"
 
@@ -44,7 +45,8 @@ TEST_F(ChoosingTest, CardsStayOnTheScreenApartAndKeepAStrangersName) {
         EXPECT_GE(rects.back().min.x, 0);
         EXPECT_LE(rects.back().min.x + rects.back().size.x, UiSpace::Screen().size.x);
         const auto& relationship = card->GetCharacterInfo().CharacterInfo.Relationship;
-        EXPECT_NE(Sees(relationship.CharacterName), relationship.RelationshipStatus == CharacterRelationshipStatus::Stranger);
+        EXPECT_NE(Sees(relationship.CharacterName),
+                  relationship.RelationshipStatus == CharacterRelationshipStatus::Stranger);
     }
     std::ranges::sort(rects, {}, [](const Rect& rect) { return rect.min.y; });
     for (size_t index = 1; index < rects.size(); ++index)
@@ -74,6 +76,7 @@ TEST_F(ChoosingTest, ARedrawDuringTheFlyInAndAQuickReturnLeaveNoOldCards) {
 
 TEST_F(ChoosingTest, TheRandomCardPicksAnAvailableMission) {
     EditReply<DrawMissionsResponseDto>(DRAW_MISSIONS, [](DrawMissionsResponseDto& reply) {
+        reply.StrangerLockedMissions = {reply.AvailableMissions.back()};
         std::erase_if(reply.AvailableMissions, [](const MissionGameDto& mission) { return mission.Key != "weather"; });
         reply.LockedSlots = {{7}};
     });
@@ -82,6 +85,8 @@ TEST_F(ChoosingTest, TheRandomCardPicksAnAvailableMission) {
     WaitUntilSeen(BACK);
     EXPECT_FALSE(ScreenTarget("ChooseMissionUI.homeButton").IsVisible());
     EXPECT_TRUE(Sees("Opens when your mission levels add up to 7."));
+    EXPECT_TRUE(Sees("Get to know this person first."));
+    TakePicture("locked-missions");
     hand.Tap("RandomMission");
     EXPECT_EQ(Session().GetActiveMission().value().Key, "weather");
 }
@@ -105,7 +110,7 @@ TEST_F(ChoosingTest, ASlowDrawOffersTheWayBackAndShowsNothingAfterIt) {
     RunFor(1.7);
     EXPECT_FALSE(ScreenTarget(BACK).IsVisible());
     RunFor(1.2);
-    EXPECT_TRUE(ScreenTarget("ChooseMission/Disc").IsVisible());
+    EXPECT_TRUE(ScreenTarget("Loading/Disc").IsVisible());
 
     hand.Tap(BACK);
     Game().AssetLoadingManager->TrackFinishUrlDownload("slow picture");

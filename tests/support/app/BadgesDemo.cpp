@@ -77,7 +77,9 @@ private:
         Add<CharacterProfileImage>("CharacterPortrait", size)->Initialize({}, true);
 
         BeginRow("Cards");
-        const auto addCard = [this] { return Instantiate("conversation/CharacterInfo", _row)->Find<CharacterInfoUI>(); };
+        const auto addCard = [this] {
+            return Instantiate("conversation/CharacterInfo", _row)->Find<CharacterInfoUI>();
+        };
         addCard()->Initialize({"", "María de los Ángeles Ruiz", "Profesora", cat, 0.7f, Status::BestFriend});
         addCard()->Initialize(CharacterGameDto{}, {"", "Iker", {}, {}, -0.35f, Status::Enemy},
                               CharacterRoleGameDto{.Name = "Barista", .IconKey = "hot-beverage", .ShowRole = true});
@@ -94,7 +96,8 @@ private:
             Add<RelationshipStatusNameUI>("RelationshipStatusName")->Initialize(status, name);
         }
         BeginRow("Meters");
-        for (const float value : {0.6f, 0.f, -0.3f}) Add<RelationshipMeterUI>("RelationshipMeter", Vec2(180, 12))->SetValue(value);
+        for (const float value : {0.6f, 0.f, -0.3f})
+            Add<RelationshipMeterUI>("RelationshipMeter", Vec2(180, 12))->SetValue(value);
     }
 };
 
@@ -111,21 +114,26 @@ private:
 
     void AddPlaces() {
         BeginRow("Levels");
-        for (const char* level : {"Neighbourhood_1", "Cafe", "Park", "GroceryStore", "Restaurant", "Downtown", "Gym", "Office", "Hospital"}) {
+        for (const char* level : {"Neighbourhood_1", "Cafe", "Park", "GroceryStore", "Restaurant", "Downtown", "Gym",
+                                  "Office", "Hospital"}) {
             Add<LevelIconUI>("LevelIcon")->Initialize(fmt::format("Level_{}", level));
         }
         BeginRow("Titles");
         Add<LevelInfoUI>("LevelInfo")->Initialize({.Name = "El parque", .StageScene = "Level_Park"});
-        Add<MissionInfoUI>("MissionInfo")->Initialize(MissionGameDto{.Name = "Pide un café", .IconKey = "hot-beverage"});
+        Add<MissionInfoUI>("MissionInfo")
+            ->Initialize(MissionGameDto{.Name = "Pide un café", .IconKey = "hot-beverage"});
         Add<MissionInfoUI>("MissionInfo")->Initialize(MissionGameDto{.Name = "Sin icono"});
         for (const int percent : {0, 65}) {
-            Add<MissionButtonProgressionUI>("MissionProgression")->InitializeForMission({.PlayerLevel = 1, .PlayerLevelProgressPercent = percent});
+            Add<MissionButtonProgressionUI>("MissionProgression")
+                ->InitializeForMission({.PlayerLevel = 1, .PlayerLevelProgressPercent = percent});
         }
     }
 
     void AddWeather() {
         const DateTime midnight;
-        CityWeatherInfoDto weather{.SunriseTimeLocalized = midnight.AddHours(6), .SunsetTimeLocalized = midnight.AddHours(20), .Temperature = -3};
+        CityWeatherInfoDto weather{.SunriseTimeLocalized = midnight.AddHours(6),
+                                   .SunsetTimeLocalized = midnight.AddHours(20),
+                                   .Temperature = -3};
         BeginRow("Weather");
         for (const int hour : {12, 23}) {
             for (int condition = 0; condition <= static_cast<int>(WeatherCondition::Mist); ++condition) {
@@ -143,11 +151,13 @@ private:
     void AddScores() {
         using enum StatsChangeIndicatorUI::IndicatorType;
         BeginRow("Stars");
-        for (const float stars : {0.f, 1.5f, 3.f}) Add<StarRatingSimpleControllerUI>("StarRating")->SetTargetStarRating(stars);
+        for (const float stars : {0.f, 1.5f, 3.f})
+            Add<StarRatingSimpleControllerUI>("StarRating")->SetTargetStarRating(stars);
         Add<Component>("Coin");
         BeginRow("Numbers");
         Add<RatingDisplayUI>("Rating")->Initialize(0.876f);
-        for (const float multiplier : {1.2f, 0.8f}) Add<ScoreModifierUI>("ScoreModifier")->SetModifier(multiplier, false);
+        for (const float multiplier : {1.2f, 0.8f})
+            Add<ScoreModifierUI>("ScoreModifier")->SetModifier(multiplier, false);
         Add<StatsChangeIndicatorUI>("StatsChange")->Initialize("+4", Positive);
         Add<StatsChangeIndicatorUI>("StatsChange")->Initialize("0", Neutral);
         Add<StatsChangeIndicatorUI>("StatsChange")->Initialize("-2", Negative);

@@ -39,8 +39,11 @@ private:
 
 TEST_F(BadgesTest, ScoresShowTheirValues) {
     const auto modifier = ShowBadge<ScoreModifierUI>("ScoreModifier");
-    for (const auto& [value, isChange, text] : {std::tuple{1.2f, false, "+20%"}, {0.8f, false, "-20%"}, {1.f, false, "+0%"},
-                                                {-0.1f, true, "-10%"}, {0.125f, true, "+12%"}}) {
+    for (const auto& [value, isChange, text] : {std::tuple{1.2f, false, "+20%"},
+                                                {0.8f, false, "-20%"},
+                                                {1.f, false, "+0%"},
+                                                {-0.1f, true, "-10%"},
+                                                {0.125f, true, "+12%"}}) {
         modifier->SetModifier(value, isChange);
         EXPECT_EQ(Words(), text);
     }

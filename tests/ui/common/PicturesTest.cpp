@@ -100,7 +100,8 @@ TEST_F(PicturesTest, AStrangerShowsAsASilhouetteWithTheMarkOnTheFigure) {
     const Bitmap sharedColumn = Silhouette::Of(uneven, Color::FromHtml("#0000FF"));
     EXPECT_EQ(sharedColumn.At(0, 0), Silhouette::FIGURE);
     EXPECT_EQ(sharedColumn.At(1, 0), Silhouette::FIGURE);
-    EXPECT_EQ(Silhouette::CenterOfFigure(Silhouette::Of(Bitmap(16, 4, {12, 0, 255, 0}), Color::FromHtml("#0000FF"))), 2);
+    EXPECT_EQ(Silhouette::CenterOfFigure(Silhouette::Of(Bitmap(16, 4, {12, 0, 255, 0}), Color::FromHtml("#0000FF"))),
+              2);
 }
 
 TEST_F(PicturesTest, AMissingEmojiFallsBackUnlessAnotherTookItsPlace) {
@@ -138,7 +139,7 @@ TEST_F(PicturesTest, AStaticPictureThatFailsShowsItsFallback) {
 
 TEST_F(PicturesTest, AStackShowsThreePlayersWithTheFirstOnTop) {
     const Ref<Object> widget = Show("badges/StackedProfiles");
-    widget->Find<StackedProfilesUI>()->Initialize({5, {}});
+    widget->Find<StackedProfilesUI>()->Initialize(std::vector<LevelGameDto::RecentPlayerInfo>(5));
     const Object& pictures = *widget->FindDeep("Pictures");
     ASSERT_EQ(pictures.ChildCount(), 4);
     EXPECT_GT(pictures.ChildAt(0).LocalX(), pictures.ChildAt(2).LocalX());
