@@ -5,6 +5,7 @@
 #include "engine/audio/capture/Microphone.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Console.h"
+#include "engine/input/Input.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "support/app/LearnerVoice.h"
@@ -89,6 +90,10 @@ void Release(Driver& driver, Arguments arguments) {
     hand.Release();
 }
 
+void Glide(Driver& driver, Arguments arguments) {
+    driver.GetHand().GlideTo(Input::MousePosition() + Vec2(arguments.Number(0), -arguments.Number(1)));
+}
+
 void Drag(Driver& driver, Arguments arguments) {
     Hand& hand = driver.GetHand();
     if (arguments.Count() == 3) return hand.Drag(arguments.Target(), {arguments.Number(1), -arguments.Number(2)});
@@ -158,6 +163,7 @@ constexpr Command COMMANDS[] = {
     {"tap", "TARGET | X Y", 1, 2, Tap},
     {"press", "TARGET", 1, 1, Press},
     {"release", "[TARGET]", 0, 1, Release},
+    {"glide", "DX DY", 2, 2, Glide},
     {"drag", "TARGET DX DY | X Y DX DY", 3, 4, Drag},
     {"type", "\"text\"", 1, 1, Type},
     {"hover", "TARGET", 1, 1, Hover},

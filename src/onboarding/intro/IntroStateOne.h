@@ -17,6 +17,7 @@ public:
     using BaseGameState::BaseGameState;
 
     void Initialize(const StartIntroResponseDto& startIntroDto) {}
+    void HandleExitButtonClicked() {}
 
     void OnEnterState() override {}
     void OnLeaveState() override {}

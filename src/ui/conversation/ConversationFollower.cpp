@@ -8,7 +8,9 @@ namespace Velquor {
 
 void ConversationFollower::FollowActiveConversation() {
     Listen(ConversationManager::OnActiveConversationChanged, &ConversationFollower::HandleActiveConversationChanged);
-    HandleActiveConversationChanged(GameManager::Instance->ConversationManager->ActiveConversation);
+    const Ref<GameManager> game = GameManager::Instance;
+    if (game && game->ConversationManager)
+        HandleActiveConversationChanged(game->ConversationManager->ActiveConversation);
 }
 
 void ConversationFollower::StopFollowing() {

@@ -1,0 +1,7 @@
+#include "ui/bookmarks/BookmarksTotalCountUI.h"
+
+namespace Velquor {
+
+VQ_REGISTER(BookmarksTotalCountUI);
+
+}  // namespace Velquor

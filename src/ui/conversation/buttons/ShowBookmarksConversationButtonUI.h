@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/conversation/buttons/HudButton.h"
+
+namespace Velquor {
+
+class BookmarksTotalCountUI;
+
+/// Asks for the bookmarks, which listen by themselves, and wears their number. It slides off to the left.
+class ShowBookmarksConversationButtonUI : public HudButton {
+public:
+    static inline Event<> OnShowBookmarksClicked;
+
+private:
+    void Describe(Fields& fields) override;
+    void Created() override;
+    void HandleClick() override { OnShowBookmarksClicked.Raise(); }
+    void AnimateIn() override;
+    void AnimateOut() override;
+
+    Ref<Object> rectTransform;
+    Ref<BookmarksTotalCountUI> bookmarksTotalCountUI;
+
+    float _shownX = 0;
+    Tween _slide;
+};
+
+}  // namespace Velquor

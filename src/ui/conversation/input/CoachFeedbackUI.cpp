@@ -1,0 +1,47 @@
+#include "ui/conversation/input/CoachFeedbackUI.h"
+
+#include "app/GameManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "services/audio/AudioManager.h"
+#include "services/localization/TextLocalizationFixer.h"
+#include "ui/common/animation/LoadingContentUI.h"
+
+namespace Velquor {
+namespace {
+
+constexpr float FADE_DURATION = 0.3f;
+
+}  // namespace
+
+VQ_REGISTER(CoachFeedbackUI);
+
+void CoachFeedbackUI::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, containerCanvasGroup, containerRectTransform, coachText, loadingContentUI);
+}
+
+void CoachFeedbackUI::Created() {
+    containerCanvasGroup->SetAlpha(0);
+    containerCanvasGroup->SetTakesInput(false);
+    loadingContentUI->SetLoadingInstant(false);
+}
+
+void CoachFeedbackUI::SetShown(bool shown) {
+    if (std::exchange(_isShown, shown) == shown) return;
+    containerCanvasGroup->SetTakesInput(shown);
+    _fade.Kill();
+    _fade = Animate(containerCanvasGroup, Prop::Alpha, shown ? 1.f : 0.f, FADE_DURATION);
+}
+
+void CoachFeedbackUI::SetText(std::string text) {
+    coachText->SetText(std::move(text));
+}
+
+void CoachFeedbackUI::SetLoading(bool isLoading) {
+    loadingContentUI->SetLoading(isLoading);
+}
+
+void CoachFeedbackUI::PlayCoachHintAudio() {
+    GameManager::Instance->AudioManager->PlayCoachMessage();
+}
+
+}  // namespace Velquor
