@@ -1,0 +1,7 @@
+#include "ui/bookmarks/suggestions/BookmarkSuggestionsUI.h"
+
+namespace Velquor {
+
+VQ_REGISTER(BookmarkSuggestionsUI);
+
+}  // namespace Velquor
