@@ -270,6 +270,8 @@ def main():
     save(star(), "rewards/Star")
     save(Drawing(256).polygon(star_points(50, 54, 43), 7).fill("#DAD7CF"), "rewards/StarEmpty")
     save(coin(), "rewards/Coin")
+    save(emoji("fire", EMOJI_SIZE), "rewards/Flame")
+    save(emoji("fire", EMOJI_SIZE).convert("LA").convert("RGBA"), "rewards/FlameGrey")
     save(bust("#E1DED6", "#A7ADBA"), "portraits/Missing")
     save(bust("#FFDD40", "#FFFFFF"), "portraits/Silhouette")
     save(emoji("speech balloon", EMOJI_SIZE), "FallbackEmoji")

@@ -1,0 +1,90 @@
+#include "cityhome/CityHomeExploreUI.h"
+
+#include "app/managers/AssetLoaderHelper.h"
+#include "cityhome/CityHomeExploreButtonUI.h"
+#include "cityhome/CityHomeState.h"
+#include "cityhome/map/CityMapController.h"
+#include "cityhome/widgets/CityHomeStatsInfoUI.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/graphics/Image.h"
+#include "services/AnalyticsManager.h"
+
+namespace Velquor {
+namespace {
+
+constexpr float DOWNLOAD_FADE_SECONDS = 0.1f;
+
+}  // namespace
+
+VQ_REGISTER(CityHomeExploreUI);
+
+void CityHomeExploreUI::Describe(Fields& fields) {
+    CityHomeTabUI::Describe(fields);
+    VQ_REQUIRED(fields, cityIllustrationImage, cityNameText, cityMapController, mapButton, relationshipsButton,
+                mapWrapper, relationshipsWrapper, statsInfoUI, alphaDisclamerWrapper);
+    VQ_FIELDS(fields, cityIllustrationLoadingImage);
+}
+
+void CityHomeExploreUI::Created() {
+    CityHomeTabUI::Created();
+    ShowContent(true);
+    Listen(mapButton->OnClicked, &CityHomeExploreUI::OnMapButtonClicked);
+    Listen(relationshipsButton->OnClicked, &CityHomeExploreUI::OnRelationshipsButtonClicked);
+    Listen(CityHomeBottomMenuUI::OnBottomBarStateChanged, &CityHomeExploreUI::OnBottomBarStateChanged);
+    Listen(CityHomeState::OnCityLoaded, &CityHomeExploreUI::OnCityLoaded);
+    Listen(CityHomeState::OnLoadCityHomeOverviewComplete, &CityHomeExploreUI::OnLoadCityHomeOverviewComplete);
+    Listen(CityHomeState::OnAvailableLevelsUpdated, [this](const std::vector<LevelGameDto>& levels) {
+        cityMapController->HandleAvailableLevelsUpdated(levels);
+    });
+    Listen(CityHomeState::OnLoadLeagueDataComplete,
+           [this](const GameMenuCityHomeLeagueResponseDto& league) { statsInfoUI->UpdateWithLeagueData(league); });
+}
+
+void CityHomeExploreUI::ShowContent(bool isMap) {
+    mapButton->SetActive(isMap);
+    relationshipsButton->SetActive(!isMap);
+    mapWrapper->SetActive(isMap);
+    relationshipsWrapper->SetActive(!isMap);
+}
+
+void CityHomeExploreUI::OnMapButtonClicked() {
+    GameManager::Instance->AnalyticsManager->TriggerCityHomeMapClicked();
+    ShowContent(true);
+    OnContentMapSelected.Raise();
+}
+
+void CityHomeExploreUI::OnRelationshipsButtonClicked() {
+    GameManager::Instance->AnalyticsManager->TriggerCityHomeRelationshipsClicked();
+    ShowContent(false);
+    OnContentRelationshipsSelected.Raise();
+}
+
+void CityHomeExploreUI::OnBottomBarStateChanged(CityHomeBottomMenuUI::State state) {
+    Log::Info("CityHomeExploreUI: OnBottomBarStateChanged: {}", EnumName(state));
+    if (state == CityHomeBottomMenuUI::State::Home) cityMapController->SetInitialScrollPosition();
+}
+
+void CityHomeExploreUI::OnCityLoaded(const CityDto& city) {
+    cityMapController->LoadAndSetCityMap(city.MapUrl.value_or(""));
+    LoadAndSetCityIllustration(city.IllustrationUrl.value_or(""));
+}
+
+void CityHomeExploreUI::LoadAndSetCityIllustration(const std::string& url) {
+    AssetLoaderHelper::ImageLoad load{
+        .url = url, .targetImage = cityIllustrationImage, .fadeTimeDownload = DOWNLOAD_FADE_SECONDS};
+    load.onLoadingStarted = [this](const auto& start) {
+        if (cityIllustrationLoadingImage) cityIllustrationLoadingImage->Self()->SetActive(!start.isCached);
+    };
+    load.onDownloaded = [this](const std::string&) { cityIllustrationImage->Self()->SetActive(true); };
+    load.onError = [](const std::string& error) { Log::Error("Error loading city illustration: {}", error); };
+    AssetLoaderHelper::LoadImageFromUrl(*this, std::move(load));
+}
+
+void CityHomeExploreUI::OnLoadCityHomeOverviewComplete(const GameMenuCityHomeOverviewResponseDto& overview) {
+    cityNameText->SetText(overview.SelectedCity.Name);
+    cityMapController->Initialize(overview.SelectedCity, overview.LevelsGame);
+    statsInfoUI->Initialize(overview);
+    alphaDisclamerWrapper->SetActive(overview.SelectedCity.DevStatus == DevStatus::Alpha);
+}
+
+}  // namespace Velquor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Velquor {
+
+/// Owns the map's scale, which glides to a target while this is enabled.
+class CityMapScaler : public Component {
+public:
+    static inline Event<float> OnMapScaleChanged;
+
+    float GetCurrentScale() const { return _scale; }
+    float GetTargetScale() const { return _targetScale; }
+    bool IsAnimating() const { return _animation.IsActive(); }
+
+    void SetInitialScale();
+    void SetScale(float scale);
+    /// Both return the target, which is kept within the limits.
+    float SetTargetScale(float scale);
+    /// Brings a far zoom back to near the start scale.
+    float SetTargetScaleForMarkerSelected();
+
+    void AnimateToScale(float scale, float duration, Ease ease);
+    void StopAnimation() { SettleAt(_scale); }
+
+private:
+    void Describe(Fields& fields) override;
+    void FirstFrame() override { OnMapScaleChanged.Raise(_scale); }
+    void FixedStep() override;
+
+    void SettleAt(float scale);
+
+    Ref<Object> mapTransform;
+    float minScale = 1;
+    float maxScale = 3;
+    float startScale = 1.2f;
+    float maxDiffOnSelection = 0.2f;
+
+    float _scale = 1;
+    float _targetScale = 1;
+    Tween _animation;
+};
+
+}  // namespace Velquor
