@@ -10,6 +10,15 @@ namespace {
 constexpr float LIT_SECONDS_PER_SPOKEN_MS = 3.f / 1000;
 constexpr float MIN_LIT_SECONDS = 0.05f;
 
+/// Where a character of the spoken text stands in the shown one, which may hold more, such as the blanks of a gap.
+int ShownIndex(std::u16string_view shown, std::u16string_view spoken, int spokenIndex) {
+    int matched = 0;
+    for (int index = 0; index < std::ssize(shown) && matched < std::ssize(spoken); ++index) {
+        if (shown[index] == spoken[matched] && matched++ == spokenIndex) return index;
+    }
+    return spokenIndex;
+}
+
 }  // namespace
 
 VQ_REGISTER(SpeechTextVisualizerUI);
@@ -50,6 +59,7 @@ void SpeechTextVisualizerUI::InitializeTextAnimator() {
 void SpeechTextVisualizerUI::HandleSpeechPlaybackStarted(const SpeechPlaybackInfo& info) {
     if (!IsRunning() || (onlyHighlightIfTextFieldMatches && info.TextField != textUI)) return;
     _isPlaying = true;
+    _spokenText = Utf16::FromUtf8(info.Text);
     _unhighlightAfterDuration = info.VoiceProvider != VoiceProvider::Azure;
     InitializeTextAnimator();
 }
@@ -57,8 +67,8 @@ void SpeechTextVisualizerUI::HandleSpeechPlaybackStarted(const SpeechPlaybackInf
 void SpeechTextVisualizerUI::HandleSpeechSpeakWord(const WordSpeakInfo& info) {
     if (!_isPlaying || textUI->Text().empty()) return;
     _unhighlightTimer.Kill();
-    _textAnimationHelper->AnimateTextPartially(info.StartIndex, info.StartIndex + Utf16::Length(info.Text), true,
-                                               HIGHLIGHT_SCALE);
+    const int start = ShownIndex(Utf16::FromUtf8(textUI->PlainText()), _spokenText, info.StartIndex);
+    _textAnimationHelper->AnimateTextPartially(start, start + Utf16::Length(info.Text), true, HIGHLIGHT_SCALE);
     if (!_unhighlightAfterDuration) return;
     const float seconds = std::max(MIN_LIT_SECONDS, static_cast<float>(info.DurationMs) * LIT_SECONDS_PER_SPOKEN_MS);
     _unhighlightTimer = After(seconds, [this] { _textAnimationHelper->AnimateText(false, 1); });

@@ -35,6 +35,7 @@ private:
 
     std::optional<TextAnimationHelper> _textAnimationHelper;
     bool _isPlaying = false;
+    std::u16string _spokenText;
     /// A backend voice pauses for long, so its words go out by themselves.
     bool _unhighlightAfterDuration = false;
     Tween _unhighlightTimer;
