@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
-#include "onboarding/tutorial/LongResponseTimeHintTutorialController.h"
+#include "onboarding/tutorial/controllers/LongResponseTimeHintTutorialController.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/AssistantVoiceController.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"

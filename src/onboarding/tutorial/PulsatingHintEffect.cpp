@@ -20,7 +20,7 @@ void PulsatingHintEffect::FadeInEffect(float duration) {
 
 void PulsatingHintEffect::Update() {
     const auto swing = static_cast<float>(std::sin(Clock::Time() * scaleSpeed) + 1) / 2;
-    Self()->SetLocalScale(_startScale.x * LerpUnclamped(scaleMin, scaleMax, _multiplier * swing));
+    Self()->SetLocalScale(ScaleAt(_startScale, _multiplier * swing));
 }
 
 }  // namespace Velquor

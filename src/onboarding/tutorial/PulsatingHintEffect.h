@@ -12,8 +12,14 @@ public:
     /// Lets the pulse grow from nothing to its full strength.
     void FadeInEffect(float duration);
 
-private:
+protected:
     void Describe(Fields& fields) override { VQ_FIELDS(fields, scaleSpeed, scaleMin, scaleMax); }
+    float FactorAt(float swing) const { return LerpUnclamped(scaleMin, scaleMax, swing); }
+
+private:
+    /// `swing` moves between 0 and the pulse's strength.
+    virtual Vec3 ScaleAt(Vec3 startScale, float swing) const { return Vec3(startScale.x * FactorAt(swing)); }
+
     void FirstFrame() override { _startScale = Self()->LocalScale(); }
     void Update() override;
 
