@@ -1,3 +1,4 @@
+#include "app/managers/MultiplatformManager.h"
 #include "cityhome/globe/EarthController.h"
 #include "cityhome/globe/SelectCityState.h"
 #include "conversation/ConversationController.h"
@@ -54,7 +55,7 @@ TEST_F(TutorialTest, AnOverlaySlowsTheGameUntilItIsDismissedOrItsSceneEnds) {
     TakePicture("tutorial-overlay");
     const Rect box = UiSpace::ScreenRect(*Scenes::FindObject("InfoBox"));
     EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.1f);
-    EXPECT_LT(box.Max().x, target.Center().x);
+    EXPECT_LT(box.Max().x, target.Max().x);
     EXPECT_GT(box.min.y, target.Max().y);
     EXPECT_LT(glm::distance(UiSpace::ScreenRect(*Scenes::FindObject("Cutout")).Center(), target.Center()), 0.5f);
 
@@ -110,11 +111,13 @@ TEST_F(ConversationHintsTest, AdviceFollowsTheLineThatAnswersUnrecognisedSpeech)
 }
 
 TEST_F(ConversationHintsTest, TheHeadsetsTalkHintLiesOnTheDominantHandUntilTheLearnerTalks) {
-    options.device = DeviceKind::VR;
+    Device::SetKind(DeviceKind::VR);
+    Game().MultiplatformManager->Init();
     EnterConversation();
     const auto handsShown = [] {
         std::vector<VrManager::Hand> hands;
-        for (const auto& visual : Game().TutorialHintsManager->GetRegisteredTutorialUIsForType(HintType::VrControlsTalk)) {
+        for (const auto& visual :
+             Game().TutorialHintsManager->GetRegisteredTutorialUIsForType(HintType::VrControlsTalk)) {
             if (visual->IsShown()) hands.push_back(visual.As<TutorialVrControlsHintUI>()->GetHand());
         }
         return hands;

@@ -15,10 +15,12 @@ void TutorialHintCanvasController::Describe(Fields& fields) {
 
 void TutorialHintCanvasController::Created() {
     fadeUI = Find<FadeUI>();
-    if (!fadeUI || !Find<Canvas>()) throw std::runtime_error("TutorialHintCanvasController is missing required components");
+    if (!fadeUI || !Find<Canvas>())
+        throw std::runtime_error("TutorialHintCanvasController is missing required components");
     Find<Canvas>()->SetEnabled(false);
     if (optionalDismissButton) Listen(optionalDismissButton->OnButtonClicked, &TutorialHintCanvasController::Hide);
-    if (optionalDismissSwipeDetection) Listen(optionalDismissSwipeDetection->OnSwipe, &TutorialHintCanvasController::Hide);
+    if (optionalDismissSwipeDetection)
+        Listen(optionalDismissSwipeDetection->OnSwipe, &TutorialHintCanvasController::Hide);
 }
 
 void TutorialHintCanvasController::Show() {

@@ -8,8 +8,8 @@ class ButtonUI;
 class FadeUI;
 class SwipeDetection;
 
-/// A cue that is a panel, with its `Canvas` and `FadeUI` on the same object. Once the learner has dismissed it, it comes
-/// back only after its controller has hidden the hint.
+/// A cue that is a panel, with its `Canvas` and `FadeUI` on the same object. Once the learner has dismissed it, it
+/// comes back only after its controller has hidden the hint.
 class TutorialHintCanvasController : public BaseTutorialHint {
 public:
     Event<> OnShow;

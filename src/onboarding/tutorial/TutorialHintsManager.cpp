@@ -50,13 +50,16 @@ void TutorialHintsManager::UnregisterTutorialUI(TutorialHintType tutorialType, R
     std::erase(registeredTutorialUIs[tutorialType], tutorialHintUI);
 }
 
-std::vector<Ref<TutorialHintUI>> TutorialHintsManager::GetRegisteredTutorialUIsForType(TutorialHintType tutorialType) const {
+std::vector<Ref<TutorialHintUI>> TutorialHintsManager::GetRegisteredTutorialUIsForType(
+    TutorialHintType tutorialType) const {
     const auto found = registeredTutorialUIs.find(tutorialType);
     return found == registeredTutorialUIs.end() ? std::vector<Ref<TutorialHintUI>>() : found->second;
 }
 
-Ref<BaseTutorialHintController> TutorialHintsManager::GetTutorialControllerForType(TutorialHintType tutorialType) const {
-    const auto found = std::ranges::find(tutorialControllers, tutorialType, &BaseTutorialHintController::GetTutorialType);
+Ref<BaseTutorialHintController> TutorialHintsManager::GetTutorialControllerForType(
+    TutorialHintType tutorialType) const {
+    const auto found =
+        std::ranges::find(tutorialControllers, tutorialType, &BaseTutorialHintController::GetTutorialType);
     return found == tutorialControllers.end() ? nullptr : found->get();
 }
 

@@ -29,14 +29,17 @@ void TutorialOverlaysManager::TriggerTutorial(const std::string& tutorialKey) {
 
 void TutorialOverlaysManager::CreateScreen() {
     const Ref<TutorialOverlayUI2D> screen = Instantiate(tutorial2DUITemplate)->FindInChildren<TutorialOverlayUI2D>();
-    if (!screen) throw std::runtime_error("TutorialOverlayManager could not find TutorialOverlayUI2D component on tutorial2DUITemplate");
+    if (!screen)
+        throw std::runtime_error(
+            "TutorialOverlayManager could not find TutorialOverlayUI2D component on tutorial2DUITemplate");
     Listen(screen->OnHidden, [this] { ToggleSlowMotion(false); });
     _tutorialUI = screen;
 }
 
 void TutorialOverlaysManager::ToggleSlowMotion(bool slow) {
     _timeScaleTween.Kill();
-    _timeScaleTween = AnimateTimeScale(slow ? SLOW_TIME_SCALE : 1, TIME_SCALE_CHANGE_SECONDS).SetEase(slow ? Ease::OutCubic : Ease::InCubic);
+    _timeScaleTween = AnimateTimeScale(slow ? SLOW_TIME_SCALE : 1, TIME_SCALE_CHANGE_SECONDS)
+                          .SetEase(slow ? Ease::OutCubic : Ease::InCubic);
 }
 
 }  // namespace Velquor

@@ -19,10 +19,11 @@ void LongResponseTimeHintTutorialController::OnUpdate() {
     OnLongResponseTimeHintShown.Raise();
 }
 
-
 void LongResponseTimeHintTutorialController::Bind(ConversationController& conversation) {
-    Follow(conversation.OnSpeakInConversationLoadingChanged, &LongResponseTimeHintTutorialController::HandleLoadingChanged);
-    Follow(conversation.OnStartConversationLoadingChanged, &LongResponseTimeHintTutorialController::HandleLoadingChanged);
+    Follow(conversation.OnSpeakInConversationLoadingChanged,
+           &LongResponseTimeHintTutorialController::HandleLoadingChanged);
+    Follow(conversation.OnStartConversationLoadingChanged,
+           &LongResponseTimeHintTutorialController::HandleLoadingChanged);
     HandleLoadingChanged(true);
 }
 

@@ -14,7 +14,6 @@ void LongSynthesisHintTutorialController::OnUpdate() {
     if (!isShown && _synthesis.HasReached(SHOW_AFTER_NOT_FINISHED_FOR)) Show(true);
 }
 
-
 void LongSynthesisHintTutorialController::Bind(ConversationController& conversation) {
     SpeechSynthesisController& voice = *conversation.CharacterController->GetSpeechSynthesisController();
     Follow(voice.OnSpeechSynthesisStarted, [this] { _synthesis.Start(); });

@@ -15,7 +15,6 @@ void MobileTalkTutorialController::OnUpdate() {
     if (isShown && _shown.HasReached(SHOW_DURATION)) Reset();
 }
 
-
 void MobileTalkTutorialController::Bind(ConversationController& conversation) {
     SpeechDetectionControllerV2& listener = *conversation.SpeechDetectionController;
     Follow(listener.OnSpeechDetectionStarted, &MobileTalkTutorialController::Reset);

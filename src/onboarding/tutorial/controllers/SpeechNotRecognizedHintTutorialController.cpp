@@ -14,16 +14,16 @@ void SpeechNotRecognizedHintTutorialController::OnUpdate() {
     if (isShown && _shown.HasReached(HIDE_AFTER_DELAY)) Hide();
 }
 
-
 void SpeechNotRecognizedHintTutorialController::Bind(ConversationController& conversation) {
     const auto moveOn = [this] { _wasNotRecognized = false; };
     Follow(conversation.OnWaitForNextCharacterResponse, moveOn);
     Follow(conversation.OnRequestGoodbyeFromCharacter, moveOn);
     Follow(conversation.SpeechDetectionController->OnSpeechDetected, moveOn);
     Follow(conversation.SpeechDetectionController->OnSpeechNotRecognized, [this] { _wasNotRecognized = true; });
-    Follow(conversation.CharacterController->OnCharacterFinishSpeaking, [this](const CharacterController::CharacterSpeechInfo& speech) {
-        if (_wasNotRecognized && !speech.IsRepeating) ShowAfterDelay();
-    });
+    Follow(conversation.CharacterController->OnCharacterFinishSpeaking,
+           [this](const CharacterController::CharacterSpeechInfo& speech) {
+               if (_wasNotRecognized && !speech.IsRepeating) ShowAfterDelay();
+           });
 }
 
 void SpeechNotRecognizedHintTutorialController::Reset() {

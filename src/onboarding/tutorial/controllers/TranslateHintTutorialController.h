@@ -16,7 +16,9 @@ public:
 
 private:
     void Bind(ConversationController& conversation) override;
-    float DelaySeconds() const override { return SHOW_DELAY_MAX * InverseLerp(0, SHOW_DELAY_RESPONSE_COUNTER_MAX, _panelShownCounter); }
+    float DelaySeconds() const override {
+        return SHOW_DELAY_MAX * InverseLerp(0, SHOW_DELAY_RESPONSE_COUNTER_MAX, _panelShownCounter);
+    }
 };
 
 }  // namespace Velquor

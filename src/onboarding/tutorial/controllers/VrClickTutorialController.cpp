@@ -23,7 +23,6 @@ void VrClickTutorialController::OnUpdate() {
     Hide();
 }
 
-
 void VrClickTutorialController::Bind(ConversationController& conversation) {
     Follow(conversation.SpeechDetectionController->OnSpeechCancelled, [this] {
         if (isShown || !(IsButtonHovered() || activeHoverWord)) return;

@@ -17,14 +17,14 @@ void VrTalkTutorialController::OnUpdate() {
     if (_sinceFirstLine.HasReached(SHOW_AFTER_NOT_TALKING_FOR)) Show(true);
 }
 
-
 void VrTalkTutorialController::Bind(ConversationController& conversation) {
     Follow(conversation.OnSpeakInConversationLoadingChanged, [this] { _hasSpoken = true; });
     Follow(conversation.SpeechDetectionController->OnSpeechDetectionStarted, [this] { SetTalking(true); });
     Follow(conversation.SpeechDetectionController->OnSpeechDetectionStopped, [this] { SetTalking(false); });
-    Follow(conversation.CharacterController->OnCharacterFinishSpeaking, [this](const CharacterController::CharacterSpeechInfo& speech) {
-        if (!speech.IsRepeating && !_sinceFirstLine.IsRunning()) _sinceFirstLine.Start();
-    });
+    Follow(conversation.CharacterController->OnCharacterFinishSpeaking,
+           [this](const CharacterController::CharacterSpeechInfo& speech) {
+               if (!speech.IsRepeating && !_sinceFirstLine.IsRunning()) _sinceFirstLine.Start();
+           });
 }
 
 void VrTalkTutorialController::Reset() {

@@ -32,13 +32,15 @@ void GlowingHint::Update() {
     const auto swing = static_cast<float>(std::sin(Clock::Time() * animationSpeed) + 1) / 2;
     const float alpha = Clamp01(std::min(targetBaselineAlpha, Lerp(minAlpha, maxAlpha, swing)));
     material->SetMainColor(material->MainColor().WithAlpha(alpha));
-    material->SetColor("_EmissionColor", startEmissionColor * (Lerp(minIntensity, maxIntensity, swing) * targetBaselineAlpha));
+    material->SetColor("_EmissionColor",
+                       startEmissionColor * (Lerp(minIntensity, maxIntensity, swing) * targetBaselineAlpha));
     Shape(swing);
 }
 
 Tween GlowingHint::FadeTo(float share, Ease ease) {
     _fade.Kill();
-    _fade = AnimateValue(targetBaselineAlpha, share, initialFadeDuration, [this](float value) { targetBaselineAlpha = value; });
+    _fade = AnimateValue(targetBaselineAlpha, share, initialFadeDuration,
+                         [this](float value) { targetBaselineAlpha = value; });
     return _fade.SetEase(ease);
 }
 

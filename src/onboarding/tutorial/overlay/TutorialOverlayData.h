@@ -14,7 +14,9 @@ public:
     std::string messageLocalizationKey;
 
 private:
-    void Describe(Fields& fields) override { VQ_FIELDS(fields, tutorialKey, targetUIElementId, messageLocalizationKey); }
+    void Describe(Fields& fields) override {
+        VQ_FIELDS(fields, tutorialKey, targetUIElementId, messageLocalizationKey);
+    }
 };
 
 }  // namespace Velquor

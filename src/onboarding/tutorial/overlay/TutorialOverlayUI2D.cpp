@@ -33,7 +33,8 @@ bool TutorialOverlayUI2D::UpdateUI(const TutorialOverlayData& data) {
     const Ref<Object> target = GetUIElementById(data.targetUIElementId);
     if (!target) return false;
     Dimmer->Initialize(*target);
-    InfoBox->Initialize(*target, Localizor::Text("Tutorial", data.messageLocalizationKey), Localizor::Text("Tutorial", "overlay.confirm"));
+    InfoBox->Initialize(*target, Localizor::Text("Tutorial", data.messageLocalizationKey),
+                        Localizor::Text("Tutorial", "overlay.confirm"));
     return true;
 }
 
