@@ -1,0 +1,119 @@
+#include "world/robot/RobotTeleportAnimation.h"
+
+#include "app/GameManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "services/audio/AudioManager.h"
+
+namespace Velquor {
+namespace {
+
+constexpr const char* MISSING_REFERENCES = "RobotTeleportAnimation is missing necessary references";
+
+constexpr float BEAM_ALPHA = 0.6f;
+constexpr Vec3 BEAM_START_SCALE(0.05f, 1, 1);
+constexpr float BEAM_IN_FADE_SECONDS = 0.4f;
+constexpr float BEAM_IN_WIDEN_SECONDS = 0.6f;
+constexpr float BEAM_OUT_FADE_SECONDS = 0.3f;
+constexpr float BEAM_OUT_WIDEN_SECONDS = 0.5f;
+constexpr float BEAM_VANISH_SECONDS = 0.3f;
+constexpr float WIDTH_DELAY = 0.1f;
+
+constexpr float CIRCLE_ALPHA = 0.4f;
+constexpr float CIRCLE_DELAY = 0.4f;
+constexpr float CIRCLE_FADE_SECONDS = 0.2f;
+
+constexpr float ROBOT_FOLD_SECONDS = 0.4f;
+constexpr float ROBOT_VANISH_SECONDS = 0.2f;
+
+float OutBack(float progress) {
+    return ApplyEase(Ease::OutBack, progress);
+}
+
+float InOutBack(float progress) {
+    return progress < 0.5f ? ApplyEase(Ease::InBack, 2 * progress) / 2 : (1 + OutBack(2 * progress - 1)) / 2;
+}
+
+void SetScaleX(Object& object, float x) {
+    object.SetLocalScale({x, object.LocalScale().y, object.LocalScale().z});
+}
+
+}  // namespace
+
+VQ_REGISTER(RobotTeleportAnimation);
+
+void RobotTeleportAnimation::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, robot, beam, circle);
+    fields.SetMissingText(MISSING_REFERENCES);
+}
+
+void RobotTeleportAnimation::Created() {
+    _beam = GlowOf(beam);
+    _circle = GlowOf(circle);
+    robot->SetActive(false);
+    _defaultRobotScaleX = robot->LocalScale().x;
+}
+
+RobotTeleportAnimation::Glow RobotTeleportAnimation::GlowOf(Ref<Object> object) {
+    const Glow glow{object->Find<Image>(), object->Find<CanvasGroup>()};
+    if (!glow.image || !glow.alphaGroup) throw std::runtime_error(MISSING_REFERENCES);
+    return glow;
+}
+
+void RobotTeleportAnimation::AnimateIn() {
+    GameManager::Instance->AudioManager->PlayTeleportIn();
+    FlashBeam(BEAM_IN_FADE_SECONDS, BEAM_IN_WIDEN_SECONDS, InOutBack);
+    FlashCircle().OnComplete([this] {
+        UnfoldRobot();
+        FadeOut(_circle, CIRCLE_FADE_SECONDS);
+    });
+}
+
+void RobotTeleportAnimation::AnimateOut() {
+    GameManager::Instance->AudioManager->PlayTeleportOut();
+    FlashBeam(BEAM_OUT_FADE_SECONDS, BEAM_OUT_WIDEN_SECONDS, OutBack);
+    FlashCircle().OnComplete([this] { FadeOut(_circle, CIRCLE_FADE_SECONDS); });
+    NewSequence()
+        .AppendInterval(WIDTH_DELAY)
+        .Append(AnimateWidth(robot, 0, ROBOT_FOLD_SECONDS, InOutBack))
+        .Append(Animate(robot, Prop::Scale, Vec3(0), ROBOT_VANISH_SECONDS).SetEase(Ease::OutCubic));
+}
+
+void RobotTeleportAnimation::FlashBeam(float fadeSeconds, float widenSeconds, Easing widening) {
+    Ignite(_beam);
+    Animate(_beam.alphaGroup, Prop::Alpha, BEAM_ALPHA, fadeSeconds);
+    beam->SetLocalScale(BEAM_START_SCALE);
+    AnimateWidth(beam, 1, widenSeconds, widening).SetDelay(WIDTH_DELAY).OnComplete([this] {
+        FadeOut(_beam, BEAM_VANISH_SECONDS);
+    });
+}
+
+Tween RobotTeleportAnimation::FlashCircle() {
+    Ignite(_circle);
+    const auto step = [this](float progress) { _circle.alphaGroup->SetAlpha(CIRCLE_ALPHA * InOutBack(progress)); };
+    return AnimateValue(0.f, 1, CIRCLE_FADE_SECONDS, step).SetDelay(CIRCLE_DELAY).SetEase(Ease::Linear);
+}
+
+void RobotTeleportAnimation::UnfoldRobot() {
+    SetScaleX(*robot, 0);
+    AnimateWidth(robot, _defaultRobotScaleX, ROBOT_FOLD_SECONDS, InOutBack);
+    robot->SetActive(true);
+}
+
+void RobotTeleportAnimation::Ignite(const Glow& glow) {
+    glow.alphaGroup->SetAlpha(0);
+    glow.image->SetEnabled(true);
+}
+
+void RobotTeleportAnimation::FadeOut(const Glow& glow, float duration) {
+    Animate(glow.alphaGroup, Prop::Alpha, 0, duration).OnComplete([image = glow.image] { image->SetEnabled(false); });
+}
+
+Tween RobotTeleportAnimation::AnimateWidth(Ref<Object> object, float scaleX, float duration, Easing easing) {
+    const auto step = [object, easing, from = object->LocalScale().x, scaleX](float progress) {
+        SetScaleX(*object, LerpUnclamped(from, scaleX, easing(progress)));
+    };
+    return AnimateValue(0.f, 1, duration, step).SetEase(Ease::Linear);
+}
+
+}  // namespace Velquor
