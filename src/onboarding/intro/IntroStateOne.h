@@ -1,32 +1,49 @@
 #pragma once
 
-#include "app/BaseGameState.h"
-#include "records/session/Intro.h"
+#include "backend/Response.h"
+#include "onboarding/intro/BaseIntroState.h"
+#include "onboarding/intro/IntroConfiguration.h"
 
 namespace Velquor {
 
-class IntroController;
-class Spot;
-
-class IntroStateOne : public BaseGameState {
+/// The intro's first half: the robot gets to know the learner in the street, and sends them into a first conversation.
+class IntroStateOne : public BaseIntroState {
 public:
     static inline Event<Ref<IntroController>> OnIntroControllerInstantiated;
     static inline Event<StartIntroResponseDto> OnIntroSessionStarted;
+    static inline Event<DrawIdealFirstCharacterResponseDto> OnIdealFirstCharacterDrawn;
+    /// The first conversation's session has been started.
     static inline Event<> OnIntroFinished;
 
-    using BaseGameState::BaseGameState;
+    using BaseIntroState::BaseIntroState;
 
-    void Initialize(const StartIntroResponseDto& startIntroDto) {}
-    void HandleExitButtonClicked() {}
+    void OnLeaveState() override;
 
-    void OnEnterState() override {}
-    void OnLeaveState() override {}
-    void OnUpdateState() override {}
+    /// The talk goes on whether or not these reach the backend.
+    void UpdatePlayerName(const std::string& name);
+    void SetInitialLanguageSkill(SkillSelfAssessment skill);
+    void SetInterests(const std::vector<IntroConfiguration::InterestOption>& interests);
 
-    Ref<Spot> GetSpot() const { return _spot; }
+    Task<> StartFirstConversation();
+    void HandleExitButtonClicked();
 
 private:
-    Ref<Spot> _spot;
+    using DrawResponse = Response<DrawIdealFirstCharacterResponseDto>;
+
+    std::string SceneName() const override;
+    void HandleSceneLoadFailed() override;
+    Task<> OpenIntro() override;
+
+    /// The backend picks the character by the stored interests, so the draw follows them.
+    Task<> StoreInterestsAndDraw(std::vector<std::string> interestKeys);
+    Task<DrawResponse> DrawIdealFirstCharacter();
+    Task<std::optional<std::string>> AwaitFirstCharacter();
+    void ReportFailedDraw();
+    Task<> StartSession(std::string characterUuid);
+    void CleanupAfterSessionStarted();
+
+    Task<> _setInterestsTask;
+    std::optional<Task<DrawResponse>> _drawIdealFirstCharacterTask;
 };
 
 }  // namespace Velquor

@@ -1,26 +1,36 @@
 #pragma once
 
-#include "app/BaseGameState.h"
-#include "records/session/Intro.h"
+#include "onboarding/intro/BaseIntroState.h"
 
 namespace Velquor {
 
 class CameraMobileTarget;
-class IntroController;
 
-class IntroStateTwo : public BaseGameState {
+/// The intro's second half: after the first conversation the robot makes a plan with the learner, in their new home.
+class IntroStateTwo : public BaseIntroState {
 public:
-    static inline Event<Ref<IntroController>> OnIntroControllerInstantiated;
+    /// A while after the hand-over to the city home, with what the camera should look at instead, if anything.
     static inline Event<Ref<CameraMobileTarget>> OnRobotGone;
+    static inline Event<Ref<IntroController>> OnIntroControllerInstantiated;
+    static inline Event<StartIntroResponseDto> OnIntroSessionStarted;
+    static inline Event<> OnIntroFinished;
 
-    using BaseGameState::BaseGameState;
+    using BaseIntroState::BaseIntroState;
 
-    void Initialize(const StartIntroResponseDto& startIntroDto) {}
-    void HandleExitButtonClicked() {}
+    /// The talk goes on whether or not these reach the backend.
+    void SetLanguageMotivation(LearningMotivation motivation);
+    void SetLanguageAmbition(LearningAmbition ambition);
 
-    void OnEnterState() override {}
-    void OnLeaveState() override {}
-    void OnUpdateState() override {}
+    Task<> FinishIntro();
+    void HandleExitButtonClicked();
+
+private:
+    std::string SceneName() const override;
+    void HandleSceneLoadFailed() override;
+    Task<> OpenIntro() override;
+
+    void StoreSelectedCity(const ProfileGameDto& profile);
+    Task<> RemoveRobotLater(Ref<Object> robotIntro);
 };
 
 }  // namespace Velquor

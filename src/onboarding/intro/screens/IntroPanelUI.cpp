@@ -1,0 +1,28 @@
+#include "onboarding/intro/screens/IntroPanelUI.h"
+
+#include "engine/ui/Canvas.h"
+#include "ui/common/animation/FadeUI.h"
+
+namespace Velquor {
+
+void IntroPanelUI::Created() {
+    const Ref<Canvas> canvas = Find<Canvas>();
+    _fadeUi = Find<FadeUI>();
+    if (!canvas || !_fadeUi)
+        throw std::runtime_error(TypeNameOf(typeid(*this)) + " could not find required components");
+    canvas->SetEnabled(false);
+}
+
+void IntroPanelUI::Show() {
+    if (!IsShown() && PrepareToShow()) _fadeUi->AnimateIn();
+}
+
+void IntroPanelUI::Hide() {
+    _fadeUi->AnimateOut();
+}
+
+bool IntroPanelUI::IsShown() const {
+    return _fadeUi->IsShown();
+}
+
+}  // namespace Velquor

@@ -1,0 +1,46 @@
+#include "onboarding/intro/IntroConfiguration.h"
+
+#include "engine/core/AssetFiles.h"
+#include "engine/text/StringTables.h"
+#include "support/EngineTest.h"
+
+namespace Velquor {
+namespace {
+
+class IntroConfigurationTest : public EngineTest {};
+
+TEST_F(IntroConfigurationTest, OptionsWithoutALineBorrowOne) {
+    WriteAsset("data/Sparse.xml", R"(<IntroConfiguration>
+        <skillSelfAssessmentOptions>
+          <Option skillLevel="Basic"/>
+          <Option skillLevel="Beginner" dialogueRestateGoalLocalizationKey="begin"/>
+        </skillSelfAssessmentOptions>
+        <motivationOptions>
+          <Option motivation="Work" dialogueConfirmMotivationLocalizationKey="work"/>
+          <Option motivation="Work" dialogueConfirmMotivationLocalizationKey="second"/>
+          <Option motivation="Personal" dialogueConfirmMotivationLocalizationKey="me"
+                  dialogueConfirmAmbitionLocalizationKey="my pace"/>
+        </motivationOptions>
+      </IntroConfiguration>)");
+    const auto sparse = DataAsset::Load<IntroConfiguration>("Sparse");
+    EXPECT_EQ(sparse->GetDialogueRestateGoalLocalizationKey(SkillSelfAssessment::Basic), "begin");
+    EXPECT_EQ(sparse->GetDialogueConfirmMotivationLocalizationKey(LearningMotivation::Work), "work");
+    EXPECT_EQ(sparse->GetDialogueConfirmAmbitionLocalizationKey(LearningMotivation::Work), "my pace");
+    EXPECT_EQ(sparse->GetDialogueConfirmMotivationLocalizationKey(LearningMotivation::Travel), "me");
+    EXPECT_EQ(sparse->GetInterestLocalizedName("knitting"), "knitting");
+}
+
+TEST_F(IntroConfigurationTest, EveryAuthoredAnswerHasItsLinesAndItsGraph) {
+    const auto configuration = DataAsset::Load<IntroConfiguration>();
+    for (const auto& skill : configuration->GetSkillSelfAssessmentOptions())
+        EXPECT_TRUE(StringTables::Has("Tutorial", skill.dialogueRestateGoalLocalizationKey));
+    for (const auto& motivation : configuration->GetMotivationOptions()) {
+        EXPECT_TRUE(StringTables::Has("Tutorial", motivation.dialogueConfirmMotivationLocalizationKey));
+        EXPECT_TRUE(StringTables::Has("Tutorial", motivation.dialogueConfirmAmbitionLocalizationKey));
+    }
+    for (const auto& ambition : configuration->GetAmbitionOptions())
+        EXPECT_TRUE(AssetFiles::Find("server/static/graphs/" + ambition.graphKey)) << ambition.graphKey;
+}
+
+}  // namespace
+}  // namespace Velquor
