@@ -1,0 +1,187 @@
+#include "cityhome/CityHomeTest.h"
+#include "cityhome/popups/EarlyAccessInfoUI.h"
+#include "cityhome/popups/ContinueSessionUI.h"
+#include "cityhome/popups/NotificationCharacterMessageUI.h"
+#include "cityhome/popups/RatingInfoUI.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/common/buttons/ButtonUI.h"
+#include "engine/ui/CanvasGroup.h"
+#include "cityhome/widgets/CityHomeUnreadMessagesIndicatorUI.h"
+#include "cityhome/widgets/CityHomeStreakInfoUI.h"
+
+namespace Velquor {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* READ_MESSAGE = "character-message-1";
+constexpr const char* UNREAD_MESSAGE = "character-message-2";
+constexpr const char* MARK_AS_READ = "/notification/markAsRead";
+
+class CityHomePopupsTest : public CityHomeTest {
+protected:
+    template <class Popup>
+    static Ref<Object> Piece(std::string_view name) {
+        return The<Popup>().Self()->FindDeep(name);
+    }
+
+    void TapTwice(const ScreenTarget& target) {
+        const Vec2 point = hand.Reach(target);
+        hand.TapAt(point);
+        hand.TapAt(point);
+    }
+
+    void Offer(ContinueSessionInfoDto session) {
+        session.SessionUuid = "open";
+        session.Mission.MissionIconKey = "star";
+        session.Level.StageScene = "Level_Cafe";
+        CityHomeState::OnViewSessionToContinue.Raise({session});
+        RunFor(0.5);
+    }
+};
+
+TEST_F(CityHomePopupsTest, TheEarlyAccessNoticeHoldsTheHomeBackUntilItIsConfirmedOnce) {
+    EditReply<Overview>(OVERVIEW, [](Overview& overview) { overview.ProfileInfo.ConfirmedEarlyAccessInfo = false; });
+    int entered = 0;
+    Listen(CityHomeState::OnLoadCityHomeOverviewComplete, [&] { ++entered; });
+    Game().SwitchToState(Game().CityHomeState);
+    WaitFor(CityHomeState::OnShowEarlyAccessInfo);
+    Await(Home().ReloadCityHomeOverviewData());
+    EXPECT_EQ(entered, 0);
+
+    TapTwice("EarlyAccessInfoUI.confirmButton");
+    RunFor(1);
+    EXPECT_EQ(entered, 1);
+    const auto updates = Sent<UpdateGameMenuProfileDto>("/gameMenu/profile");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].ConfirmedEarlyAccessInfo, true);
+}
+
+TEST_F(CityHomePopupsTest, AnOpenSessionLooksCompleteOnlyOnceItsFinishIsPrepared) {
+    EnterHome();
+    const struct {
+        int current;
+        int goal;
+        bool isPrepared;
+        float fill;
+    } cases[] = {{3, 4, false, 0.75f}, {5, 4, false, 0.9f}, {0, 0, false, 0.9f}, {1, 4, true, 1}};
+    for (const auto& test : cases) {
+        Offer({.HasPreparedFinish = test.isPrepared,
+               .Mission = {.MissionProgressCurrent = test.current, .MissionProgressGoal = test.goal}});
+        EXPECT_FLOAT_EQ(Piece<ContinueSessionUI>("Progress")->FindDeep("Fill")->Find<Image>()->Fill(), test.fill);
+    }
+}
+
+TEST_F(CityHomePopupsTest, AnOpenSessionIsContinuedOrDiscardedButNeverBoth) {
+    Refuse("/session/continue");
+    Refuse("/session/discard");
+    ExpectError("Failed to discard session");
+    EnterHome();
+
+    Offer({});
+    TapTwice("ContinueSessionUI.continueVornButton");
+    The<ContinueSessionUI>().DiscardAndHide();
+    RunFor(3);
+    EXPECT_EQ(CallCount("/session/continue"), 1u);
+    EXPECT_EQ(CallCount("/session/discard"), 0u);
+    EXPECT_FALSE(Shows("ContinueSessionUI.closeButton"));
+
+    Offer({});
+    TapTwice("ContinueSessionUI.closeButton");
+    RunFor(1);
+    const auto discarded = Sent<DiscardSessionDto>("/session/discard");
+    ASSERT_EQ(discarded.size(), 1u);
+    EXPECT_EQ(discarded[0].SessionUuid, "open");
+}
+
+TEST_F(CityHomePopupsTest, OnlyAMessageThatIsShownIsMarkedAsRead) {
+    EnterHome();
+    const CanvasGroup& badge = *The<CityHomeUnreadMessagesIndicatorUI>().Find<CanvasGroup>();
+    Home().HandleViewCharacterMessageClicked(UNREAD_MESSAGE);
+    The<NotificationCharacterMessageUI>().Hide();
+    RunFor(1);
+    Home().HandleViewCharacterMessageClicked(UNREAD_MESSAGE);
+    Home().HandleViewCharacterMessageClicked(READ_MESSAGE);
+    RunFor(1);
+    EXPECT_EQ(CallCount(MARK_AS_READ), 0u);
+    EXPECT_EQ(badge.Alpha(), 1);
+
+    Home().HandleViewCharacterMessageClicked(UNREAD_MESSAGE);
+    RunFor(1);
+    const auto marked = Sent<MarkNotificationCharacterMessageAsReadDto>(MARK_AS_READ);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0].NotificationCharacterMessageUuid, UNREAD_MESSAGE);
+    EXPECT_EQ(badge.Alpha(), 0);
+
+    ExpectError("404");
+    ExpectError("Failed to get notification character message");
+    Home().HandleViewCharacterMessageClicked("unknown");
+    RunFor(1);
+    EXPECT_FALSE(Shows("NotificationCharacterMessageUI.closeButton"));
+}
+
+TEST_F(CityHomePopupsTest, ATranslationGivesWayToAReadingAndToTheNextMessage) {
+    EnterHome();
+    const auto translate = [this] {
+        hand.Tap("CharacterMessage/Translate");
+        RunFor(1);
+        EXPECT_TRUE(Shows("CharacterMessage/Translation"));
+    };
+    Home().HandleViewCharacterMessageClicked(READ_MESSAGE);
+    translate();
+    hand.Tap("CharacterMessage/Read");
+    RunFor(1);
+    EXPECT_FALSE(Shows("CharacterMessage/Translation"));
+
+    translate();
+    Home().HandleViewCharacterMessageClicked(UNREAD_MESSAGE);
+    WaitUntil([] { return Sees("¿Quieres ver la ciudad conmigo?"); });
+    EXPECT_FALSE(Shows("CharacterMessage/Translation"));
+
+    const ButtonUI& read = *Piece<NotificationCharacterMessageUI>("Read")->Find<ButtonUI>();
+    EXPECT_FALSE(read.IsInteractable());
+    RunFor(0.5);
+    EXPECT_TRUE(read.IsInteractable());
+}
+
+TEST_F(CityHomePopupsTest, TheFlameShowsWhetherTheStreakLives) {
+    EnterHome();
+    const struct {
+        int days;
+        bool expiresToday;
+        bool isLit;
+        bool isGrey;
+    } cases[] = {{0, true, false, true}, {3, true, true, true}, {3, false, true, false}};
+    for (const auto& test : cases) {
+        Overview overview = *Home().GetLatestCityHomeOverviewData();
+        overview.StreakInfo.StreakCounter = test.days;
+        overview.StreakInfo.ExpiresToday = test.expiresToday;
+        CityHomeState::OnLoadCityHomeOverviewComplete.Raise(overview);
+        EXPECT_EQ(Piece<CityHomeStreakInfoUI>("Lit")->IsActive(), test.isLit);
+        EXPECT_EQ(Piece<CityHomeStreakInfoUI>("Grey")->IsActive(), test.isGrey);
+    }
+}
+
+TEST_F(CityHomePopupsTest, ARatingGainsTheFiguresOfTheLastSession) {
+    Scenes::LoadNow("Explanations");
+    const auto explanation = [this](std::string rating) {
+        hand.Tap("Open" + rating);
+        hand.Tap(rating + "/Close");
+        return Piece<RatingInfoUI>(rating)->FindChild("Text")->Find<TextField>()->Text();
+    };
+    EXPECT_THAT(explanation("Fluency"), Not(HasSubstr("\n")));
+
+    FinishSessionResponseDto result;
+    result.AverageDelay = 1.25f;
+    result.AverageAnswerDuration = 1.35f;
+    result.SuggestionWordsUsedPercentage = 0.125f;
+    SessionSummaryState::OnShowSessionSummary.Raise({}, result);
+    EXPECT_THAT(explanation("Fluency"), HasSubstr("<b><color=#0B7A75>1.2</color></b> seconds on average"));
+    EXPECT_THAT(explanation("Fluency"), HasSubstr(">1.4<"));
+    EXPECT_THAT(explanation("Vocabulary"), HasSubstr(">12<"));
+}
+
+}  // namespace
+}  // namespace Velquor

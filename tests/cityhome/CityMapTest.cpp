@@ -1,0 +1,129 @@
+#include "cityhome/CityHomeTest.h"
+#include "cityhome/map/CityHomeLevelSelectionUI.h"
+#include "cityhome/map/CityMapController.h"
+#include "cityhome/map/CityMapMarker.h"
+#include "cityhome/map/CityMapScaler.h"
+#include "cityhome/map/CityMapScroller.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSpace.h"
+#include "ui/common/buttons/ButtonUI.h"
+
+namespace Velquor {
+namespace {
+
+class CityMapTest : public CityHomeTest {
+protected:
+    static CityMapScroller& Scroller() { return The<CityMapScroller>(); }
+    static CityMapScaler& Scaler() { return The<CityMapScaler>(); }
+    static CityHomeLevelSelectionUI& Card() { return The<CityHomeLevelSelectionUI>(); }
+    static Ref<Object> Piece(std::string_view name) { return Scroller().Self()->FindDeep(name); }
+
+    /// A spot of the bare map, as the home opens.
+    static Vec2 BareMap() { return UiSpace::LocalToScreen(*Piece("Window"), {-200, 100}); }
+    static Vec2 OnMap(Vec2 screenPoint) { return UiSpace::ScreenToLocal(*Piece("Sheet"), screenPoint).value(); }
+};
+
+TEST_F(CityMapTest, OpensOnTheLevelPlayedLastOrElseAmongTheUnlockedOnes) {
+    EnterHome();
+    EXPECT_EQ(Card().GetSelectedLevel()->StageScene, "Level_Park");
+    EXPECT_LT(glm::distance(Scroller().GetCurrentPosition(), Vec2(201, -83)), 12);
+
+    EditReply<Overview>(OVERVIEW, [](Overview& overview) {
+        for (LevelGameDto& level : overview.LevelsGame) level.LastPlayed = false;
+        overview.LevelsGame.back().StageScene = "Unknown";
+    });
+    Home().SetForceReloadScene(true);
+    EnterHome();
+    EXPECT_FALSE(Sees("Start talking"));
+    EXPECT_EQ(Scenes::FindAll<CityMapMarker>().size(), 8u);
+    EXPECT_LT(glm::distance(Scroller().GetCurrentPosition(), -Vec2(-160, 130) / 3.f * 0.7f), 0.1);
+}
+
+TEST_F(CityMapTest, ADragMovesTheMapWithinItsBoundsAndIsNoTap) {
+    EnterHome();
+    const Vec2 grabbed = OnMap(BareMap());
+    hand.DragFrom(BareMap(), {-60, 40});
+    RunFor(1);
+    EXPECT_LT(glm::distance(OnMap(BareMap() + Vec2(-60, 40)), grabbed), 10);
+    EXPECT_TRUE(Card().GetSelectedLevel());
+
+    const Vec2 position = Scroller().GetCurrentPosition();
+    hand.Drag("LevelCard/Description", {0, 200});
+    RunFor(1);
+    EXPECT_LT(glm::distance(Scroller().GetCurrentPosition(), position), 0.1);
+
+    Scroller().SetTargetPosition({-5000, -5000});
+    RunFor(1);
+    const Vec2 overhang = Piece("Sheet")->Size() * 0.7f - Piece("Window")->Size();
+    EXPECT_LT(glm::distance(Scroller().GetCurrentPosition(), -(overhang + Vec2(0, 600 - 450)) / 2.f), 0.1);
+}
+
+TEST_F(CityMapTest, ADragThatEndsOffTheMapSwallowsNoLaterTap) {
+    EnterHome();
+    hand.DragFrom(BareMap(), {0, 300});
+    RunFor(1);
+    EXPECT_FALSE(Scroller().IsScrolling());
+    hand.TapAt(BareMap());
+    EXPECT_FALSE(Card().GetSelectedLevel());
+
+    // The card is still sliding away, with no level behind its buttons.
+    Piece("Start")->Find<ButtonUI>()->OnButtonClicked.Raise({});
+    Piece("Unlock")->Find<ButtonUI>()->OnButtonClicked.Raise({});
+    RunFor(1);
+    EXPECT_EQ(CallCount("/session/start") + CallCount("/gameMenu/unlockLevel"), 0u);
+}
+
+TEST_F(CityMapTest, ZoomKeepsItsFocusAndASelectionBringsItBack) {
+    EnterHome();
+    const Vec2 focus = BareMap() + Vec2(100, 0);
+    const Vec2 focused = OnMap(focus);
+    for (const auto& [phase, reach] : {std::pair(TouchPhase::Began, 30.f), std::pair(TouchPhase::Moved, 60.f),
+                                       std::pair(TouchPhase::Ended, 60.f)}) {
+        Input::Inject::Finger(1, phase, focus - Vec2(reach, 0));
+        Input::Inject::Finger(2, phase, focus + Vec2(reach, 0));
+        RunFor(1);
+    }
+    EXPECT_NEAR(Scaler().GetCurrentScale(), 1.4, 0.01);
+    EXPECT_LT(glm::distance(OnMap(focus), focused), 1);
+
+    hand.Wheel("Level_Park", 20);
+    RunFor(1);
+    EXPECT_NEAR(Scaler().GetCurrentScale(), 1.6, 0.01);
+    hand.Tap("Level_Park");
+    RunFor(1);
+    EXPECT_NEAR(Scaler().GetCurrentScale(), 0.8, 0.001);
+
+    hand.Tap("TopRow/Coins");
+    EXPECT_FALSE(Scroller().IsEnabled());
+    hand.Tap("CoinInfoUI.closeButton");
+    EXPECT_TRUE(Scroller().IsEnabled());
+}
+
+TEST_F(CityMapTest, TheCardOffersTheOneActionThatALevelAllows) {
+    EnterHome();
+    const struct {
+        LevelGameDto level;
+        std::string text;
+        bool canUnlock = false;
+    } cases[] = {
+        {{}, "Start talking"},
+        {{.RankRequirementForUnlock = 4, .IsUnlocked = false, .IsAvailableForCurrentRank = false}, "Opens at rank 5"},
+        {{.IsUnlocked = false, .CanAffordUnlock = true, .Price = 17}, "17", true},
+        {{.IsUnlocked = false, .Price = 99}, "99"},
+    };
+    for (const auto& test : cases) {
+        Card().Initialize(test.level);
+        RunFrames();
+        EXPECT_TRUE(Sees(test.text)) << test.text;
+        EXPECT_EQ(Shows(Piece("Start")) + Shows(Piece("Unlock")) + Shows(Piece("RankNotice")), 1);
+        EXPECT_EQ(Shows(Piece("Unlock")) && Piece("Unlock")->Find<ButtonUI>()->IsInteractable(), test.canUnlock);
+    }
+
+    hand.Tap("CityHomeExploreUI.relationshipsButton");
+    EXPECT_FALSE(Sees("99"));
+    hand.Tap("CityHomeExploreUI.mapButton");
+    EXPECT_TRUE(Sees("99"));
+}
+
+}  // namespace
+}  // namespace Velquor
