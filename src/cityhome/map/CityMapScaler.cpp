@@ -17,8 +17,10 @@ void CityMapScaler::Describe(Fields& fields) {
 }
 
 void CityMapScaler::FixedStep() {
-    if (!IsAnimating() && std::abs(_scale - _targetScale) > TOLERANCE)
-        SetScale(Lerp(_scale, _targetScale, GLIDE_SHARE));
+    if (IsAnimating() || _scale == _targetScale) return;
+    // The glide has to arrive: a held pinch would go on moving the map to make up for what is left.
+    const bool isClose = std::abs(_scale - _targetScale) <= TOLERANCE;
+    SetScale(isClose ? _targetScale : Lerp(_scale, _targetScale, GLIDE_SHARE));
 }
 
 void CityMapScaler::SetInitialScale() {
