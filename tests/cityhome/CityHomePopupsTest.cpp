@@ -1,14 +1,14 @@
 #include "cityhome/CityHomeTest.h"
-#include "cityhome/popups/EarlyAccessInfoUI.h"
 #include "cityhome/popups/ContinueSessionUI.h"
+#include "cityhome/popups/EarlyAccessInfoUI.h"
 #include "cityhome/popups/NotificationCharacterMessageUI.h"
 #include "cityhome/popups/RatingInfoUI.h"
+#include "cityhome/widgets/CityHomeStreakInfoUI.h"
+#include "cityhome/widgets/CityHomeUnreadMessagesIndicatorUI.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/common/buttons/ButtonUI.h"
-#include "engine/ui/CanvasGroup.h"
-#include "cityhome/widgets/CityHomeUnreadMessagesIndicatorUI.h"
-#include "cityhome/widgets/CityHomeStreakInfoUI.h"
 
 namespace Velquor {
 namespace {

@@ -1,7 +1,7 @@
-#include "cityhome/CityHomeTest.h"
 #include "app/managers/PreferencesManager.h"
 #include "app/managers/ProfileManager.h"
 #include "cityhome/CityHomeBottomMenuUI.h"
+#include "cityhome/CityHomeTest.h"
 #include "engine/device/Console.h"
 #include "profile/feedback/AdminMessageReceivedUI.h"
 #include "profile/feedback/GiveFeedbackUI.h"
@@ -58,7 +58,8 @@ TEST_F(CityHomeStateTest, EnteringOpensOnlyTheMostUrgentPopup) {
         Game().PreferencesManager->SetNotificationPermissionAskedCount(test.timesAskedForPermission);
         EditReply<Overview>(OVERVIEW, [test](Overview& overview) {
             if (test.hasSession) overview.SessionToContinue = ContinueSessionInfoDto{};
-            overview.UnreadAdminMessagesInfo = UnreadAdminMessagesInfoDto{.UnreadAdminMessageUuIds = test.adminMessages};
+            overview.UnreadAdminMessagesInfo =
+                UnreadAdminMessagesInfoDto{.UnreadAdminMessageUuIds = test.adminMessages};
         });
         EnterHome();
         EXPECT_THAT(std::exchange(opened, {}), ElementsAre(test.popup));

@@ -77,8 +77,8 @@ TEST_F(CityMapTest, ZoomKeepsItsFocusAndASelectionBringsItBack) {
     EnterHome();
     const Vec2 focus = BareMap() + Vec2(100, 0);
     const Vec2 focused = OnMap(focus);
-    for (const auto& [phase, reach] : {std::pair(TouchPhase::Began, 30.f), std::pair(TouchPhase::Moved, 60.f),
-                                       std::pair(TouchPhase::Ended, 60.f)}) {
+    for (const auto& [phase, reach] :
+         {std::pair(TouchPhase::Began, 30.f), std::pair(TouchPhase::Moved, 60.f), std::pair(TouchPhase::Ended, 60.f)}) {
         Input::Inject::Finger(1, phase, focus - Vec2(reach, 0));
         Input::Inject::Finger(2, phase, focus + Vec2(reach, 0));
         RunFor(1);
