@@ -9,7 +9,8 @@ VQ_REGISTER(Wrapper2DUI);
 
 void Wrapper2DUI::Created() {
     const Ref<GameManager> game = GameManager::Instance;
-    if (game && game->MultiplatformManager && !game->MultiplatformManager->IsUse2dUi()) Self()->SetActive(false);
+    const bool isUsed = !game || !game->MultiplatformManager || game->MultiplatformManager->IsUse2dUi();
+    (content ? content : Self())->SetActive(isUsed);
 }
 
 }  // namespace Velquor

@@ -9,7 +9,8 @@ VQ_REGISTER(Wrapper3DUI);
 
 void Wrapper3DUI::Created() {
     const Ref<GameManager> game = GameManager::Instance;
-    if (game && game->MultiplatformManager && !game->MultiplatformManager->IsUse3dUi()) Self()->SetActive(false);
+    const bool isUsed = !game || !game->MultiplatformManager || game->MultiplatformManager->IsUse3dUi();
+    (content ? content : Self())->SetActive(isUsed);
 }
 
 }  // namespace Velquor

@@ -1,0 +1,219 @@
+#include "app/managers/PreferencesManager.h"
+#include "conversation/ConversationManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSpace.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/Picture.h"
+#include "support/app/Journal.h"
+#include "ui/conversation/HudTest.h"
+#include "ui/conversation/buttons/ConversationButtonAnimationUI.h"
+#include "ui/conversation/buttons/ShowBookmarksConversationButtonUI.h"
+#include "ui/conversation/buttons/ShowTranscriptButtonUI.h"
+#include "ui/conversation/input/RecognizedSpeechUI.h"
+#include "ui/conversation/settings/IntroQuickSettingsButtonUI.h"
+
+namespace Velquor {
+namespace {
+
+class HudPanelsTest : public HudTest {
+protected:
+    static void ReportMission(int current, int goal) {
+        Conversation().OnMissionUpdated.Raise({5, "Pide una bebida", "hot-beverage", current, goal});
+    }
+    static float MissionFill() { return Part("Mission")->FindDeep("Fill")->Find<Image>()->Fill(); }
+};
+
+TEST_F(HudPanelsTest, TheMissionBecomesTheGoodbyeButtonOnceItsGoalIsReached) {
+    Enter();
+    ReportMission(1, 4);
+    Conversation().OnMissionUpdated.Raise({});
+    hand.TapAt(Part("Goodbye")->Position());
+    RunFor(3);
+    EXPECT_FLOAT_EQ(MissionFill(), 0.25f);
+    EXPECT_FALSE(Conversation().IsConversationFinishing());
+
+    ReportMission(0, 0);
+    RunFor(2.3);
+    EXPECT_EQ(MissionFill(), 1);
+    EXPECT_TRUE(Sees("Mission/Badge"));
+    EXPECT_FALSE(Reads("Tap here to say goodbye"));
+    RunFor(0.5);
+    hand.Tap(ScreenTarget::Text("Tap here to say goodbye"));
+    RunFor(1);
+    EXPECT_TRUE(Conversation().IsConversationFinishing());
+    EXPECT_FALSE(Sees("Goodbye") || Sees("Wait"));
+}
+
+TEST_F(HudPanelsTest, AMissionThatIsCompleteAlreadyIsShownSoAtOnce) {
+    ContinueSession();
+    WaitUntil([] {
+        return Game().ConversationManager->ActiveConversation && Conversation().CharacterController->IsSpeaking();
+    });
+    ReportMission(4, 4);
+    EXPECT_FALSE(Sees("Goodbye"));
+    WaitToSee("Goodbye");
+    EXPECT_TRUE(Reads("Mission complete!") && Sees("Mission/Badge"));
+    EXPECT_FALSE(Reads("Pide una bebida"));
+}
+
+TEST_F(HudPanelsTest, PointsCountUpAndReactionsShowTheirSigns) {
+    Enter();
+    Conversation().OnPointsEarned.Raise({});
+    RunFor(0.3);
+    EXPECT_FALSE(Sees("Score"));
+    Conversation().OnPointsEarned.Raise({.AmountTotal = 12});
+    RunFor(1);
+    Conversation().OnPointsEarned.Raise({.AmountTotal = 40, .ExcellentFluency = true});
+    EXPECT_TRUE(Reads("1"));
+    RunFor(1.4);
+    EXPECT_TRUE(Reads("40") && Reads("Fluent"));
+    EXPECT_FALSE(Reads("Rich words"));
+    RunFor(0.4);
+    EXPECT_FALSE(Sees("Score"));
+
+    for (const auto& [score, plus, minus] : {std::tuple{0, 0, 0}, {1, 1, 0}, {3, 2, 0}, {-1, 0, 1}, {-2, 0, 2}}) {
+        ReactToSpeakResponseDto reaction;
+        reaction.AffectionScore = score;
+        Conversation().OnReactToSpeak.Raise(reaction);
+        RunFor(1.5);
+        EXPECT_EQ(Sees("FirstPlus") + Sees("SecondPlus"), plus) << score;
+        EXPECT_EQ(Sees("FirstMinus") + Sees("SecondMinus"), minus) << score;
+    }
+    RunFor(1);
+    EXPECT_FALSE(Sees("Minus"));
+}
+
+TEST_F(HudPanelsTest, OnlyARisingRelationshipReachesItsNewStatus) {
+    using enum CharacterRelationshipStatus;
+    Enter();
+    const auto statusAfter = [&](CharacterRelationshipStatus from, float start, CharacterRelationshipStatus to,
+                                 float end) {
+        Conversation().OnRelationshipChangeInfo.Raise({"Carmen", "Barista", {}, start, from, "old", end, to, "new"});
+        RunFor(4);
+        return Reads("new") ? "new" : Reads("old") ? "old" : "hidden";
+    };
+    EXPECT_STREQ(statusAfter(Acquaintance, 0.4f, Friend, 0.6f), "new");
+    EXPECT_STREQ(statusAfter(Friend, 0.6f, Acquaintance, 0.4f), "old");
+    EXPECT_STREQ(statusAfter(Stranger, 0, Enemy, -0.6f), "hidden");
+    EXPECT_STREQ(statusAfter(Stranger, 0, Acquaintance, 0.1f), "new");
+}
+
+TEST_F(HudPanelsTest, TheWaitButtonIsOfferedOnceAfterALineThatAsksNothing) {
+    Enter();
+    int waits = 0;
+    Listen(Conversation().OnWaitForNextCharacterResponse, [&] { ++waits; });
+    EXPECT_FALSE(Sees("Wait"));
+    Conversation().CharacterController->OnCharacterSpeakText.Raise("Hace sol.");
+    RunFor(0.5);
+    tap->Delay("/conversation/wait", 1);
+    hand.Tap("Wait");
+    hand.Tap("Wait");
+    EXPECT_EQ(waits, 1);
+}
+
+TEST_F(HudPanelsTest, TheFinishButtonWaitsForFocusModeToClose) {
+    Enter();
+    RecognizedSpeechUI::OnFocusRecognizedSpeechChanged.Raise(true);
+    Conversation().OnConversationPrepareFinish.Raise();
+    RunFor(1);
+    EXPECT_FALSE(Sees("FinishButton"));
+    RecognizedSpeechUI::OnFocusRecognizedSpeechChanged.Raise(false);
+    RunFor(1);
+    EXPECT_TRUE(Sees("FinishButton"));
+}
+
+TEST_F(HudPanelsTest, TheTwoListButtonsAskForTheirLists) {
+    Enter();
+    // The lists themselves would cover the other button.
+    ShowTranscriptButtonUI::OnShowTranscriptClicked.Clear();
+    std::vector<std::string> asked;
+    Listen(ShowTranscriptButtonUI::OnShowTranscriptClicked, [&](const std::string& uuid) { asked.push_back(uuid); });
+    Listen(ShowBookmarksConversationButtonUI::OnShowBookmarksClicked, [&] { asked.emplace_back("bookmarks"); });
+    hand.Tap("ShowTranscriptButtonUI.button");
+    hand.Tap("ShowBookmarksConversationButtonUI.button");
+    EXPECT_EQ(asked, (std::vector<std::string>{"open-session", "bookmarks"}));
+}
+
+TEST_F(HudPanelsTest, TheMenuKeyTogglesTheSettingsAndTheirExitEndsTheConversation) {
+    Enter();
+    bool hasEnded = false;
+    Listen(Conversation().OnConversationEnded, [&] { hasEnded = true; });
+    for (const bool isOpen : {true, false, true}) {
+        hand.TapKey("Escape");
+        RunFor(0.6);
+        EXPECT_EQ(Reads("Quick settings"), isOpen);
+    }
+    EXPECT_FALSE(Sees("Recalibrate"));
+    EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "Quick Settings Opened"), 2)
+        << "the headset's form must not answer";
+    hand.Tap("QuickSettingsUI.exitButton");
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(HudPanelsTest, AMissionsNoticeLastsUntilTheEndOfTheFirstLine) {
+    EditReply<ContinueSessionResponseDto>("/session/continue",
+                                          [](auto& reply) { reply.Mission.DisclaimerKey = "medical"; });
+    Game().PreferencesManager->SetShowFps(DisplayedStats::FpsOnly);
+    ContinueSession();
+    WaitToSee("Notice");
+    RunFor(0.5);
+    TakePicture("disclaimer");
+    WaitForTurn();
+    RunFor(0.5);
+    EXPECT_FALSE(Sees("Notice"));
+    EXPECT_TRUE(Reads("Conversation: open-conversation | Character: #103"));
+}
+
+TEST_F(HudPanelsTest, NoReplyCoversTheLearnersWordsOrTheButtons) {
+    Enter();
+    std::string longest;
+    while (longest.size() < 300) longest += "Hoy tenemos un café muy bueno y tarta de chocolate. ";
+    longest.pop_back();
+    for (const auto& [answer, line] : {std::pair{ANSWERS[0], std::string("Vale.")}, {ANSWERS[1], longest}}) {
+        EditReply<SpeakInConversationResponseV2Dto>(TURN, [line](auto& reply) {
+            reply.Text = line;
+            reply.TextWithTokenInfo = {.Text = line};
+        });
+        Say(answer);
+        WaitFor(Conversation().CharacterController->OnCharacterStartSpeaking);
+        RunFor(0.7);
+        EXPECT_TRUE(Reads(line));
+        TakePicture(fmt::format("reply-of-{}", line.size()));
+        const Rect reply = ScreenTarget("Reply/Card").Find().at(0).area;
+        for (const char* name : {"Words", "AnalysisButton", "Wait", "Goodbye"})
+            EXPECT_FALSE(reply.Overlaps(UiSpace::ScreenRect(*Part(name)))) << name;
+        WaitForTurn();
+    }
+}
+
+using HudPartsTest = AppTest;
+
+TEST_F(HudPartsTest, TheIntroIgnoresTheClickThatClosesItsSettings) {
+    StartManagers();
+    const auto button = Show("conversation/hud/IntroQuickSettings")->Find<IntroQuickSettingsButtonUI>();
+    EXPECT_FALSE(button->IsBlockingAnywhereClicks());
+    hand.Tap("Settings");
+    hand.Tap("QuickSettingsUI.closeButton");
+    EXPECT_TRUE(button->IsBlockingAnywhereClicks());
+    RunFrames(11);
+    EXPECT_FALSE(button->IsBlockingAnywhereClicks());
+}
+
+TEST_F(HudPartsTest, AButtonThatIsInterruptedWhilePoppingReturnsToItsFullSize) {
+    WriteAsset("templates/Popping.xml", R"(<Object name="Popping" scale="2">
+        <CanvasGroup/><ConversationButtonAnimationUI targetTransform="." alphaGroup="."/></Object>)");
+    const auto button = Instantiate("Popping")->Find<ConversationButtonAnimationUI>();
+    for (int round = 0; round < 3; ++round) {
+        button->AnimateOut();
+        RunFor(0.1);
+        button->AnimateIn();
+        RunFor(0.05);
+    }
+    RunFor(1);
+    EXPECT_EQ(button->Self()->LocalScale(), Vec3(2));
+    EXPECT_EQ(button->Find<CanvasGroup>()->Alpha(), 1);
+}
+
+}  // namespace
+
+}  // namespace Velquor

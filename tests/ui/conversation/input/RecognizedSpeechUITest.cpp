@@ -1,0 +1,141 @@
+#include "ui/conversation/input/RecognizedSpeechUI.h"
+
+#include "engine/ui/UiSpace.h"
+#include "engine/ui/graphics/Image.h"
+#include "support/Picture.h"
+#include "ui/conversation/HudTest.h"
+
+namespace Velquor {
+namespace {
+
+using Quality = SpeechToTextResponseDto::ResultQuality;
+
+constexpr const char* COACH = "/conversation/getCoachInputFeedbackV2";
+
+class RecognizedSpeechUITest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        Enter();
+        Listen(RecognizedSpeechUI::OnFocusRecognizedSpeechChanged, [this](bool on) { focusChanges.push_back(on); });
+        Listen(Conversation().CharacterController->OnCharacterSpeakText, [this] { ++replies; });
+    }
+
+    void SayAndFocus() {
+        Say(ANSWERS[0]);
+        WaitToSee("Words");
+        RunFor(0.3);
+        hand.TapAt(Part("Words")->Position());
+        RunFor(1);
+    }
+    void AnalyseWithFeedback() {
+        EditReply<GetSpeechAnalysisResponseDto>("/conversation/getSpeechAnalysis",
+                                                [](auto& reply) { reply.IndicateFeedback = true; });
+    }
+
+    std::vector<bool> focusChanges;
+    int replies = 0;
+};
+
+TEST_F(RecognizedSpeechUITest, EachLineOfASegmentGetsAHighlightInTheColourOfItsQuality) {
+    const std::string wrapping = "Quiero un café con leche muy grande y caliente";
+    EditReply<SpeechToTextResponseDto>("/conversation/speechToText", [&](auto& reply) {
+        reply.Segments = {
+            {wrapping, Quality::HighQuality}, {"lost", Quality::NoResult}, {"😀 sí", Quality::MediumQuality}};
+    });
+    Say(ANSWERS[0]);
+    RunFor(0.9);
+    TakePicture("recognised-qualities");
+
+    EXPECT_EQ(Part("Words")->Find<TextField>()->Text(), wrapping + "    ???    😀 sí");
+    EXPECT_FLOAT_EQ(Part("Words")->Height(), 40 + 340 * 62.f / 200);
+    const auto highlights = Part("RecognizedSpeech")->FindDeep("Highlights")->FindAllInChildren<Image>();
+    ASSERT_EQ(highlights.size(), 4);
+    EXPECT_EQ(highlights[0]->Radii(), Vec4(14, 3, 3, 14));
+    EXPECT_EQ(highlights[1]->Radii(), Vec4(3, 14, 14, 3));
+    EXPECT_EQ(highlights[0]->GetColor(), highlights[1]->GetColor());
+    EXPECT_LT(highlights[2]->GetColor().g, highlights[3]->GetColor().g) << "red, then amber";
+    EXPECT_LT(highlights[3]->GetColor().g, highlights[0]->GetColor().g);
+
+    RunFor(2.2);
+    EXPECT_TRUE(Sees("Words"));
+    RunFor(0.8);
+    EXPECT_FALSE(Sees("Words"));
+}
+
+TEST_F(RecognizedSpeechUITest, FocusModeHoldsTheReplyUntilTheLearnerGoesOn) {
+    SayAndFocus();
+    RunFor(10);
+    EXPECT_EQ(replies, 0);
+    hand.Tap("RecognizedSpeechUI.buttonContinue");
+    RunFor(1);
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(focusChanges, (std::vector{true, false}));
+    EXPECT_FALSE(Sees("Words"));
+}
+
+TEST_F(RecognizedSpeechUITest, TalkingByKeyClosesFocusMode) {
+    SayAndFocus();
+    ExpectError("start speech detection while conversation is loading");
+    hand.SetKey("Space", true);
+    RunFor(1);
+    EXPECT_EQ(focusChanges, (std::vector{true, false}));
+    EXPECT_FALSE(Sees("Backdrop"));
+}
+
+TEST_F(RecognizedSpeechUITest, RetryWaitsForTheTurnToBeAcceptedAndDropsItsReply) {
+    tap->Delay(TURN, 2);
+    SayAndFocus();
+    hand.Tap("RecognizedSpeechUI.buttonRetry");
+    EXPECT_TRUE(tap->Calls(RETRY).empty());
+    WaitFor(Conversation().OnRetryResponse);
+    WaitToSee("Talk");
+    EXPECT_EQ(tap->Calls(RETRY).size(), 1);
+    EXPECT_EQ(replies, 0);
+}
+
+TEST_F(RecognizedSpeechUITest, RetryAfterAFailedTurnLeavesTheNextMessageAlone) {
+    Refuse(TURN);
+    SayAndFocus();
+    hand.Tap("RecognizedSpeechUI.buttonRetry");
+    tap->Restore(TURN);
+    Say(ANSWERS[0]);
+    WaitForTurn();
+    EXPECT_TRUE(tap->Calls(RETRY).empty());
+    EXPECT_EQ(replies, 1);
+}
+
+TEST_F(RecognizedSpeechUITest, TheLitButtonOpensTheCoachsComment) {
+    AnalyseWithFeedback();
+    EditReply<GetCoachInputFeedbackResponseDto>(COACH, [](auto& reply) { reply.Text = "Roll the r."; });
+    Say(ANSWERS[0]);
+    RunFor(2);
+    TakePicture("feedback-offered");
+    hand.Tap("AnalysisButton");
+    WaitToSee("CloseFeedback");
+    RunFor(0.5);
+    EXPECT_TRUE(Reads("Roll the r."));
+    ASSERT_EQ(Sent<GetCoachInputFeedbackV2Dto>(COACH).size(), 1);
+    EXPECT_EQ(Sent<GetCoachInputFeedbackV2Dto>(COACH)[0].FeedbackForMessageUuid,
+              Conversation().GetLatestPlayerMessageUuid());
+
+    EXPECT_EQ(replies, 0);
+    hand.Tap("CloseFeedback");
+    RunFor(2);
+    EXPECT_EQ(replies, 1);
+}
+
+TEST_F(RecognizedSpeechUITest, ATapElsewhereSkipsTheTimeForFeedback) {
+    AnalyseWithFeedback();
+    Say(ANSWERS[0]);
+    RunFor(1.5);
+    EXPECT_EQ(replies, 0);
+    hand.TapAt(UiSpace::Screen().Center() + Vec2(0, 200));
+    RunFor(0.5);
+    EXPECT_EQ(replies, 1);
+    EXPECT_FALSE(Sees("Words"));
+}
+
+}  // namespace
+
+}  // namespace Velquor

@@ -1,0 +1,167 @@
+#include "support/app/Journal.h"
+#include "ui/common/animation/FadeUI.h"
+#include "ui/conversation/HudTest.h"
+#include "ui/conversation/indicators/AudioVisualizationCircleUI.h"
+#include "ui/conversation/input/SpeechInputButtonUI.h"
+#include "ui/conversation/input/SpeechInputCancelUI.h"
+#include "ui/conversation/input/SpeechInputUI.h"
+
+namespace Velquor {
+namespace {
+
+using Words = std::vector<std::string>;
+using State = SpeechInputButtonUI::SpeechInputState;
+
+/// The control without a conversation.
+class TalkControlTest : public AppTest {
+protected:
+    void SetUp() override {
+        StartManagers();
+        control = Show("conversation/hud/TalkControl");
+        control->Find<SpeechInputUI>()->Show();
+        talk = hand.Reach("Talk");
+        Listen(SpeechInputUI::OnPushToTalkChange,
+               [this](PushToTalkChange change) { heard.push_back(fmt::format("{}", change)); });
+        Listen(SpeechInputUI::OnLockedActiveChanged, [this](bool on) { heard.emplace_back(on ? "Lock" : "Unlock"); });
+        Listen(SpeechInputCancelUI::OnCancel, [this] { heard.emplace_back("Cancel"); });
+    }
+
+    Vec2 PointOf(std::string_view name) const { return control->FindDeep(name)->Position(); }
+    void HoldAlong(const std::vector<Vec2>& path) {
+        hand.MoveTo(talk);
+        hand.Press();
+        RunFor(0.4);
+        for (const Vec2& point : path) {
+            hand.GlideTo(point);
+            RunFrames(3);
+        }
+        hand.Release();
+        RunFor(1);
+    }
+    Words Heard() { return std::exchange(heard, {}); }
+
+    Ref<Object> control;
+    Vec2 talk;
+    Words heard;
+};
+
+TEST_F(TalkControlTest, WhereTheFingerLiftsDecidesWhatBecomesOfTheRecording) {
+    const Vec2 bin = PointOf("CancelArea");
+    const Vec2 nowhere(2 * talk.x - bin.x, talk.y);
+    const std::vector<std::pair<std::vector<Vec2>, Words>> cases = {
+        {{}, {"Start", "Stop"}},
+        {{nowhere}, {"Start", "Stop"}},
+        {{bin}, {"Start", "Cancel", "Stop"}},
+        {{bin, {bin.x, 1}}, {"Start", "Stop"}},
+        {{{nowhere.x, PointOf("LockArea").y + 200}}, {"Start", "Lock"}},
+    };
+    for (const auto& [path, expected] : cases) {
+        HoldAlong(path);
+        EXPECT_EQ(Heard(), expected);
+    }
+}
+
+TEST_F(TalkControlTest, ATapRecordsHandsFreeUntilTheNextTapOrTheBin) {
+    hand.TapAt(talk);
+    RunFor(2.2);
+    EXPECT_EQ(Heard(), (Words{"Start", "Lock"}));
+    EXPECT_TRUE(ScreenTarget::Text("0:02").IsVisible());
+    hand.TapAt(talk);
+    EXPECT_EQ(Heard(), (Words{"Unlock", "Stop"}));
+
+    RunFor(1);
+    hand.TapAt(talk);
+    hand.Tap("Cancel");
+    RunFor(1);
+    EXPECT_EQ(Heard(), (Words{"Start", "Lock", "Cancel", "Unlock", "Stop"}));
+    EXPECT_FALSE(ScreenTarget("Cancel").IsVisible());
+    EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "Speech Player Cancel"), 1);
+}
+
+TEST_F(TalkControlTest, AfterASlideOntoTheLockTheBinNoLongerFollowsThePointer) {
+    HoldAlong({PointOf("LockArea")});
+    hand.GlideTo(talk);
+    RunFor(1);
+    EXPECT_TRUE(ScreenTarget("Cancel").IsVisible());
+    EXPECT_FALSE(ScreenTarget("Lock").IsVisible());
+}
+
+TEST_F(TalkControlTest, LoudSpeechSendsRingsTwiceAsOftenAsQuietSpeech) {
+    const Ref<AudioVisualizationCircleUI> rings = control->FindInChildren<AudioVisualizationCircleUI>();
+    float fraction = -1;
+    Listen(rings->OnLoudnessFractionChanged, [&](float value, float) { fraction = value; });
+    const auto countRings = [&](float loudness, float average) {
+        std::set<int> seen;
+        rings->Show();
+        for (int frame = 0; frame < 210; ++frame) {
+            rings->HandleLoudnessAnalyzed(loudness, average);
+            for (const Ref<Object>& ring : rings->Self()->Children()) {
+                if (ring->IsActive()) seen.insert(ring->InstanceId());
+            }
+            RunFrames();
+        }
+        rings->Hide();
+        RunFor(1);
+        return seen.size();
+    };
+
+    EXPECT_EQ(countRings(0.75f, 0.25f), 8);
+    EXPECT_FLOAT_EQ(fraction, 0.75f);
+    EXPECT_EQ(countRings(0.25f, 0), 4);
+    EXPECT_EQ(fraction, 0);
+    EXPECT_EQ(rings->Self()->ChildCount(), 1) << "only the template is left";
+}
+
+using TalkInConversationTest = HudTest;
+
+TEST_F(TalkInConversationTest, TheControlLeavesForTheReplyAndReturnsAfterIt) {
+    Enter();
+    std::vector<State> states;
+    Listen(SpeechInputButtonUI::OnSpeechInputStateChanged, [&](State state) { states.push_back(state); });
+    hand.Hover("Talk");
+    hand.Press();
+    LearnerVoice::Say(*this, "es", ANSWERS[0]);
+    EXPECT_FALSE(Sees("Transcript") || Sees("Bookmarks") || Sees("Settings"));
+    hand.Release();
+
+    WaitFor(Conversation().CharacterController->OnCharacterStartSpeaking);
+    RunFor(0.5);
+    EXPECT_FALSE(Sees("Talk"));
+    EXPECT_TRUE(Sees("Transcript") && Sees("Bookmarks") && Sees("Settings"));
+    WaitToSee("Talk");
+    EXPECT_EQ(states, (std::vector{State::Speaking, State::Loading, State::Recognized, State::Default}));
+}
+
+class HandIndicatorTest : public HudTest {
+protected:
+    HandIndicatorTest() { options.device = DeviceKind::VR; }
+
+    static bool Shows(std::string_view hand, std::string_view sign) {
+        return Scenes::FindObject(fmt::format("{}Hand Controller", hand))
+            ->FindDeep(sign)
+            ->FindInChildren<FadeUI>()
+            ->IsShown();
+    }
+};
+
+TEST_F(HandIndicatorTest, OnlyTheHandThatTalksOrIsRefusedShowsItsSign) {
+    Enter();
+    hand.SetKey("LeftPrimary", true);
+    RunFor(0.2);
+    EXPECT_TRUE(Shows("Left", "Recording"));
+    EXPECT_FALSE(Shows("Right", "Recording"));
+    hand.SetKey("LeftPrimary", false);
+    RunFor(0.5);
+    EXPECT_FALSE(Shows("Left", "Recording"));
+
+    Recorder().OnPushToTalkPrevented.Raise(VrManager::Hand::Right);
+    RunFor(1.9);
+    EXPECT_TRUE(Shows("Right", "Refused"));
+    EXPECT_FALSE(Shows("Left", "Refused"));
+    RunFor(0.2);
+    EXPECT_FALSE(Shows("Right", "Refused"));
+}
+
+}  // namespace
+
+}  // namespace Velquor
