@@ -51,7 +51,6 @@ void CityHomeTabUI::AdjustHeightToScreenAndBottomBar() {
     const float change = (isAbove ? distance : -distance) - GAP_ABOVE_BAR;
 
     wrapper->SetHeight(wrapper->Height() + change);
-    HeightAdjusted(change);
     _adjustedHeight = true;
 }
 

@@ -27,8 +27,6 @@ protected:
     /// These two come only on a real change.
     virtual void Shown() {}
     virtual void Hidden() {}
-    /// The wrapper has grown by this much.
-    virtual void HeightAdjusted(float change) {}
 
 private:
     Task<> OnUIAdjusted();
