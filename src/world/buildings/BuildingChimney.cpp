@@ -1,0 +1,7 @@
+#include "world/buildings/BuildingChimney.h"
+
+namespace Velquor {
+
+VQ_REGISTER(BuildingChimney);
+
+}  // namespace Velquor

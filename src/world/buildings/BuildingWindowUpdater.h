@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Velquor {
+
+class BuildingWindow;
+class WindowMaterialOptions;
+
+/// Tints a window that belongs to no localised building, and is never lit.
+class BuildingWindowUpdater : public Component {
+private:
+    void Describe(Fields& fields) override;
+    void Created() override;
+
+    Ref<WindowMaterialOptions> windowMaterialOptions;
+    Ref<BuildingWindow> buildingWindow;
+};
+
+}  // namespace Velquor
