@@ -82,6 +82,8 @@ public:
     /// Drawn after the opaque surfaces, and without a shadow.
     bool IsBlended() const { return blend == BlendMode::Transparent || blend == BlendMode::Additive; }
 
+    bool operator==(const Material&) const = default;
+
     Shader shader = Shader::Lit;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;

@@ -33,6 +33,11 @@ bool CastsShadow(const Drawable& drawable, size_t slot) {
     return material && !material->IsBlended();
 }
 
+/// Copies of a material that were changed in the same way can share a draw.
+bool LookAlike(const MaterialView& a, const MaterialView& b) {
+    return a == MaterialView{a.material, b.overrides} && (a.material == b.material || *a.material == *b.material);
+}
+
 /// Finds the earlier draw that a slot of a static batch can join.
 class BatchedDraws {
 public:
@@ -40,10 +45,10 @@ public:
 
     Draw& Join(const Drawable& drawable, const MaterialView& material, bool pointLit) {
         const Renderer& renderer = *drawable.renderer;
-        std::vector<size_t>& candidates = _byMaterial[material.material];
+        std::vector<size_t>& candidates = _byMaterial[material.material->Name()];
         for (size_t index : candidates) {
             Draw& draw = _draws[index];
-            if (draw.mesh == drawable.batch->mesh && draw.material == material &&
+            if (draw.mesh == drawable.batch->mesh && LookAlike(draw.material, material) &&
                 draw.renderer->receiveShadows == renderer.receiveShadows &&
                 draw.renderer->softLight == renderer.softLight) {
                 draw.pointLit |= pointLit;
@@ -56,7 +61,7 @@ public:
 
 private:
     std::vector<Draw>& _draws;
-    std::unordered_map<const Material*, std::vector<size_t>> _byMaterial;
+    std::unordered_map<std::string_view, std::vector<size_t>> _byMaterial;
 };
 
 /// The far side counts, so that the ground and walls come after the things in front of them.
