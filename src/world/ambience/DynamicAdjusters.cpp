@@ -14,7 +14,8 @@ bool Lists(const std::vector<T>& list, T value) {
 
 template <class Modifier>
 void ApplyFirstMatch(AmbienceModifier& total, const std::vector<Modifier>& modifiers, const EnvironmentInfo& info) {
-    const auto found = std::ranges::find_if(modifiers, [&](const Modifier& modifier) { return modifier.Matches(info); });
+    const auto found =
+        std::ranges::find_if(modifiers, [&](const Modifier& modifier) { return modifier.Matches(info); });
     if (found == modifiers.end()) return;
     total.intervalMultiplier *= found->intervalMultiplier;
     total.longPauseDurationMultiplier *= found->longPauseDurationMultiplier;

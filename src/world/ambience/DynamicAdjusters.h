@@ -22,7 +22,9 @@ struct AmbienceModifier {
     float longPauseDurationMultiplier = 1;
     float chanceMultiplier = 1;
 
-    void Describe(Fields& fields) { VQ_FIELDS(fields, intervalMultiplier, longPauseDurationMultiplier, chanceMultiplier); }
+    void Describe(Fields& fields) {
+        VQ_FIELDS(fields, intervalMultiplier, longPauseDurationMultiplier, chanceMultiplier);
+    }
 };
 
 struct TimeOfDayModifier : AmbienceModifier {

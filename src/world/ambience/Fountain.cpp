@@ -14,7 +14,8 @@ void Fountain::Describe(Fields& fields) {
 }
 
 void Fountain::Created() {
-    Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) { SetRunning(ShouldWaterRun(info)); });
+    Listen(DynamicEnvironmentController::OnInitialized,
+           [this](const EnvironmentInfo& info) { SetRunning(ShouldWaterRun(info)); });
 }
 
 bool Fountain::ShouldWaterRun(const EnvironmentInfo& info) {

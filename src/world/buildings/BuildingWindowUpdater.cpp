@@ -14,7 +14,8 @@ void BuildingWindowUpdater::Describe(Fields& fields) {
 
 void BuildingWindowUpdater::Created() {
     Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) {
-        const MaterialPtr glass = WindowColors::GetWindowGlassDefaultMaterialForEnvironment(*windowMaterialOptions, info);
+        const MaterialPtr glass =
+            WindowColors::GetWindowGlassDefaultMaterialForEnvironment(*windowMaterialOptions, info);
         buildingWindow->SetIlluminated(false, glass);
     });
 }

@@ -54,7 +54,8 @@ void CityLocalizedBuilding::OnDynamicEnvironmentInitialized(const EnvironmentInf
 }
 
 Task<> CityLocalizedBuilding::InitializeBuilding() {
-    const auto local = std::ranges::find(localizedBuildings, _environmentInfo.cityInfo.Key, &LocalizedBuilding::cityKey);
+    const auto local =
+        std::ranges::find(localizedBuildings, _environmentInfo.cityInfo.Key, &LocalizedBuilding::cityKey);
     Ref<Object> building;
     if (local != localizedBuildings.end()) building = co_await LoadTemplate(local->buildingTemplateAsset, "building");
     if (!building) building = co_await LoadTemplate(genericBuildingAsset, "generic building");
@@ -113,7 +114,8 @@ void CityLocalizedBuilding::InitializeLodAdjuster() {
 }
 
 void CityLocalizedBuilding::UpdateWindows(bool isInitialUpdate) {
-    const MaterialPtr glass = WindowColors::GetWindowGlassDefaultMaterialForEnvironment(*windowMaterialOptions, _environmentInfo);
+    const MaterialPtr glass =
+        WindowColors::GetWindowGlassDefaultMaterialForEnvironment(*windowMaterialOptions, _environmentInfo);
     for (const Ref<BuildingWindow>& window : _windows) {
         if (!window->IsIlluminated()) window->SetIlluminated(false, glass);
     }
@@ -128,7 +130,8 @@ void CityLocalizedBuilding::UpdateDefaultWindowLights(const MaterialPtr& default
     const bool isNight = WindowColors::IsNightTime(_environmentInfo);
     const float share = isNight ? lightsDuringNightCurve.Evaluate(_environmentInfo.nightProgress) : 0;
     const int64_t target = std::lrint(share * static_cast<float>(windows.size()));
-    const int64_t lit = std::ranges::count_if(windows, [](Ref<BuildingWindow> window) { return window->IsIlluminated(); });
+    const int64_t lit =
+        std::ranges::count_if(windows, [](Ref<BuildingWindow> window) { return window->IsIlluminated(); });
 
     const bool needsMore = target > lit;
     std::erase_if(windows, [&](Ref<BuildingWindow> window) { return window->IsIlluminated() == needsMore; });
@@ -139,7 +142,8 @@ void CityLocalizedBuilding::UpdateDefaultWindowLights(const MaterialPtr& default
     }
 }
 
-void CityLocalizedBuilding::UpdateCommercialWindows(WindowType type, const MaterialPtr& defaultGlass, bool isInitialUpdate) {
+void CityLocalizedBuilding::UpdateCommercialWindows(WindowType type, const MaterialPtr& defaultGlass,
+                                                    bool isInitialUpdate) {
     const Windows windows = GetWindowsOfType(type);
     if (windows.empty()) return;
     const bool isClosed = GetOpeningHoursForWindowType(type).IsClosedAt(_environmentInfo.currentHour);
@@ -151,8 +155,10 @@ void CityLocalizedBuilding::UpdateCommercialWindows(WindowType type, const Mater
     }
 }
 
-void CityLocalizedBuilding::Illuminate(BuildingWindow& window, bool isLit, const MaterialPtr& defaultGlass, float delay) const {
-    window.SetIlluminatedWithDelay(isLit, isLit ? windowMaterialOptions->windowIlluminatedGlassMaterial : defaultGlass, delay);
+void CityLocalizedBuilding::Illuminate(BuildingWindow& window, bool isLit, const MaterialPtr& defaultGlass,
+                                       float delay) const {
+    window.SetIlluminatedWithDelay(isLit, isLit ? windowMaterialOptions->windowIlluminatedGlassMaterial : defaultGlass,
+                                   delay);
 }
 
 CityLocalizedBuilding::Windows CityLocalizedBuilding::GetWindowsOfType(WindowType type) const {
@@ -186,9 +192,11 @@ void CityLocalizedBuilding::SetChimneysInUse(bool inUse, const CityWeatherInfoDt
     for (const Ref<SmokeParticleEffect>& smoke : std::exchange(_smokeParticleEffects, {})) smoke->Self()->Destroy();
     if (!inUse) return;
     for (const Ref<BuildingChimney>& chimney : _chimneys) {
-        const auto smoke = Instantiate(chimneySmokeTemplate, chimney->GetSmokeSpawnPoint())->Find<SmokeParticleEffect>();
+        const auto smoke =
+            Instantiate(chimneySmokeTemplate, chimney->GetSmokeSpawnPoint())->Find<SmokeParticleEffect>();
         if (!smoke) {
-            throw std::runtime_error("CityLocalizedBuilding requires a SmokeParticleEffect component on the chimney smoke template");
+            throw std::runtime_error(
+                "CityLocalizedBuilding requires a SmokeParticleEffect component on the chimney smoke template");
         }
         smoke->Initialize(weather);
         smoke->SetVisibility(_isVisible);

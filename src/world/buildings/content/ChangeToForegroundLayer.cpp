@@ -18,7 +18,8 @@ void ChangeToForegroundLayer::Created() {
         if (RelevantSpotIsUsedInConversation()) objectToChangeLayerToForeground->SetLayerRecursively(foreground);
     });
     Listen(SessionState::OnFinishedConversation, [this, foreground] {
-        if (objectToChangeLayerToForeground->Layer() == foreground) objectToChangeLayerToForeground->SetLayerRecursively(0);
+        if (objectToChangeLayerToForeground->Layer() == foreground)
+            objectToChangeLayerToForeground->SetLayerRecursively(0);
     });
 }
 

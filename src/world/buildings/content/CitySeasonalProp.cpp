@@ -16,9 +16,11 @@ void CitySeasonalProp::Disabled() {
 }
 
 Task<> CitySeasonalProp::InitializeContent() {
-    const auto prop = std::ranges::find_first_of(seasonalProps, _environmentInfo.seasonalEvents, {}, &SeasonalProp::key, &SeasonalEventGameDto::Key);
+    const auto prop = std::ranges::find_first_of(seasonalProps, _environmentInfo.seasonalEvents, {}, &SeasonalProp::key,
+                                                 &SeasonalEventGameDto::Key);
     if (prop == seasonalProps.end() || !prop->templateAsset) co_return;
-    if (const Ref<Object> loaded = co_await Load(*prop->templateAsset, "seasonal prop")) Spawn(loaded, prop->combineMeshes);
+    if (const Ref<Object> loaded = co_await Load(*prop->templateAsset, "seasonal prop"))
+        Spawn(loaded, prop->combineMeshes);
 }
 
 }  // namespace Velquor

@@ -12,7 +12,8 @@ namespace Velquor {
 
 const EnvironmentInfo* CurrentEnvironmentInfo() {
     if (!GameManager::Instance || !GameManager::Instance->LevelManager) return nullptr;
-    const Ref<DynamicEnvironmentController> controller = GameManager::Instance->LevelManager->ActiveDynamicEnvironmentController;
+    const Ref<DynamicEnvironmentController> controller =
+        GameManager::Instance->LevelManager->ActiveDynamicEnvironmentController;
     return controller && controller->IsInitialized() ? &*controller->GetCurrentEnvironmentInfo() : nullptr;
 }
 

@@ -36,7 +36,8 @@ void SelectionConfig::Describe(Fields& fields) {
 
 void FilteredContent::Created() {
     SetActive(false);
-    Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) { SetActive(ShouldEnable(info)); });
+    Listen(DynamicEnvironmentController::OnInitialized,
+           [this](const EnvironmentInfo& info) { SetActive(ShouldEnable(info)); });
 }
 
 void FilteredContent::Enabled() {
@@ -64,7 +65,8 @@ void DynamicContentMultiSelect::Describe(Fields& fields) {
 }
 
 bool DynamicContentMultiSelect::ShouldEnable(const EnvironmentInfo& info) const {
-    return std::ranges::any_of(selectionConfigs, [&](const SelectionConfig& config) { return config.Accepts(info, info.cityInfo.Name); });
+    return std::ranges::any_of(selectionConfigs,
+                               [&](const SelectionConfig& config) { return config.Accepts(info, info.cityInfo.Name); });
 }
 
 }  // namespace Velquor

@@ -31,7 +31,8 @@ VQ_REGISTER(ModularBuilding);
 
 void ModularBuildingMetaData::Describe(Fields& fields) {
     VQ_FIELDS(fields, isGenerated, buildingType, floors, entranceOffset, roofOffset, baseMaterial, blocks,
-              entranceCollection, roofCollection, windowCollection, detailsCollection, entranceData, windowData, roofData, details);
+              entranceCollection, roofCollection, windowCollection, detailsCollection, entranceData, windowData,
+              roofData, details);
 }
 
 void ModularBuilding::TryAssigningHierarchy() {
@@ -48,7 +49,8 @@ void ModularBuilding::TryAssigningHierarchy() {
     }
     if (!hierarchy.entrance || !hierarchy.roof || hierarchy.floors.empty()) return;
     metaData.entranceOffset = ToHundredths(hierarchy.floors[0]->LocalY() - MODULE_SIZE);
-    metaData.roofOffset = ToHundredths(hierarchy.roof->LocalY() - FloorHeight(static_cast<int>(hierarchy.floors.size()) + 1));
+    metaData.roofOffset =
+        ToHundredths(hierarchy.roof->LocalY() - FloorHeight(static_cast<int>(hierarchy.floors.size()) + 1));
 }
 
 void ModularBuilding::AssignFloor(Ref<Object> floor) {
@@ -104,7 +106,8 @@ void ModularBuilding::GroupByMaterial(TemplateInstanceData& instance) {
     }
 }
 
-void ModularBuilding::ReplaceTemplateMaterial(TemplateInstanceData& instance, int matIndex, const MaterialPtr& newMaterial) {
+void ModularBuilding::ReplaceTemplateMaterial(TemplateInstanceData& instance, int matIndex,
+                                              const MaterialPtr& newMaterial) {
     if (!newMaterial || matIndex < 0 || matIndex >= std::ssize(instance.materialToRenderers)) return;
     MaterialRenderers& group = instance.materialToRenderers[matIndex];
     for (const auto& [renderer, slots] : group.renderers) {
@@ -189,7 +192,8 @@ void ModularBuilding::SpawnDetail(const ModularDetailData& detail, int floor) co
         const Ref<Object> instance = Place(detail.moduleTemplate, hierarchy.details, position);
         instance->SetLocalScale(detail.localScale);
         if (!detail.baseMaterialVector.IsInUse()) continue;
-        ModularBuildingUtility::ApplyMaterialToVectorizedMesh(instance, detail.baseMaterialVector, metaData.baseMaterial);
+        ModularBuildingUtility::ApplyMaterialToVectorizedMesh(instance, detail.baseMaterialVector,
+                                                              metaData.baseMaterial);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A building of modules: an "Entrance", a "MainBlock" with "Floor1", "Floor2", ..., a "Roof" and "Details". A floor is a
-// row of wall blocks along Z, with its "Windows". Floors are two units high and blocks two wide.
+// A building of modules: an "Entrance", a "MainBlock" with "Floor1", "Floor2", ..., a "Roof" and "Details". A floor is
+// a row of wall blocks along Z, with its "Windows". Floors are two units high and blocks two wide.
 //
 // The operations are for authoring. In a running scene such a building is plain geometry.
 

@@ -16,7 +16,8 @@ void ModularBuildingUtility::ApplyMaterialToWallsChild(const Object& instance, c
     for (const Ref<MeshRenderer>& renderer : walls->FindAllInChildren<MeshRenderer>()) renderer->SetMaterial(material);
 }
 
-void ModularBuildingUtility::ApplyMaterialToVectorizedMesh(Ref<Object> instance, MaterialVector location, const MaterialPtr& material) {
+void ModularBuildingUtility::ApplyMaterialToVectorizedMesh(Ref<Object> instance, MaterialVector location,
+                                                           const MaterialPtr& material) {
     if (!instance || !material) return Log::Warning("Invalid parameters provided to ApplyMaterialToWindow.");
     std::vector<Ref<Object>> objects;
     FlattenHierarchy(instance, objects);

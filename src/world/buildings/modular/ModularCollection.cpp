@@ -45,7 +45,8 @@ const ModularDetailData* ModularDetailCollection::Get(int index, ModularBuilding
     return At(details, index, "details collection");
 }
 
-std::vector<ModularDetailData> ModularDetailCollection::Get(const std::vector<int>& indices, ModularBuildingType) const {
+std::vector<ModularDetailData> ModularDetailCollection::Get(const std::vector<int>& indices,
+                                                            ModularBuildingType) const {
     std::vector<ModularDetailData> chosen;
     for (int i = 0; i < std::ssize(details); ++i) {
         if (std::ranges::find(indices, i) != indices.end()) chosen.push_back(details[i]);

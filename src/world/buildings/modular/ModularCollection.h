@@ -1,7 +1,7 @@
 #pragma once
 
-// The catalogues of modules that a `ModularBuilding` is put together from. `Get` warns of an index that is out of range,
-// and gives null for it.
+// The catalogues of modules that a `ModularBuilding` is put together from. `Get` warns of an index that is out of
+// range, and gives null for it.
 
 #include "engine/Engine.h"
 #include "engine/render/Material.h"

@@ -19,7 +19,8 @@ void ShowPicture(const Component& owner, const Object& picture, std::string url)
     if (url.find("://") == std::string::npos) {
         url = DataAsset::Load<BuildConfig>()->GetStaticAssetUrlForCurrentEnvironment() + "/" + url;
     }
-    AssetLoaderHelper::LoadImageFromUrl(owner, {.url = url, .targetRenderer = picture.Find<Renderer>(), .fadeTimeDownload = DOWNLOAD_FADE_SECONDS});
+    AssetLoaderHelper::LoadImageFromUrl(
+        owner, {.url = url, .targetRenderer = picture.Find<Renderer>(), .fadeTimeDownload = DOWNLOAD_FADE_SECONDS});
 }
 
 }  // namespace
@@ -41,8 +42,10 @@ void CityLocalizedArtwork::Describe(Fields& fields) {
 }
 
 void CityLocalizedArtwork::Created() {
-    Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
-    Listen(IntroStateTwo::OnIntroSessionStarted, [this](const StartIntroResponseDto& intro) { InitializeForCity(intro.City.Key); });
+    Listen(DynamicEnvironmentController::OnInitialized,
+           [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
+    Listen(IntroStateTwo::OnIntroSessionStarted,
+           [this](const StartIntroResponseDto& intro) { InitializeForCity(intro.City.Key); });
     Listen(CityHomeState::OnCityLoaded, [this](const CityDto& city) { InitializeForCity(city.Key); });
 }
 

@@ -22,7 +22,8 @@ void GroceryStoreLocalizedSign::GrocerySignDoubleSided::SetText(const std::strin
 
 void GroceryStoreLocalizedSign::Enabled() {
     if (!CanDrawTexts(textOptions, signs.size())) return;
-    Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
+    Listen(DynamicEnvironmentController::OnInitialized,
+           [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
 }
 
 void GroceryStoreLocalizedSign::Disabled() {

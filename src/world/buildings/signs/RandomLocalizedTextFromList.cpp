@@ -16,7 +16,8 @@ void RandomLocalizedTextFromList::Describe(Fields& fields) {
 }
 
 void RandomLocalizedTextFromList::Enabled() {
-    Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
+    Listen(DynamicEnvironmentController::OnInitialized,
+           [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
 }
 
 void RandomLocalizedTextFromList::Disabled() {

@@ -13,7 +13,8 @@ void RandomLocalizedTextFromPool::Describe(Fields& fields) {
 
 void RandomLocalizedTextFromPool::Enabled() {
     if (!CanDrawTexts(textOptions, textsToFill.size())) return;
-    Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
+    Listen(DynamicEnvironmentController::OnInitialized,
+           [this](const EnvironmentInfo& info) { InitializeForCity(info.cityInfo.Key); });
 }
 
 void RandomLocalizedTextFromPool::Disabled() {

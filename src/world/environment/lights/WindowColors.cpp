@@ -11,9 +11,19 @@ struct Dullness {
 Dullness DullnessOf(WeatherCondition condition) {
     using enum WeatherCondition;
     switch (condition) {
-        case Clouds: case RainLight: case RainMedium: case IcyRain: case SnowLight: return {0.8f, 0.9f};
-        case BrokenClouds: case RainHeavy: case SnowMedium: case SnowHeavy: return {0.5f, 0.85f};
-        case Thunderstorm: case ThunderstormRainLight: case ThunderstormRainMedium: case ThunderstormRainHeavy: return {0.2f, 0.75f};
+        case Clouds:
+        case RainLight:
+        case RainMedium:
+        case IcyRain:
+        case SnowLight: return {0.8f, 0.9f};
+        case BrokenClouds:
+        case RainHeavy:
+        case SnowMedium:
+        case SnowHeavy: return {0.5f, 0.85f};
+        case Thunderstorm:
+        case ThunderstormRainLight:
+        case ThunderstormRainMedium:
+        case ThunderstormRainHeavy: return {0.2f, 0.75f};
         default: return {1, 1};
     }
 }
@@ -28,11 +38,14 @@ float Nightness(const TimeOfDayDetails& time) {
 
 }  // namespace
 
-MaterialPtr WindowColors::GetWindowGlassDefaultMaterialForEnvironment(const WindowMaterialOptions& options, const EnvironmentInfo& info) {
+MaterialPtr WindowColors::GetWindowGlassDefaultMaterialForEnvironment(const WindowMaterialOptions& options,
+                                                                      const EnvironmentInfo& info) {
     const float nightness = Nightness(info);
     const Dullness dullness = DullnessOf(info.weatherInfo.Condition);
-    const float saturation = dullness.saturation * Lerp(options.defaultSaturationDay, options.defaultSaturationNight, nightness);
-    const float value = Lerp(dullness.lightness * options.defaultLightnessDay, options.defaultLightnessNight, nightness);
+    const float saturation =
+        dullness.saturation * Lerp(options.defaultSaturationDay, options.defaultSaturationNight, nightness);
+    const float value =
+        Lerp(dullness.lightness * options.defaultLightnessDay, options.defaultLightnessNight, nightness);
 
     const MaterialPtr glass = options.windowDefaultGlassMaterial->Copy();
     const Color tint = Color::FromHsv({glass->MainColor().ToHsv().x, saturation, value});

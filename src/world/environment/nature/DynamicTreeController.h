@@ -17,7 +17,9 @@ public:
         Color leafColor;
         Color fruitColor;
 
-        void Describe(Fields& fields) { VQ_FIELDS(fields, hasLeaves, hasFlowers, hasFruits, barkColor, leafColor, fruitColor); }
+        void Describe(Fields& fields) {
+            VQ_FIELDS(fields, hasLeaves, hasFlowers, hasFruits, barkColor, leafColor, fruitColor);
+        }
     };
 
     /// An inactive tree keeps its look.

@@ -27,16 +27,21 @@ void DynamicVegetationController::Created() {
     Listen(DynamicEnvironmentController::OnLateInitialized, &DynamicVegetationController::OnDynamicEnvironmentChanged);
 }
 
-float DynamicVegetationController::GetBlendFactorForSnowCoverageAndTemperature(SnowCoverage snowCoverage, double temperatureCelsius, float intensity) {
+float DynamicVegetationController::GetBlendFactorForSnowCoverageAndTemperature(SnowCoverage snowCoverage,
+                                                                               double temperatureCelsius,
+                                                                               float intensity) {
     return Whiteness(snowCoverage, static_cast<float>(temperatureCelsius)) * intensity;
 }
 
-Color DynamicVegetationController::GetAdjustedColorForSnowAndTemperature(const CityWeatherInfoDto& weather, Color color, float intensity) {
-    const float factor = GetBlendFactorForSnowCoverageAndTemperature(weather.SnowCoverage, weather.TemperatureCelsius, intensity);
+Color DynamicVegetationController::GetAdjustedColorForSnowAndTemperature(const CityWeatherInfoDto& weather, Color color,
+                                                                         float intensity) {
+    const float factor =
+        GetBlendFactorForSnowCoverageAndTemperature(weather.SnowCoverage, weather.TemperatureCelsius, intensity);
     return Lerp(color, Color::White(), factor);
 }
 
-void DynamicVegetationController::Whiten(const Materials& materials, const CityWeatherInfoDto& weather, Color color, float intensity) {
+void DynamicVegetationController::Whiten(const Materials& materials, const CityWeatherInfoDto& weather, Color color,
+                                         float intensity) {
     ChangeMaterialColors(materials, GetAdjustedColorForSnowAndTemperature(weather, color, intensity));
 }
 
@@ -61,7 +66,8 @@ void DynamicVegetationController::SetRenderersActive(const Renderers& renderers,
 }
 
 void DynamicVegetationController::ReportMissingLook(std::string_view reporter, const CityWeatherInfoDto& weather) {
-    Log::Error("{}: No custom look found for climate zone {} and season {}", reporter, weather.ClimateZone, weather.CurrentSeason);
+    Log::Error("{}: No custom look found for climate zone {} and season {}", reporter, weather.ClimateZone,
+               weather.CurrentSeason);
 }
 
 }  // namespace Velquor

@@ -54,7 +54,8 @@ public:
 
     /// Only the first entry that lists the zone counts. Null when that lacks the season, or when there is none.
     template <class Look>
-    static const Look* GetCustomLookForClimateAndSeason(const Looks<Look>& customizers, ClimateZone zone, ClimateSeason season) {
+    static const Look* GetCustomLookForClimateAndSeason(const Looks<Look>& customizers, ClimateZone zone,
+                                                        ClimateSeason season) {
         for (const auto& [zones, seasons] : customizers) {
             if (std::ranges::find(zones, zone) == zones.end()) continue;
             const auto found = std::ranges::find(seasons, season, &SeasonCustomizer<Look>::season);
@@ -63,7 +64,8 @@ public:
         return nullptr;
     }
 
-    static float GetBlendFactorForSnowCoverageAndTemperature(SnowCoverage snowCoverage, double temperatureCelsius, float intensity);
+    static float GetBlendFactorForSnowCoverageAndTemperature(SnowCoverage snowCoverage, double temperatureCelsius,
+                                                             float intensity);
     /// Moved towards white.
     static Color GetAdjustedColorForSnowAndTemperature(const CityWeatherInfoDto& weather, Color color, float intensity);
 
