@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/managers/AssetLoadingManager.h"
+#include "engine/core/Random.h"
 #include "world/buildings/BuildingChimney.h"
 #include "world/buildings/SmokeParticleEffect.h"
 #include "world/buildings/signs/LocalizedShopSign.h"

@@ -1,5 +1,7 @@
 #include "world/buildings/content/RandomObjectsActivator.h"
 
+#include "engine/core/Random.h"
+
 namespace Velquor {
 
 VQ_REGISTER(RandomObjectsActivator);
