@@ -62,16 +62,28 @@ Task<> ReadTextButtonUI::Read() {
 }
 
 void ReadTextButtonUI::HandleSpeechPlaybackStarted(const SpeechPlaybackInfo& info) {
-    if (info.Utterance == _reading) SetState(State::Playing);
+    if (info.Utterance != _reading) return;
+    SetState(State::Playing);
+    OnHandleSpeechPlaybackStartedFollowUp();
 }
 
 void ReadTextButtonUI::HandleSpeechPlaybackFinished(UtteranceId utterance) {
     if (utterance != _reading) return;
-    StopListening(_activeSpeechController->OnSpeechPlaybackStarted);
-    StopListening(_activeSpeechController->OnSpeechPlaybackFinished);
-    _activeSpeechController = nullptr;
-    SetState(State::Idle);
+    ReleaseVoice();
     OnHandleSpeechPlaybackFinishedFollowUp();
+}
+
+void ReadTextButtonUI::ResetButtonState() {
+    _timesPlayed = 0;
+    ReleaseVoice();
+}
+
+void ReadTextButtonUI::ReleaseVoice() {
+    if (const Ref<SpeechSynthesisController> voice = std::exchange(_activeSpeechController, {})) {
+        StopListening(voice->OnSpeechPlaybackStarted);
+        StopListening(voice->OnSpeechPlaybackFinished);
+    }
+    SetState(State::Idle);
 }
 
 void ReadTextButtonUI::SetState(State state) {

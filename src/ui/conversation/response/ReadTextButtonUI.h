@@ -22,6 +22,10 @@ protected:
     void Describe(Fields& fields) override;
     void Created() override;
 
+    void HandleButtonClicked();
+    /// For another text: the button lets go of its reading, which plays on, and counts from the start.
+    void ResetButtonState();
+
     Ref<TextField> textToRead;
 
     /// `SpeakText` sees the count before its reading, and the two calls after it the new count.
@@ -37,12 +41,13 @@ private:
     virtual UtteranceId SpeakText(const std::string& text) = 0;
     virtual void OnButtonClickedFollowUp() {}
     virtual void OnSpeakText() {}
+    virtual void OnHandleSpeechPlaybackStartedFollowUp() {}
     virtual void OnHandleSpeechPlaybackFinishedFollowUp() {}
 
-    void HandleButtonClicked();
     Task<> Read();
     void HandleSpeechPlaybackStarted(const SpeechPlaybackInfo& info);
     void HandleSpeechPlaybackFinished(UtteranceId utterance);
+    void ReleaseVoice();
     void SetState(State state);
 
     Ref<Graphic> iconPlay;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/common/animation/TextAnimationHelper.h"
+#include "ui/conversation/response/ReadTextButtonUI.h"
+
+namespace Velquor {
+
+class AssistantVoiceController;
+
+/// Reads the explored text with the assistant's voice: once by itself when the popup opens, and slower from then on.
+/// One text of the popup glows meanwhile.
+class WordExplorerReadButton : public ReadTextButtonUI {
+public:
+    void Initialize(Ref<AssistantVoiceController> voice) { _assistantVoiceController = voice; }
+    /// Stays silent while another voice, or the learner, is speaking.
+    void OnOpened();
+    void OnClosed();
+
+    float GetCurrentPlaybackFraction() const;
+
+protected:
+    void Describe(Fields& fields) override;
+    void Created() override;
+
+private:
+    Ref<SpeechSynthesisController> GetSpeechSynthesisController() override;
+    UtteranceId SpeakText(const std::string& text) override;
+    void OnHandleSpeechPlaybackStartedFollowUp() override { Highlight(true); }
+    void OnHandleSpeechPlaybackFinishedFollowUp() override { Highlight(false); }
+
+    void Highlight(bool on);
+
+    Ref<TextField> highlightedText;
+    Color highlightColor = Color::White();
+
+    Ref<AssistantVoiceController> _assistantVoiceController;
+    std::optional<TextAnimationHelper> _textAnimationHelper;
+};
+
+class WordExplorerReadWordButton : public WordExplorerReadButton {
+    void OnSpeakText() override;
+};
+
+class WordExplorerReadPhraseButton : public WordExplorerReadButton {
+    void OnSpeakText() override;
+};
+
+}  // namespace Velquor
