@@ -9,6 +9,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parent))
 
 from places import apartment, buildings, cafe, grounds, nature, parts, street
+from places import downtown, grocery, gym, hospital, office, restaurant
 
 MODELS = {
     "kit/buildings": buildings.KIT,
@@ -18,6 +19,12 @@ MODELS = {
     "places/park": {"Park": grounds.park},
     "places/cafe": {"Cafe": cafe.cafe},
     "places/apartment": {"Apartment": apartment.apartment},
+    "places/downtown": downtown.KIT,
+    "places/hospital": {"Hospital": hospital.hospital},
+    "places/office": {"Office": office.office},
+    "places/gym": {"Gym": gym.gym},
+    "places/restaurant": {"Restaurant": restaurant.restaurant},
+    "places/grocery": {"GroceryStore": grocery.grocery_store},
 }
 
 for name in sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else MODELS:

@@ -14,6 +14,7 @@ namespace Velquor {
 namespace {
 
 constexpr float CLOSE = 1e-3f;
+constexpr float SHOULDER_WIDTH = 0.45f;
 
 class StageTest : public AppTest {
 protected:
@@ -126,6 +127,12 @@ const Level LEVELS[] = {
     {"Level_Neighbourhood_1", {{"civilian", 3}}},
     {"Level_Cafe", {{"barista", 1}, {"civilian", 1}}},
     {"Level_Park", {{"civilian", 3}}},
+    {"Level_Downtown", {{"civilian", 3}}},
+    {"Level_Hospital", {{"doctor", 1}, {"civilian", 1}}},
+    {"Level_Office", {{"civilian", 2}}},
+    {"Level_Gym", {{"civilian", 2}}},
+    {"Level_Restaurant", {{"waiter", 1}, {"civilian", 1}}},
+    {"Level_GroceryStore", {{"cashier", 1}, {"civilian", 1}}},
 };
 
 class LevelStageTest : public StageTest, public testing::WithParamInterface<Level> {
@@ -135,6 +142,16 @@ protected:
     static bool IsHidden(Vec3 point, Vec3 eye) {
         return std::ranges::any_of(Physics::RaycastAll({eye, point - eye}, glm::distance(eye, point)),
                                    [](const RayHit& hit) { return hit.object->Tag() == "Environment"; });
+    }
+
+    /// How closely the line of sight to a head passes any other.
+    static float RoomBeside(Vec3 head, const std::vector<Vec3>& heads, Vec3 eye) {
+        const Vec3 across = Normalized(glm::cross(head - eye, Axis::UP));
+        float room = std::numeric_limits<float>::max();
+        for (const Vec3& other : heads) {
+            if (other != head) room = std::min(room, std::abs(glm::dot(other - head, across)));
+        }
+        return room;
     }
 };
 
@@ -167,6 +184,7 @@ TEST_P(LevelStageTest, EveryViewShowsEveryHeadOnANarrowPhone) {
         for (const Vec3& head : heads) {
             EXPECT_NEAR(camera->WorldToViewportPoint(head).x, 0.5f, 0.45f) << view->Key;
             EXPECT_FALSE(IsHidden(head, eye)) << view->Key;
+            EXPECT_GT(RoomBeside(head, heads, eye), SHOULDER_WIDTH) << view->Key;
         }
     }
 }

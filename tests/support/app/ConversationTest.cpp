@@ -17,7 +17,7 @@ constexpr double SETTLING_SECONDS = 0.2;
 }  // namespace
 
 void ConversationTest::SetUp() {
-    UseLocalServer("talking");
+    UseLocalServer(fixture);
     options.server = tap.emplace(server->Address()).Address();
     StartManagers();
     SignIn();

@@ -71,6 +71,8 @@ protected:
     /// Whether the teleport effect hides the scene.
     static bool IsCovered();
 
+    /// A constructor may name another.
+    std::string fixture = "talking";
     std::optional<ServerTap> tap;
 };
 
