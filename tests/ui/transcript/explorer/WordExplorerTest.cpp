@@ -1,0 +1,246 @@
+#include "engine/ui/UiSpace.h"
+#include "records/vocabulary/WordExplorer.h"
+#include "speech/synthesis/AssistantVoiceController.h"
+#include "support/Picture.h"
+#include "ui/conversation/response/RepliesTest.h"
+#include "ui/transcript/explorer/ExplorerPlacement.h"
+#include "ui/transcript/explorer/TextInteractionManager.h"
+#include "ui/transcript/explorer/WordExplorerBookmarkButton.h"
+
+namespace Velquor {
+namespace {
+
+constexpr const char* EXPLORE_WORD = "/wordExplorer/exploreWord";
+constexpr const char* TRANSLATE_WORD = "/wordExplorer/translateWord";
+constexpr const char* BOOKMARK_WORD = "/bookmark/bookmarkWord";
+
+/// The pieces are looked up in order. Those of marks alone are punctuation.
+TextWithTokenInfoGameDto Tokenized(std::string text, const std::vector<std::string>& pieces) {
+    TextWithTokenInfoGameDto info{.Text = text};
+    int end = 0;
+    for (const std::string& piece : pieces) {
+        const int start = Utf16::IndexOf(text, piece, end);
+        end = start + Utf16::Length(piece);
+        info.Tokens.push_back({piece, start, end, std::string_view(",.!¿?-").find(piece) != std::string_view::npos});
+    }
+    return info;
+}
+
+TEST(TokenizedTextTest, FindsWordsAndPhrases) {
+    const auto info = Tokenized("¿good morning, my-friend?", {"¿", "good", "morning", ",", "my", "-", "friend", "?"});
+    const TokenizedText text(info.Text, info.Tokens);
+
+    const std::pair<int, const char*> taps[] = {{0, "good"}, {4, "good"}, {5, ""},  {13, "morning"},
+                                                {17, "my"},  {24, "friend"}, {-1, ""}};
+    for (const auto& [index, word] : taps)
+        EXPECT_EQ(text.PhraseOf(text.NearestWord(index).value_or(CharacterRange{})), word) << index;
+
+    const std::tuple<int, int, const char*> drags[] = {
+        {1, 8, "good morning,"}, {18, 8, "morning, my-friend"}, {6, 2, "¿good morning"},
+        {1, 5, "good"},          {15, 14, "my"},                {6, -1, "¿good morning"},
+    };
+    for (const auto& [anchor, current, phrase] : drags)
+        EXPECT_EQ(text.PhraseOf(text.DraggedRange(anchor, current)), phrase) << anchor << " to " << current;
+
+    const TokenizedText shorter("¿good mor", info.Tokens);
+    EXPECT_FALSE(shorter.Contains(*shorter.NearestWord(7)));
+    EXPECT_EQ(shorter.PhraseOf(shorter.DraggedRange(1, 7)), "good mor");
+}
+
+TEST(ExplorerPlacementTest, PrefersAboveAndKeepsClearOfTheSides) {
+    ExplorerPlacement placement{.areaSize = {720, 1280}, .selection = {{280, -300}, {60, 40}}};
+    EXPECT_TRUE(placement.PlacesAbove(310));
+    EXPECT_EQ(placement.Position(true, 190), Vec2(245, -250));
+    EXPECT_EQ(placement.Position(true, 420), Vec2(130, -250));
+
+    placement.selection = {{-30, 400}, {60, 40}};
+    EXPECT_FALSE(placement.PlacesAbove(310));
+    EXPECT_EQ(placement.Position(false, 420), Vec2(0, 390));
+}
+
+class WordExplorerTest : public RepliesTest {
+protected:
+    void Enter(TextWithTokenInfoGameDto line = Tokenized("¿Quieres café con leche?", {"¿", "Quieres", "café", "con", "leche", "?"})) {
+        EditReply<ContinueConversationResponseDto>("/conversation/continue", [line](auto& reply) {
+            reply.FirstMessage = line.Text;
+            reply.FirstMessageWithTokenInfo = line;
+            reply.Context->SuggestionTiming = SuggestionTimingOption::Off;
+            reply.Context->TranslationBehavior = TranslationBehaviorOption::OnRequest;
+        });
+        EditReply<ExploreWordResponseDto>(EXPLORE_WORD, [this](auto& reply) { reply.ShouldAutoTranslate = autoTranslate; });
+        EnterConversation();
+        RunFor(1);
+        Listen(Voice().OnSpeechPlaybackStarted, [this](const SpeechPlaybackInfo& info) { readings.push_back(info); });
+    }
+
+    static SpeechSynthesisController& Voice() { return *Conversation().AssistantVoiceController->SpeechController(); }
+    static TextInteractionManager& Line() { return *Seen("Reply/Text")->Find<TextInteractionManager>(); }
+    static Vec2 PointOn(const std::string& word) {
+        TextField& field = *Line().GetTextField();
+        const CharacterInfo letter = field.Info().Characters().at(Utf16::IndexOf(field.Text(), word) + 1);
+        return UiSpace::LocalToScreen(*field.Self(), (letter.BottomLeft() + letter.TopRight()) / 2.f);
+    }
+    static size_t BoxCount() { return ScreenTarget("Reply/SelectionBox(Copy)").Find().size(); }
+
+    void Explore(const std::string& word) {
+        hand.TapAt(PointOn(word));
+        RunFor(1);
+    }
+
+    void HoldAndDrag(const std::string& from, const std::string& to) {
+        hand.MoveTo(PointOn(from));
+        hand.Press();
+        RunFor(0.3);
+        hand.GlideTo(PointOn(to));
+        hand.Release();
+        RunFor(1);
+    }
+
+    std::atomic<bool> autoTranslate = false;
+    std::vector<SpeechPlaybackInfo> readings;
+};
+
+TEST_F(WordExplorerTest, ExplainsTheTappedWordAfterAnEmojiInEitherDirection) {
+    Enter(Tokenized("👩‍🍳😀 <b> café 😀 صباح الخير", {"👩‍🍳", "😀", "<b>", "café", "😀", "صباح", "الخير"}));
+    for (const std::string word : {"café", "صباح", "الخير"}) {
+        const Vec2 point = PointOn(word);
+        hand.TapAt(point);
+        RunFor(1);
+        const ExploreWordDto sent = Sent<ExploreWordDto>(EXPLORE_WORD).back();
+        EXPECT_EQ(sent.Word, word);
+        EXPECT_EQ(Utf16::Substring(sent.Context, sent.WordStartIndex, sent.WordEndIndex - sent.WordStartIndex + 1), word);
+        EXPECT_EQ(sent.ConversationUuid, Conversation().GetCurrentConversationUuid());
+        ASSERT_EQ(ScreenTarget("WordPanel").Find().size(), 1);
+        EXPECT_EQ(TextOf("WordPanel/Word"), word);
+        ASSERT_EQ(BoxCount(), 1);
+        EXPECT_TRUE(ScreenTarget("Reply/SelectionBox(Copy)").Find()[0].area.Contains(point));
+    }
+    TakePicture("explorer-emoji");
+}
+
+TEST_F(WordExplorerTest, ClosesOnTheSameWordOrElsewhereAndIgnoresASwipe) {
+    Enter();
+    const Vec2 word = PointOn("café");
+    hand.DragFrom(word, {90, 0});
+    RunFor(1);
+    EXPECT_FALSE(Line().HasSelection());
+
+    for (const Vec2& closingPoint : {word, Vec2(20, 800)}) {
+        hand.TapAt(word);
+        RunFor(1);
+        hand.Tap("WordPanel/Definition");
+        ASSERT_TRUE(Line().HasSelection());
+        hand.TapAt(closingPoint);
+        RunFor(0.5);
+        EXPECT_FALSE(Line().HasSelection() || Sees("WordPanel") || Voice().IsSpeaking());
+        EXPECT_EQ(BoxCount(), 0);
+    }
+}
+
+TEST_F(WordExplorerTest, APhraseOverTwoLinesIsTranslatedUntilItIsReadAndCanBeSaved) {
+    const std::string line = "Quiero un café grande con leche y pan con queso, por favor.";
+    Enter(Tokenized(line, {"Quiero", "un", "café", "grande", "con", "leche", "y", "pan", "con", "queso", ",", "por", "favor", "."}));
+    HoldAndDrag("café", "queso");
+    EXPECT_EQ(TextOf("PhrasePanel/Phrase"), "café grande con leche y pan con queso,");
+    EXPECT_EQ(BoxCount(), 2);
+    EXPECT_FLOAT_EQ(Seen("PhrasePanel")->Height(), 216);
+    TakePicture("explorer-phrase");
+
+    WaitToSee("PhraseTranslated");
+    EXPECT_GE(Voice().GetCurrentPlaybackFraction(), 0.6f);
+    WaitUntil([] { return !Voice().IsSpeaking(); });
+    hand.Tap("PhraseButtons/Read");
+    hand.Tap("PhraseButtons/Save");
+    RunFor(0.5);
+    EXPECT_FALSE(Sees("PhraseTranslated"));
+    const BookmarkPhraseDto saved = Sent<BookmarkPhraseDto>("/bookmark/bookmarkPhrase").at(0);
+    EXPECT_EQ(std::tuple(saved.Context, saved.PhraseStartIndex, saved.PhraseEndIndex), std::tuple(line, 10, 47));
+}
+
+TEST_F(WordExplorerTest, ReadsByItselfThenSlowerAndFollowsOnlyItsOwnReading) {
+    Enter();
+    Explore("leche");
+    WaitUntil([] { return !Voice().IsSpeaking(); });
+    ASSERT_EQ(readings.size(), 1);
+
+    Conversation().AssistantVoiceController->SpeakText("Un café grande con leche, por favor.");
+    RunFor(0.5);
+    hand.Tap("WordButtons/Read");
+    WaitUntil([&] { return readings.size() == 3; });
+    RunFrames(2);
+    EXPECT_TRUE(Sees("WordButtons/Read/Stop"));
+    EXPECT_EQ(readings[2].Text, "leche");
+    EXPECT_GT(readings[2].LengthInSeconds, readings[0].LengthInSeconds * 1.1f);
+}
+
+TEST_F(WordExplorerTest, StaysSilentWhileTheCharacterSpeaks) {
+    Enter();
+    hand.Tap("Reply/Read");
+    Explore("leche");
+    EXPECT_TRUE(Sees("WordPanel"));
+    EXPECT_TRUE(readings.empty());
+}
+
+TEST_F(WordExplorerTest, SavesAndArchivesAndTheBadgeCounts) {
+    Enter();
+    Explore("leche");
+    for (const char* count : {"1", "0"}) {
+        hand.Tap("WordButtons/Save");
+        RunFor(0.3);
+        EXPECT_EQ(TextOf("Bookmarks/Number"), count);
+        EXPECT_EQ(Sees("WordButtons/Saved"), count[0] == '1');
+    }
+    Refuse(BOOKMARK_WORD);
+    hand.Tap("WordButtons/Save");
+    RunFor(0.3);
+    EXPECT_TRUE(Sees("WordButtons/Save/Icon"));
+}
+
+TEST_F(WordExplorerTest, LateRepliesDoNotReachTheNextWord) {
+    Enter();
+    int added = 0;
+    Listen(WordExplorerBookmarkButton::OnBookmarkAdded, [&] { ++added; });
+    Explore("leche");
+    const Ref<Object> popup = Seen("WordPanel");
+    tap->Delay(BOOKMARK_WORD, 2);
+    tap->Delay(TRANSLATE_WORD, 2);
+    hand.Tap("WordButtons/Save");
+    hand.Tap("WordButtons/Translate");
+
+    hand.TapAt(PointOn("Quieres"));
+    RunFor(0.2);
+    Explore("café");
+    ASSERT_EQ(Seen("WordPanel"), popup);
+    RunFor(6);
+    EXPECT_EQ(tap->Calls(BOOKMARK_WORD).size(), 3);
+    EXPECT_EQ(TextOf("WordPanel/Word"), "café");
+    EXPECT_FALSE(Sees("WordTranslated") || Sees("WordButtons/Saved"));
+    EXPECT_EQ(added, 0);
+}
+
+TEST_F(WordExplorerTest, FailuresLeaveTheOriginalOrCloseThePopup) {
+    autoTranslate = true;
+    Enter();
+    Refuse(TRANSLATE_WORD);
+    Explore("leche");
+    RunFor(2);
+    EXPECT_EQ(tap->Calls(TRANSLATE_WORD).size(), 1);
+    EXPECT_TRUE(Sees("WordPanel/Word") && Sees("WordButtons/Translate/Icon"));
+
+    Refuse(EXPLORE_WORD);
+    Explore("Quieres");
+    EXPECT_FALSE(Sees("Explorers/Card"));
+}
+
+TEST_F(WordExplorerTest, RoughTokensAreRefusedOnce) {
+    Enter({.Method = TextTokenizationMethod::LimitedFallback, .Text = "Un café"});
+    ExpectError("LimitedFallback");
+    Explore("café");
+    Explore("café");
+    EXPECT_EQ(shownErrors.size(), 1);
+    EXPECT_FALSE(Line().HasSelection());
+}
+
+}  // namespace
+
+}  // namespace Velquor
