@@ -41,7 +41,11 @@ protected:
 
 TEST_F(BookmarkSuggestionsUITest, RefillsOneCardAtATimeWithoutRepeats) {
     Open();
-    The<BookmarksProgressUI>().Initialize(BookmarkStatsInfo{25, {{{FamiliarityTier::Seen, 14}, {FamiliarityTier::Familiar, 7}, {FamiliarityTier::Practiced, 3}, {FamiliarityTier::Mastered, 1}}}});
+    The<BookmarksProgressUI>().Initialize(BookmarkStatsInfo{25,
+                                                            {{{FamiliarityTier::Seen, 14},
+                                                              {FamiliarityTier::Familiar, 7},
+                                                              {FamiliarityTier::Practiced, 3},
+                                                              {FamiliarityTier::Mastered, 1}}}});
     const std::string saved = Card(0).GetSuggestion()->Uuid;
     const std::string dismissed = Card(1).GetSuggestion()->Uuid;
     hand.Tap(Part(0, "Save"));
@@ -84,7 +88,8 @@ TEST_F(BookmarkSuggestionsUITest, AnEmptiedCardStaysEmptyAndNewCardsReplaceTheHi
     RunFor(1.5);
     EXPECT_TRUE(Shows(Part(0, "Word")));
     EXPECT_FALSE(Shows("Hint"));
-    The<BookmarksProgressUI>().Initialize(BookmarkStatsInfo{9, {{{FamiliarityTier::Seen, 6}, {FamiliarityTier::Mastered, 3}}}});
+    The<BookmarksProgressUI>().Initialize(
+        BookmarkStatsInfo{9, {{{FamiliarityTier::Seen, 6}, {FamiliarityTier::Mastered, 3}}}});
     TakePicture("suggested-words-arabic");
 }
 
@@ -103,11 +108,23 @@ TEST_F(BookmarkSuggestionsUITest, AFailedDrawIsRepeatedAndALateSaveLeavesTheNewW
     EXPECT_FALSE(Shows(Part(0, "Saved")));
 }
 
+TEST_F(BookmarkSuggestionsUITest, TheSummarysFormDrawsForItsSessionAndWaitsToBeShown) {
+    const Ref<BookmarkSuggestionsUI> panel = Show("bookmarks/Suggestions")->Find<BookmarkSuggestionsUI>();
+    Await(panel->Initialize("es", "madrid", "session-1"));
+    RunFor(1);
+    EXPECT_FALSE(Shows(Part(0, "Word")));
+    panel->AnimateIn();
+    hand.Tap(Part(0, "Dismiss"));
+    RunFor(2);
+    EXPECT_EQ(Draws().at(1).SessionUuid, "session-1");
+}
+
 TEST_F(BookmarkSuggestionsUITest, AReadingThatInterruptsAnotherIsLitAndCounted) {
     Open();
     SpeechSynthesisController& voice = The<SpeechSynthesisController>();
     std::vector<float> lengths;
-    Listen(voice.OnSpeechPlaybackStarted, [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
+    Listen(voice.OnSpeechPlaybackStarted,
+           [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
     for (const int card : {0, 1}) {
         hand.Tap(Part(card, "Word"));
         WaitUntil([&] { return IsLit(card); }, 2);

@@ -13,21 +13,31 @@ using enum FamiliarityTier;
 class TierToastsTest : public HudTest {
 protected:
     static FamiliarityUpdateDto TierUp(std::string word, FamiliarityTier tier, float progress = 0.25f) {
-        return {.Text = std::move(word), .FromTier = Seen, .ToTier = tier, .TierUp = true, .FromProgression = 0.8f, .ToProgression = progress};
+        return {.Text = std::move(word),
+                .FromTier = Seen,
+                .ToTier = tier,
+                .TierUp = true,
+                .FromProgression = 0.8f,
+                .ToProgression = progress};
     }
 
     static std::vector<std::string> Words() {
         std::vector<std::string> words;
-        for (const auto& match : ScreenTarget("Toasts/Word").Find()) words.push_back(match.object->Find<TextField>()->Text());
+        for (const auto& match : ScreenTarget("Toasts/Word").Find())
+            words.push_back(match.object->Find<TextField>()->Text());
         return words;
     }
 };
 
 TEST_F(TierToastsTest, ShowsTheFiveHighestTierUpsAndRemovesThem) {
     Enter();
-    Conversation().OnFamiliarityUpdates.Raise({TierUp("pan", Familiar, 0.1f), TierUp("leche", Familiar), {.Text = "con"},
-                                               TierUp("el café", Mastered), TierUp("queso", Familiar),
-                                               TierUp("la tarjeta", Practiced), TierUp("azúcar", Familiar, 0.5f)});
+    Conversation().OnFamiliarityUpdates.Raise({TierUp("pan", Familiar, 0.1f),
+                                               TierUp("leche", Familiar),
+                                               {.Text = "con"},
+                                               TierUp("el café", Mastered),
+                                               TierUp("queso", Familiar),
+                                               TierUp("la tarjeta", Practiced),
+                                               TierUp("azúcar", Familiar, 0.5f)});
     RunFor(1.8);
     TakePicture("tier-toasts");
     EXPECT_EQ(Words(), (std::vector<std::string>{"el café", "la tarjeta", "azúcar", "leche", "queso"}));
@@ -42,7 +52,8 @@ TEST_F(TierToastsTest, ABatchThatIsCutShortStillEnds) {
     Conversation().OnFamiliarityUpdates.Raise({TierUp("pan", Familiar)});
     RunFor(2.35);
     // The first batch ends while "leche" plays and "queso" waits for its turn.
-    Conversation().OnFamiliarityUpdates.Raise({TierUp("leche", Familiar), TierUp("queso", Familiar), TierUp("sal", Familiar)});
+    Conversation().OnFamiliarityUpdates.Raise(
+        {TierUp("leche", Familiar), TierUp("queso", Familiar), TierUp("sal", Familiar)});
     RunFor(4);
     EXPECT_EQ(Part("Toasts")->ChildCount(), 0);
 }
@@ -53,7 +64,8 @@ protected:
     std::vector<Vec2> Spans(std::string_view name) const {
         std::vector<Vec2> spans;
         for (const Ref<Object>& part : bar->FindDeep("Bar")->Children()) {
-            if (part->Name().starts_with(name)) spans.emplace_back(std::round(part->AnchoredX()), std::round(part->Width()));
+            if (part->Name().starts_with(name))
+                spans.emplace_back(std::round(part->AnchoredX()), std::round(part->Width()));
         }
         return spans;
     }
@@ -70,7 +82,8 @@ TEST_F(TierBarTest, SharesItsWidthAmongTheTiers) {
         {{5, {}}, {}},
         {{10, {{{Familiar, 4}, {None, 2}, {Seen, 4}}}}, {{0, 120}, {120, 120}}},
         {{100, {{{Seen, 98}, {Mastered, 2}}}}, {{0, 285}, {285, 15}}},
-        {{100, {{{Seen, 92}, {Familiar, 6}, {Practiced, 1}, {Mastered, 1}}}}, {{0, 255}, {255, 15}, {270, 15}, {285, 15}}},
+        {{100, {{{Seen, 92}, {Familiar, 6}, {Practiced, 1}, {Mastered, 1}}}},
+         {{0, 255}, {255, 15}, {270, 15}, {285, 15}}},
     };
     for (const auto& [stats, segments] : cases) {
         bar->Find<BookmarksProgressUI>()->Initialize(stats);

@@ -30,14 +30,14 @@ TEST(TokenizedTextTest, FindsWordsAndPhrases) {
     const auto info = Tokenized("¿good morning, my-friend?", {"¿", "good", "morning", ",", "my", "-", "friend", "?"});
     const TokenizedText text(info.Text, info.Tokens);
 
-    const std::pair<int, const char*> taps[] = {{0, "good"}, {4, "good"}, {5, ""},  {13, "morning"},
+    const std::pair<int, const char*> taps[] = {{0, "good"}, {4, "good"},    {5, ""}, {13, "morning"},
                                                 {17, "my"},  {24, "friend"}, {-1, ""}};
     for (const auto& [index, word] : taps)
         EXPECT_EQ(text.PhraseOf(text.NearestWord(index).value_or(CharacterRange{})), word) << index;
 
     const std::tuple<int, int, const char*> drags[] = {
-        {1, 8, "good morning,"}, {18, 8, "morning, my-friend"}, {6, 2, "¿good morning"},
-        {1, 5, "good"},          {15, 14, "my"},                {6, -1, "¿good morning"},
+        {1, 8, "good morning,"}, {18, 8, "morning, my-friend"}, {6, 2, "¿good morning"}, {1, 5, "good"},
+        {15, 14, "my"},          {6, -1, "¿good morning"},
     };
     for (const auto& [anchor, current, phrase] : drags)
         EXPECT_EQ(text.PhraseOf(text.DraggedRange(anchor, current)), phrase) << anchor << " to " << current;
@@ -60,14 +60,16 @@ TEST(ExplorerPlacementTest, PrefersAboveAndKeepsClearOfTheSides) {
 
 class WordExplorerTest : public RepliesTest {
 protected:
-    void Enter(TextWithTokenInfoGameDto line = Tokenized("¿Quieres café con leche?", {"¿", "Quieres", "café", "con", "leche", "?"})) {
+    void Enter(TextWithTokenInfoGameDto line = Tokenized("¿Quieres café con leche?",
+                                                         {"¿", "Quieres", "café", "con", "leche", "?"})) {
         EditReply<ContinueConversationResponseDto>("/conversation/continue", [line](auto& reply) {
             reply.FirstMessage = line.Text;
             reply.FirstMessageWithTokenInfo = line;
             reply.Context->SuggestionTiming = SuggestionTimingOption::Off;
             reply.Context->TranslationBehavior = TranslationBehaviorOption::OnRequest;
         });
-        EditReply<ExploreWordResponseDto>(EXPLORE_WORD, [this](auto& reply) { reply.ShouldAutoTranslate = autoTranslate; });
+        EditReply<ExploreWordResponseDto>(EXPLORE_WORD,
+                                          [this](auto& reply) { reply.ShouldAutoTranslate = autoTranslate; });
         EnterConversation();
         RunFor(1);
         Listen(Voice().OnSpeechPlaybackStarted, [this](const SpeechPlaybackInfo& info) { readings.push_back(info); });
@@ -101,14 +103,16 @@ protected:
 };
 
 TEST_F(WordExplorerTest, ExplainsTheTappedWordAfterAnEmojiInEitherDirection) {
-    Enter(Tokenized("👩‍🍳😀 <b> café 😀 صباح الخير", {"👩‍🍳", "😀", "<b>", "café", "😀", "صباح", "الخير"}));
+    Enter(Tokenized("👩‍🍳😀 <b> café 😀 صباح الخير",
+                    {"👩‍🍳", "😀", "<b>", "café", "😀", "صباح", "الخير"}));
     for (const std::string word : {"café", "صباح", "الخير"}) {
         const Vec2 point = PointOn(word);
         hand.TapAt(point);
         RunFor(1);
         const ExploreWordDto sent = Sent<ExploreWordDto>(EXPLORE_WORD).back();
         EXPECT_EQ(sent.Word, word);
-        EXPECT_EQ(Utf16::Substring(sent.Context, sent.WordStartIndex, sent.WordEndIndex - sent.WordStartIndex + 1), word);
+        EXPECT_EQ(Utf16::Substring(sent.Context, sent.WordStartIndex, sent.WordEndIndex - sent.WordStartIndex + 1),
+                  word);
         EXPECT_EQ(sent.ConversationUuid, Conversation().GetCurrentConversationUuid());
         ASSERT_EQ(ScreenTarget("WordPanel").Find().size(), 1);
         EXPECT_EQ(TextOf("WordPanel/Word"), word);
@@ -139,7 +143,8 @@ TEST_F(WordExplorerTest, ClosesOnTheSameWordOrElsewhereAndIgnoresASwipe) {
 
 TEST_F(WordExplorerTest, APhraseOverTwoLinesIsTranslatedUntilItIsReadAndCanBeSaved) {
     const std::string line = "Quiero un café grande con leche y pan con queso, por favor.";
-    Enter(Tokenized(line, {"Quiero", "un", "café", "grande", "con", "leche", "y", "pan", "con", "queso", ",", "por", "favor", "."}));
+    Enter(Tokenized(line, {"Quiero", "un", "café", "grande", "con", "leche", "y", "pan", "con", "queso", ",", "por",
+                           "favor", "."}));
     HoldAndDrag("café", "queso");
     EXPECT_EQ(TextOf("PhrasePanel/Phrase"), "café grande con leche y pan con queso,");
     EXPECT_EQ(BoxCount(), 2);
