@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the small pictures of the interface: rewards, ranks, weather, levels, roles, flags and portrait stand-ins."""
+"""Draws the small pictures of the interface: rewards, ranks, faces, weather, levels, roles, flags and portrait stand-ins."""
 
 import math
 import random
@@ -31,6 +31,10 @@ RANKS = [
     (("#4CCBC2", "#12968F"), "#08625E"),
     (("#B08CF2", "#7650D0"), "#54349E"),
 ]
+
+# The colour of each rating's face, and how far its mouth curves down in the middle.
+FACES = {"Bad": (("#FFAE94", "#F07C62"), -9), "Neutral": (GOLD, 0), "Good": (("#A3E0A8", "#58B873"), 12)}
+GREY_FACE = ("#E9E7E1", "#D9D6CD")
 
 # The emoji, the sky and the colour of the land.
 LEVELS = {
@@ -254,6 +258,11 @@ def bust(background, figure):
     return Drawing(192).background(background).disc(50, 43, 21).disc(50, 108, 40).fill(figure)
 
 
+def face(paint, ink, smile):
+    mouth = [(50 + 20 * side / 8, 65 - smile / 2 + smile * (1 - (side / 8) ** 2)) for side in range(-8, 9)]
+    return Drawing(192).disc(50, 50, 49).fill(paint).disc(34, 39, 6).disc(66, 39, 6).line(mouth, 6).fill(ink)
+
+
 def flag(country):
     picture = Image.open(FLAG_FOLDER / f"{country}.png").convert("RGBA")
     picture = picture.crop(picture.getchannel("A").point(lambda alpha: alpha == 255).getbbox())
@@ -278,6 +287,9 @@ def main():
     save(Drawing(8).background("#E1DED6"), "flags/unknown")
     for number in range(len(RANKS)):
         save(rank(number), f"ranks/Rank{number}")
+    for name, (paint, smile) in FACES.items():
+        save(face(paint, "#1D2433", smile), f"faces/{name}")
+        save(face(GREY_FACE, "#5B6478", smile), f"faces/{name}Grey")
     for kind in ["ClearSky", "FewClouds", "Clouds", "BrokenClouds", "Mist", *SHOWERS]:
         save(weather(kind, sun), f"weather/{kind}Day")
         save(weather(kind, moon), f"weather/{kind}Night")

@@ -2,7 +2,7 @@
 
 #include "app/GameManager.h"
 #include "conversation/ConversationController.h"
-#include "progression/summary/SessionFeedbackMessageUI.h"
+#include "progression/summary/feedback/SessionFeedbackMessageUI.h"
 #include "speech/recognition/AudioAnalyzer.h"
 #include "speech/recognition/SpeechDetectionController.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"

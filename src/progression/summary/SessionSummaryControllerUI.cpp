@@ -1,0 +1,153 @@
+#include "progression/summary/SessionSummaryControllerUI.h"
+
+#include "app/GameManager.h"
+#include "backend/NetworkManager.h"
+#include "conversation/session/SessionSummaryState.h"
+#include "engine/core/Log.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/Layout.h"
+#include "profile/feedback/GiveFeedbackUI.h"
+#include "progression/summary/SessionCoachMessageUI.h"
+#include "progression/summary/SessionSummaryButtonsUI.h"
+#include "progression/summary/SessionSummaryDetailsUI.h"
+#include "progression/summary/feedback/SessionFeedbackUI.h"
+#include "progression/summary/rewards/SessionMissionProgressionUI.h"
+#include "progression/summary/rewards/SessionSummaryCoinInfoUI.h"
+#include "progression/summary/rewards/StreakUpdateUI.h"
+#include "progression/summary/score/SessionSummaryHeaderUI.h"
+#include "services/audio/AudioManager.h"
+#include "ui/bookmarks/suggestions/BookmarkSuggestionsUI.h"
+
+namespace Velquor {
+namespace {
+
+constexpr float OPENING_DELAY = 0.1f;
+constexpr float RESUME_DELAY = 0.6f;
+constexpr float COACH_READING_SECONDS = 1.6f;
+constexpr float SCROLL_DURATION = 0.6f;
+constexpr float HEADER_OVERLAP = 30;
+constexpr float BOTTOM_MARGIN = 100;
+
+float BottomOf(const Object& object) {
+    return object.WorldCorners().front().y;
+}
+
+}  // namespace
+
+VQ_REGISTER(SessionSummaryControllerUI);
+
+void SessionSummaryControllerUI::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, coinInfoUI, headerUI, detailsUI, buttonsUI, missionProgressionUI, coachMessageUI, feedbackUi,
+                bookmarkSuggestionsUI, streakUpdateUI, contentScrollRect, contentScrollViewport);
+}
+
+void SessionSummaryControllerUI::Created() {
+    Listen(SessionSummaryState::OnShowSessionSummary, &SessionSummaryControllerUI::HandleShowSessionSummary);
+    Listen(SessionSummaryState::OnSessionSummaryEnded, &SessionSummaryControllerUI::HandleSessionSummaryEnded);
+    Listen(buttonsUI->OnHomeButtonClicked, [] { GameManager::Instance->SessionSummaryState->SwitchToCityHome(); });
+    Listen(buttonsUI->OnRestartLevelButtonClicked, [] { GameManager::Instance->SessionSummaryState->RestartLevel(); });
+    Listen(buttonsUI->OnContinueIntroButtonClicked,
+           [] { GameManager::Instance->SessionSummaryState->ContinueIntro(); });
+}
+
+Task<> SessionSummaryControllerUI::HandleShowSessionSummary(SessionGameDto session, FinishSessionResponseDto results) {
+    _sessionSummaryOngoing = true;
+    _session = session;
+    _finishSessionResponse = results;
+
+    contentScrollRect->SetVertical(false);
+    coinInfoUI->Initialize(results);
+    bookmarkSuggestionsUI->Initialize(session.Language.ShortName, results.City.Key, results.SessionUuid);
+    InitializeStreakUpdateUI(results);
+    CheckForFeedbackToRequest();
+    AdjustScrollContentPositionAndHeight();
+    co_await Seconds(OPENING_DELAY);
+
+    GameManager::Instance->AudioManager->PlaySessionSummaryCheer();
+    co_await WhenAll(headerUI->AnimateIn(results), detailsUI->AnimateIn(results));
+    co_await missionProgressionUI->AnimateIn();
+    ScrollToBottomIfNecessary(*missionProgressionUI);
+
+    if (results.DifficultyUnlock) co_return OnShowDifficultyUnlock.Raise(*results.DifficultyUnlock);
+    co_await ShowSessionSummarySecondPart();
+}
+
+Task<> SessionSummaryControllerUI::ShowSessionSummarySecondPartAfterDelay() {
+    co_await Seconds(RESUME_DELAY);
+    co_await ShowSessionSummarySecondPart();
+}
+
+Task<> SessionSummaryControllerUI::ShowSessionSummarySecondPart() {
+    if (_finishSessionResponse.ScoreDetails.IsFirstSessionOfTheDay) {
+        // A block has its place in the column only once it has begun to appear.
+        const Task<> streak = streakUpdateUI->AnimateIn();
+        ScrollToBottomIfNecessary(*streakUpdateUI);
+        co_await streak;
+    }
+    DisplayFeedbackToRequestIfAvailable();
+    coachMessageUI->AnimateIn();
+    ScrollToBottomIfNecessary(*coachMessageUI);
+    co_await Seconds(COACH_READING_SECONDS);
+
+    bookmarkSuggestionsUI->AnimateIn();
+    buttonsUI->Initialize(_session);
+    buttonsUI->AnimateIn();
+    if (!_sessionSummaryOngoing) co_return;
+    feedbackUi->AnimateIn();
+    ScrollToBottomIfNecessary(*feedbackUi);
+}
+
+void SessionSummaryControllerUI::HandleSessionSummaryEnded() {
+    _sessionSummaryOngoing = false;
+    headerUI->AnimateOut();
+    missionProgressionUI->AnimateOut();
+    streakUpdateUI->AnimateOut();
+    detailsUI->AnimateOut();
+    buttonsUI->AnimateOut();
+    feedbackUi->AnimateOut();
+    coachMessageUI->AnimateOut();
+}
+
+void SessionSummaryControllerUI::InitializeStreakUpdateUI(const FinishSessionResponseDto& results) {
+    if (results.ScoreDetails.IsFirstSessionOfTheDay) {
+        streakUpdateUI->Initialize(results);
+    } else {
+        streakUpdateUI->Self()->SetActive(false);
+    }
+}
+
+void SessionSummaryControllerUI::AdjustScrollContentPositionAndHeight() {
+    const Object& header = *headerUI->Self();
+    Object& content = *contentScrollRect->Self();
+    const Object& parent = *content.Parent();
+    const Vec3 scale = content.LocalScale();
+
+    const float top = header.AnchoredY() - header.Height() * header.LocalScale().x + HEADER_OVERLAP * scale.y;
+    content.SetAnchoredY(top);
+    content.SetHeight((parent.Height() * parent.LocalScale().x - std::abs(top) - BOTTOM_MARGIN * scale.x) / scale.x);
+    Layout::Rebuild();
+}
+
+void SessionSummaryControllerUI::ScrollToBottomIfNecessary(const Component& currentFocusUI) {
+    Layout::Rebuild();
+    if (BottomOf(*currentFocusUI.Self()) >= BottomOf(*contentScrollViewport)) return;
+    contentScrollRect->SetVertical(true);
+    Animate(contentScrollRect, Prop::NormalizedY, 0, SCROLL_DURATION).SetEase(Ease::InOutCubic);
+}
+
+Task<> SessionSummaryControllerUI::CheckForFeedbackToRequest() {
+    const CheckForFeedbackRequestDto request{CheckForFeedbackRequestDto::AppState::SessionSummary};
+    const auto response = co_await GameManager::Instance->NetworkManager->CheckForFeedbackRequest(request).Start();
+    if (response.IsSuccess()) _checkForFeedbackRequestResponse = response.Body;
+}
+
+void SessionSummaryControllerUI::DisplayFeedbackToRequestIfAvailable() {
+    if (!_checkForFeedbackRequestResponse) return;
+    const auto& [uuid, type, context] = *_checkForFeedbackRequestResponse;
+    if (!uuid || uuid->empty() || !type || !context) return;
+
+    Log::Info("SessionSummaryControllerUI: Requesting feedback with uuid: {} and type: {}", *uuid, *type);
+    GiveFeedbackUI::RequestFeedback.Raise({*uuid, *type, *context});
+}
+
+}  // namespace Velquor

@@ -1,0 +1,75 @@
+#include "progression/summary/feedback/SessionRatingItemUI.h"
+
+#include "app/GameManager.h"
+#include "app/managers/VrManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "services/audio/AudioManager.h"
+#include "ui/common/buttons/HoverEventHandler.h"
+
+namespace Velquor {
+namespace {
+
+constexpr float HOVERED_COLOR_ALPHA = 0.8f;
+
+}  // namespace
+
+VQ_REGISTER(SessionRatingItemUI);
+
+void SessionRatingItemUI::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, greyIconGroup, colorIconGroup);
+    VQ_FIELDS(fields, rating, alphaFadeDuration, scaleDuration, scaleUpMaxTarget, scaleUpTarget, scaleDownTarget);
+}
+
+void SessionRatingItemUI::Created() {
+    const Ref<HoverEventHandler> hover = Require<HoverEventHandler>();
+    Listen(Require<Button>()->OnClick, &SessionRatingItemUI::OnButtonClicked);
+    Listen(hover->OnPointerEnterEvent, &SessionRatingItemUI::OnPointerEnter);
+    Listen(hover->OnPointerExitEvent, [this] { SetHovered(false); });
+    greyIconGroup->SetAlpha(1);
+    colorIconGroup->SetAlpha(0);
+}
+
+void SessionRatingItemUI::OnButtonClicked() {
+    if (!_active) {
+        GameManager::Instance->AudioManager->PlaySwitch();
+        GameManager::Instance->VrManager->TriggerHapticsButtonImportantClickUI();
+    }
+    OnRatingSelected.Raise(rating);
+}
+
+void SessionRatingItemUI::OnPointerEnter() {
+    SetHovered(true);
+    GameManager::Instance->VrManager->TriggerHapticsHoverUI();
+}
+
+void SessionRatingItemUI::SetActive(bool active) {
+    _active = active;
+    if (active || !_hovered) SetHighlighted(active);
+}
+
+void SessionRatingItemUI::SetHovered(bool hovered) {
+    _hovered = hovered;
+    if (hovered || !_active) SetHighlighted(hovered);
+}
+
+void SessionRatingItemUI::SetHighlighted(bool highlighted) {
+    if (!highlighted) {
+        AnimateTo(scaleDownTarget, Ease::InCubic, 0);
+    } else if (_active) {
+        AnimateTo(scaleUpMaxTarget, Ease::OutCubic, 1);
+    } else {
+        AnimateTo(scaleUpTarget, Ease::OutCubic, HOVERED_COLOR_ALPHA);
+    }
+}
+
+void SessionRatingItemUI::AnimateTo(float scale, Ease scaleEase, float colorAlpha) {
+    const Ease colorEase = colorIconGroup->Alpha() < colorAlpha ? Ease::OutCubic : Ease::InCubic;
+    _animationSequence.Kill();
+    _animationSequence =
+        NewSequence()
+            .Append(Animate(Self(), Prop::Scale, Vec3(scale), scaleDuration).SetEase(scaleEase))
+            .Join(Animate(colorIconGroup, Prop::Alpha, colorAlpha, alphaFadeDuration).SetEase(colorEase));
+}
+
+}  // namespace Velquor
