@@ -8,15 +8,18 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 
-from places import apartment, buildings, cafe, grounds, nature, parts, street
 from places import downtown, grocery, gym, hospital, office, restaurant
+from places import apartment, buildings, cafe, cities, grounds, house_templates, nature, parts, street
 
 MODELS = {
     "kit/buildings": buildings.KIT,
+    "kit/madrid": cities.MADRID,
+    "kit/new-york": cities.NEW_YORK,
+    "kit/cairo": cities.CAIRO,
     "kit/nature": nature.KIT,
     "kit/street": street.KIT,
     "places/square": {"Square": grounds.town_square},
-    "places/park": {"Park": grounds.park},
+    "places/park": {"Park": grounds.park, "Pond": grounds.pond},
     "places/cafe": {"Cafe": cafe.cafe},
     "places/apartment": {"Apartment": apartment.apartment},
     "places/downtown": downtown.KIT,
@@ -28,4 +31,6 @@ MODELS = {
 }
 
 for name in sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else MODELS:
-    parts.save(name, MODELS[name])
+    parts.save(name, MODELS[name], nature.add_sway if name == "kit/nature" else None)
+    if name in house_templates.FOLDERS:
+        house_templates.save(name, MODELS[name])

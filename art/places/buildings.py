@@ -1,4 +1,7 @@
-"""Town houses, the clock tower and the skyline. Every house fills a plot of 8 by 9 m behind its front door."""
+"""Houses, a clock tower and a skyline that suit any town.
+
+Every house fills a plot of 8 by 9 m behind its front door. `cities` builds the same ones in each city's manner.
+"""
 
 from dataclasses import dataclass
 from functools import partial
@@ -11,11 +14,12 @@ from lib.mesh import join
 from . import palette as p
 from .nature import blossoms
 from .parts import GLASS, GLOW, ball, box, bud, chance, disc, front_of, graded, only, plate, polygon, put, rod, shaded
-from .parts import turned, two_sided, varied
+from .parts import snow_on, turned, two_sided, varied
 
 WIDTH, DEPTH, GROUND_FLOOR, STOREY = 8, 9, 3.7, 2.8
 BAYS = (-2.5, 0, 2.5)
-LIT_SHARE = 0.55
+# Panes light up in this many groups.
+ROOMS = 5
 
 
 @dataclass
@@ -92,26 +96,34 @@ def awning(width, paint, reach=1.25):
 
 
 def shop_front(style):
-    shelves = [box(-1.05, y, 0.26, 4.3, 0.05, 0.16, p.OAK) for y in (0.85, 1.5)]
+    """Its board is blank: the lettering comes from the template."""
+    shelves = [front_of(box(-1.05, y, 0.26, 4.3, 0.05, 0.16, p.OAK)) for y in (0.85, 1.5)]
     goods = [
-        disc(x, y, 0.27, varied(0.16, 0.2), chance.choice(style.goods), 7)
+        disc(x, y, 0.27, varied(0.17, 0.2), chance.choice(style.goods), 6)
         for y in (1.02, 1.67)
-        for x in np.linspace(-2.85, 0.75, 8)
+        for x in np.linspace(-2.8, 0.7, 7)
     ]
     emblem = join(
-        disc(0, 0, 0.02, 0.42, style.accent), disc(0, 0, 0.03, 0.33, p.CREAM), disc(0, 0, 0.04, 0.19, style.goods[0])
+        disc(0, 0, 0.02, 0.42, style.accent, 10),
+        disc(0, 0, 0.03, 0.33, p.CREAM, 10),
+        disc(0, 0, 0.04, 0.19, style.goods[0], 8),
     )
     return join(
-        box(0, 0, 0, 7.3, 3.45, 0.24, style.accent),
-        box(0, 3.45, 0.06, 7.5, 0.12, 0.36, style.trim),
+        box(0, 0, 0, 7.3, 3.7, 0.24, style.accent),
+        box(0, 2.9, 0.1, 7.1, 0.85, 0.3, style.accent * 0.55),
+        box(0, 3.75, 0.1, 7.5, 0.1, 0.44, style.trim),
         *[glazing(x, 0.75, 1.95, 1.85, style.trim, 0.16) for x in (-2.15, 0.05)],
         put(door(2.4, style.accent * 0.75, style.trim), z=0.1),
-        put(awning(7, style.accent), 0, 3.3, 0.13),
-        *[put(emblem, 3.75, 4, 0.7, yaw) for yaw in (90, -90)],
-        box(3.75, 4.42, 0.55, 0.05, 0.05, 1.1, p.IRON),
+        put(awning(7, style.accent, 0.9), 0, 2.88, 0.13),
+        *[put(emblem, 3.75, 4.2, 0.7, yaw) for yaw in (90, -90)],
+        box(3.75, 4.62, 0.55, 0.05, 0.05, 1.1, p.IRON),
         *shelves,
         *goods,
     )
+
+
+def shutter():
+    return join(*[graded(plate(-1.05, y, 0.36, 4.5, 0.3, p.STEEL), 0.6, 1) for y in np.arange(0.6, 2.6, 0.3)])
 
 
 def home_front(style):
@@ -158,15 +170,18 @@ def walls(width, depth, height, paint):
     return join(half, put(half, yaw=180))
 
 
-def split_glass(mesh):
-    """The mesh without its panes, and as its children the panes that are lit at night and the others."""
+def fitted(mesh, style):
+    """A house without its panes, and as its children all that changes: groups of panes, a shutter and snow."""
     is_glass = mesh.materials == GLASS
     centres = mesh.positions[mesh.triangles].mean(axis=1)
-    rooms = [tuple(cell) for cell in np.round((centres - (0, 2.4, 0)) / (2.5, STOREY, 3))]
-    lit = {room: room[1] <= 0 or chance.random() < LIT_SHARE for room in sorted(set(rooms))}
-    is_lit = np.array([lit[room] for room in rooms])
-    panes = {"LitWindows": only(mesh, is_glass & is_lit), "Windows": only(mesh, is_glass & ~is_lit)}
-    return only(mesh, ~is_glass), panes
+    is_ground = is_glass & (centres[:, 1] < GROUND_FLOOR) & (centres[:, 2] > 0)
+    is_room = is_glass & ~is_ground
+    _, cells = np.unique(np.round((centres[is_room] - (0, 2.4, -1.5)) / (2.5, STOREY, 3)), axis=0, return_inverse=True)
+    rooms = np.full(len(centres), -1)
+    rooms[is_room] = np.array(chance.sample(range(cells.max() + 1), cells.max() + 1))[cells] % ROOMS
+    children = {f"Rooms{room}": only(mesh, rooms == room) for room in range(ROOMS)}
+    children |= {"Front": only(mesh, is_ground), "Snow": snow_on(mesh, least_area=0.3)}
+    return only(mesh, ~is_glass), children | ({"Shutter": shutter()} if style.goods else {})
 
 
 def house(style):
@@ -191,7 +206,7 @@ def house(style):
     else:
         top.append(put(roof(DEPTH, WIDTH + 0.3, 3, style.roof, style.wall), z=middle))
         top += [put(dormer(style), x, 0.4, -0.5) for x in (-1.7, 1.7)]
-    return split_glass(join(body, details, *bands, put(join(*top), y=height + 0.2)))
+    return fitted(join(body, details, *bands, put(join(*top), y=height + 0.2)), style)
 
 
 def clock_tower():
@@ -229,17 +244,27 @@ def tower_block(width, height, paint):
     return join(graded(box(0, 0, 0, width, height, width, paint), 0.7, 1), top, *windows)
 
 
-def skyline():
-    """A quarter of the horizon, centred on +Z: blocks, and hills behind them."""
-    paints = (p.CREAM, p.PEACH, p.SKY, p.SAND, p.ROSE, p.STEEL)
+def horizon(*rows):
+    """A quarter of the horizon, centred on +Z, from rows of (distance, count, what makes one block)."""
     blocks = []
-    for distance, count, heights in ((105, 11, (11, 19)), (150, 9, (25, 44))):
+    for distance, count, make in rows:
         for azimuth in (np.arange(count) + 0.5) * 90 / count - 45:
-            block = tower_block(chance.uniform(11, 15), chance.uniform(*heights), chance.choice(paints))
             away = varied(distance)
-            blocks.append(put(block, sin(azimuth) * away, 0, cos(azimuth) * away, azimuth + chance.uniform(160, 200)))
-    hills = [ball(sin(a) * 300, 0, cos(a) * 300, (120, varied(50, 0.3), 120), p.SAGE, 10, 8) for a in (-30, 0, 30)]
-    return join(*blocks, *hills)
+            blocks.append(put(make(), sin(azimuth) * away, 0, cos(azimuth) * away, azimuth + chance.uniform(160, 200)))
+    return join(*blocks)
+
+
+def blocks_of(low, high, paints, make=tower_block):
+    return lambda: make(chance.uniform(11, 15), chance.uniform(low, high), chance.choice(paints))
+
+
+def hills(paint, height):
+    return 300, 3, lambda: ball(0, 0, 0, (120, varied(height, 0.3), 120), paint, 10, 6)
+
+
+def skyline():
+    paints = (p.CREAM, p.PEACH, p.SKY, p.SAND, p.ROSE, p.STEEL)
+    return horizon((105, 11, blocks_of(11, 19, paints)), (150, 9, blocks_of(25, 44, paints)), hills(p.SAGE, 50))
 
 
 BREAD, FRUIT = (p.OAK, p.WOOD, p.AMBER), (p.RED, p.AMBER, p.LIME)

@@ -54,15 +54,8 @@ def till():
 
 
 def menu_board():
-    """Strokes of chalk stand for the words, so that it suits every language."""
-    lines = [plate(0, 0.62, 0.045, 0.4, 0.045, p.BUTTER)]
-    for y in np.linspace(0.12, 0.48, 4):
-        length = chance.uniform(0.25, 0.42)
-        lines += [
-            plate(0.3 - length / 2, y, 0.045, length, 0.022, p.WHITE),
-            disc(-0.28, y + 0.01, 0.045, 0.022, p.ROSE, 6),
-        ]
-    return join(box(0, 0, 0.02, 0.86, 0.8, 0.04, p.WOOD), plate(0, 0.04, 0.042, 0.78, 0.72, CHALKBOARD), *lines)
+    """It is blank: the level writes on it in the city's language."""
+    return join(box(0, 0, 0.02, 0.86, 0.8, 0.04, p.WOOD), plate(0, 0.04, 0.042, 0.78, 0.72, CHALKBOARD))
 
 
 def back_bar():

@@ -8,8 +8,8 @@ from lib.shapes import loft
 
 from . import palette as p
 from .nature import tuft
-from .parts import GRASS, PAVING, WATER, ball, box, bud, chance, painted, patch, polygon, put, tiles, turned
-from .parts import varied
+from .parts import GRASS, PAVING, SNOW, WATER, ball, box, bud, chance, painted, patch, polygon, put, tiles, turned
+from .parts import snow_on, varied
 from .street import duck
 
 HORIZON = 420
@@ -73,7 +73,21 @@ def town_square():
     borders = [(-13, -24, 13, -6), (-13, -6, -6, 9), (6, -6, 13, 9)]
     square = join(fine, *[tiles(*border, 1.8, 1.2, flagstone, 0.5) for border in borders], *kerbs(-13, -24, 13, 9))
     ground = join(land(p.ASPHALT, ROAD_LEVEL), square, mosaic(rings), north, north.mirrored(), wing, wing.mirrored())
-    return join(ground, *markings).material(PAVING)
+    walks = [(-13, -24, 13, 9), (13, -24, 38, 9), (-38, -24, -13, 9), (2.5, 15, 38, 51), (-38, 15, -2.5, 51)]
+    return join(ground, *markings).material(PAVING), {"Snow": snowfall(walks)}
+
+
+def snowfall(walks):
+    """Covers the pavements, except where people have trodden it away around the origin."""
+    (left, near, right, far), *others = walks
+    angles = turn(40)
+    rays = vectors(sin(angles), 0, cos(angles))
+    with np.errstate(divide="ignore"):
+        reach = np.minimum(np.where(rays[:, 0] < 0, -left, right) / abs(rays[:, 0]), np.where(rays[:, 2] < 0, -near, far) / abs(rays[:, 2]))
+    trodden = 2.5 + 0.2 * sin(5 * angles) + 0.12 * sin(9 * angles + 50)
+    rows = [rays * radius[:, None] + (0, y, 0) for radius, y in ((trodden, 0.01), (trodden + 0.25, 0.07), (reach, 0.05))]
+    drift = painted(loft(rows, inside=BELOW), SNOW).tint_rows((0.8, 1, 0.95))
+    return join(drift, *[patch(*walk, 0.04, SNOW * 0.95) for walk in others])
 
 
 def lawn():
@@ -97,10 +111,7 @@ def pond():
     angles = turn(36)
     shore = vectors(sin(angles) * 3.4, 0, cos(angles) * 6) * (1 + 0.1 * sin(3 * angles + 40))[:, None]
     water = loft([shore * share + (0, 0.02, 0) for share in (0, 0.7, 1)], inside=BELOW).tint_rows((0.72, 0.85, 1.0))
-    stones = [
-        ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(p.STONE, 0.2), 6, 3) for x, _, z in shore
-    ]
-    reeds = [put(tuft(p.LEAF, 1), x * 0.9, 0, z * 0.92) for x, _, z in shore[[3, 4, 13, 14, 15, 23, 24, 30, 31]]]
+    bank = join(*[ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(0.85, 0.15), 6, 3) for x, _, z in shore])
     lilies = []
     for x, z in ((-1.2, -4), (-0.6, -4.5), (1.4, -3.2), (1.9, -2.6), (-1.9, -1.8), (0.6, 3.5)):
         lilies += [turned([(0.03, 0.3), (0.03, 0)], p.LIME, 8).move((x, 0, z)), bud(x + 0.08, 0.08, z, 0.08, p.PINK)]
@@ -108,7 +119,8 @@ def pond():
         put(duck(p.WHITE), 0.1, 0, -3.2, 250),
         *[put(duck(p.BUTTER), x, 0, -3 + x * 0.2, 250, 0.5) for x in (0.6, 0.95)],
     ]
-    return join(water.material(WATER), *stones, *reeds, *lilies, *ducks)
+    children = {"Bank": bank.material(GRASS), "Snow": snow_on(bank), "Lilies": join(*lilies), "Ducks": join(*ducks)}
+    return water.material(WATER), children
 
 
 def meadow(count):
@@ -122,7 +134,7 @@ def meadow(count):
 
 
 def park():
-    """A round of gravel, the paths that leave it, and a pond around X 7, Z 11."""
+    """A round of gravel and the paths that leave it, with room for the pond around X 7, Z 11."""
     rings = [(0.6, 12, (p.SAND, p.CREAM)), (1.2, 24, (GRAVEL,))] + [(r, 36, (GRAVEL,)) for r in (1.8, 2.4)]
     rings.append((2.7, 36, (mix(p.TILE, p.SAND, 0.4),)))
     paths = [
@@ -133,4 +145,4 @@ def park():
         path([(10, 12), (14, 11), (21, 6)], 1.4, -0.005),
         path([(-2, -0.2), (-7, 1.2), (-13, 4), (-22, 3)], 1.6, 0),
     ]
-    return join(lawn(), mosaic(rings).material(PAVING), *paths, put(pond(), 7, 0, 11), meadow(46))
+    return join(lawn(), mosaic(rings).material(PAVING), *paths, meadow(46))

@@ -1,10 +1,13 @@
-"""Trees, bushes and flowers. Crowns are nearly grey: their material gives the colour, so that a season can change it."""
+"""Trees, bushes and flowers. What changes with the seasons is nearly grey, and gets its colour from its template."""
+
+import numpy as np
 
 from lib.maths import color, cos, direction, euler, sin, turn, unit, vectors
 from lib.mesh import join
 
-from .palette import FLOWERS, LEAF, LIME, SOIL, STONE, WALNUT, WHITE
-from .parts import LEAVES, ball, box, bud, chance, graded, put, rod, shaded, turned, varied
+from .palette import LEAF, LIME, SOIL, STONE
+from .parts import LEAVES, ball, box, bud, chance, graded, polygon, put, rod, shaded, snow_on, turned, two_sided
+from .parts import varied
 
 UNDERSIDE, SUNNY_SIDE = color("#C2D2DA"), color("#FFFFDC")
 
@@ -17,19 +20,74 @@ def crown(puffs, sides=9, rows=5):
 
 
 def trunk(height, radius):
-    stem = turned([(0, radius * 1.6), (0.3, radius), (height, radius * 0.7)], WALNUT, 7)
-    boughs = [rod([(0, height * 0.6, 0), direction(a, 0) * 0.8 + (0, height + 0.3, 0)], 0.07, WALNUT) for a in turn(3)]
-    return shaded(join(stem, *boughs))
+    return shaded(turned([(0, radius * 1.6), (0.3, radius), (height, radius * 0.7)], 1, 6))
+
+
+def boughs(height):
+    """They stay within a round crown, and show when it is bare."""
+    limbs = [rod([(0, height - 0.3, 0), (0.05, height + 2.2, 0)], (0.12, 0.02), 1, 4)]
+    for i, azimuth in enumerate(turn(5)):
+        fork = direction(azimuth, 0) * 0.8 + (0, height + 0.3 + i % 2 * 0.4, 0)
+        limbs.append(rod([(0, height - 0.9 + i * 0.2, 0), fork], (0.1, 0.06), 1, 4))
+        limbs += [rod([fork, fork + direction(azimuth + a, up)], (0.06, 0.01), 1, 3) for a, up in ((-40, 40), (50, 65))]
+    return join(*limbs)
+
+
+def dotted(puffs, count, size):
+    """Flowers or fruit on the outside of a crown."""
+    dots = []
+    for x, y, z, radius in puffs:
+        for _ in range(count):
+            out = direction(np.degrees(np.arctan2(x, z)) + chance.uniform(-75, 75), chance.uniform(-30, 50))
+            dots.append(ball(*((x, y, z) + out * radius * (0.95, 0.85, 0.95)), size, 1, 4, 2))
+    return join(*dots)
 
 
 def round_tree():
     ring = [(sin(a) * 1.05, chance.uniform(3.1, 3.7), cos(a) * 1.05, chance.uniform(0.85, 1.1)) for a in turn(5)]
-    return trunk(2.8, 0.17), {"Crown": crown([*ring, (0.1, 4.35, 0, 1.2)])}
+    puffs = [*ring, (0.1, 4.35, 0, 1.2)]
+    leaves, limbs = crown(puffs), boughs(2.8)
+    return join(trunk(2.8, 0.17), limbs), {
+        "Crown": leaves,
+        "Flowers": dotted(puffs, 4, 0.13),
+        "Fruit": dotted(puffs, 3, 0.13),
+        "CrownSnow": snow_on(leaves),
+        "BoughSnow": snow_on(limbs.copy().move((0, 0.02, 0))),
+    }
 
 
 def slim_tree():
-    puffs = [(0, 2.6, 0, 1.05), (0.2, 3.6, 0.1, 0.98), (-0.12, 4.5, 0, 0.8), (0.03, 5.25, 0, 0.52)]
-    return trunk(1.9, 0.14), {"Crown": crown(puffs, 8, 5)}
+    leaves = crown([(0, 2.6, 0, 1.05), (0.2, 3.6, 0.1, 0.98), (-0.12, 4.5, 0, 0.8), (0.03, 5.25, 0, 0.52)], 8, 5)
+    return trunk(1.9, 0.14), {"Crown": leaves, "CrownSnow": snow_on(leaves)}
+
+
+def frond(azimuth, elevation):
+    t = np.linspace(0, 1, 5)[:, None]
+    spine = direction(0, elevation) * t * 2.5 - (0, 1.15, 0) * t * t
+    edge = np.array([0.05, 0.3, 0.38, 0.28, 0.0])[:, None] * (1, -0.45, 0)
+    half = join(*[polygon([spine[i], spine[i + 1], spine[i + 1] + edge[i + 1], spine[i] + edge[i]], 1) for i in range(4)])
+    blade = two_sided(join(half, half.mirrored()))
+    blade.normals = unit(blade.normals * 0.5 + (0, 1, 0))
+    return put(blade.tint(varied(0.9, 0.1)), yaw=azimuth)
+
+
+def palm():
+    top = 5.2
+    rings = [turned([(y, 0.17 - y * 0.008), (y + top / 7, 0.23 - y * 0.012)], varied(0.92), 6) for y in np.arange(7) * top / 7]
+    fronds = join(*[frond(a, 18) for a in turn(6)], *[frond(a + 30, 55) for a in turn(5)])
+    dates = [ball(sin(a) * 0.32, top - 0.25, cos(a) * 0.32, (0.17, 0.27, 0.17), 1, 4, 3) for a in turn(3)]
+    return join(*rings), {"Crown": put(graded(fronds, UNDERSIDE, SUNNY_SIDE), y=top).material(LEAVES), "Fruit": join(*dates)}
+
+
+def add_sway(model):
+    """One clip for every tree: it rocks whatever grows on the boughs."""
+    times = np.linspace(0, 8, 17)
+    poses = [euler(sin(t * 45) * 0.9, 0, sin(t * 90) * 0.6) for t in times]
+    model.add_clip("Sway", times, {(node, "rotation"): poses for node in ("Crown", "Flowers", "Fruit", "CrownSnow")})
+
+
+def snowy(mesh):
+    return mesh, {"Snow": snow_on(mesh)}
 
 
 def grove():
@@ -38,11 +96,28 @@ def grove():
     for x in range(-7, 8, 3):
         z, height = chance.uniform(-1.5, 1.5), chance.uniform(3.6, 6)
         puffs += [(x, height, z, chance.uniform(2, 2.6)), (x + 1.3, 1.3, z + 1, 2.2)]
-    return crown(puffs, 8, 5)
+    return snowy(crown(puffs, 8, 5))
 
 
 def bush():
-    return crown([(0, 0.45, 0, 0.62), (0.6, 0.3, 0.1, 0.45), (-0.55, 0.32, -0.05, 0.48)], 8, 4)
+    return snowy(crown([(0, 0.45, 0, 0.62), (0.6, 0.3, 0.1, 0.45), (-0.55, 0.32, -0.05, 0.48)], 8, 4))
+
+
+def logs():
+    places = ((-0.36, 0.17), (0, 0.17), (0.36, 0.17), (-0.18, 0.47), (0.18, 0.47))
+    log = join(turned([(-0.7, 0.18), (0.7, 0.18)], 0.45, 6), turned([(0.7, 0.18), (0.7, 0)], 1, 6)).transform(euler(90, 0, 0))
+    return snowy(shaded(join(*[put(log, x, y, chance.uniform(-0.1, 0.1)) for x, y in places]), 0.3))
+
+
+def rocks():
+    stones = [(0, 0, 0.55), (0.7, 0.25, 0.35), (-0.5, 0.4, 0.25)]
+    return snowy(shaded(join(*[ball(x, r * 0.3, z, (r, r * 0.75, r), varied(0.9), 6, 4) for x, z, r in stones]).faceted()))
+
+
+def reeds():
+    tips = [direction(a, chance.uniform(75, 86)) * varied(1.15, 0.15) for a in turn(3)]
+    stalks = [rod([(0, 0, 0), tip], 0.012, 1, 3) for tip in tips]
+    return join(tuft(1, 1), *stalks), {"Tops": join(*[ball(*tip, (0.04, 0.13, 0.04), 1, 4, 2) for tip in tips])}
 
 
 def cloud():
@@ -64,20 +139,24 @@ def blossoms(width, depth, count, paints, size=0.06):
     return join(*leaves, *heads)
 
 
+def flowering(bed, leaves, heads):
+    """`heads` are rows of (x, y, z, radius). Every third is in the second colour."""
+    buds = [bud(*head, varied(0.92)) for head in heads]
+    petals = [mesh for i, mesh in enumerate(buds) if i % 3]
+    return shaded(bed, 0.3), {"Leaves": graded(leaves, 0.6, 1), "Petals": join(*petals), "Cores": join(*buds[::3])}
+
+
 def planter():
-    trough = box(0, 0, 0, 1.5, 0.42, 0.6, STONE, 0.05)
-    return shaded(join(trough, put(blossoms(1.3, 0.48, 12, FLOWERS[:4], 0.07), y=0.44)), 0.3)
+    leaves = [ball(x, 0.49, 0, (0.25, 0.18, 0.3), varied(0.85, 0.15), 6, 3) for x in np.linspace(-0.49, 0.49, 4)]
+    heads = [(x, 0.65, chance.uniform(-0.2, 0.2), 0.07) for x in np.linspace(-0.6, 0.6, 11)]
+    return flowering(box(0, 0, 0, 1.5, 0.42, 0.6, STONE, 0.05), join(*leaves), heads)
 
 
 def flower_bed():
     edge = turned([(0, 1.05), (0.12, 1.0), (0.12, 0.88)], STONE, 14)
-    earth = turned([(0.1, 0.88), (0.3, 0.6), (0.42, 0)], LEAF * 0.8, 10)
-    heads = []
-    for radius, y, count, paint in ((0.74, 0.28, 15, FLOWERS[0]), (0.47, 0.42, 10, WHITE), (0.18, 0.52, 5, FLOWERS[2])):
-        heads += [
-            bud(sin(a) * radius, y + chance.uniform(-0.03, 0.03), cos(a) * radius, 0.1, paint) for a in turn(count)
-        ]
-    return shaded(join(edge, earth, *heads), 0.25)
+    rings = ((0.74, 0.28, 14), (0.47, 0.42, 8), (0.18, 0.52, 3))
+    heads = [(sin(a) * r, y + chance.uniform(-0.03, 0.03), cos(a) * r, 0.1) for r, y, count in rings for a in turn(count)]
+    return flowering(edge, turned([(0.1, 0.88), (0.3, 0.6), (0.42, 0)], 0.9, 10), heads)
 
 
 def tuft(paint=LIME, height=0.3):
@@ -118,6 +197,10 @@ def trailing_plant(paint):
 KIT = {
     "RoundTree": round_tree,
     "SlimTree": slim_tree,
+    "Palm": palm,
+    "Logs": logs,
+    "Rocks": rocks,
+    "Reeds": reeds,
     "Grove": grove,
     "Bush": bush,
     "Cloud": cloud,

@@ -12,6 +12,7 @@ from lib.mesh import Mesh, join
 PAINT, PAVING, GRASS, LEAVES = "TownPaint", "TownPaving", "TownGrass", "TownLeaves"
 GLASS, WATER, GLOW, ROOM = "TownGlass", "TownWater", "TownGlow", "RoomPaint"
 
+SNOW = color("#F4F7FF")
 OUTDOOR_SHADE, INDOOR_SHADE = color("#77708C"), color("#6E5652")
 RAYS = 64
 
@@ -67,6 +68,15 @@ def only(mesh, kept):
     part = mesh.copy()
     part.triangles, part.materials = mesh.triangles[kept], mesh.materials[kept]
     return part
+
+
+def snow_on(mesh, depth=0.04, least_area=0.0):
+    """A white copy of the faces that look up, lifted a little."""
+    a, b, c = mesh.positions[mesh.triangles.T]
+    facing = np.cross(b - a, c - a)
+    snow = only(mesh, (unit(facing)[:, 1] > 0.55) & (np.linalg.norm(facing, axis=1) > 2 * least_area))
+    snow.colors[:] = SNOW
+    return snow.move((0, depth, 0)).material(PAINT)
 
 
 def box(x, y, z, width, height, depth, paint, bevel=0):
@@ -176,7 +186,7 @@ def in_sections(mesh, size=2.5):
     return only(mesh, ~is_small), sections
 
 
-def save(name, makers):
+def save(name, makers, animate=None):
     """Writes assets/models/NAME.glb with a node for each maker, which gives a mesh, or a mesh and its named children."""
     model = gltf.Model()
     for material in (PAINT, PAVING, GRASS, LEAVES, GLASS, WATER, GLOW, ROOM):
@@ -189,4 +199,6 @@ def save(name, makers):
         for child, part in children.items():
             model.add_node(child, part.scale((-1, 1, 1)), parent=node)
         print(f"{name}#{node}: {sum(len(part.triangles) for part in [mesh, *children.values()])} triangles")
+    if animate:
+        animate(model)
     model.save(ASSETS / "models" / f"{name}.glb")

@@ -9,7 +9,7 @@ from . import palette as p
 from .buildings import awning
 from .furniture import bistro_set
 from .nature import blossoms
-from .parts import GLASS, WATER, ball, box, bud, chance, disc, drum, graded, plate, polygon, put, rod, sag, shaded
+from .parts import GLASS, GLOW, WATER, ball, box, bud, chance, disc, drum, graded, plate, polygon, put, rod, sag, shaded
 from .parts import turned, two_sided, upright, varied
 
 SPRAY = p.SKY * 0.4 + 0.6
@@ -48,7 +48,7 @@ def fountain():
         for y, drop, start, reach, count in ((1.6, 1.14, 0.88, 0.42, 8), (2.26, 0.7, 0.42, 0.24, 5))
         for yaw in turn(count)
     ]
-    return join(shaded(stone), *pools, *jets)
+    return join(shaded(stone), *pools), {"Jets": join(*jets)}
 
 
 def canopy(radius, rise, paints, count=10):
@@ -91,10 +91,9 @@ def kiosk():
     )
 
 
-def bunting():
+def bunting(paints=(p.CORAL, p.WHITE, p.TEAL, p.AMBER, p.BLUE)):
     """Spans 10 m along X, and hangs from the height of the origin."""
     line = sag((-5, 0, 0), (5, 0, 0), 0.7, 21)
-    paints = (p.CORAL, p.WHITE, p.TEAL, p.AMBER, p.BLUE)
     flags = [
         polygon([a * 0.9 + b * 0.1, (a + b) / 2 - (0, 0.45, 0.08), a * 0.1 + b * 0.9], paints[i % len(paints)])
         for i, (a, b) in enumerate(zip(line, line[1:]))
@@ -198,7 +197,15 @@ def duck(paint):
     return join(body, tail, ball(0, 0.29, 0.14, 0.09, paint), bud(0, 0.27, 0.25, (0.04, 0.02, 0.06), p.AMBER))
 
 
+def pumpkin():
+    lobes = [ball(sin(a) * 0.13, 0.24, cos(a) * 0.13, (0.2, 0.25, 0.2), varied(p.AMBER * (1, 0.5, 0.5)), 6, 4) for a in turn(5)]
+    eye = polygon([(0.05, 0.27, 0.32), (0.18, 0.27, 0.3), (0.11, 0.38, 0.29)], p.BUTTER)
+    grin = polygon([(-0.15, 0.21, 0.32), (-0.07, 0.12, 0.32), (0.07, 0.12, 0.32), (0.15, 0.21, 0.32)], p.BUTTER)
+    return join(shaded(join(*lobes, drum(0, 0.44, 0, 0.04, 0.14, p.PINE, 5)), 0.2), join(eye, eye.mirrored(), grin).material(GLOW))
+
+
 KIT = {
+    "Pumpkin": pumpkin,
     "Lamp": lamp,
     "Bench": bench,
     "Fountain": fountain,

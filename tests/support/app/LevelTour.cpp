@@ -12,6 +12,7 @@
 #include "conversation/stage/SpotController.h"
 #include "conversation/stage/ViewController.h"
 #include "engine/device/Console.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/app/ServerCast.h"
 #include "world/camera/CameraMobileTarget.h"
 #include "world/environment/DynamicEnvironmentController.h"
@@ -24,6 +25,25 @@ constexpr double SUNSET = 19;
 constexpr size_t GROUP_SIZE = 3;
 constexpr float GROUP_FIELD_OF_VIEW = 70;
 constexpr float FACE_HEIGHT = 1.45f;
+
+struct TourCity {
+    std::string_view key;
+    const char* name;
+    const char* language;
+    ClimateZone climate;
+    double winterCelsius;
+};
+
+constexpr double MILD_CELSIUS = 20;
+constexpr TourCity CITIES[] = {{"madrid", "Madrid", "es", ClimateZone::Mediterranean, 4},
+                               {"new-york", "New York", "en", ClimateZone::Temperate, -5},
+                               {"cairo", "القاهرة", "ar", ClimateZone::Desert, 15}};
+
+const TourCity& CityOf(std::string_view key) {
+    const auto found = std::ranges::find(CITIES, key, &TourCity::key);
+    if (found == std::end(CITIES)) throw std::runtime_error(fmt::format("The tour has no city {}", key));
+    return *found;
+}
 
 std::pair<std::string, float> WordAndNumber(const std::string& text) {
     std::pair<std::string, float> parts;
@@ -52,6 +72,7 @@ VQ_REGISTER(LevelTour);
 void LevelTour::Created() {
     Self()->KeepAcrossScenes();
     Console::Register(*this, "level", "Loads a scene", [this](const std::string& text) { LoadLevel(text); });
+    Console::Register(*this, "city", "Sets city and season", [this](const std::string& text) { SetCity(text); });
     Console::Register(*this, "weather", "Sets weather and hour", [this](const std::string& text) { SetWeather(text); });
     Console::Register(*this, "view", "Looks from a view", [this](const std::string& text) { ShowView(text); });
     Console::Register(*this, "spot", "Talks at a spot", [this](const std::string& text) { ShowSpot(text); });
@@ -62,6 +83,14 @@ void LevelTour::LoadLevel(const std::string& scene) {
     GameManager::Instance->CameraManager->InitScene();
 }
 
+void LevelTour::SetCity(const std::string& keySeasonAndEvent) {
+    std::string season;
+    _seasonalEvent.clear();
+    std::istringstream(keySeasonAndEvent) >> _cityKey >> season >> _seasonalEvent;
+    _season = ParseEnum<ClimateSeason>(season).value();
+    GameManager::Instance->LocalizationManager->SetTargetLanguage(CityOf(_cityKey).language);
+}
+
 void LevelTour::SetWeather(const std::string& conditionAndHour) {
     const auto [condition, hour] = WordAndNumber(conditionAndHour);
     const DateTime midnight;
@@ -69,10 +98,17 @@ void LevelTour::SetWeather(const std::string& conditionAndHour) {
                                .SunsetTimeLocalized = midnight.AddHours(SUNSET),
                                .WindSpeed = 6};
     weather.Condition = ParseEnum<WeatherCondition>(condition).value();
+    const TourCity& city = CityOf(_cityKey);
+    weather.ClimateZone = city.climate;
+    weather.CurrentSeason = _season;
+    weather.TemperatureCelsius = _season == ClimateSeason::Winter ? city.winterCelsius : MILD_CELSIUS;
+    if (weather.TemperatureCelsius < 0 || condition.starts_with("Snow")) weather.SnowCoverage = SnowCoverage::Moderate;
+    DynamicEnvironmentController::SeasonalEvents events;
+    if (!_seasonalEvent.empty()) events.push_back({_seasonalEvent});
 
     const auto environment = Scenes::Find<DynamicEnvironmentController>();
     environment->SetUpdatesEnabled(false);
-    environment->Initialize({}, weather, {}, midnight.AddHours(hour));
+    environment->Initialize({.Key = _cityKey, .Name = city.name}, weather, events, midnight.AddHours(hour));
 }
 
 void LevelTour::ShowView(const std::string& nameAndOrbit) {
