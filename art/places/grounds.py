@@ -83,9 +83,14 @@ def snowfall(walks):
     angles = turn(40)
     rays = vectors(sin(angles), 0, cos(angles))
     with np.errstate(divide="ignore"):
-        reach = np.minimum(np.where(rays[:, 0] < 0, -left, right) / abs(rays[:, 0]), np.where(rays[:, 2] < 0, -near, far) / abs(rays[:, 2]))
-    trodden = 2.5 + 0.2 * sin(5 * angles) + 0.12 * sin(9 * angles + 50)
-    rows = [rays * radius[:, None] + (0, y, 0) for radius, y in ((trodden, 0.01), (trodden + 0.25, 0.07), (reach, 0.05))]
+        reach = np.minimum(
+            np.where(rays[:, 0] < 0, -left, right) / abs(rays[:, 0]),
+            np.where(rays[:, 2] < 0, -near, far) / abs(rays[:, 2]),
+        )
+    trodden = 2.8 + 0.1 * sin(5 * angles) + 0.05 * sin(9 * angles + 50)
+    rows = [
+        rays * radius[:, None] + (0, y, 0) for radius, y in ((trodden, 0.01), (trodden + 0.25, 0.07), (reach, 0.05))
+    ]
     drift = painted(loft(rows, inside=BELOW), SNOW).tint_rows((0.8, 1, 0.95))
     return join(drift, *[patch(*walk, 0.04, SNOW * 0.95) for walk in others])
 
@@ -111,7 +116,9 @@ def pond():
     angles = turn(36)
     shore = vectors(sin(angles) * 3.4, 0, cos(angles) * 6) * (1 + 0.1 * sin(3 * angles + 40))[:, None]
     water = loft([shore * share + (0, 0.02, 0) for share in (0, 0.7, 1)], inside=BELOW).tint_rows((0.72, 0.85, 1.0))
-    bank = join(*[ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(0.85, 0.15), 6, 3) for x, _, z in shore])
+    bank = join(
+        *[ball(x, 0.02, z, (varied(0.42, 0.3), varied(0.2, 0.3), 0.48), varied(0.85, 0.15), 6, 3) for x, _, z in shore]
+    )
     lilies = []
     for x, z in ((-1.2, -4), (-0.6, -4.5), (1.4, -3.2), (1.9, -2.6), (-1.9, -1.8), (0.6, 3.5)):
         lilies += [turned([(0.03, 0.3), (0.03, 0)], p.LIME, 8).move((x, 0, z)), bud(x + 0.08, 0.08, z, 0.08, p.PINK)]

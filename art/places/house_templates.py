@@ -20,7 +20,9 @@ def lines_of(model, name, style):
     yield from (override(f"Rooms{room}", window) for room in range(ROOMS))
     if style.goods:
         kind = "Cafe" if name == "CoffeeHouse" else "Shop"
-        yield override("Front", f'<BuildingWindow windowType="{kind}" glassRenderer="." windowShutterRenderer="#Shutter"/>')
+        yield override(
+            "Front", f'<BuildingWindow windowType="{kind}" glassRenderer="." windowShutterRenderer="#Shutter"/>'
+        )
         yield override("Shutter", attributes=' active="false"')
         yield f'<Object name="Sign" template="town/signs/ShopSign" texts="signs/{name}" pos="0 3.33 0.28"/>'
     else:

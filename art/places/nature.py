@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from lib.maths import color, cos, direction, euler, sin, turn, unit, vectors
+from lib.maths import color, cos, direction, euler, mix, sin, turn, unit, vectors
 from lib.mesh import join
 
 from .palette import LEAF, LIME, SOIL, STONE
@@ -65,7 +65,9 @@ def frond(azimuth, elevation):
     t = np.linspace(0, 1, 5)[:, None]
     spine = direction(0, elevation) * t * 2.5 - (0, 1.15, 0) * t * t
     edge = np.array([0.05, 0.3, 0.38, 0.28, 0.0])[:, None] * (1, -0.45, 0)
-    half = join(*[polygon([spine[i], spine[i + 1], spine[i + 1] + edge[i + 1], spine[i] + edge[i]], 1) for i in range(4)])
+    half = join(
+        *[polygon([spine[i], spine[i + 1], spine[i + 1] + edge[i + 1], spine[i] + edge[i]], 1) for i in range(4)]
+    )
     blade = two_sided(join(half, half.mirrored()))
     blade.normals = unit(blade.normals * 0.5 + (0, 1, 0))
     return put(blade.tint(varied(0.9, 0.1)), yaw=azimuth)
@@ -73,10 +75,16 @@ def frond(azimuth, elevation):
 
 def palm():
     top = 5.2
-    rings = [turned([(y, 0.17 - y * 0.008), (y + top / 7, 0.23 - y * 0.012)], varied(0.92), 6) for y in np.arange(7) * top / 7]
+    rings = [
+        turned([(y, 0.17 - y * 0.008), (y + top / 7, 0.23 - y * 0.012)], varied(0.92), 6)
+        for y in np.arange(7) * top / 7
+    ]
     fronds = join(*[frond(a, 18) for a in turn(6)], *[frond(a + 30, 55) for a in turn(5)])
     dates = [ball(sin(a) * 0.32, top - 0.25, cos(a) * 0.32, (0.17, 0.27, 0.17), 1, 4, 3) for a in turn(3)]
-    return join(*rings), {"Crown": put(graded(fronds, UNDERSIDE, SUNNY_SIDE), y=top).material(LEAVES), "Fruit": join(*dates)}
+    return join(*rings), {
+        "Crown": put(graded(fronds, UNDERSIDE, SUNNY_SIDE), y=top).material(LEAVES),
+        "Fruit": join(*dates),
+    }
 
 
 def add_sway(model):
@@ -84,6 +92,17 @@ def add_sway(model):
     times = np.linspace(0, 8, 17)
     poses = [euler(sin(t * 45) * 0.9, 0, sin(t * 90) * 0.6) for t in times]
     model.add_clip("Sway", times, {(node, "rotation"): poses for node in ("Crown", "Flowers", "Fruit", "CrownSnow")})
+
+
+def litter():
+    """Leaves or petals on the ground around the origin, fewer where people walk."""
+    fallen = []
+    for _ in range(150):
+        size, paint = chance.uniform(0.06, 0.11), mix((1, 0.55, 0.6), 1, chance.random())
+        blade = polygon([(0, 0, size * 1.5), (size, 0, 0), (0, 0, -size * 1.2), (-size, 0, 0)], paint)
+        x, _, z = direction(chance.uniform(0, 360), 0) * (1.2 + 5.5 * chance.random() ** 0.8)
+        fallen.append(put(blade, x, chance.uniform(0.02, 0.03), z, chance.uniform(0, 360)))
+    return join(*fallen)
 
 
 def snowy(mesh):
@@ -105,13 +124,17 @@ def bush():
 
 def logs():
     places = ((-0.36, 0.17), (0, 0.17), (0.36, 0.17), (-0.18, 0.47), (0.18, 0.47))
-    log = join(turned([(-0.7, 0.18), (0.7, 0.18)], 0.45, 6), turned([(0.7, 0.18), (0.7, 0)], 1, 6)).transform(euler(90, 0, 0))
+    log = join(turned([(-0.7, 0.18), (0.7, 0.18)], 0.45, 6), turned([(0.7, 0.18), (0.7, 0)], 1, 6)).transform(
+        euler(90, 0, 0)
+    )
     return snowy(shaded(join(*[put(log, x, y, chance.uniform(-0.1, 0.1)) for x, y in places]), 0.3))
 
 
 def rocks():
     stones = [(0, 0, 0.55), (0.7, 0.25, 0.35), (-0.5, 0.4, 0.25)]
-    return snowy(shaded(join(*[ball(x, r * 0.3, z, (r, r * 0.75, r), varied(0.9), 6, 4) for x, z, r in stones]).faceted()))
+    return snowy(
+        shaded(join(*[ball(x, r * 0.3, z, (r, r * 0.75, r), varied(0.9), 6, 4) for x, z, r in stones]).faceted())
+    )
 
 
 def reeds():
@@ -155,7 +178,9 @@ def planter():
 def flower_bed():
     edge = turned([(0, 1.05), (0.12, 1.0), (0.12, 0.88)], STONE, 14)
     rings = ((0.74, 0.28, 14), (0.47, 0.42, 8), (0.18, 0.52, 3))
-    heads = [(sin(a) * r, y + chance.uniform(-0.03, 0.03), cos(a) * r, 0.1) for r, y, count in rings for a in turn(count)]
+    heads = [
+        (sin(a) * r, y + chance.uniform(-0.03, 0.03), cos(a) * r, 0.1) for r, y, count in rings for a in turn(count)
+    ]
     return flowering(edge, turned([(0.1, 0.88), (0.3, 0.6), (0.42, 0)], 0.9, 10), heads)
 
 
@@ -198,6 +223,7 @@ KIT = {
     "RoundTree": round_tree,
     "SlimTree": slim_tree,
     "Palm": palm,
+    "Litter": litter,
     "Logs": logs,
     "Rocks": rocks,
     "Reeds": reeds,

@@ -198,10 +198,16 @@ def duck(paint):
 
 
 def pumpkin():
-    lobes = [ball(sin(a) * 0.13, 0.24, cos(a) * 0.13, (0.2, 0.25, 0.2), varied(p.AMBER * (1, 0.5, 0.5)), 6, 4) for a in turn(5)]
+    lobes = [
+        ball(sin(a) * 0.13, 0.24, cos(a) * 0.13, (0.2, 0.25, 0.2), varied(p.AMBER * (1, 0.5, 0.5)), 6, 4)
+        for a in turn(5)
+    ]
     eye = polygon([(0.05, 0.27, 0.32), (0.18, 0.27, 0.3), (0.11, 0.38, 0.29)], p.BUTTER)
     grin = polygon([(-0.15, 0.21, 0.32), (-0.07, 0.12, 0.32), (0.07, 0.12, 0.32), (0.15, 0.21, 0.32)], p.BUTTER)
-    return join(shaded(join(*lobes, drum(0, 0.44, 0, 0.04, 0.14, p.PINE, 5)), 0.2), join(eye, eye.mirrored(), grin).material(GLOW))
+    return join(
+        shaded(join(*lobes, drum(0, 0.44, 0, 0.04, 0.14, p.PINE, 5)), 0.2),
+        join(eye, eye.mirrored(), grin).material(GLOW),
+    )
 
 
 KIT = {

@@ -9,6 +9,8 @@
 #include "support/TemporaryFolder.h"
 #include "support/app/IdleGameManager.h"
 #include "support/app/LevelTour.h"
+#include "world/environment/DynamicEnvironmentController.h"
+#include "world/performance/DynamicLODAdjuster.h"
 
 namespace Velquor {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 constexpr int BATCHING_FRAMES = 15;
+constexpr std::array CITIES = {"madrid", "new-york", "cairo"};
 constexpr std::array PLACES = {"Apartement_1", "Level_Neighbourhood_1", "Level_Cafe", "Level_Park"};
 
 /// The app's managers, with no state entered.
@@ -65,27 +68,28 @@ struct Peak {
     }
 };
 
-/// From the files to the end of the first frame, without drawing.
+/// Loads a level and lets it dress itself for a city, in a breeze.
+Ref<LevelTour> Visit(IdleApp& app, const char* scene, const std::string& city) {
+    const Ref<LevelTour> tour = Object::Create("Tour")->Add<LevelTour>();
+    tour->LoadLevel(scene);
+    tour->SetCity(city + " Autumn");
+    app.RunFrames();
+    if (Scenes::Find<DynamicEnvironmentController>()) tour->SetWeather("Clear 11");
+    app.RunFrames(BATCHING_FRAMES);
+    return tour;
+}
+
+/// From the files until the level is dressed and batched, without drawing.
 void PlaceLoad(benchmark::State& state) {
     const char* scene = PLACES[state.range()];
     state.SetLabel(scene);
     IdleApp app;
-    for (auto _ : state) {
-        Scenes::LoadNow(scene);
-        app.RunFrames();
-    }
+    for (auto _ : state) Visit(app, scene, "new-york");
 }
 BENCHMARK(PlaceLoad)->DenseRange(0, PLACES.size() - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Visits every spot and view with people in it. The time is that of a whole frame at the last one.
-void PlaceFrame(benchmark::State& state) {
-    const char* scene = PLACES[state.range()];
-    state.SetLabel(scene);
-    IdleApp app;
-    const Ref<LevelTour> tour = Object::Create("Tour")->Add<LevelTour>();
-    tour->LoadLevel(scene);
-    app.RunFrames(BATCHING_FRAMES);
-
+void MeasureFrames(benchmark::State& state, IdleApp& app, Ref<LevelTour> tour) {
     const RenderTarget target(WIDTH, HEIGHT);
     Peak peak;
     const auto visit = [&](const auto& registry, auto show) {
@@ -108,7 +112,35 @@ void PlaceFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(peak.triangles);
     state.counters["of scenery"] = static_cast<double>(peak.sceneryTriangles);
 }
+
+void PlaceFrame(benchmark::State& state) {
+    const char* scene = PLACES[state.range()];
+    state.SetLabel(scene);
+    IdleApp app;
+    MeasureFrames(state, app, Visit(app, scene, "new-york"));
+}
 BENCHMARK(PlaceFrame)->DenseRange(0, PLACES.size() - 1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The neighbourhood of each city, with its distance levels and culling and without them.
+void CityFrame(benchmark::State& state) {
+    const char* city = CITIES[state.range(0)];
+    const bool hasLevels = state.range(1) != 0;
+    state.SetLabel(fmt::format("{} {} distance levels", city, hasLevels ? "with" : "without"));
+    IdleApp app;
+    const Ref<LevelTour> tour = Visit(app, "Level_Neighbourhood_1", city);
+    if (!hasLevels) {
+        for (const Ref<DynamicLODAdjuster>& adjuster : Scenes::FindAll<DynamicLODAdjuster>()) {
+            adjuster->Initialize();
+            for (const auto& adjustable : adjuster->GetLODAdjustables())
+                adjustable->OnLODChanged(true, DistanceLevel::Close);
+            adjuster->RemoveNow();
+        }
+        tour->SetWeather("Clear 11");
+        app.RunFrames(BATCHING_FRAMES);
+    }
+    MeasureFrames(state, app, tour);
+}
+BENCHMARK(CityFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Velquor

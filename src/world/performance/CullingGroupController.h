@@ -22,6 +22,7 @@ private:
     void Describe(Fields& fields) override;
     void FirstFrame() override;
     void Update() override;
+    void Destroyed() override { _sphere.reset(); }
     void OnStateChanged(const CullingGroupEvent& event);
 
     bool initializeOnStart = true;

@@ -41,6 +41,7 @@ private:
     void Describe(Fields& fields) override;
     void FirstFrame() override;
     void Update() override;
+    void Destroyed() override { _sphere.reset(); }
 
     Task<> LookAround();
     void HandleBeginStartingConversation();

@@ -12,6 +12,7 @@ private:
     void Describe(Fields& fields) override;
     void Created() override;
     void FirstFrame() override;
+    void Destroyed() override { _sphere.reset(); }
     void OnStateChanged(const CullingGroupEvent& event);
 
     std::vector<Ref<Light>> lights;
