@@ -10,7 +10,8 @@ namespace Velquor {
 VQ_REGISTER(CityHomeProfileMissionEntryUI);
 
 void CityHomeProfileMissionEntryUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, emojiIconContainer, missionIconImage, missionNameText, missionPlayerLevel, missionPlayerLevelProgression);
+    VQ_REQUIRED(fields, emojiIconContainer, missionIconImage, missionNameText, missionPlayerLevel,
+                missionPlayerLevelProgression);
 }
 
 void CityHomeProfileMissionEntryUI::Initialize(const MissionGameDto& mission) {

@@ -19,7 +19,8 @@ void CityHomeProfileRecentSessionsUI::Created() {
 }
 
 void CityHomeProfileRecentSessionsUI::Fill(const ProfileStatsDto& stats) {
-    RebuildRows(entryTemplate, listContainer, stats.RecentSessions | std::views::take(PREVIEW_ROWS), &SessionEntryUI::Initialize);
+    RebuildRows(entryTemplate, listContainer, stats.RecentSessions | std::views::take(PREVIEW_ROWS),
+                &SessionEntryUI::Initialize);
 }
 
 }  // namespace Velquor

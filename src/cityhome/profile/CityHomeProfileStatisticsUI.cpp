@@ -29,7 +29,8 @@ GraphUI::LabelType GetLabelTypeForInterval(StatisticsTimeInterval interval) {
 VQ_REGISTER(CityHomeProfileStatisticsUI);
 
 void CityHomeProfileStatisticsUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, profileStatisticsLoadingContentUI, vornsTotalLabel, pointsTotalLabel, spokenTimeTotalLabel, playtimeTotalLabel, intervalSelectorUI, graphUI);
+    VQ_REQUIRED(fields, profileStatisticsLoadingContentUI, vornsTotalLabel, pointsTotalLabel, spokenTimeTotalLabel,
+                playtimeTotalLabel, intervalSelectorUI, graphUI);
 }
 
 void CityHomeProfileStatisticsUI::Created() {
@@ -54,7 +55,8 @@ void CityHomeProfileStatisticsUI::OnIntervalItemSelected(const ValueSelectorIntU
 Task<> CityHomeProfileStatisticsUI::LoadStatistics(StatisticsTimeInterval interval) {
     _load.Stop();  // A late reply to an earlier pick must not show under this one.
     profileStatisticsLoadingContentUI->SetLoading(true);
-    const auto response = co_await GameManager::Instance->NetworkManager->GetCityHomeProfileStatisticsForTime({interval}).Start();
+    const auto response =
+        co_await GameManager::Instance->NetworkManager->GetCityHomeProfileStatisticsForTime({interval}).Start();
     if (response.HasError()) co_return;
     _statisticsData = response.Body;
     UpdateProfileStatistics();

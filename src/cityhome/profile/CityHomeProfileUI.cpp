@@ -29,7 +29,8 @@ int Rounded(float value) {
     return static_cast<int>(NumberFormat::RoundHalfToEven(value));
 }
 
-void UpdateStatChangeIndicator(StatsChangeIndicatorUI& indicator, const StatInfo& stat, int change, std::string_view unit, Better better = Better::Higher) {
+void UpdateStatChangeIndicator(StatsChangeIndicatorUI& indicator, const StatInfo& stat, int change,
+                               std::string_view unit, Better better = Better::Higher) {
     using enum StatsChangeIndicatorUI::IndicatorType;
     if (stat.AverageComparison == 0 || change == 0) return indicator.Initialize("~", Hidden);
     const bool isImprovement = (change > 0) == (better == Better::Higher);
@@ -52,8 +53,11 @@ VQ_REGISTER(CityHomeProfileUI);
 void CityHomeProfileUI::Describe(Fields& fields) {
     CityHomeTabUI::Describe(fields);
     VQ_REQUIRED(fields, scrollRect, scrollContent, profileNameLabel, profileImage);
-    VQ_REQUIRED(fields, profileFluencyLoadingContentUI, fluencyRatingLabel, fluencyRatingProgressBar, fluencyRatingChangeIndicator, fluencyResponseDelay, fluencyResponseDelayChangeIndicator, fluencySpeechRateLabel, fluencySpeechRateChangeIndicator);
-    VQ_REQUIRED(fields, profileVocabularyLoadingContentUI, vocabularyRatingLabel, vocabularyRatingProgressBar, vocabularyRatingChangeIndicator, vocabularyUniqueWordsLabel, vocabularyUniqueWordsChangeIndicator);
+    VQ_REQUIRED(fields, profileFluencyLoadingContentUI, fluencyRatingLabel, fluencyRatingProgressBar,
+                fluencyRatingChangeIndicator, fluencyResponseDelay, fluencyResponseDelayChangeIndicator,
+                fluencySpeechRateLabel, fluencySpeechRateChangeIndicator);
+    VQ_REQUIRED(fields, profileVocabularyLoadingContentUI, vocabularyRatingLabel, vocabularyRatingProgressBar,
+                vocabularyRatingChangeIndicator, vocabularyUniqueWordsLabel, vocabularyUniqueWordsChangeIndicator);
 }
 
 void CityHomeProfileUI::Created() {
@@ -98,7 +102,8 @@ void CityHomeProfileUI::UpdateProfileStatsUI() {
 
     const StatInfo& delay = _profileStats->ResponseDelay;
     fluencyResponseDelay->SetText(TextFormatHelper::FormatResponseDelay(delay.Average));
-    UpdateStatChangeIndicator(*fluencyResponseDelayChangeIndicator, delay, Rounded(delay.ChangePercentage), "%", Better::Lower);
+    UpdateStatChangeIndicator(*fluencyResponseDelayChangeIndicator, delay, Rounded(delay.ChangePercentage), "%",
+                              Better::Lower);
 
     const StatInfo& rate = _profileStats->SpeechRate;
     fluencySpeechRateLabel->SetText(TextFormatHelper::FormatWordsPerMinute(rate.Average));

@@ -24,7 +24,8 @@ void ProfileListBlockUI::Created() {
 void ProfileListBlockUI::Refresh() {
     if (!_profileStats) return;
     const int total = Total(*_profileStats);
-    showMoreButtonText->SetText(Localizor::Text("CityHome", "Profile.Missions.ShowMore", {{"missionsTotal", std::to_string(total)}}));
+    showMoreButtonText->SetText(
+        Localizor::Text("CityHome", "Profile.Missions.ShowMore", {{"missionsTotal", std::to_string(total)}}));
     showMoreButton->Self()->SetActive(total > PREVIEW_ROWS);
     emptyState->SetActive(total == 0);
     Fill(*_profileStats);

@@ -17,7 +17,8 @@ namespace Velquor {
 VQ_REGISTER(SessionEntryUI);
 
 void SessionEntryUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, emojiIconContainer, sessionNameText, characterProfileImage, levelIcon, missionIcon, sessionDurationText, sessionDateText, starRatingController, rankIcon, button);
+    VQ_REQUIRED(fields, emojiIconContainer, sessionNameText, characterProfileImage, levelIcon, missionIcon,
+                sessionDurationText, sessionDateText, starRatingController, rankIcon, button);
     fields.SetMissingText("CityHomeProfileSessionEntryUI is missing required references");
 }
 
@@ -40,7 +41,8 @@ void SessionEntryUI::Initialize(const SessionInfoGameDto& sessionInfo) {
     levelIcon->Initialize(sessionInfo.LevelSceneName);
     emojiIconContainer->LoadEmojiIconIntoImage(sessionInfo.MissionIconKey, missionIcon);
     sessionDurationText->SetText(TextFormatHelper::FormatPlaytime(sessionInfo.SessionDurationSeconds));
-    sessionDateText->SetText(TimeHelper::FormatDateToSpecificShortForm(sessionInfo.CreatedAt, TimeHelper::GetCurrentTime()));
+    sessionDateText->SetText(
+        TimeHelper::FormatDateToSpecificShortForm(sessionInfo.CreatedAt, TimeHelper::GetCurrentTime()));
     starRatingController->SetTargetStarRating(sessionInfo.StarRating);
     rankIcon->Self()->SetActive(sessionInfo.SkillRankAtStart.has_value());
     if (sessionInfo.SkillRankAtStart) rankIcon->Initialize(*sessionInfo.SkillRankAtStart);

@@ -13,7 +13,9 @@ class CityHomeProgressStatsUI : public CityHomeWidgetUI {
 private:
     void Describe(Fields& fields) override;
     void Created() override;
-    bool IsShownIn(CityHomeBottomMenuUI::State state) const override { return state == CityHomeBottomMenuUI::State::Home; }
+    bool IsShownIn(CityHomeBottomMenuUI::State state) const override {
+        return state == CityHomeBottomMenuUI::State::Home;
+    }
 
     void ShowStats(const ProgressStatsDto& stats);
 

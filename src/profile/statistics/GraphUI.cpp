@@ -40,7 +40,8 @@ void GraphUI::Initialize(const std::vector<DataPoint>& dataPoints, LabelType lab
     if (dataPoints.empty()) return;
     const Columns columns = AddColumns(dataPoints, labelType);
     DrawLines(columns);
-    const auto lastVisible = std::find_if(columns.rbegin(), columns.rend(), [](auto column) { return column->IsVisible(); });
+    const auto lastVisible =
+        std::find_if(columns.rbegin(), columns.rend(), [](auto column) { return column->IsVisible(); });
     if (lastVisible != columns.rend()) (*lastVisible)->ShowShadow(true);
     InitBackgroundPolygon(columns);
 }
@@ -53,7 +54,8 @@ std::string GraphUI::GetLabelTextForType(LabelType labelType, DateTime date, std
         case LabelType::Year: return date.Format("yy", Culture::Of(originLanguageCode));
         case LabelType::Date: break;
     }
-    return TimeHelper::FormatDateToSpecificShortForm(date, TimeHelper::GetCurrentTime(), TimeHelper::GetCurrentCultureInfo(), false);
+    return TimeHelper::FormatDateToSpecificShortForm(date, TimeHelper::GetCurrentTime(),
+                                                     TimeHelper::GetCurrentCultureInfo(), false);
 }
 
 bool GraphUI::ShouldShowLabel(int index, int count, LabelType labelType) {

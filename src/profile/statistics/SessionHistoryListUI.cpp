@@ -27,7 +27,8 @@ void SessionHistoryListUI::Describe(Fields& fields) {
 void SessionHistoryListUI::Created() {
     Listen(popupUI->OnBackgroundClicked, &SessionHistoryListUI::Hide);
     Listen(closeButton->OnButtonClicked, &SessionHistoryListUI::Hide);
-    Listen(CityHomeProfileRecentSessionsUI::OnShowSessionHistoryClicked, &SessionHistoryListUI::HandleShowSessionHistoryClicked);
+    Listen(CityHomeProfileRecentSessionsUI::OnShowSessionHistoryClicked,
+           &SessionHistoryListUI::HandleShowSessionHistoryClicked);
 }
 
 void SessionHistoryListUI::HandleShowSessionHistoryClicked() {
@@ -49,7 +50,8 @@ void SessionHistoryListUI::Hide() {
 
 Task<> SessionHistoryListUI::Initialize() {
     loadingContentUI->SetLoadingInstant(true);
-    const auto response = co_await WithMinimumDelay(GameManager::Instance->NetworkManager->GetSessionHistory({}).Start(), SHORTEST_LOADING_SECONDS);
+    const auto response = co_await WithMinimumDelay(
+        GameManager::Instance->NetworkManager->GetSessionHistory({}).Start(), SHORTEST_LOADING_SECONDS);
     if (response.HasError()) co_return Hide();
     scroller->Initialize(response.Body);
     co_await Frames(FRAMES_BEFORE_REVEAL);

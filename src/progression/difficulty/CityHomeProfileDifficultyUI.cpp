@@ -18,7 +18,8 @@ namespace Velquor {
 VQ_REGISTER(CityHomeProfileDifficultyUI);
 
 void CityHomeProfileDifficultyUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, difficultyTitleContainer, loadingUI, difficultyText, difficultyNameText, scoreModifier, starCountText, difficultyImage);
+    VQ_REQUIRED(fields, difficultyTitleContainer, loadingUI, difficultyText, difficultyNameText, scoreModifier,
+                starCountText, difficultyImage);
 }
 
 void CityHomeProfileDifficultyUI::Created() {
@@ -26,8 +27,10 @@ void CityHomeProfileDifficultyUI::Created() {
     Listen(CityHomeState::OnLoadCityHomeOverviewComplete, [this](const GameMenuCityHomeOverviewResponseDto& overview) {
         if (overview.DifficultyLevelResponse) OnLoadDifficultySettingsComplete(*overview.DifficultyLevelResponse);
     });
-    Listen(DifficultySettingsUI::OnDifficultySettingsLoaded, &CityHomeProfileDifficultyUI::OnLoadDifficultySettingsComplete);
-    Listen(DifficultyCustomizeButtonUI::OnLocalScoreModifierChanged, [this](float delta) { UpdateScoreMultiplier(_scoreMultiplier + delta); });
+    Listen(DifficultySettingsUI::OnDifficultySettingsLoaded,
+           &CityHomeProfileDifficultyUI::OnLoadDifficultySettingsComplete);
+    Listen(DifficultyCustomizeButtonUI::OnLocalScoreModifierChanged,
+           [this](float delta) { UpdateScoreMultiplier(_scoreMultiplier + delta); });
     Listen(DifficultyCustomizeUI::OnCustomizeOptionApplied, &CityHomeProfileDifficultyUI::UpdateScoreMultiplier);
 }
 

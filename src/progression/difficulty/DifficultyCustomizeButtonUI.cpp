@@ -12,7 +12,9 @@ namespace Velquor {
 namespace {
 
 std::string OptionName(DifficultySettingType setting, int option) {
-    const auto name = [setting](auto value) { return DifficultyTexts::Entry(fmt::format("Setting.{}.{}", EnumName(setting), EnumName(value))); };
+    const auto name = [setting](auto value) {
+        return DifficultyTexts::Entry(fmt::format("Setting.{}.{}", EnumName(setting), EnumName(value)));
+    };
     switch (setting) {
         case DifficultySettingType::SpeakingSpeed: return name(static_cast<SpeakingSpeedOption>(option));
         case DifficultySettingType::ResponseTiming: return name(static_cast<ResponseTimingOption>(option));
@@ -33,8 +35,10 @@ void DifficultyCustomizeButtonUI::Describe(Fields& fields) {
 
 void DifficultyCustomizeButtonUI::Created() {
     Listen(Require<ButtonUI>()->OnButtonClicked, &DifficultyCustomizeButtonUI::HandleButtonClicked);
-    Listen(DifficultySettingsUI::OnDifficultySettingsLoaded, &DifficultyCustomizeButtonUI::HandleDifficultySettingsLoaded);
-    Listen(DifficultyCustomizeUI::OnCustomizeOptionSelected, &DifficultyCustomizeButtonUI::HandleDifficultyOptionSelected);
+    Listen(DifficultySettingsUI::OnDifficultySettingsLoaded,
+           &DifficultyCustomizeButtonUI::HandleDifficultySettingsLoaded);
+    Listen(DifficultyCustomizeUI::OnCustomizeOptionSelected,
+           &DifficultyCustomizeButtonUI::HandleDifficultyOptionSelected);
     Listen(LocalizationManager::OnOriginLanguageChanged, &DifficultyCustomizeButtonUI::UpdateLabels);
 }
 

@@ -21,7 +21,8 @@ UpdateDifficultySettingDto RequestFor(DifficultySettingType setting, int option)
         case SpeakingSpeed: return {.SelectedSpeakingSpeed = static_cast<SpeakingSpeedOption>(option)};
         case ResponseTiming: return {.SelectedResponseTiming = static_cast<ResponseTimingOption>(option)};
         case SuggestionTiming: return {.SelectedSuggestionTiming = static_cast<SuggestionTimingOption>(option)};
-        case TranslationBehavior: return {.SelectedTranslationBehavior = static_cast<TranslationBehaviorOption>(option)};
+        case TranslationBehavior:
+            return {.SelectedTranslationBehavior = static_cast<TranslationBehaviorOption>(option)};
     }
     throw std::out_of_range(fmt::format("DifficultyCustomizeUI: '{}' is unhandled", static_cast<int>(setting)));
 }
@@ -38,7 +39,8 @@ void DifficultyCustomizeUI::Created() {
     _popupUI = Require<PopupUI>();
     Listen(_popupUI->OnBackgroundClicked, &DifficultyCustomizeUI::Hide);
     Listen(closeButton->OnButtonClicked, &DifficultyCustomizeUI::Hide);
-    Listen(DifficultyCustomizeButtonUI::OnCustomizeDifficultyButtonClicked, &DifficultyCustomizeUI::OnChangeOptionClicked);
+    Listen(DifficultyCustomizeButtonUI::OnCustomizeDifficultyButtonClicked,
+           &DifficultyCustomizeUI::OnChangeOptionClicked);
     Listen(LocalizationManager::OnOriginLanguageChanged, [this] {
         if (!_difficultySettingDto) return;
         Log::Info("DifficultyCustomizeUI: HandleOriginLanguageChanged");
@@ -66,7 +68,8 @@ void DifficultyCustomizeUI::Hide() {
 
 void DifficultyCustomizeUI::SetupList() {
     titleLabel->SetText(DifficultyTexts::SettingName(_difficultySettingDto->Type));
-    RebuildRows(listElementTemplate, content, _difficultySettingDto->Options, std::bind_front(&DifficultyCustomizeUI::SetupRow, this));
+    RebuildRows(listElementTemplate, content, _difficultySettingDto->Options,
+                std::bind_front(&DifficultyCustomizeUI::SetupRow, this));
 }
 
 void DifficultyCustomizeUI::SetupRow(ButtonUI& row, const DifficultySettingsOptionDto& option) {
@@ -77,13 +80,15 @@ void DifficultyCustomizeUI::SetupRow(ButtonUI& row, const DifficultySettingsOpti
     badge->SetActive(option.ScoreModifier != 0);
     badge->Find<ScoreModifierUI>()->SetModifier(option.ScoreModifier, true);
 
-    Listen(row.OnButtonClicked, [this, index = option.OptionIndex] { OnSelectOption(_difficultySettingDto->Type, index); });
+    Listen(row.OnButtonClicked,
+           [this, index = option.OptionIndex] { OnSelectOption(_difficultySettingDto->Type, index); });
 }
 
 Task<> DifficultyCustomizeUI::OnSelectOption(DifficultySettingType setting, int option) {
     Hide();
     OnCustomizeOptionSelected.Raise(setting, option);
-    const auto response = co_await GameManager::Instance->NetworkManager->UpdateDifficultySetting(RequestFor(setting, option)).Start();
+    const auto response =
+        co_await GameManager::Instance->NetworkManager->UpdateDifficultySetting(RequestFor(setting, option)).Start();
     if (response.IsSuccess()) OnCustomizeOptionApplied.Raise(response.Body.TotalScoreModifier);
 }
 

@@ -9,7 +9,8 @@ namespace {
 constexpr float ICON_ANIMATION_DURATION = 0.2f;
 constexpr float SELECTED_SCALE = 1.33f;
 constexpr float SHAKE_RETURN_DURATION = 0.1f;
-const Shake REFUSAL{.duration = ICON_ANIMATION_DURATION, .strength = Vec3(5), .vibrato = 30, .mode = Shake::Mode::Harmonic};
+const Shake REFUSAL{
+    .duration = ICON_ANIMATION_DURATION, .strength = Vec3(5), .vibrato = 30, .mode = Shake::Mode::Harmonic};
 
 /// The fill never looks empty or complete.
 constexpr float LOWEST_FILL = 0.1f;
@@ -61,7 +62,9 @@ void DifficultySelectorButtonUI::ShowUnlockProgress(int collected, int needed) {
 
 void DifficultySelectorButtonUI::ShakeIcon() {
     _shake.Kill();
-    _shake = NewSequence().Append(ShakePosition(icon, REFUSAL)).Append(Animate(icon, Prop::LocalPosition, _iconRestPosition, SHAKE_RETURN_DURATION));
+    _shake = NewSequence()
+                 .Append(ShakePosition(icon, REFUSAL))
+                 .Append(Animate(icon, Prop::LocalPosition, _iconRestPosition, SHAKE_RETURN_DURATION));
 }
 
 void DifficultySelectorButtonUI::SetUnlockProgressActive(bool active) {

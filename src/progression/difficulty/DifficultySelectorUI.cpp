@@ -19,7 +19,8 @@ void DifficultySelectorUI::Describe(Fields& fields) {
 
 void DifficultySelectorUI::Created() {
     Listen(DifficultySettingsUI::OnDifficultySettingsLoaded, &DifficultySelectorUI::UpdateVisualSelectionFromSettings);
-    Listen(DifficultySettingsUI::OnDifficultySettingsTabSelected, [this](int level) { SetVisibleSelection(level, true); });
+    Listen(DifficultySettingsUI::OnDifficultySettingsTabSelected,
+           [this](int level) { SetVisibleSelection(level, true); });
     Listen(DifficultySettingsUI::OnDifficultyChangedLocally, &DifficultySelectorUI::VisuallyDeselectButtons);
 }
 
@@ -49,7 +50,9 @@ void DifficultySelectorUI::SetVisibleSelection(int level, bool animate) {
         selectedTabMask->SetLocalX(x);
         return;
     }
-    _markerMove = NewSequence().Join(Animate(selectedTab, Prop::LocalX, x, TAB_ANIMATION_DURATION)).Join(Animate(selectedTabMask, Prop::LocalX, x, TAB_ANIMATION_DURATION));
+    _markerMove = NewSequence()
+                      .Join(Animate(selectedTab, Prop::LocalX, x, TAB_ANIMATION_DURATION))
+                      .Join(Animate(selectedTabMask, Prop::LocalX, x, TAB_ANIMATION_DURATION));
 }
 
 void DifficultySelectorUI::VisuallyDeselectButtons(int exceptLevel) {

@@ -30,8 +30,10 @@ constexpr int TOP_LEVEL = 5;
 VQ_REGISTER(DifficultySettingsUI);
 
 void DifficultySettingsUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, closeButton, loadingContentUI, lockedDifficultyContent, unlockedDifficultyContent, loadingUnlockedDifficultyUI, rankTitleContainer);
-    VQ_REQUIRED(fields, difficultyLabel, difficultyTitleLabel, difficultyInfoLabel, scoreModifier, difficultyUnlockCountText, difficultyUnlockNoCount, difficultyUnlockGuideText);
+    VQ_REQUIRED(fields, closeButton, loadingContentUI, lockedDifficultyContent, unlockedDifficultyContent,
+                loadingUnlockedDifficultyUI, rankTitleContainer);
+    VQ_REQUIRED(fields, difficultyLabel, difficultyTitleLabel, difficultyInfoLabel, scoreModifier,
+                difficultyUnlockCountText, difficultyUnlockNoCount, difficultyUnlockGuideText);
 }
 
 void DifficultySettingsUI::Created() {
@@ -42,11 +44,14 @@ void DifficultySettingsUI::Created() {
     Listen(_popupUI->OnBackgroundClicked, &DifficultySettingsUI::Hide);
     Listen(_swipeDetection->OnSwipe, &DifficultySettingsUI::OnSwipe);
     Listen(closeButton->OnButtonClicked, &DifficultySettingsUI::Hide);
-    Listen(OpenDifficultySettingsButtonUI::OnOpenDifficultySettingsClicked, &DifficultySettingsUI::OnOpenDifficultySettingsClicked);
-    Listen(CityHomeStatsInfoClickedListener::OnCityHomeStatsInfoCLicked, &DifficultySettingsUI::OnCityHomeStatsInfoClicked);
+    Listen(OpenDifficultySettingsButtonUI::OnOpenDifficultySettingsClicked,
+           &DifficultySettingsUI::OnOpenDifficultySettingsClicked);
+    Listen(CityHomeStatsInfoClickedListener::OnCityHomeStatsInfoCLicked,
+           &DifficultySettingsUI::OnCityHomeStatsInfoClicked);
     Listen(DifficultySelectorButtonUI::OnDifficultySelectorButtonClicked, &DifficultySettingsUI::SelectDifficultyLevel);
     Listen(DifficultyCustomizeUI::OnCustomizeOptionApplied, &DifficultySettingsUI::SetNewScoreModifier);
-    Listen(DifficultyCustomizeButtonUI::OnLocalScoreModifierChanged, [this](float delta) { SetNewScoreModifier(_currentScoreModifier + delta); });
+    Listen(DifficultyCustomizeButtonUI::OnLocalScoreModifierChanged,
+           [this](float delta) { SetNewScoreModifier(_currentScoreModifier + delta); });
     Listen(LocalizationManager::OnOriginLanguageChanged, &DifficultySettingsUI::HandleOriginLanguageChanged);
 }
 
@@ -118,7 +123,8 @@ void DifficultySettingsUI::SelectDifficultyLevel(int level) {
     if (!isNew && !_saveFailed) return;
 
     // Content that was hidden until now has nothing to fade from.
-    wasLockedDisplayed ? loadingUnlockedDifficultyUI->SetLoadingInstant(true) : loadingUnlockedDifficultyUI->SetLoading(true);
+    wasLockedDisplayed ? loadingUnlockedDifficultyUI->SetLoadingInstant(true)
+                       : loadingUnlockedDifficultyUI->SetLoading(true);
     Save(level);
 }
 
@@ -145,7 +151,8 @@ void DifficultySettingsUI::UpdateDifficultyLabels() {
     difficultyInfoLabel->SetText(DifficultyTexts::Entry(fmt::format("Difficulty.Description.{}", level)));
     if (!IsLocked(level)) return;
     // The level's own index is the number that the learner sees on the level below, where the stars are earned.
-    difficultyUnlockGuideText->SetText(Localizor::Text("DifficultySettings", "Difficulty.UnlockGuide", {{"difficultyLevel", std::to_string(level)}}));
+    difficultyUnlockGuideText->SetText(
+        Localizor::Text("DifficultySettings", "Difficulty.UnlockGuide", {{"difficultyLevel", std::to_string(level)}}));
 }
 
 Task<> DifficultySettingsUI::Save(int level) {
