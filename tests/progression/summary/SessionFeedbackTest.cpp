@@ -1,0 +1,122 @@
+#include "SummaryTest.h"
+#include "app/managers/PreferencesManager.h"
+#include "progression/summary/feedback/RandomTextSwitcher.h"
+#include "progression/summary/feedback/SessionFeedbackMessageUI.h"
+#include "speech/recognition/SpeechDetectionController.h"
+#include "support/Picture.h"
+#include "support/app/LearnerVoice.h"
+
+namespace Velquor {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class SessionFeedbackTest : public SummaryTest {
+protected:
+    void SetUp() override {
+        SummaryTest::SetUp();
+        Finish();
+        TimeOf("WaysOut");
+        RunFor(1);
+        spoken = Scenes::Find<SessionFeedbackMessageUI>();
+        Listen(SessionFeedbackMessageUI::OnFeedbackSpeechDetectionStarted, [this] { capture.push_back("started"); });
+        Listen(SessionFeedbackMessageUI::OnFeedbackSpeechDetectionEnded, [this] { capture.push_back("ended"); });
+    }
+
+    /// What has been sent so far, as "rating:comment".
+    Texts Feedback() {
+        RunFor(0.5);
+        Texts texts;
+        for (const auto& sent : Sent<SendSessionFeedbackDto>("/sessionFeedback/send")) {
+            texts.push_back(fmt::format("{}:{}", sent.Rating, sent.Comment.value_or("")));
+        }
+        return texts;
+    }
+
+    Ref<SessionFeedbackMessageUI> spoken;
+    Texts capture;
+};
+
+TEST_F(SessionFeedbackTest, TheFirstRatingAndTheFirstCommentAreFinal) {
+    const Vec2 good = hand.Reach("Faces/Good");
+    hand.Tap("Faces/Bad");
+    hand.TapAt(good);
+    EXPECT_EQ(Feedback(), Texts{"-1:"});
+    EXPECT_FLOAT_EQ(Part("Faces/Bad")->LocalScale().x, 1.3f);
+
+    RunFor(1.5);
+    hand.Tap("Feedback/Comment");
+    hand.TapKey("Return");
+    EXPECT_EQ(Feedback().size(), 1u) << "an empty comment is not sent";
+
+    const Vec2 send = hand.Reach("Feedback/Send");
+    hand.Tap("Feedback/Comment");
+    hand.Type("Too <b>fast");
+    hand.TapKey("Return");
+    hand.TapAt(send);
+    EXPECT_EQ(Feedback(), (Texts{"-1:", "-1:Too <b>fast"}));
+    EXPECT_TRUE(Sees("Community"));
+}
+
+TEST_F(SessionFeedbackTest, TheQuestionChangesWheneverItCan) {
+    const Ref<RandomTextSwitcher> switcher = Part("Feedback/Question")->Find<RandomTextSwitcher>();
+    switcher->ShowRandomText();
+    RunFor(1);
+    for (int round = 0; round < 8; ++round) {
+        const std::string before = TextOf("Feedback/Question");
+        RunFor(3);
+        EXPECT_NE(TextOf("Feedback/Question"), before);
+    }
+    switcher->Initialize({"Same?", "Same?"});
+    RunFor(7);
+    EXPECT_EQ(TextOf("Feedback/Question"), "Same?");
+}
+
+TEST_F(SessionFeedbackTest, ASpokenAnswerIsSentAndUndoneWithoutItsPaleParts) {
+    hand.Tap("Faces/Good");
+    Await(spoken->AnimateIn());
+    const Ref<SpeechDetectionController> speech = spoken->FindInChildren<SpeechDetectionController>();
+    hand.Hover("SpokenFeedback/Talk");
+    hand.Press();
+    LearnerVoice::Say(*this, "en", "Thank you very much.");
+    hand.Release();
+    WaitFor(speech->OnSpeechDetectionStopped);
+    const std::string first = spoken->GetDetectionText();
+    ASSERT_TRUE(first.ends_with(" "));
+    EXPECT_EQ(Feedback(), (Texts{"1:", "1:" + first, "1:" + first}));
+
+    speech->OnSpeechDetected.Raise({.text = "Oops."}, {});
+    speech->OnPreliminarySpeechRecognized.Raise("It was");
+    speech->OnPreliminarySpeechRecognizing.Raise("fun");
+    EXPECT_EQ(TextOf("Heard"), first + "Oops. <alpha=#AA>It was <alpha=#AA>fun");
+    RunFor(0.5);
+    TakePicture("summary-spoken");
+    hand.Tap("Undo");
+    EXPECT_EQ(Feedback().back(), "1:" + first);
+
+    std::string confirmed;
+    Listen(spoken->OnConfirmMessage, [&](const std::string& text) { confirmed = text; });
+    hand.Tap("SpokenFeedback/Confirm");
+    EXPECT_EQ(confirmed, first);
+    spoken->AnimateOut(0.1f, 0.1f);
+    EXPECT_EQ(capture, (Texts{"started", "ended"}));
+}
+
+TEST_F(SessionFeedbackTest, TheSpokenPanelStaysHiddenWhenItFailsOrIsClosedEarly) {
+    Game().PreferencesManager->SetSelectedOriginLanguage("xx");
+    EXPECT_ANY_THROW(Await(spoken->AnimateIn()));
+    spoken->AnimateOut(0.1f, 0.1f);
+    EXPECT_TRUE(capture.empty());
+
+    Game().PreferencesManager->SetSelectedOriginLanguage("en");
+    spoken->AnimateIn();
+    RunFor(0.2);
+    spoken->AnimateOut(0.1f, 0.1f);
+    RunFor(1);
+    EXPECT_EQ(capture, Texts{"ended"});
+    EXPECT_FALSE(Sees("SpokenFeedback/Card"));
+    EXPECT_FALSE(spoken->FindInChildren<SpeechDetectionController>()->enableSpeechDetection);
+}
+
+}  // namespace
+}  // namespace Velquor
