@@ -2,6 +2,7 @@
 #include "app/managers/PreferencesManager.h"
 #include "progression/summary/feedback/RandomTextSwitcher.h"
 #include "progression/summary/feedback/SessionFeedbackMessageUI.h"
+#include "records/feedback/SessionFeedback.h"
 #include "speech/recognition/SpeechDetectionController.h"
 #include "support/Picture.h"
 #include "support/app/LearnerVoice.h"

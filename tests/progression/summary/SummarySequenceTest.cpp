@@ -43,7 +43,8 @@ TEST_F(SummarySequenceTest, AGreatSessionShowsEveryFigureInItsTurn) {
         score.DifficultyLevel = 2;
         score.CompletedObjectives = 4;
         score.IsPersonalBest = score.IsFirstSessionOfTheDay = true;
-        results.SessionSummary = {.Score = 370, .FluencyRating = 0.555f, .VocabularyRating = 0.5f, .DurationSeconds = 120};
+        results.SessionSummary = {
+            .Score = 370, .FluencyRating = 0.555f, .VocabularyRating = 0.5f, .DurationSeconds = 120};
         results.CoinsBeforeSession = 120;
         results.CoinsEarnedSession = 3;
         results.CoinsEarnedMissionProgression = 500;
@@ -73,7 +74,7 @@ TEST_F(SummarySequenceTest, AGreatSessionShowsEveryFigureInItsTurn) {
     EXPECT_NEAR(starTimes[1], 2.6, SLACK);
     EXPECT_NEAR(starTimes[2], 5.3, SLACK);
     EXPECT_EQ(TextOf("Objectives/Value"), "4");
-    EXPECT_EQ(TextOf("Duration/Value"), "2 min");
+    EXPECT_EQ(TextOf("Duration/Value"), "2\u00A0min");
     EXPECT_EQ(TextOf("Facts/Streak/Value"), "12");
     EXPECT_EQ(TextOf("Facts/Streak/Bonus"), "(+25%)");
     EXPECT_EQ(TextOf("Modifier/Label"), "+20%");
@@ -134,7 +135,8 @@ TEST_F(SummarySequenceTest, AFeedbackRequestComesWithTheCoach) {
         reply = {"request", FeedbackRequestType::AppFeedback, RequestFeedbackContext{}};
     });
     std::vector<std::string> requests;
-    Listen(GiveFeedbackUI::RequestFeedback, [&](const auto& request) { requests.push_back(request.FeedbackRequestUuid); });
+    Listen(GiveFeedbackUI::RequestFeedback,
+           [&](const auto& request) { requests.push_back(request.FeedbackRequestUuid); });
     Finish();
     RunTo(8);
     EXPECT_TRUE(requests.empty());
@@ -168,6 +170,8 @@ TEST_F(SummarySequenceTest, TheStripBeginsOnMondayOrWithTheStreak) {
 TEST_F(SummarySequenceTest, RestartBeginsANewSession) {
     Finish();
     TimeOf("WaysOut");
+    // The open session's café is still locked for this learner.
+    Game().SessionSummaryState->Initialize({.Level = {.Id = NEIGHBOURHOOD}}, {}, 0);
     hand.Tap("WaysOut/Restart");
     RunFor(0.5);
     EXPECT_FALSE(Sees("ScoreHeader"));

@@ -16,8 +16,8 @@ protected:
     /// Returns when the results arrive. Unless changed, they bring one and a half stars and nothing special.
     void Finish(const std::function<void(Results&)>& change = [](Results&) {}) {
         EditReply<Results>("/session/finish", [change](Results& results) {
-            results.ScoreDetails = {.PointsBase = 150,
-                                    .StarRating = {.Star1Threshold = 100, .Star2Threshold = 200, .Star3Threshold = 300}};
+            results.ScoreDetails = {
+                .PointsBase = 150, .StarRating = {.Star1Threshold = 100, .Star2Threshold = 200, .Star3Threshold = 300}};
             results.CoinsEarnedSession = results.CoinsEarnedMissionProgression = 0;
             results.DifficultyUnlock.reset();
             SetMissionProgress(results, {2, 10}, {2, 60});
