@@ -1,20 +1,15 @@
 #include "cityhome/CityHomeExploreUI.h"
 
-#include "app/managers/AssetLoaderHelper.h"
 #include "cityhome/CityHomeExploreButtonUI.h"
 #include "cityhome/CityHomeState.h"
 #include "cityhome/map/CityMapController.h"
 #include "cityhome/widgets/CityHomeStatsInfoUI.h"
+#include "cityhome/widgets/CityIllustration.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/graphics/Image.h"
 #include "services/AnalyticsManager.h"
 
 namespace Velquor {
-namespace {
-
-constexpr float DOWNLOAD_FADE_SECONDS = 0.1f;
-
-}  // namespace
 
 VQ_REGISTER(CityHomeExploreUI);
 
@@ -66,18 +61,7 @@ void CityHomeExploreUI::OnBottomBarStateChanged(CityHomeBottomMenuUI::State stat
 
 void CityHomeExploreUI::OnCityLoaded(const CityDto& city) {
     cityMapController->LoadAndSetCityMap(city.MapUrl.value_or(""));
-    LoadAndSetCityIllustration(city.IllustrationUrl.value_or(""));
-}
-
-void CityHomeExploreUI::LoadAndSetCityIllustration(const std::string& url) {
-    AssetLoaderHelper::ImageLoad load{
-        .url = url, .targetImage = cityIllustrationImage, .fadeTimeDownload = DOWNLOAD_FADE_SECONDS};
-    load.onLoadingStarted = [this](const auto& start) {
-        if (cityIllustrationLoadingImage) cityIllustrationLoadingImage->Self()->SetActive(!start.isCached);
-    };
-    load.onDownloaded = [this](const std::string&) { cityIllustrationImage->Self()->SetActive(true); };
-    load.onError = [](const std::string& error) { Log::Error("Error loading city illustration: {}", error); };
-    AssetLoaderHelper::LoadImageFromUrl(*this, std::move(load));
+    LoadCityIllustration(*this, city.IllustrationUrl.value_or(""), cityIllustrationImage, cityIllustrationLoadingImage);
 }
 
 void CityHomeExploreUI::OnLoadCityHomeOverviewComplete(const GameMenuCityHomeOverviewResponseDto& overview) {

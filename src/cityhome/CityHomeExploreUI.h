@@ -21,8 +21,6 @@ public:
 
     CityHomeExploreUI() : CityHomeTabUI(CityHomeBottomMenuUI::State::Home) {}
 
-    void LoadAndSetCityIllustration(const std::string& url);
-
 private:
     void Describe(Fields& fields) override;
     void Created() override;

@@ -167,8 +167,11 @@ void Object::DestroyNow() {
 }
 
 void Object::DestroyChildren(Ref<Object> except) {
-    for (const auto& child : _children) {
-        if (child.get() != except.Get()) child->Destroy();
+    for (const Ref<Object>& child : Children()) {
+        if (!child || child == except) continue;
+        child->Destroy();
+        // Or this frame would be laid out and drawn with the old rows beside their successors.
+        child->SetActive(false);
     }
 }
 

@@ -71,6 +71,13 @@ Role ReadRole(const ContentFile& file, Node node) {
             .outerwearColor = file.OptionalText(node, "color")};
 }
 
+RivalCity ReadRival(const ContentFile& file, Node node) {
+    return {.id = file.Integer(node, "id"),
+            .key = file.Text(node, "key"),
+            .name = file.ReadLine(file.Child(node, "Name")),
+            .weeklyPoints = file.Integer(node, "points")};
+}
+
 SampleLearner ReadLearner(const ContentFile& file, Node node) {
     return {.id = file.Integer(node, "id"),
             .uuid = FixedUuid(UuidRange::SampleLearners, file.Integer(node, "id")),
@@ -205,6 +212,7 @@ Content Content::Load() {
     for (const Node node : world.Root().children("Language")) content.languages.push_back(ReadLanguage(world, node));
     for (const Node node : world.Root().children("Role")) content.roles.push_back(ReadRole(world, node));
     for (const Node node : world.Root().children("Learner")) content.sampleLearners.push_back(ReadLearner(world, node));
+    for (const Node node : world.Root().children("Rival")) content.rivalCities.push_back(ReadRival(world, node));
     content.interests = world.Keys(world.Child(world.Root(), "Interests"), "keys");
 
     for (const Node node : world.Root().children("City")) {

@@ -18,6 +18,7 @@ namespace Velquor::Server {
 struct Content {
     std::vector<Language> languages;
     std::vector<City> cities;
+    std::vector<RivalCity> rivalCities;
     /// City by city, in the order in which they unlock. A city's first level is free and hosts its intro.
     std::vector<Level> levels;
     std::vector<Role> roles;

@@ -24,6 +24,14 @@ struct Language {
     AssistantVoiceGameV2Dto AssistantVoice() const;
 };
 
+/// A city that competes in the global league, but cannot be visited.
+struct RivalCity {
+    int id;
+    std::string key;
+    Line name;
+    int weeklyPoints;
+};
+
 struct City {
     int id;
     std::string key;

@@ -12,14 +12,18 @@ namespace {
 constexpr double POOR_WEEK = 0.7;
 constexpr double GOOD_WEEK = 1.3;
 
+int PointsSoFar(int weeklyPoints, int week, double luck) {
+    const double days = (DateTime::UtcNow() - Calendar::StartOfWeek(week)).TotalDays();
+    const double elapsed = std::clamp(days / Calendar::DAYS_PER_WEEK, 0.0, 1.0);
+    return static_cast<int>(weeklyPoints * std::lerp(POOR_WEEK, GOOD_WEEK, luck) * elapsed);
+}
+
 }  // namespace
 
 League::League(const Learner& learner, const City& city, int week) : _ownUuid(learner.profileUuid) {
     const DateTime start = Calendar::StartOfWeek(week);
-    const double elapsed = std::clamp((DateTime::UtcNow() - start).TotalDays() / Calendar::DAYS_PER_WEEK, 0.0, 1.0);
     for (const SampleLearner& sample : learner.content.sampleLearners) {
-        const double form = std::lerp(POOR_WEEK, GOOD_WEEK, Chance(city.id, week, sample.id));
-        _entries.push_back({sample.uuid, static_cast<int>(sample.weeklyPoints * form * elapsed)});
+        _entries.push_back({sample.uuid, PointsSoFar(sample.weeklyPoints, week, Chance(city.id, week, sample.id))});
     }
     for (const Row& row :
          learner.database.Query("SELECT profile_uuid, sum(score) AS points, sum(spoken_seconds) AS spoken FROM results "
@@ -32,6 +36,10 @@ League::League(const Learner& learner, const City& city, int week) : _ownUuid(le
 
     std::ranges::stable_sort(_entries, std::greater(), &Entry::points);
     for (int place = 0; Entry & entry : _entries) entry.place = ++place;
+}
+
+int League::PointsOf(const RivalCity& rival, int week) {
+    return PointsSoFar(rival.weeklyPoints, week, Chance(rival.id, week, 0));
 }
 
 int League::ThisWeek() {

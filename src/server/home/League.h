@@ -19,6 +19,7 @@ public:
     League(const Learner& learner, const City& city, int week);
 
     static int ThisWeek();
+    static int PointsOf(const RivalCity& rival, int week);
     /// The last finished week in which the learner played, unless they have seen how it ended.
     static std::optional<int> UnreviewedWeek(const Course& course);
 

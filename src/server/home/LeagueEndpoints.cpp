@@ -93,6 +93,10 @@ std::vector<GlobalLeaguePlacement> GlobalPlacements(const Learner& learner, int 
         placements.push_back(
             {.City = Course(learner, city).CityRecord(), .Points = League(learner, city, week).TotalPoints()});
     }
+    for (const RivalCity& rival : learner.content.rivalCities) {
+        const CityGameDto city{.Id = rival.id, .Key = rival.key, .Name = rival.name.In(learner.originLanguage)};
+        placements.push_back({.City = city, .Points = League::PointsOf(rival, week)});
+    }
     std::ranges::stable_sort(placements, std::greater(), &GlobalLeaguePlacement::Points);
     for (int place = 0; GlobalLeaguePlacement & placement : placements) placement.Rank = ++place;
     return placements;

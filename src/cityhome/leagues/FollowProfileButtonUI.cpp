@@ -1,0 +1,67 @@
+#include "cityhome/leagues/FollowProfileButtonUI.h"
+
+#include "app/GameManager.h"
+#include "backend/NetworkManager.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/graphics/Image.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/localization/Localizor.h"
+#include "ui/common/buttons/ButtonUI.h"
+
+namespace Velquor {
+namespace {
+
+const char* LabelKey(FollowProfileButtonUI::FollowState state) {
+    switch (state) {
+        case FollowProfileButtonUI::FollowState::NotFollowingFollowed: return "FollowBack";
+        case FollowProfileButtonUI::FollowState::NotFollowingNotFollowed: return "Follow";
+        default: return "Unfollow";
+    }
+}
+
+}  // namespace
+
+VQ_REGISTER(FollowProfileButtonUI);
+
+FollowProfileButtonUI::FollowState FollowProfileButtonUI::GetFollowState(bool isFollowing, bool isFollowed) {
+    if (isFollowing) return isFollowed ? FollowState::FollowingFollowed : FollowState::FollowingNotFollowed;
+    return isFollowed ? FollowState::NotFollowingFollowed : FollowState::NotFollowingNotFollowed;
+}
+
+void FollowProfileButtonUI::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, buttonText, buttonBackground);
+    VQ_FIELDS(fields, buttonColorFollow, buttonColorUnfollow);
+}
+
+void FollowProfileButtonUI::Created() {
+    Listen(Require<ButtonUI>()->OnButtonClicked, &FollowProfileButtonUI::HandleClick);
+    Listen(LocalizationManager::OnOriginLanguageChanged, &FollowProfileButtonUI::ApplyLook);
+}
+
+void FollowProfileButtonUI::Initialize(std::string profileUuid, bool isFollowing, bool isFollowed) {
+    _profileUuid = std::move(profileUuid);
+    _isFollowing = isFollowing;
+    _isFollowed = isFollowed;
+    ApplyLook();
+}
+
+void FollowProfileButtonUI::HandleClick() {
+    if (!_profileUuid) return;
+    if (_isFollowing) {
+        GameManager::Instance->NetworkManager->UnfollowProfile({*_profileUuid}).Start();
+        OnUnfollowProfileClicked.Raise(*_profileUuid);
+    } else {
+        GameManager::Instance->NetworkManager->FollowProfile({*_profileUuid}).Start();
+        OnFollowProfileClicked.Raise(*_profileUuid);
+    }
+    _isFollowing = !_isFollowing;
+    ApplyLook();
+}
+
+void FollowProfileButtonUI::ApplyLook() {
+    if (!_profileUuid) return;
+    buttonBackground->SetColor(_isFollowing ? buttonColorUnfollow : buttonColorFollow);
+    buttonText->SetText(Localizor::Text("Profile", LabelKey(GetFollowState(_isFollowing, _isFollowed))));
+}
+
+}  // namespace Velquor
