@@ -22,25 +22,44 @@ std::vector<ScriptWord> SplitWords(const std::string& line, const std::string& p
     return words;
 }
 
-}  // namespace
+using Values = std::map<std::string, ScriptWord>;
 
-Script Script::Read(const std::filesystem::path& file) {
+void ReadLines(const std::filesystem::path& file, Script& script, Values& values, int depth) {
+    constexpr int DEEPEST_INCLUDE = 4;
     const auto text = Files::Read(file);
-    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+    if (!text || depth > DEEPEST_INCLUDE) throw std::runtime_error(file.string() + ": cannot be read");
 
-    Script script{.name = file.filename()};
     std::istringstream stream(*text);
     std::string source;
     for (int number = 1; std::getline(stream, source); ++number) {
-        const std::string place = fmt::format("{}:{}", script.name, number);
-        if (source.starts_with(OPTIONS_PREFIX)) {
+        const std::string place = fmt::format("{}:{}", file.filename().string(), number);
+        if (depth == 0 && source.starts_with(OPTIONS_PREFIX)) {
             for (const ScriptWord& word : SplitWords(source.substr(OPTIONS_PREFIX.size()), place)) {
                 script.options.push_back(word.text);
             }
-        } else if (const auto words = SplitWords(source, place); !words.empty()) {
-            script.lines.push_back({number, source, words.front().text, {words.begin() + 1, words.end()}});
+        }
+        std::vector<ScriptWord> words = SplitWords(source, place);
+        if (words.empty()) continue;
+        for (ScriptWord& word : words) {
+            if (!word.quoted && values.contains(word.text)) word = values.at(word.text);
+        }
+
+        if (words[0].text == "default" && words.size() == 3) {
+            values.emplace("$" + words[1].text, words[2]);
+        } else if (words[0].text == "include" && words.size() == 2) {
+            ReadLines(file.parent_path() / words[1].text, script, values, depth + 1);
+        } else {
+            script.lines.push_back({number, source, words[0].text, {words.begin() + 1, words.end()}});
         }
     }
+}
+
+}  // namespace
+
+Script Script::Read(const std::filesystem::path& file) {
+    Script script{.name = file.filename()};
+    Values values;
+    ReadLines(file, script, values, 0);
     return script;
 }
 
