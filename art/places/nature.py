@@ -97,7 +97,7 @@ def add_sway(model):
 def litter():
     """Leaves or petals on the ground around the origin, fewer where people walk."""
     fallen = []
-    for _ in range(150):
+    for _ in range(110):
         size, paint = chance.uniform(0.06, 0.11), mix((1, 0.55, 0.6), 1, chance.random())
         blade = polygon([(0, 0, size * 1.5), (size, 0, 0), (0, 0, -size * 1.2), (-size, 0, 0)], paint)
         x, _, z = direction(chance.uniform(0, 360), 0) * (1.2 + 5.5 * chance.random() ** 0.8)
