@@ -104,8 +104,8 @@ def spanish_trimmings(style, sills):
 
 def madrid_landmark():
     """A white corner house with a colonnaded rotunda, a gilded slate dome and a winged figure."""
-    bay = join(arch(0, 0.6, 4.35, 1.3, 3.2, p.NAVY), drum(1.15, 0, 4.45, 0.26, 4.4, p.WHITE, 5))
-    storeys = [put(around(bay, 12), y=y) for y in (0.5, 6, 11.5)]
+    bay = join(arch(0, 0.6, 4.35, 1.3, 3.2, p.NAVY), put(turned([(0, 0.26), (4.5, 0.24)], p.WHITE, 5), 1.15, 0, 4.45))
+    storeys = [put(front_of(bay), y=y, yaw=yaw) for y in (0.5, 6, 11.5) for yaw in range(-90, 91, 30)]
     cornices = [drum(0, y, 0, 5, 0.7, p.WHITE, 12) for y in (5, 10.5, 16)]
     outline = [(19, 3.9), (21, 3.9), (23, 3.2), (24.6, 1.9), (25.3, 0.9)]
     ribs = around(rod([(0, y, r + 0.05) for y, r in outline], 0.16, GOLD, 3), 8)
@@ -124,7 +124,7 @@ def madrid_landmark():
         box(0, 15.6, 0, 22, 1.8, 5, p.SLATE),
         *windows
     )
-    rotunda = turned([(0, 4.3), (16.7, 4.3), (16.7, 4), (18.6, 4), (18.6, 4.4), (19, 4.4), (19, 3.9)], p.CREAM, 24)
+    rotunda = turned([(0, 4.3), (16.7, 4.3), (16.7, 4), (18.6, 4), (18.6, 4.4), (19, 4.4), (19, 3.9)], p.CREAM, 16)
     return join(put(wings, z=-3), rotunda, *storeys, *cornices, turned(outline, p.IRON, 16), ribs, oculi, *figure)
 
 

@@ -23,7 +23,7 @@ protected:
 
     Ref<Object> SpawnXml(std::string_view content, Vec3 position = {0, 0, 12}) {
         const std::string name = fmt::format("Written{}", ++_written);
-        WriteAsset("templates/" + name + ".xml", fmt::format("<Object>{}</Object>", content));
+        WriteAsset("templates/" + name + ".xml", fmt::format(R"(<Object name="Root">{}</Object>)", content));
         return Spawn(name, position);
     }
 

@@ -12,7 +12,7 @@ namespace {
 class CityLocalizedBuildingTest : public CityTest {
 protected:
     Ref<Object> SpawnPlot(std::string_view fields, std::string_view content = "") {
-        return SpawnXml(fmt::format(R"(<Object template="town/Plot">
+        return SpawnXml(fmt::format(R"(<Object name="Plot" template="town/Plot">
             <CityLocalizedBuilding genericBuildingAsset="town/houses/generic/Bakery" {}>{}</CityLocalizedBuilding></Object>)", fields, content));
     }
 

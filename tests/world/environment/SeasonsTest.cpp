@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "world/CityTest.h"
 #include "world/ambience/ConstantSound.h"
+#include "world/ambience/Fountain.h"
 #include "world/ambience/RandomSound.h"
 #include "world/environment/lights/WindowColors.h"
 #include "world/environment/nature/DynamicVegetationController.h"
@@ -101,7 +102,8 @@ TEST_F(SeasonsTest, ADimmerJumpsAtFirstAndFadesLater) {
 }
 
 TEST_F(SeasonsTest, TheFountainStandsStillAtNightAndInWinter) {
-    const Ref<Object> fountain = Spawn("town/Fountain");
+    Scenes::LoadNow("Level_Neighbourhood_1");
+    const Ref<Object> fountain = Scenes::Find<Fountain>()->Self();
     for (const auto& [season, hour, runs] : {std::tuple{Summer, 18, true}, {Summer, 19, true}, {Summer, 23, false}, {Winter, 12, false}}) {
         weather.CurrentSeason = season;
         Announce(hour);

@@ -65,7 +65,7 @@ TEST_F(DistanceLevelsTest, AMovingObjectRestsWhileOutOfView) {
 TEST_F(DistanceLevelsTest, MergedMeshesAreNotDrawnTwiceAfterComingBackIntoView) {
     const Ref<Object> pair = SpawnXml(R"(
         <MeshCombiner/><DynamicLODAdjuster updatePosition="true"/>
-        <Object><MeshRenderer mesh="Cube"/></Object><Object><MeshRenderer mesh="Cube"/></Object>)");
+        <Object name="Box"><MeshRenderer mesh="Cube"/></Object><Object name="Box"><MeshRenderer mesh="Cube"/></Object>)");
     Move(pair, -20);
     Move(pair, 20);
     std::vector<size_t> drawn;
