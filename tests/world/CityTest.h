@@ -41,7 +41,9 @@ protected:
     static constexpr int SETTLING_FRAMES = 12;
 
     CityGameDto city{.Key = "madrid", .Name = "Madrid"};
-    CityWeatherInfoDto weather{.SunriseTimeLocalized = DateTime().AddHours(6), .SunsetTimeLocalized = DateTime().AddHours(20), .Temperature = 20};
+    CityWeatherInfoDto weather{.SunriseTimeLocalized = DateTime().AddHours(6),
+                               .SunsetTimeLocalized = DateTime().AddHours(20),
+                               .Temperature = 20};
     std::vector<SeasonalEventGameDto> events;
 
 private:

@@ -19,13 +19,16 @@ protected:
 TEST_F(CityContentTest, FiltersKnowACityByItsKeyAndSelectionsByItsName) {
     const std::pair<const char*, bool> cases[] = {
         {R"(<DynamicContent/>)", true},
-        {R"(<DynamicContent onlyInCities="madrid" onlyInSeasons="Winter Spring" onlyDuringTimesOfDay="Midday"/>)", true},
+        {R"(<DynamicContent onlyInCities="madrid" onlyInSeasons="Winter Spring" onlyDuringTimesOfDay="Midday"/>)",
+         true},
         {R"(<DynamicContent onlyInCities="Madrid"/>)", false},
         {R"(<DynamicContent onlyInCityList="SnowyCities" onlyInSnowCoverages="Heavy"/>)", false},
         {R"(<DynamicContent onlyDuringSeasonalEvents="halloween"/>)", false},
         {R"(<DynamicContentMultiSelect/>)", false},
-        {R"(<DynamicContentMultiSelect><selectionConfigs><C onlyInCities="madrid"/></selectionConfigs></DynamicContentMultiSelect>)", false},
-        {R"(<DynamicContentMultiSelect><selectionConfigs><C onlyInSeasons="Wet"/><C onlyInCities="Madrid"/></selectionConfigs></DynamicContentMultiSelect>)", true},
+        {R"(<DynamicContentMultiSelect><selectionConfigs><C onlyInCities="madrid"/></selectionConfigs></DynamicContentMultiSelect>)",
+         false},
+        {R"(<DynamicContentMultiSelect><selectionConfigs><C onlyInSeasons="Wet"/><C onlyInCities="Madrid"/></selectionConfigs></DynamicContentMultiSelect>)",
+         true},
     };
     for (const auto& [filter, isShown] : cases) {
         const Ref<Object> root = SpawnXml(std::string(filter) + R"(<Object name="Content"/>)");
@@ -98,7 +101,8 @@ TEST_F(CityContentTest, SignsSpeakTheCitysLanguageWithoutRepeats) {
     const Ref<Object> aisles = Spawn("town/signs/GroceryAisles");
     Announce(12);
     EXPECT_THAT(TextsOf(post), testing::ElementsAre("Madrid", "Plaza Mayor"));
-    EXPECT_THAT(TextsOf(menu), testing::IsSubsetOf({"Café con leche", "Té verde", "Zumo", "Churros", "Tarta", "Tortilla", "Chocolate"}));
+    EXPECT_THAT(TextsOf(menu), testing::IsSubsetOf({"Café con leche", "Té verde", "Zumo", "Churros", "Tarta",
+                                                    "Tortilla", "Chocolate"}));
     const std::vector<std::string> sides = TextsOf(aisles);
     EXPECT_EQ(sides[0], sides[1]);
     EXPECT_EQ(std::set(sides.begin(), sides.end()).size(), 3);

@@ -13,18 +13,21 @@ class CityLocalizedBuildingTest : public CityTest {
 protected:
     Ref<Object> SpawnPlot(std::string_view fields, std::string_view content = "") {
         return SpawnXml(fmt::format(R"(<Object name="Plot" template="town/Plot">
-            <CityLocalizedBuilding genericBuildingAsset="town/houses/generic/Bakery" {}>{}</CityLocalizedBuilding></Object>)", fields, content));
+            <CityLocalizedBuilding genericBuildingAsset="town/houses/generic/Bakery" {}>{}</CityLocalizedBuilding></Object>)",
+                                    fields, content));
     }
 
     static int LitWindows(Ref<Object> house, std::string_view namePrefix) {
         return static_cast<int>(std::ranges::count_if(house->FindAllInChildren<Renderer>(), [&](Ref<Renderer> glass) {
-            return glass->Self()->Name().starts_with(namePrefix) && glass->SharedMaterial() == Material::LoadAsset("materials/TownGlassLit");
+            return glass->Self()->Name().starts_with(namePrefix) &&
+                   glass->SharedMaterial() == Material::LoadAsset("materials/TownGlassLit");
         }));
     }
 };
 
 TEST_F(CityLocalizedBuildingTest, EachCityGetsItsOwnHouseAndLettering) {
-    const std::pair<const char*, const char*> cases[] = {{"madrid", "PANADERÍA"}, {"new-york", "BAKERY"}, {"cairo", "مخبز"}, {"Cairo", "???"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"madrid", "PANADERÍA"}, {"new-york", "BAKERY"}, {"cairo", "مخبز"}, {"Cairo", "???"}};
     std::set<MeshPtr> fronts;
     for (const auto& [key, lettering] : cases) {
         const Ref<Object> house = Spawn("town/Bakery");
@@ -39,7 +42,9 @@ TEST_F(CityLocalizedBuildingTest, EachCityGetsItsOwnHouseAndLettering) {
 TEST_F(CityLocalizedBuildingTest, FallsBackToTheGenericHouse) {
     ExpectError("CityLocalizedBuilding: Error loading building template; ");
     ExpectError("town/houses/Gone");
-    const Ref<Object> plot = SpawnPlot("", R"(<localizedBuildings><B cityKey="madrid" buildingTemplateAsset="town/houses/Gone"/></localizedBuildings>)");
+    const Ref<Object> plot = SpawnPlot(
+        "",
+        R"(<localizedBuildings><B cityKey="madrid" buildingTemplateAsset="town/houses/Gone"/></localizedBuildings>)");
     Announce(12);
     EXPECT_TRUE(plot->FindDeep("Sign"));
 }
@@ -65,7 +70,9 @@ TEST_F(CityLocalizedBuildingTest, WindowsAndShuttersFollowTheHourAndReleaseTheir
 }
 
 TEST(OpeningHoursTest, IncludeTheClosingHourOnlyWithinOneDay) {
-    const std::tuple<float, float, float, bool> cases[] = {{18, 2, 23, false}, {18, 2, 1.5f, false}, {18, 2, 2, true}, {8, 21, 21, false}, {8, 21, 21.01f, true}, {8, 21, 7.9f, true}};
+    const std::tuple<float, float, float, bool> cases[] = {{18, 2, 23, false},    {18, 2, 1.5f, false},
+                                                           {18, 2, 2, true},      {8, 21, 21, false},
+                                                           {8, 21, 21.01f, true}, {8, 21, 7.9f, true}};
     for (const auto& [opening, closing, hour, isClosed] : cases) {
         EXPECT_EQ((CityLocalizedBuilding::OpeningHours{{}, opening, closing}.IsClosedAt(hour)), isClosed) << hour;
     }

@@ -35,7 +35,9 @@ TEST_F(ModularBuildingTest, MeasuresItselfAndGrowsByFloorsWithTheirDetails) {
 }
 
 TEST_F(ModularBuildingTest, RepaintsWallsAndModules) {
-    building->findSourceTemplate = [](const Object& part) { return part.Name() == "Window" ? Templates::Load("town/modular/Window") : nullptr; };
+    building->findSourceTemplate = [](const Object& part) {
+        return part.Name() == "Window" ? Templates::Load("town/modular/Window") : nullptr;
+    };
     building->RefreshTemplates();
     ASSERT_EQ(building->templateDataList.size(), 1);
     EXPECT_EQ(building->templateDataList[0].instances.size(), 9);

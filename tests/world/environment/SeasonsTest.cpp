@@ -17,9 +17,12 @@ class SeasonsTest : public CityTest {};
 
 TEST(VegetationTest, WhitensWithFrostAndSnow) {
     using enum SnowCoverage;
-    const std::tuple<SnowCoverage, double, float> cases[] = {{None, 2, 0}, {None, 0, 0.1f}, {None, -2.5, 0.2125f}, {None, -10, 0.25f}, {Light, 5, 0.6f}, {Heavy, -10, 0.9f}};
+    const std::tuple<SnowCoverage, double, float> cases[] = {
+        {None, 2, 0}, {None, 0, 0.1f}, {None, -2.5, 0.2125f}, {None, -10, 0.25f}, {Light, 5, 0.6f}, {Heavy, -10, 0.9f}};
     for (const auto& [snow, celsius, factor] : cases) {
-        EXPECT_NEAR(DynamicVegetationController::GetBlendFactorForSnowCoverageAndTemperature(snow, celsius, 0.5f), factor / 2, 1e-5) << celsius;
+        EXPECT_NEAR(DynamicVegetationController::GetBlendFactorForSnowCoverageAndTemperature(snow, celsius, 0.5f),
+                    factor / 2, 1e-5)
+            << celsius;
     }
 }
 
@@ -51,8 +54,9 @@ TEST_F(SeasonsTest, ATreeCarriesSnowOnItsLeavesOrItsBoughs) {
         ClimateSeason season;
         SnowCoverage snow;
         bool crown, onBoughs, onLeaves;
-    } cases[] = {{Autumn, Light, true, false, false}, {Autumn, Moderate, true, false, true}, {Autumn, Heavy, true, true, true},
-                 {Winter, None, false, false, false}, {Winter, Light, false, true, false}, {Winter, Heavy, false, true, false}};
+    } cases[] = {{Autumn, Light, true, false, false}, {Autumn, Moderate, true, false, true},
+                 {Autumn, Heavy, true, true, true},   {Winter, None, false, false, false},
+                 {Winter, Light, false, true, false}, {Winter, Heavy, false, true, false}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(fmt::format("{} {}", expected.season, expected.snow));
         weather.CurrentSeason = expected.season;
@@ -80,9 +84,13 @@ TEST_F(SeasonsTest, DistantTreesSwayOnlyInAStrongWindAndHiddenOnesNever) {
 TEST(WindowColorsTest, TintsGlassByHourAndWeather) {
     WindowMaterialOptions options;
     options.windowDefaultGlassMaterial = Material::Default();
-    const std::tuple<double, WeatherCondition, float, float> cases[] = {{12, WeatherCondition::RainHeavy, 0.06f, 0.765f}, {2, WeatherCondition::RainHeavy, 0.17f, 0.1f}, {20, WeatherCondition::Clear, 0.23f, 0.5f}};
+    const std::tuple<double, WeatherCondition, float, float> cases[] = {
+        {12, WeatherCondition::RainHeavy, 0.06f, 0.765f},
+        {2, WeatherCondition::RainHeavy, 0.17f, 0.1f},
+        {20, WeatherCondition::Clear, 0.23f, 0.5f}};
     for (const auto& [hour, condition, saturation, value] : cases) {
-        CityWeatherInfoDto weather{.SunriseTimeLocalized = DateTime().AddHours(6), .SunsetTimeLocalized = DateTime().AddHours(20)};
+        CityWeatherInfoDto weather{.SunriseTimeLocalized = DateTime().AddHours(6),
+                                   .SunsetTimeLocalized = DateTime().AddHours(20)};
         weather.Condition = condition;
         const EnvironmentInfo info{{weather, DateTime().AddHours(hour), 0.5f}, {}, weather};
         const Vec3 hsv = WindowColors::GetWindowGlassDefaultMaterialForEnvironment(options, info)->MainColor().ToHsv();
@@ -104,7 +112,8 @@ TEST_F(SeasonsTest, ADimmerJumpsAtFirstAndFadesLater) {
 TEST_F(SeasonsTest, TheFountainStandsStillAtNightAndInWinter) {
     Scenes::LoadNow("Level_Neighbourhood_1");
     const Ref<Object> fountain = Scenes::Find<Fountain>()->Self();
-    for (const auto& [season, hour, runs] : {std::tuple{Summer, 18, true}, {Summer, 19, true}, {Summer, 23, false}, {Winter, 12, false}}) {
+    for (const auto& [season, hour, runs] :
+         {std::tuple{Summer, 18, true}, {Summer, 19, true}, {Summer, 23, false}, {Winter, 12, false}}) {
         weather.CurrentSeason = season;
         Announce(hour);
         EXPECT_EQ(fountain->FindInChildren<ParticleSystem>()->IsPlaying(), runs) << hour;
@@ -121,7 +130,8 @@ TEST_F(SeasonsTest, SoundModifiersMultiplyButNeverCompound) {
             <M climateZones="Desert" seasons="Spring" intervalMultiplier="100"/>
             <M climateZones="Temperate" seasons="Spring" intervalMultiplier="2" longPauseDurationMultiplier="1.5"/>
           </climateModifiers>
-        </RandomSoundDynamicAdjuster>)")->Find<RandomSound>();
+        </RandomSoundDynamicAdjuster>)")
+                                       ->Find<RandomSound>();
     const auto values = [&] { return std::array{sound->interval, sound->longPauseMaxDuration, sound->chancePercent}; };
     Announce(23);
     Announce(23);

@@ -15,7 +15,8 @@ protected:
               <veryFar showMesh="false"/>
             </DynamicLODAdjuster>
             <MeshRenderer mesh="Globe"/>
-            <Object name="Kept" tag="DoNotSimplifyMesh"><MeshRenderer mesh="Globe"/></Object>)", {0, 0, z});
+            <Object name="Kept" tag="DoNotSimplifyMesh"><MeshRenderer mesh="Globe"/></Object>)",
+                                          {0, 0, z});
         RunFrames(SETTLING_FRAMES);
         return ball;
     }
