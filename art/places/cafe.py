@@ -10,6 +10,7 @@ from . import palette as p
 from .buildings import door
 from .nature import pot_plant, trailing_plant
 from .parts import ball, box, bud, chance, disc, drum, furnished, plate, put, rod, tiles, turned, varied
+from .parts import with_counter
 
 LEFT, NEAR, RIGHT, FAR, HEIGHT = -3.8, -6, 3.8, 5, 3.7
 PLASTER, DADO, CHALKBOARD = color("#F7DDB4"), color("#4E9683"), color("#2F4440")
@@ -152,4 +153,4 @@ def cafe():
         put(door(0, p.TEAL, p.WHITE), 0, 0, NEAR),
         overhead(),
     )
-    return furnished(floor, shell, woodwork, furniture)
+    return with_counter(furnished(floor, shell, woodwork, furniture), (-1.9, -0.01, 2.5), (3.4, 1.7, 3.4))

@@ -186,6 +186,16 @@ def in_sections(mesh, size=2.5):
     return only(mesh, ~is_small), sections
 
 
+def with_counter(room, low, high):
+    """Makes what lies between two corners of a furnished room its child "Counter", to be drawn in front of people."""
+    root, sections = room
+    whole = join(root, *sections.values())
+    corners = whole.positions[whole.triangles]
+    is_inside = ((corners >= low) & (corners <= high)).all(axis=(1, 2)) & (corners[:, :, 1].max(axis=1) > 0.05)
+    root, sections = in_sections(only(whole, ~is_inside))
+    return root, sections | {"Counter": only(whole, is_inside)}
+
+
 def save(name, makers, animate=None):
     """Writes assets/models/NAME.glb with a node for each maker, which gives a mesh, or a mesh and its named children."""
     model = gltf.Model()
