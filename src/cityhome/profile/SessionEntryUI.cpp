@@ -13,6 +13,15 @@
 #include "ui/common/images/EmojiIconContainer.h"
 
 namespace Velquor {
+namespace {
+
+/// The day on the learner's calendar, as the graph and the streak count it.
+std::string DateText(DateTime time) {
+    if (time.IsUtc()) time = time.AddHours(TimeHelper::GetTimeZoneOffset());
+    return TimeHelper::FormatDateToSpecificShortForm(time, TimeHelper::GetCurrentTime());
+}
+
+}  // namespace
 
 VQ_REGISTER(SessionEntryUI);
 
@@ -41,8 +50,7 @@ void SessionEntryUI::Initialize(const SessionInfoGameDto& sessionInfo) {
     levelIcon->Initialize(sessionInfo.LevelSceneName);
     emojiIconContainer->LoadEmojiIconIntoImage(sessionInfo.MissionIconKey, missionIcon);
     sessionDurationText->SetText(TextFormatHelper::FormatPlaytime(sessionInfo.SessionDurationSeconds));
-    sessionDateText->SetText(
-        TimeHelper::FormatDateToSpecificShortForm(sessionInfo.CreatedAt, TimeHelper::GetCurrentTime()));
+    sessionDateText->SetText(DateText(sessionInfo.CreatedAt));
     starRatingController->SetTargetStarRating(sessionInfo.StarRating);
     rankIcon->Self()->SetActive(sessionInfo.SkillRankAtStart.has_value());
     if (sessionInfo.SkillRankAtStart) rankIcon->Initialize(*sessionInfo.SkillRankAtStart);

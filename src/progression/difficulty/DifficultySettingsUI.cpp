@@ -158,8 +158,14 @@ void DifficultySettingsUI::UpdateDifficultyLabels() {
 Task<> DifficultySettingsUI::Save(int level) {
     _waitingReply.reset();
     _saveFailed = false;
+    ++_savesInFlight;
     const auto response = co_await GameManager::Instance->NetworkManager->SetDifficultyLevel({level}).Start();
-    if (level != _profileSelectedDifficulty) co_return;
+    --_savesInFlight;
+    if (level != _profileSelectedDifficulty) {
+        // A save that had to be retried may reach the backend last, and undo the newer choice there.
+        if (response.IsSuccess() && _savesInFlight == 0) Save(_profileSelectedDifficulty);
+        co_return;
+    }
     _saveFailed = response.HasError();
     if (_saveFailed) co_return loadingUnlockedDifficultyUI->SetLoading(false);
     _waitingReply = response.Body;

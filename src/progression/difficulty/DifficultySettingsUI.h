@@ -71,6 +71,7 @@ private:
     int _displayedDifficulty = 0;
     /// The reply for the chosen level, kept while a locked level is displayed.
     std::optional<DifficultyLevelResponseDto> _waitingReply;
+    int _savesInFlight = 0;
     bool _saveFailed = false;
     float _currentScoreModifier = 1;
 };

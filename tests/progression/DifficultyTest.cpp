@@ -1,0 +1,180 @@
+#include "backend/NetworkManager.h"
+#include "cityhome/CityHomeTest.h"
+#include "engine/text/TextField.h"
+#include "progression/difficulty/CityHomeProfileDifficultyUI.h"
+#include "progression/difficulty/DifficultySettingsUI.h"
+#include "services/localization/LocalizationManager.h"
+#include "ui/common/animation/LoadingContentUI.h"
+
+namespace Velquor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* LOAD = "/gameMenu/currentDifficultyLevel";
+constexpr const char* SAVE = "/gameMenu/selectDifficultyLevel";
+constexpr const char* CUSTOMISE = "/gameMenu/updateDifficultySetting";
+
+constexpr float LEFT = -1;
+constexpr float RIGHT = 1;
+
+/// The learner is on level 1 of 0 to 5, with a bonus of 10 %, and has unlocked level 2.
+class DifficultyTest : public CityHomeTest {
+protected:
+    void SetUp() override {
+        CityHomeTest::SetUp();
+        EnterHome();
+        Listen(DifficultySettingsUI::OnDifficultyChangedLocally, [this](int level) { chosen.push_back(level); });
+    }
+
+    void Tap(const ScreenTarget& target) {
+        hand.Tap(target);
+        RunFor(0.4);
+    }
+
+    void Open() { Tap("DifficultyTile"); }
+    void Close() { Tap("DifficultySettingsUI.closeButton"); }
+
+    void Swipe(float direction) {
+        const Vec2 from = Piece("Details")->Position();
+        hand.MoveTo(from);
+        hand.Press();
+        hand.GlideTo(from + Vec2(direction * 200, 0));
+        hand.Release();
+        RunFor(0.4);
+    }
+
+    static Ref<Object> Piece(std::string_view name) { return The<DifficultySettingsUI>().Self()->FindDeep(name); }
+    static std::string TextOf(Ref<Object> object) { return object->FindInChildren<TextField>()->Text(); }
+    static std::string Tile(std::string_view name) { return TextOf(The<CityHomeProfileDifficultyUI>().Self()->FindDeep(name)); }
+    static bool IsSaving() { return Piece("Unlocked")->Find<LoadingContentUI>()->IsLoading(); }
+
+    std::vector<int> chosen;
+};
+
+TEST_F(DifficultyTest, TheChosenLevelAndOptionRuleTheNextConversation) {
+    Open();
+    Tap("Level2");
+    EXPECT_EQ(Tile("Number"), "Level 3");
+    EXPECT_EQ(Tile("Modifier"), "+25%");
+    Tap("DifficultySettings/Hints");
+    Tap(ScreenTarget::Text("Off"));
+    EXPECT_EQ(Tile("Modifier"), "+40%");
+    Close();
+
+    hand.Tap(ScreenTarget::Text("Start talking"));
+    WaitForState("SessionState");
+    for (const char* choice : {"Cards/Body", "RandomMission"}) {
+        WaitUntil([&] { return Shows(choice); });
+        RunFor(2);
+        hand.Tap(choice);
+    }
+    WaitForTurn();
+    const ConversationContextGameInfoDto context = Conversation().GetLatestContext().value();
+    EXPECT_EQ(context.ResponseTiming, ResponseTimingOption::ShortDelay);
+    EXPECT_EQ(context.SuggestionTiming, SuggestionTimingOption::Off);
+}
+
+TEST_F(DifficultyTest, SwipesPassThroughLockedLevelsAndSaveOnlyNewUnlockedOnes) {
+    Open();
+    Tap("Level1");
+    Swipe(RIGHT);
+    Swipe(RIGHT);
+    EXPECT_THAT(chosen, ElementsAre(1, 0));
+
+    Tap("Level3");
+    EXPECT_TRUE(Sees("Earn stars on level 3"));
+    EXPECT_TRUE(Shows("DifficultySettingsUI.difficultyUnlockCountText"));
+    for (int count = 0; count < 3; ++count) Swipe(LEFT);
+    EXPECT_EQ(TextOf(Piece("Number")), "Level 6");
+    EXPECT_FALSE(Shows("DifficultySettingsUI.difficultyUnlockCountText"));
+
+    Close();
+    Open();
+    EXPECT_TRUE(Sees("Very slow"));
+    EXPECT_FLOAT_EQ(Piece("Marker")->LocalX(), Piece("Level0")->LocalX());
+    EXPECT_EQ(Piece("Level1")->FindDeep("Icon")->LocalScale().x, 1);
+    EXPECT_EQ(CallCount(SAVE), 1u);
+    EXPECT_EQ(CallCount(LOAD), 1u);
+}
+
+TEST_F(DifficultyTest, AFailedFirstLoadTakesNoSwipesAndIsTriedAgain) {
+    Refuse(LOAD);
+    Open();
+    Swipe(LEFT);
+    Swipe(RIGHT);
+    EXPECT_THAT(chosen, IsEmpty());
+    EXPECT_THAT(shownErrors, ElementsAre("Error loading difficulty settings."));
+
+    tap->Restore(LOAD);
+    Close();
+    Open();
+    EXPECT_TRUE(Sees("Slow"));
+}
+
+TEST_F(DifficultyTest, AFailedSaveStopsSpinningAndCanBeSentAgain) {
+    Refuse(SAVE);
+    Open();
+    Tap("Level2");
+    EXPECT_FALSE(IsSaving());
+    EXPECT_EQ(Tile("Number"), "Level 2");
+
+    tap->Restore(SAVE);
+    Tap("Level2");
+    EXPECT_EQ(Tile("Number"), "Level 3");
+}
+
+TEST_F(DifficultyTest, ALateReplyWaitsForItsLevelAndNeverUndoesANewerChoice) {
+    Open();
+    tap->Delay(SAVE, 1);
+    hand.Tap("Level2");
+    hand.Tap("Level4");
+    RunFor(2);
+    EXPECT_EQ(Tile("Number"), "Level 2");
+    Tap("Level2");
+    EXPECT_FALSE(IsSaving());
+    EXPECT_EQ(Tile("Number"), "Level 3");
+
+    tap->Delay(SAVE, 1);
+    hand.Tap("Level1");
+    EXPECT_TRUE(IsSaving());
+    hand.Tap("Level0");
+    RunFor(2);
+    EXPECT_EQ(Tile("Number"), "Level 1");
+    EXPECT_EQ(Await(Game().NetworkManager->GetCurrentDifficultyLevel({}).Start()).Body.DifficultyLevel, 0);
+}
+
+TEST_F(DifficultyTest, AnOptionIsFoundByItsValueAndMovesTheTotalsBeforeTheBackendAnswers) {
+    EditReply<DifficultyLevelResponseDto>(LOAD, [](DifficultyLevelResponseDto& reply) {
+        auto& modifiers = reply.DifficultySettings.SpeakingSpeedScoreModifiers;
+        modifiers = {};
+        modifiers[SpeakingSpeedOption::VeryFast] = 0.3f;
+        modifiers[SpeakingSpeedOption::VerySlow] = -0.2f;
+    });
+    Refuse(CUSTOMISE);
+    Open();
+    EXPECT_FALSE(Shows("Speed/Modifier"));
+    Tap("DifficultySettings/Speed");
+    Tap(ScreenTarget::Text("Very slow"));
+    EXPECT_EQ(TextOf(Piece("TotalModifier")), "-10%");
+    EXPECT_EQ(Tile("Modifier"), "-10%");
+    const UpdateDifficultySettingDto sent = Sent<UpdateDifficultySettingDto>(CUSTOMISE).at(0);
+    EXPECT_EQ(ToJson(sent), ToJson(UpdateDifficultySettingDto{.SelectedSpeakingSpeed = SpeakingSpeedOption::VerySlow}));
+
+    Await(Game().LocalizationManager->SetOriginLanguage("es"));
+    RunFor(0.1);
+    EXPECT_TRUE(Sees("Muy lenta"));
+}
+
+TEST_F(DifficultyTest, AReplyWithoutAGoalOrWithAnUnknownLevelDoesNoHarm) {
+    DifficultySettingsUI::OnDifficultySettingsLoaded.Raise({.DifficultyLevel = 9, .HighestUnlockedDifficulty = 2});
+    RunFor(0.1);
+    const Ref<Object> fill = Piece("Level3")->FindDeep("Fill");
+    EXPECT_FLOAT_EQ(fill->Height(), fill->Parent()->Height() / 10);
+    EXPECT_FALSE(The<CityHomeProfileDifficultyUI>().Self()->FindDeep("Stars")->IsActive());
+}
+
+}  // namespace
+
+}  // namespace Velquor
