@@ -60,7 +60,10 @@ protected:
     }
 
     static SessionInfoGameDto SessionAt(DateTime time, int number = 1) {
-        return {.SessionCounter = number, .LevelSceneName = "Level_Cafe", .MissionIconKey = "star", .CreatedAt = time.AsUtc()};
+        return {.SessionCounter = number,
+                .LevelSceneName = "Level_Cafe",
+                .MissionIconKey = "star",
+                .CreatedAt = time.AsUtc()};
     }
 };
 
@@ -120,7 +123,9 @@ TEST_F(ProfileTabTest, AChangeIsRoundedAndColouredByItsMeasure) {
 
 TEST_F(ProfileTabTest, TheListsShowThreeRowsAndOfferMoreOnlyWhenThereAreMore) {
     OpenTab();
-    const auto missionRows = [] { return Piece({"Missions"})->FindAllInChildren<CityHomeProfileMissionEntryUI>().size(); };
+    const auto missionRows = [] {
+        return Piece({"Missions"})->FindAllInChildren<CityHomeProfileMissionEntryUI>().size();
+    };
     const Ref<Object> showMore = Piece({"Missions", "ShowMore"});
     const Ref<Object> showLess = Piece({"Missions", "ShowLess"});
     const Ref<Object> showHistory = Piece({"RecentSessions", "ShowMore"});
@@ -152,7 +157,10 @@ TEST_F(ProfileTabTest, ASessionIsDatedOnTheLearnersCalendar) {
         DateTime playedAt;
         int offset;
         const char* date;
-    } cases[] = {{{2025, 4, 30, 23, 30}, 0, "04/30"}, {{2025, 4, 30, 23, 30}, 9, "05/01"}, {{2025, 1, 1, 3}, -8, "12/31/24"}, {{2024, 12, 31, 20}, 9, "01/01"}};
+    } cases[] = {{{2025, 4, 30, 23, 30}, 0, "04/30"},
+                 {{2025, 4, 30, 23, 30}, 9, "05/01"},
+                 {{2025, 1, 1, 3}, -8, "12/31/24"},
+                 {{2024, 12, 31, 20}, 9, "01/01"}};
     for (const auto& test : cases) {
         Game().ProfileManager->Profile->TimeZoneOffset = test.offset;
         Publish({.VornsTotal = 1, .RecentSessions = {SessionAt(test.playedAt)}});
@@ -181,7 +189,8 @@ TEST_F(ProfileTabTest, TheHistoryListsTheNewestFirstInRecycledRows) {
         history.SessionInfos.front().SkillRankAtStart.reset();
     });
     std::vector<int> clicked;
-    Listen(SessionEntryUI::OnSessionEntryClicked, [&](const SessionInfoGameDto& info) { clicked.push_back(info.SessionCounter); });
+    Listen(SessionEntryUI::OnSessionEntryClicked,
+           [&](const SessionInfoGameDto& info) { clicked.push_back(info.SessionCounter); });
     OpenTab();
     ScrollAndTap(Piece({"RecentSessions", "ShowMore"}));
     RunFor(1);

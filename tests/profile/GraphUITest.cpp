@@ -22,7 +22,8 @@ protected:
 
     void Plot(const std::vector<int>& values) {
         std::vector<GraphUI::DataPoint> points;
-        for (const int value : values) points.push_back({DateTime::Now().AddDays(value == LATER ? 1 : -1), std::max(value, 0)});
+        for (const int value : values)
+            points.push_back({DateTime::Now().AddDays(value == LATER ? 1 : -1), std::max(value, 0)});
         graph->Initialize(points, Date);
         columns = graph->FindAllInChildren<GraphDataPointUI>();
     }

@@ -47,7 +47,9 @@ protected:
 
     static Ref<Object> Piece(std::string_view name) { return The<DifficultySettingsUI>().Self()->FindDeep(name); }
     static std::string TextOf(Ref<Object> object) { return object->FindInChildren<TextField>()->Text(); }
-    static std::string Tile(std::string_view name) { return TextOf(The<CityHomeProfileDifficultyUI>().Self()->FindDeep(name)); }
+    static std::string Tile(std::string_view name) {
+        return TextOf(The<CityHomeProfileDifficultyUI>().Self()->FindDeep(name));
+    }
     static bool IsSaving() { return Piece("Unlocked")->Find<LoadingContentUI>()->IsLoading(); }
 
     std::vector<int> chosen;
@@ -156,6 +158,9 @@ TEST_F(DifficultyTest, AnOptionIsFoundByItsValueAndMovesTheTotalsBeforeTheBacken
     Open();
     EXPECT_FALSE(Shows("Speed/Modifier"));
     Tap("DifficultySettings/Speed");
+    const Vec2 title = hand.Reach("DifficultyCustomizeUI.titleLabel");
+    hand.DragFrom(title, {200, 0});
+    EXPECT_THAT(chosen, IsEmpty()) << "A swipe on the list must not reach the popup below it";
     Tap(ScreenTarget::Text("Very slow"));
     EXPECT_EQ(TextOf(Piece("TotalModifier")), "-10%");
     EXPECT_EQ(Tile("Modifier"), "-10%");

@@ -2,9 +2,20 @@
 
 #include "app/managers/MultiplatformManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/Raycaster.h"
 #include "engine/ui/UiSpace.h"
+#include "ui/common/popups/PopupUI.h"
 
 namespace Velquor {
+namespace {
+
+bool IsUnderAnotherPopup(const Object& object, Vec2 position) {
+    const std::vector<PointerHit> hits = Raycaster::CastAll(position);
+    const Ref<PopupUI> popup = hits.empty() ? Ref<PopupUI>() : hits.front().object->FindInParents<PopupUI>();
+    return popup && !object.IsWithin(*popup->Self());
+}
+
+}  // namespace
 
 VQ_REGISTER(SwipeDetection);
 
@@ -27,7 +38,7 @@ void SwipeDetection::Begin(Vec2 position) {
     if (!UiSpace::ContainsScreenPoint(*Self(), position)) return;
     // The objects of a closed popup stay active, and a swipe over the world must not work their controls.
     const std::optional<Rect> visible = UiSpace::VisibleScreenRect(*Self());
-    if (!visible || !visible->Contains(position)) return;
+    if (!visible || !visible->Contains(position) || IsUnderAnotherPopup(*Self(), position)) return;
     _startPos = position;
     _startTime = Clock::Time();
 }
