@@ -4,6 +4,7 @@
 #include "backend/NetworkManager.h"
 #include "cityhome/relationships/CityHomeRelationshipEntryUI.h"
 #include "ui/common/animation/LoadingContentUI.h"
+#include "ui/common/util/RebuildRows.h"
 
 namespace Velquor {
 
@@ -30,17 +31,13 @@ Task<> CityHomeRelationshipsUI::LoadRelationships() {
 }
 
 void CityHomeRelationshipsUI::UpdateRelationshipsList(const GameMenuCityHomeRelationshipsResponse& data) {
-    relationshipsListContainer->DestroyChildren(relationshipEntryTemplate);
-    emptyState->SetActive(data.Relationships.empty());
-    for (const CharacterRelationshipGameDto& relationship : data.Relationships) {
+    const auto fill = [&](CityHomeRelationshipEntryUI& row, const CharacterRelationshipGameDto& known) {
         auto messages = data.NotificationMessages;
-        std::erase_if(messages,
-                      [&](const auto& message) { return message.CharacterUuid != relationship.CharacterUuid; });
-
-        const Ref<Object> row = Instantiate(relationshipEntryTemplate, relationshipsListContainer);
-        row->SetActive(true);
-        row->Find<CityHomeRelationshipEntryUI>()->Initialize(relationship, std::move(messages));
-    }
+        std::erase_if(messages, [&](const auto& message) { return message.CharacterUuid != known.CharacterUuid; });
+        row.Initialize(known, std::move(messages));
+    };
+    RebuildRows(relationshipEntryTemplate, relationshipsListContainer, data.Relationships, fill);
+    emptyState->SetActive(data.Relationships.empty());
 }
 
 }  // namespace Velquor

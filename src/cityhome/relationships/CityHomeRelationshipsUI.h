@@ -5,6 +5,7 @@
 
 namespace Velquor {
 
+class CityHomeRelationshipEntryUI;
 class LoadingContentUI;
 
 /// The home tab's list of the characters whom the learner knows. It loads its own data when it becomes active.
@@ -23,7 +24,7 @@ private:
     Ref<LoadingContentUI> loadingContentUI;
     Ref<Object> relationshipsListContainer;
     /// Inactive, inside the container.
-    Ref<Object> relationshipEntryTemplate;
+    Ref<CityHomeRelationshipEntryUI> relationshipEntryTemplate;
     Ref<Object> emptyState;
 
     std::optional<double> _lastUpdatedTime;

@@ -9,6 +9,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "ui/common/animation/LoadingContentUI.h"
 #include "ui/common/buttons/ButtonUI.h"
+#include "ui/common/util/RebuildRows.h"
 
 namespace Velquor {
 
@@ -35,18 +36,14 @@ void LeaguePlacementPreviewUI::OnLoadLeagueDataComplete(const GameMenuCityHomeLe
 
 template <class Placement, class Fill>
 void LeaguePlacementPreviewUI::ShowRows(const std::vector<Placement>& placements, Fill fill) {
-    listContainer->DestroyChildren(entryTemplate);
-
     const auto own =
         std::ranges::find_if(placements, [](const Placement& other) { return LeagueTables::IsOwn(other); });
     const auto ownIndex = own == placements.end() ? std::nullopt : std::optional<int>(own - placements.begin());
     const int count = static_cast<int>(placements.size());
     const int first = LeagueTables::FirstPreviewRow(ownIndex, count);
-    for (int index = first; index < std::min(first + LeagueTables::PREVIEW_ROWS, count); ++index) {
-        const Ref<Object> row = Instantiate(entryTemplate, listContainer);
-        row->SetActive(true);
-        fill(*row, placements[index], index == ownIndex);
-    }
+    const int end = std::min(first + LeagueTables::PREVIEW_ROWS, count);
+    RebuildRows(entryTemplate, listContainer, std::views::iota(first, end),
+                [&](LeagueCellUI& row, int index) { fill(row, placements[index], index == ownIndex); });
 }
 
 void CityLeaguePlacementPreviewUI::Describe(Fields& fields) {
@@ -65,7 +62,7 @@ void CityLeaguePlacementPreviewUI::UpdateTitle() {
 }
 
 void CityLeaguePlacementPreviewUI::UpdatePlacementList(const GameMenuCityHomeLeagueResponseDto& leagueData) {
-    ShowRows(leagueData.CityLeaguePlacements, [](Object& row, const CityLeaguePlacement& placement, bool isOwn) {
+    ShowRows(leagueData.CityLeaguePlacements, [](LeagueCellUI& row, const CityLeaguePlacement& placement, bool isOwn) {
         row.Find<CityLeaguePlacementEntryUI>()->Initialize(placement, isOwn);
     });
 }
@@ -91,7 +88,7 @@ void GlobalLeaguePlacementPreviewUI::Created() {
 
 void GlobalLeaguePlacementPreviewUI::UpdatePlacementList(const GameMenuCityHomeLeagueResponseDto& leagueData) {
     const std::vector<GlobalLeaguePlacement>& table = leagueData.GlobalLeaguePlacements;
-    ShowRows(table, [&](Object& row, const GlobalLeaguePlacement& placement, bool isOwn) {
+    ShowRows(table, [&](LeagueCellUI& row, const GlobalLeaguePlacement& placement, bool isOwn) {
         const float fraction = LeagueTables::FractionOfHighestScore(placement, table);
         row.Find<GlobalLeaguePlacementEntryUI>()->Initialize(placement, fraction, isOwn);
     });

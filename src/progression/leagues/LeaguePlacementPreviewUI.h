@@ -6,6 +6,7 @@
 namespace Velquor {
 
 class ButtonUI;
+class LeagueCellUI;
 class LeagueDivisionTimeLeftUI;
 class LoadingContentUI;
 class TextField;
@@ -32,7 +33,7 @@ private:
 
     Ref<LoadingContentUI> loadingUI;
     /// Inactive, inside the container.
-    Ref<Object> entryTemplate;
+    Ref<LeagueCellUI> entryTemplate;
     Ref<Object> listContainer;
 
     std::optional<GameMenuCityHomeLeagueResponseDto> _leagueData;

@@ -90,8 +90,9 @@ std::vector<CityLeaguePlacement> CityPlacements(const Course& course, const Leag
 std::vector<GlobalLeaguePlacement> GlobalPlacements(const Learner& learner, int week) {
     std::vector<GlobalLeaguePlacement> placements;
     for (const City& city : learner.content.cities) {
-        placements.push_back(
-            {.City = Course(learner, city).CityRecord(), .Points = League(learner, city, week).TotalPoints()});
+        CityGameDto record = Course(learner, city).CityRecord();
+        record.Name = city.name.In(learner.originLanguage);
+        placements.push_back({.City = record, .Points = League(learner, city, week).TotalPoints()});
     }
     for (const RivalCity& rival : learner.content.rivalCities) {
         const CityGameDto city{.Id = rival.id, .Key = rival.key, .Name = rival.name.In(learner.originLanguage)};
