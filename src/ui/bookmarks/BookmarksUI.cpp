@@ -6,7 +6,7 @@
 #include "app/util/Utils.h"
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeState.h"
-#include "cityhome/widgets/BookmarksProfileStatsUI.h"
+#include "cityhome/profile/BookmarksProfileStatsUI.h"
 #include "services/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/Localizor.h"

@@ -2,7 +2,7 @@
 
 #include "app/GameManager.h"
 #include "backend/NetworkManager.h"
-#include "cityhome/widgets/SessionEntryUI.h"
+#include "cityhome/profile/SessionEntryUI.h"
 #include "progression/summary/SessionSummaryButtonsUI.h"
 #include "services/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
