@@ -251,9 +251,11 @@ void BookmarksUI::SetSharing(bool isSharing) {
 }
 
 Task<> BookmarksUI::LoadAndInitializeAssistantVoice() {
-    if (_isLoadingAssistantVoice) co_return Log::Warning("BookmarksUI: LoadAndInitializeAssistantVoice: already loading");
+    if (_isLoadingAssistantVoice)
+        co_return Log::Warning("BookmarksUI: LoadAndInitializeAssistantVoice: already loading");
     const std::optional<std::string> cityKey = Stored().GetSelectedCityKey();
-    if (!cityKey) co_return Log::Error("BookmarksUI: LoadAndInitializeAssistantVoice: selectedCityKey is null or empty");
+    if (!cityKey)
+        co_return Log::Error("BookmarksUI: LoadAndInitializeAssistantVoice: selectedCityKey is null or empty");
 
     _isLoadingAssistantVoice = true;
     const auto response = co_await GameManager::Instance->NetworkManager->GetAssistantVoice({*cityKey}).Start();

@@ -3,8 +3,8 @@
 // Shows a transcript in a `VirtualList`, and answers what the learner does in its cells. Main thread.
 //
 // The controller owns the rows, and a cell holds the row that it shows. Every message is measured once, before the list
-// is revealed, so scrolling needs no heights worked out. One row at a time changes its height, while the list's trailing
-// spacer keeps the total steady.
+// is revealed, so scrolling needs no heights worked out. One row at a time changes its height, while the list's
+// trailing spacer keeps the total steady.
 
 #include "engine/ui/controls/VirtualList.h"
 #include "ui/transcript/ChatReadAloud.h"

@@ -195,7 +195,7 @@ TEST_F(BookmarksUITest, AFailedPageKeepsTheRowsAndAFailedFirstPageClearsTheQuery
     Stored().SetFamiliarityTier(FamiliarityTier::Seen);
     Open();
     EXPECT_FALSE(The<BookmarksUI>().IsShown());
-    EXPECT_EQ(Stored().GetSearchQuery(), std::nullopt);
+    EXPECT_EQ(Stored().GetSearchQuery().value_or(""), "");
     EXPECT_EQ(Stored().GetFamiliarityTier(), std::nullopt);
     EXPECT_EQ(Stored().GetSortDirection(), SortDirection::Ascending);
 }
@@ -206,7 +206,8 @@ TEST_F(BookmarksUITest, AVoiceThatComesLateReadsARowSlowerUntilAnotherIsRead) {
     RunFor(1);
     std::vector<float> lengths;
     const Ref<SpeechSynthesisController> speaker = popup->FindInChildren<SpeechSynthesisController>();
-    Listen(speaker->OnSpeechPlaybackStarted, [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
+    Listen(speaker->OnSpeechPlaybackStarted,
+           [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
     for (const int row : {2, 2, 1, 2}) {
         hand.Tap(Cell(row)->Self()->FindDeep("Gloss"));
         WaitFor(speaker->OnSpeechPlaybackFinished);

@@ -112,7 +112,9 @@ TEST_F(TranscriptTest, AFailedOrEmptyLoadClosesItAndIsTriedAgain) {
 }
 
 TEST_F(TranscriptTest, TheDateOfAMessageIsThatOfTheLearnersClock) {
-    const auto textOf = [](DateTime time) { return ChatMessageUI::GetMessageTimestampText(time, TimeSystem::TwelveHour, 2); };
+    const auto textOf = [](DateTime time) {
+        return ChatMessageUI::GetMessageTimestampText(time, TimeSystem::TwelveHour, 2);
+    };
     EXPECT_EQ(textOf({2025, 5, 13, 23, 30}), "1:30 AM");
     EXPECT_EQ(textOf({2025, 5, 12, 23, 30}), "05/13, 1:30 AM");
 }
@@ -148,6 +150,7 @@ TEST_F(TranscriptTest, ALateTranslationShowsOnlyOnTheMessageThatAsked) {
     RunFor(2);
 
     EXPECT_TRUE(Part(1, "Translation")->IsActive());
+    EXPECT_EQ(Part(1, "Words")->Height(), Part(3, "Words")->Height());
     EXPECT_EQ(ScreenTarget("Translation").Find().size(), 1u);
     EXPECT_EQ(Sent<TranslateConversationMessageDto>(TRANSLATE).back().MessageUuid, "message-20-0");
     TapIn(1, "Translate", 0.6);
@@ -161,7 +164,8 @@ TEST_F(TranscriptTest, RepeatsAreSlowerAndAnInterruptedReadingLeavesTheNextAlone
     TapIn(1, "Bubble");
     std::vector<float> lengths;
     const Ref<SpeechSynthesisController> speaker = popup->FindInChildren<SpeechSynthesisController>();
-    Listen(speaker->OnSpeechPlaybackStarted, [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
+    Listen(speaker->OnSpeechPlaybackStarted,
+           [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
     for (int count = 0; count < 2; ++count) {
         TapIn(1, "Read");
         WaitFor(speaker->OnSpeechPlaybackFinished);
@@ -202,7 +206,8 @@ TEST_F(TranscriptTest, FeedbackThatArrivesOutOfOrderLandsBelowItsOwnMessage) {
     EXPECT_THAT(Export(), HasSubstr("Nieva en invierno.\nDrennic: \n"));
     RunFor(5);
 
-    EXPECT_THAT(Export(), testing::ContainsRegex("calor.\nDrennic: [^\n]+\n[^\n]+\nAlex: Nieva en invierno.\nDrennic: [^\n]+\n"));
+    EXPECT_THAT(Export(),
+                testing::ContainsRegex("calor.\nDrennic: [^\n]+\n[^\n]+\nAlex: Nieva en invierno.\nDrennic: [^\n]+\n"));
     EXPECT_FALSE(Shows("AskCoach"));
     EXPECT_EQ(list->TrailingSpacer()->MinHeight(), 0);
 }

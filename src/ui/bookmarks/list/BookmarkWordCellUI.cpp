@@ -34,7 +34,8 @@ void BookmarkWordCellUI::Describe(Fields& fields) {
 
 void BookmarkWordCellUI::Created() {
     _wordTextAnimationHelper.emplace(wordText->GetText(), wordText->GetText()->GetColor(), wordHighlightColor);
-    Listen(optionsDialog->OnArchiveButtonClicked, [](const BookmarkDto& chosen) { OnArchiveButtonClicked.Raise(chosen); });
+    Listen(optionsDialog->OnArchiveButtonClicked,
+           [](const BookmarkDto& chosen) { OnArchiveButtonClicked.Raise(chosen); });
     Listen(optionsDialog->OnCopyWordClicked, [](const BookmarkDto& chosen) { OnCopyWordButtonClicked.Raise(chosen); });
     Listen(sharedClickHandler->OnPointerClickEvent, &BookmarkWordCellUI::HandleSharedClicked);
     Listen(OnAnyCellPlaybackStarted, [this](Ref<BookmarkWordCellUI> cell) {
@@ -97,7 +98,8 @@ Task<> BookmarkWordCellUI::ReadAloud() {
         speaker->StopSpeaking();
         co_await Seconds(PAUSE_AFTER_STOPPING);
     }
-    _utterance = _assistantVoiceController->SpeakText(_bookmarkData.CanonicalForm, GetPlaybackSpeedModifier(_timesPlayed));
+    _utterance =
+        _assistantVoiceController->SpeakText(_bookmarkData.CanonicalForm, GetPlaybackSpeedModifier(_timesPlayed));
     co_await speaker->WhenFinished(_utterance);
     EndHighlight();
 }

@@ -61,7 +61,8 @@ float BookmarksScrollerController::GetCellViewSize(VirtualList& list, int dataIn
 
 Ref<ListCell> BookmarksScrollerController::GetCellView(VirtualList& list, int dataIndex, int cellIndex) {
     const Ref<ListCell> cell = list.GetCellView(TemplateFor(dataIndex));
-    if (const auto word = cell.As<BookmarkWordCellUI>()) word->Initialize(_cellsData.BookmarkAt(dataIndex), list.Self());
+    if (const auto word = cell.As<BookmarkWordCellUI>())
+        word->Initialize(_cellsData.BookmarkAt(dataIndex), list.Self());
     return cell;
 }
 

@@ -13,7 +13,8 @@ class BookmarkWordCellUI;
 class BookmarkLoadingCellUI : public ListCell {};
 class BookmarkEmptyResultCellUI : public ListCell {};
 
-/// Shows `CellsData` in a `VirtualList`. A reload leaves the search field, the position and a running fling as they are.
+/// Shows `CellsData` in a `VirtualList`. A reload leaves the search field, the position and a running fling as they
+/// are.
 class BookmarksScrollerController : public Component, public ListDelegate {
 public:
     /// With every movement near the end.

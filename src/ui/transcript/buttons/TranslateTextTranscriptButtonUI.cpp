@@ -35,7 +35,8 @@ Task<Response<TranslateTextResponseDto>> TranslateTextTranscriptButtonUI::Reques
 
 Task<Response<TranslateTextResponseDto>> TranslateTextTranscriptButtonUI::Translate(
     ChatRow message, TranslateConversationMessageDto request) {
-    const Reply response = co_await GameManager::Instance->NetworkManager->TranslateConversationMessage(request).Start();
+    const Reply response =
+        co_await GameManager::Instance->NetworkManager->TranslateConversationMessage(request).Start();
     if (response.IsSuccess()) {
         (*_cache)[request.Text] = response.Body;
         message->IsTranslationActive = true;

@@ -39,9 +39,10 @@ void ChatCoachInputFeedbackUI::BeginFadeInAnimation() {
 void ChatCoachInputFeedbackUI::BeginExpandToFullSizeAnimation() {
     AnimateHeight(ChatCellData::COACH_FEEDBACK_LOADING_SIZE, _data->RequiredHeight());
     ShowLoadingText(true);
-    _crossFade = NewSequence()
-                     .Append(Animate(loadingTextAlphaGroup, Prop::Alpha, 0, TEXT_FADE_SECONDS))
-                     .Insert(HEIGHT_ANIMATION_SECONDS, Animate(messageTextAlphaGroup, Prop::Alpha, 1, TEXT_FADE_SECONDS));
+    _crossFade =
+        NewSequence()
+            .Append(Animate(loadingTextAlphaGroup, Prop::Alpha, 0, TEXT_FADE_SECONDS))
+            .Insert(HEIGHT_ANIMATION_SECONDS, Animate(messageTextAlphaGroup, Prop::Alpha, 1, TEXT_FADE_SECONDS));
 }
 
 void ChatCoachInputFeedbackUI::ShowLoadingText(bool isLoading) {

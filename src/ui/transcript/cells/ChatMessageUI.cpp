@@ -34,8 +34,9 @@ void ChatMessageUI::Disabled() {
 void ChatMessageUI::OnInitialize(const ChatCellContext& context) {
     const bool isFromCoach = _data->Type == ChatCellData::CellType::CoachInputFeedback;
     const auto& conversation = context.conversation;
-    metaInfoText->SetText(_data->Speaker + (isFromCoach ? ", " : " — ") +
-                          GetMessageTimestampText(_data->CreatedAt, conversation.TimeSystem, conversation.TimezoneOffset));
+    metaInfoText->SetText(
+        _data->Speaker + (isFromCoach ? ", " : " — ") +
+        GetMessageTimestampText(_data->CreatedAt, conversation.TimeSystem, conversation.TimezoneOffset));
     messageButton->SetInteractable(!isFromCoach);
     ShowMessageText(context.calculateLayout);
     SetBottomInset(_data->IsExpanded ? ChatCellData::EXPANDED_EXTRA_HEIGHT : 0);
@@ -45,7 +46,8 @@ void ChatMessageUI::OnInitialize(const ChatCellContext& context) {
 void ChatMessageUI::ShowMessageText(bool measures) {
     messageText->SetText(_data->Message.Text);
     if (measures) _data->MessageTextHeight = messageText->GetText()->PreferredHeight(TEXT_WIDTH);
-    messageTextRect->SetHeight(_data->MessageTextHeight);
+    messageTextRect->SetMinHeight(_data->MessageTextHeight);
+    messageTextRect->SetMaxHeight(_data->MessageTextHeight);
 }
 
 void ChatMessageUI::BeginExpandAnimation() {

@@ -6,6 +6,7 @@
 namespace Velquor {
 
 class ButtonUI;
+class LayoutElement;
 class TextField;
 class TextLocalizationFixer;
 
@@ -46,8 +47,8 @@ private:
     virtual std::vector<Ref<ChatRevealUI>> OfferedButtons() const { return {}; }
     void SetBottomInset(float inset);
 
-    /// Holds the text, and is given the measured height.
-    Ref<Object> messageTextRect;
+    /// Is held at the measured height, so that a longer translation shrinks to fit.
+    Ref<LayoutElement> messageTextRect;
     Ref<ButtonUI> messageButton;
     Ref<Object> messageParentContainer;
     Ref<TextField> metaInfoText;
