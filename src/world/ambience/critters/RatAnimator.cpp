@@ -1,0 +1,7 @@
+#include "world/ambience/critters/RatAnimator.h"
+
+namespace Velquor {
+
+VQ_REGISTER(RatAnimator);
+
+}  // namespace Velquor

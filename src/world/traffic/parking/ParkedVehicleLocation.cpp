@@ -1,0 +1,8 @@
+#include "world/traffic/parking/ParkedVehicleLocation.h"
+
+namespace Velquor {
+
+VQ_REGISTER(ParkedCarLocation);
+VQ_REGISTER(ParkedBikeLocation);
+
+}  // namespace Velquor
