@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 
-from places import downtown, grocery, gym, hospital, office, restaurant
+from places import downtown, grocery, gym, hospital, office, restaurant, vehicles
 from places import apartment, buildings, cafe, cities, grounds, house_templates, nature, parts, street
 
 MODELS = {
@@ -18,6 +18,7 @@ MODELS = {
     "kit/cairo": cities.CAIRO,
     "kit/nature": nature.KIT,
     "kit/street": street.KIT,
+    "kit/vehicles": vehicles.KIT,
     "places/square": {"Square": grounds.town_square},
     "places/park": {"Park": grounds.park, "Pond": grounds.pond},
     "places/cafe": {"Cafe": cafe.cafe},
