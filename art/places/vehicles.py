@@ -9,7 +9,7 @@ from lib.mesh import join
 
 from . import palette as p
 from .parts import GLASS, GLOW, box, disc, drum, graded, plate, polygon, put, rod, turned, two_sided
-from .rooms import axle as tipped
+from .rooms import axle as tipped, roller
 
 WAIST, ROOF, TYRE = 0.88, 1.5, p.IRON * 0.5
 # The cabin's corners at the waist and at the roof: half its width, its rear and its front.
@@ -52,6 +52,7 @@ def body(paint, roof, *extras):
         *[box(0, 0.28, z, 1.45, 0.13, 0.14, p.STEEL) for z in (-1.69, 1.69)],
         plate(0, 0.48, 1.705, 0.55, 0.17, p.IRON),
         *arches,
+        lenses(1.703),
         *extras,
     )
 
@@ -68,16 +69,18 @@ def van():
     return body(p.TEAL, p.WHITE, cargo, *[put(logo, z=-0.98, yaw=yaw) for yaw in (90, -90)])
 
 
+def lenses(z):
+    front = [disc(x, 0.6, z, 0.115, p.CREAM * 0.8, 8) for x in (-0.48, 0.48)]
+    rear = [put(plate(x, 0.55, z, 0.26, 0.13, p.RED), yaw=180) for x in (-0.48, 0.48)]
+    return join(*front, *rear)
+
+
 def lamps():
-    front = [disc(x, 0.6, 1.705, 0.115, p.CREAM * 0.8, 8) for x in (-0.48, 0.48)]
-    rear = [put(plate(x, 0.55, 1.705, 0.26, 0.13, p.RED), yaw=180) for x in (-0.48, 0.48)]
-    return join(*front, *rear).material(GLOW)
+    return lenses(1.72).material(GLOW)
 
 
 def axle():
-    tyre = tipped(turned([(-0.11, 0.32), (0.11, 0.32)], TYRE))
-    face = join(disc(0, 0, 0.11, 0.32, TYRE, 10), disc(0, 0, 0.115, 0.18, p.STEEL, 5))
-    side = put(join(tyre, put(face, yaw=90)), 0.7)
+    side = join(roller(0.7, 0, 0, 0.32, 0.22, TYRE), put(disc(0, 0, 0.815, 0.18, p.STEEL, 6), yaw=90))
     return join(side, side.mirrored())
 
 

@@ -8,7 +8,7 @@ namespace {
 class CritterTest : public StreetTest {
 protected:
     /// Beside a route of two stretches of 2 m.
-    Ref<Object name="Thing"> MakeWithRoute(std::string_view content) {
+    Ref<Object> MakeWithRoute(std::string_view content) {
         return Make(fmt::format(R"(<Object name="Thing">{}
             <Object name="Start"><Waypoint nextWaypoints="#Corner"/></Object>
             <Object name="Corner" pos="0 0 2"><Waypoint nextWaypoints="#End"/></Object>
@@ -19,7 +19,8 @@ protected:
 
     Ref<CritterController> MakeRat(int idleChance) {
         return MakeWithRoute(fmt::format(R"(<Object name="Thing" template="critters/Rat"><CritterController startWaypoints="#Start"
-                                 minSpeed="1" maxSpeed="1.01" idleChance="{}" maxIdleTime="1"/></Object>)",
+                                 minSpeed="1" maxSpeed="1.01" idleChance="{}" maxIdleTime="1"/>
+                                 <Override name="Animal"><CritterAnimationSpeedAdjuster minSpeedModifier="1.2"/></Override></Object>)",
                                          idleChance))
             ->FindInChildren<CritterController>();
     }
@@ -45,7 +46,7 @@ TEST_F(CritterTest, RunsItsRouteAndRestsByChance) {
     EXPECT_NEAR(withoutRest, 4.65, 0.2);
 
     const Ref<CritterController> lazy = MakeRat(100);
-    const Ref<Object name="Thing"> animal = lazy->Self()->FindChild("Animal");
+    const Ref<Object> animal = lazy->Self()->FindChild("Animal");
     EXPECT_FALSE(animal->IsActive());
     lazy->Play();
     RunFor(1);
@@ -60,7 +61,7 @@ TEST_F(CritterTest, RunsItsRouteAndRestsByChance) {
 
 TEST_F(CritterTest, APauseLeavesNothingBehindForTheNextRun) {
     const Ref<CritterController> rat = MakeRat(100);
-    const Ref<Object name="Thing"> animal = rat->Self()->FindChild("Animal");
+    const Ref<Object> animal = rat->Self()->FindChild("Animal");
     const Vec3 size = animal->LocalScale();
     for (const double seconds : {0.1, 3.0}) {
         rat->Play();

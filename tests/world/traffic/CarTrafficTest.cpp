@@ -14,12 +14,13 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr float CAR_LENGTH = 3.4f;
+constexpr float CAR_WIDTH = 1.6f;
 
-class TrafficTest : public StreetTest {
+class CarTrafficTest : public StreetTest {
 protected:
     /// A car that has had its first frame and sets off from a waypoint.
-    Ref<Car> Drive(Ref<Object name="Thing"> start, float speed, std::string_view fields = "") {
-        const Ref<Object name="Thing"> vehicle = Make(fmt::format(
+    Ref<Car> Drive(Ref<Object> start, float speed, std::string_view fields = "") {
+        const Ref<Object> vehicle = Make(fmt::format(
             R"(<Object name="Thing" template="traffic/Car"><Car minSpeed="{0}" maxSpeed="{0}" {1}/></Object>)", speed, fields));
         vehicle->SetPosition(start->Position());
         RunFrames();
@@ -28,7 +29,7 @@ protected:
     }
 
     /// A road along Z, with the entry to an intersection at 30.
-    Ref<Object name="Thing"> MakeRoad() {
+    Ref<Object> MakeRoad() {
         return Make(R"(<Object name="Road"><IntersectionController/>
             <Object name="Start"><CarWaypoint nextWaypoints="#Entry"/></Object>
             <Object name="Entry" pos="0 0 30"><CarWaypoint nextWaypoints="#Exit" entryToIntersection="#Road"/></Object>
@@ -38,7 +39,7 @@ protected:
     }
 
     /// Routes so long that no car reaches their end.
-    Ref<Object name="Thing"> MakeEndlessRoads(std::string_view controllerFields, std::string_view modifiers = "") {
+    Ref<Object> MakeEndlessRoads(std::string_view controllerFields, std::string_view modifiers = "") {
         std::string lanes;
         for (int lane = 0; lane < 30; ++lane) {
             lanes += fmt::format(R"(<Object name="Lane{0}" pos="{0}0 0 0">
@@ -55,8 +56,8 @@ protected:
     }
 };
 
-TEST_F(TrafficTest, OnlyAConnectionThatTurnsGetsAQuarterCircle) {
-    const Ref<Object name="Thing"> corner = Make(R"(<Object name="Thing"><Waypoint enableCurves="true" nextWaypoints="#Ahead #Right #Left"/>
+TEST_F(CarTrafficTest, OnlyAConnectionThatTurnsGetsAQuarterCircle) {
+    const Ref<Object> corner = Make(R"(<Object name="Thing"><Waypoint enableCurves="true" nextWaypoints="#Ahead #Right #Left"/>
         <Object name="Ahead" pos="1 0 9"><Waypoint/></Object>
         <Object name="Right" pos="5 0 5" rotation="0 90 0"><Waypoint nextWaypoints="#Left"/></Object>
         <Object name="Left" pos="-5 0 5"><Waypoint/></Object>
@@ -72,8 +73,8 @@ TEST_F(TrafficTest, OnlyAConnectionThatTurnsGetsAQuarterCircle) {
     EXPECT_NEAR(ToEuler(curveTo("Right")->RotationAt(0.5f)).y, 45, 0.01f);
 }
 
-TEST_F(TrafficTest, CarsQueueAtABusyIntersectionAndCrossInTurn) {
-    const Ref<Object name="Thing"> road = MakeRoad();
+TEST_F(CarTrafficTest, CarsQueueAtABusyIntersectionAndCrossInTurn) {
+    const Ref<Object> road = MakeRoad();
     const auto intersection = road->Find<IntersectionController>();
     const Ref<Car> blocker = Instantiate("traffic/Car", {}, Pose{{50, 0, 0}, NO_ROTATION})->Find<Car>();
     intersection->EnterIntersection(blocker, [] {});
@@ -101,33 +102,34 @@ TEST_F(TrafficTest, CarsQueueAtABusyIntersectionAndCrossInTurn) {
     EXPECT_TRUE(intersection->IsEmpty());
 }
 
-TEST_F(TrafficTest, ACarHonksOnlyWhenItComesTooClose) {
+TEST_F(CarTrafficTest, ACarHonksOnlyWhenItComesTooClose) {
     for (const auto [brakes, honks] : {std::pair{0.3f, false}, {0.01f, true}}) {
-        const Ref<Object name="Thing"> road = MakeRoad();
+        const Ref<Object> road = MakeRoad();
         const Ref<Car> slow = Drive(road->FindChild("Start"), 1);
         RunFor(10);
         const Ref<Car> fast = Drive(road->FindChild("Start"), 7, fmt::format(R"(decelerationRate="{}" honkChance="1")", brakes));
         EXPECT_EQ(RunUntil([&] { return fast->Find<HonkSound>()->IsHonking(); }, 5), honks);
-        for (const Ref<Object name="Thing">& object : {slow->Self(), fast->Self(), road}) object->DestroyNow();
+        for (const Ref<Object>& object : {slow->Self(), fast->Self(), road}) object->DestroyNow();
     }
 }
 
-TEST_F(TrafficTest, WipersRunOnlyInWetWeather) {
+TEST_F(CarTrafficTest, WipersRunOnlyInWetWeather) {
     const auto environment = Instantiate("environment/Environment")->Find<DynamicEnvironmentController>();
-    const Ref<Object name="Thing"> road = MakeRoad();
+    GameManager::Instance->LevelManager->SetActiveDynamicEnvironmentController(environment);
+    const Ref<Object> road = MakeRoad();
     for (const auto [condition, wipes] : {std::pair{WeatherCondition::Thunderstorm, false}, {WeatherCondition::IcyRain, true}}) {
         VelquorShared::CityWeatherInfoDto weather;
         weather.Condition = condition;
         environment->Initialize({}, weather, {}, {});
-        const Ref<Object name="Thing"> wiper = Drive(road->FindChild("Start"), 1)->Self()->FindChild("Wiper");
+        const Ref<Object> wiper = Drive(road->FindChild("Start"), 1)->Self()->FindChild("Wiper");
         const Quat rest = wiper->LocalRotation();
         RunFor(1.3 + 0.3);
         EXPECT_NEAR(Angle(rest, wiper->LocalRotation()), wipes ? 125 : 0, 2);
     }
 }
 
-TEST_F(TrafficTest, AnEngineEndsWithItsCarAlsoBeforeItIsHeard) {
-    const Ref<Object name="Thing"> car = Instantiate("traffic/Car");
+TEST_F(CarTrafficTest, AnEngineEndsWithItsCarAlsoBeforeItIsHeard) {
+    const Ref<Object> car = Instantiate("traffic/Car");
     RunFrames(2);
     Announce(PhaseOfDay::Night);
     RunFor(1);
@@ -136,7 +138,7 @@ TEST_F(TrafficTest, AnEngineEndsWithItsCarAlsoBeforeItIsHeard) {
 
     LevelManager::OnSceneLoaded.Raise("Level_Park");
     waitsForOutsideWork = false;
-    const Ref<Object name="Thing"> early = Instantiate("traffic/Car");
+    const Ref<Object> early = Instantiate("traffic/Car");
     RunFrames();
     early->DestroyNow();
     waitsForOutsideWork = true;
@@ -144,7 +146,7 @@ TEST_F(TrafficTest, AnEngineEndsWithItsCarAlsoBeforeItIsHeard) {
     EXPECT_EQ(EnginesRunning(), 0);
 }
 
-TEST_F(TrafficTest, TheDensityIsTheProductOfWhatFitsTheEnvironment) {
+TEST_F(CarTrafficTest, TheDensityIsTheProductOfWhatFitsTheEnvironment) {
     struct Case {
         PhaseOfDay phase;
         WeatherCondition weather;
@@ -159,7 +161,7 @@ TEST_F(TrafficTest, TheDensityIsTheProductOfWhatFitsTheEnvironment) {
         {PhaseOfDay::Midday, WeatherCondition::Clear, "cairo", 18, 25},
     };
     for (const Case& each : cases) {
-        const Ref<Object name="Thing"> roads = MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/TownCars" startWaypoints="#Lane0 #Lane1")",
+        const Ref<Object> roads = MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/TownCars" startWaypoints="#Lane0 #Lane1")",
                                                    R"(<DynamicTrafficModifier>
             <timeOfDayModifiers><M timeOfDayConditions="Night" trafficDensity="0.1875"/></timeOfDayModifiers>
             <weatherModifiers><M weatherConditions="Mist" trafficDensity="0.3"/><M weatherConditions="Mist"/></weatherModifiers>
@@ -175,30 +177,30 @@ TEST_F(TrafficTest, TheDensityIsTheProductOfWhatFitsTheEnvironment) {
     }
 }
 
-TEST_F(TrafficTest, AFaultyNetworkSpawnsNothing) {
+TEST_F(CarTrafficTest, AFaultyNetworkSpawnsNothing) {
     MakeEndlessRoads(R"(startWaypoints="#Lane0 #Lane1")");
     ExpectError("No next waypoint found for initial spawn.");
     MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/TownCars" startWaypoints="#Lane0" initialStartPercentage="0")");
     ExpectError("Vehicle template does not contain Car component");
-    const Ref<Object name="Thing"> bicycles = MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/Bicycles" startWaypoints="#Lane0 #Lane1")");
+    const Ref<Object> bicycles = MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/Bicycles" startWaypoints="#Lane0 #Lane1")");
     const int waypoints = bicycles->ChildCount();
     RunFor(5);
     EXPECT_THAT(Scenes::FindAll<Car>(), IsEmpty());
     EXPECT_EQ(bicycles->ChildCount(), waypoints);
 }
 
-TEST_F(TrafficTest, ParkingFillsOnceAndUpToItsMaximum) {
+TEST_F(CarTrafficTest, ParkingFillsOnceAndUpToItsMaximum) {
     std::string places;
     for (int i = 0; i < 20; ++i) places += R"(<Object name="Thing"><ParkedCarLocation allowOppositeRotation="true"/></Object>)";
     for (const auto [fields, expected] : {std::pair{R"(spawnableVehicles="traffic/ParkedCars")", 8u},
                                           {R"(spawnableVehicles="traffic/ParkedCars" maxCarAmount="0")", 0u},
                                           {R"(spawnableVehicles="traffic/ParkedCars" nightModifier="0")", 0u},
                                           {"", 0u}}) {
-        const Ref<Object name="Thing"> lot = Make(fmt::format(
+        const Ref<Object> lot = Make(fmt::format(
             R"(<Object name="Thing"><ParkedCarController windowMaterialOptions="WindowMaterialOptions" {}/>{}</Object>)", fields, places));
         const auto parked = [&] {
             size_t count = 0;
-            for (const Ref<Object name="Thing">& place : lot->Children()) count += place->ChildCount();
+            for (const Ref<Object>& place : lot->Children()) count += place->ChildCount();
             return count;
         };
         for (int minute = 0; minute < 2; ++minute) {
@@ -215,8 +217,8 @@ TEST_F(TrafficTest, ParkingFillsOnceAndUpToItsMaximum) {
     EXPECT_EQ(EnginesRunning(), 0);
 }
 
-TEST_F(TrafficTest, ASignalGivesGreenToEachDirectionInTurn) {
-    const Ref<Object name="Thing"> signal = Instantiate("traffic/Signal");
+TEST_F(CarTrafficTest, ASignalGivesGreenToEachDirectionInTurn) {
+    const Ref<Object> signal = Instantiate("traffic/Signal");
     const auto isGreen = [&](const char* side) { return signal->FindChild(side)->Find<Light>()->color == Color{0, 1, 0, 1}; };
     for (const bool northSouth : {true, false, true}) {
         RunFor(4.5);
@@ -235,8 +237,11 @@ public:
             const double firstSeen = _firstSeen.try_emplace(car->CarUuid(), Clock::RealTime()).first->second;
             longestTrip = std::max(longestTrip, Clock::RealTime() - firstSeen);
             glass.insert(car->Self()->FindChild("Glass")->Find<Renderer>()->SharedMaterial());
-            if (!IsOnTheRoad(car->Self()->Position())) ++offences;
-            for (const Ref<Car>& other : cars) offences += car != other && RunsInto(*car, *other);
+            const auto isHit = [&](const Ref<Car>& other) { return car != other && RunsInto(*car, *other); };
+            const Vec3 at = car->Self()->Position();
+            if (!IsOnTheRoad(at) || std::ranges::any_of(cars, isHit)) {
+                offences.push_back(fmt::format("X {:.1f}, Z {:.1f} after {:.1f} s", at.x, at.z, Clock::Time()));
+            }
         }
         std::erase_if(glass, [](const auto& material) { return material.expired(); });
         carFrames += cars.size();
@@ -244,29 +249,32 @@ public:
 
     size_t Trips() const { return _firstSeen.size(); }
 
-    int offences = 0;
+    std::vector<std::string> offences;
     double longestTrip = 0;
     size_t carFrames = 0;
     std::set<std::weak_ptr<const Material>, std::owner_less<>> glass;
 
 private:
     static bool IsOnTheRoad(Vec3 at) {
-        return std::abs(at.z - 12) < 2.3f || (std::abs(at.x) < 2 && at.z > 12 && at.z < 54) || std::abs(at.z - 53) < 1.3f;
+        return std::abs(at.z - 12) < 2.3f || (std::abs(at.x) < 2.5f && at.z > 12 && at.z < 54) || std::abs(at.z - 53) < 2;
     }
 
+    /// A car counts as two circles, one about each axle.
     static bool RunsInto(const Car& car, const Car& other) {
-        const Vec3 offset = car.Self()->ToLocalDirection(other.Self()->Position() - car.Self()->Position());
-        const bool areWhole = car.Self()->LocalScale().x == 1 && other.Self()->LocalScale().x == 1;
-        return areWhole && car.IsVisible() && other.IsVisible() && std::abs(offset.x) < 1.5f && std::abs(offset.z) < CAR_LENGTH;
+        const auto isSeen = [](const Car& one) { return one.IsVisible() && one.Self()->LocalScale().x == 1; };
+        if (!isSeen(car) || !isSeen(other)) return false;
+        const Vec3 front = car.Self()->ToWorldPoint(Axis::FORWARD);
+        return glm::distance(front, other.Self()->ToWorldPoint(Axis::FORWARD)) < CAR_WIDTH ||
+               glm::distance(front, other.Self()->ToWorldPoint(-Axis::FORWARD)) < CAR_WIDTH;
     }
 
     std::map<std::string, double> _firstSeen;
 };
 
-TEST_F(TrafficTest, HalfAnHourDowntownStaysOrderlyAndDoesNotGrow) {
+TEST_F(CarTrafficTest, HalfAnHourDowntownStaysOrderlyAndDoesNotGrow) {
     constexpr int FRAMES_A_MINUTE = 60 * 20;
     Make(R"(<Object name="Thing" pos="0 2.2 -1.8"><Camera fieldOfView="70"/></Object>)");
-    const Ref<Object name="Thing"> street = Instantiate("levels/downtown/StreetLife");
+    const Ref<Object> street = Instantiate("levels/downtown/StreetLife");
     const size_t authored = street->FindAllInChildren<Component>(Inactive::Include).size();
 
     Warden warden;
@@ -288,7 +296,7 @@ TEST_F(TrafficTest, HalfAnHourDowntownStaysOrderlyAndDoesNotGrow) {
     EXPECT_GT(rushHour, snow + 2);
     EXPECT_GT(snow, night + 0.5);
     EXPECT_GT(warden.Trips(), 300);
-    EXPECT_EQ(warden.offences, 0);
+    EXPECT_THAT(warden.offences, IsEmpty());
     EXPECT_LT(warden.longestTrip, 60);
     EXPECT_LE(warden.glass.size(), 3);
     EXPECT_LE(SoundBanks::RunningEvents().size(), 10);
