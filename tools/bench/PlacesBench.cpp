@@ -17,9 +17,13 @@ namespace {
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
+/// Until the streets carry their traffic and a critter may be about.
+constexpr double BUSTLE_SECONDS = 20;
 constexpr int BATCHING_FRAMES = 15;
 constexpr std::array CITIES = {"madrid", "new-york", "cairo"};
-constexpr std::array PLACES = {"Apartement_1", "Level_Neighbourhood_1", "Level_Cafe", "Level_Park"};
+constexpr std::array PLACES = {"Apartement_1",     "Level_Neighbourhood_1", "Level_Cafe",   "Level_Park",
+                               "Level_Downtown",   "Level_Hospital",        "Level_Office", "Level_Gym",
+                               "Level_Restaurant", "Level_GroceryStore"};
 
 /// The app's managers, with no state entered.
 class IdleApp : public ManualEngine {
@@ -91,6 +95,7 @@ BENCHMARK(PlaceLoad)->DenseRange(0, PLACES.size() - 1)->Iterations(1)->Unit(benc
 /// Visits every spot and view with people in it. The time is that of a whole frame at the last one.
 void MeasureFrames(benchmark::State& state, IdleApp& app, Ref<LevelTour> tour) {
     const RenderTarget target(WIDTH, HEIGHT);
+    app.RunFor(BUSTLE_SECONDS);
     Peak peak;
     const auto visit = [&](const auto& registry, auto show) {
         if (!registry) return;

@@ -145,7 +145,8 @@ bool Car::IsRaycastDue() const {
 void Car::DetectAndAdjustToCarInFront() {
     std::optional<RayHit> hit;
     if (SharesStretchWith([this](const std::string& uuid) { return uuid != _carUuid; })) {
-        const Vec3 middle = Self()->Position() + Self()->ToWorldDirection({0, collider->size.y / 2, collider->center.z});
+        const Vec3 middle =
+            Self()->Position() + Self()->ToWorldDirection({0, collider->size.y / 2, collider->center.z});
         hit = Physics::Raycast({middle, Self()->Forward()}, _dynamicSafeDistance, LayerMask::Only(CAR_LAYER));
     }
     if (!hit) {

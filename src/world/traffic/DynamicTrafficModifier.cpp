@@ -23,8 +23,9 @@ bool DynamicTrafficModifier::WeatherModifier::Fits(const EnvironmentInfo& info) 
 }
 
 bool DynamicTrafficModifier::CityModifier::Fits(const EnvironmentInfo& info) const {
-    return std::ranges::any_of(
-        cityConditions, [&](const Ref<CityList>& cities) { return Includes(cities->GetCityKeys(), info.cityInfo.Key); });
+    return std::ranges::any_of(cityConditions, [&](const Ref<CityList>& cities) {
+        return Includes(cities->GetCityKeys(), info.cityInfo.Key);
+    });
 }
 
 void DynamicTrafficModifier::Describe(Fields& fields) {

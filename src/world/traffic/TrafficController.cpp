@@ -68,7 +68,8 @@ void TrafficController::SpawnInitialCars() {
 bool TrafficController::ShouldSpawnVehicle() {
     if (VehiclesAllowed() <= _currentVehicleCount) return false;
     if (Clock::RealTime() - _lastSpawnCheckTime < Lerp(minSpawnRate, maxSpawnRate, _trafficDensity)) return false;
-    if (Lerp(minSpawnChance, maxSpawnChance, _trafficDensity) <= static_cast<float>(Random::Range(0, 100))) return false;
+    if (Lerp(minSpawnChance, maxSpawnChance, _trafficDensity) <= static_cast<float>(Random::Range(0, 100)))
+        return false;
     _lastSpawnCheckTime = Clock::RealTime();
     return true;
 }
@@ -90,8 +91,8 @@ Task<> TrafficController::TrySpawnVehicle(Ref<CarWaypoint> startWaypoint) {
     const Vec3 position = startWaypoint->GetPosition();
     const Pose pose{position, LookRotation(next->GetPosition() - position)};
 
-    const Ref<Object> original =
-        co_await VehicleSpawnOptions::LoadRandomVehicle(VehicleSpawnOptions::BagOf(vehicleOptions), "TrafficController");
+    const Ref<Object> original = co_await VehicleSpawnOptions::LoadRandomVehicle(
+        VehicleSpawnOptions::BagOf(vehicleOptions), "TrafficController");
     if (original) InitializeAndAnimateVehicle(Instantiate(original, Self(), pose), startWaypoint);
 }
 

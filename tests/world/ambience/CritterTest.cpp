@@ -18,10 +18,12 @@ protected:
     }
 
     Ref<CritterController> MakeRat(int idleChance) {
-        return MakeWithRoute(fmt::format(R"(<Object name="Thing" template="critters/Rat"><CritterController startWaypoints="#Start"
+        return MakeWithRoute(
+                   fmt::format(
+                       R"(<Object name="Thing" template="critters/Rat"><CritterController startWaypoints="#Start"
                                  minSpeed="1" maxSpeed="1.01" idleChance="{}" maxIdleTime="1"/>
                                  <Override name="Animal"><CritterAnimationSpeedAdjuster minSpeedModifier="1.2"/></Override></Object>)",
-                                         idleChance))
+                       idleChance))
             ->FindInChildren<CritterController>();
     }
 

@@ -21,7 +21,8 @@ protected:
     /// A car that has had its first frame and sets off from a waypoint.
     Ref<Car> Drive(Ref<Object> start, float speed, std::string_view fields = "") {
         const Ref<Object> vehicle = Make(fmt::format(
-            R"(<Object name="Thing" template="traffic/Car"><Car minSpeed="{0}" maxSpeed="{0}" {1}/></Object>)", speed, fields));
+            R"(<Object name="Thing" template="traffic/Car"><Car minSpeed="{0}" maxSpeed="{0}" {1}/></Object>)", speed,
+            fields));
         vehicle->SetPosition(start->Position());
         RunFrames();
         vehicle->Find<Car>()->Initialize(start->Find<CarWaypoint>());
@@ -46,24 +47,29 @@ protected:
                 <CarWaypoint nextWaypoints="#End" useForInitialSpawn="true"/></Object>)",
                                  lane);
         }
-        return Make(fmt::format(R"(<Object name="Thing"><TrafficController windowMaterialOptions="WindowMaterialOptions" {}/>{}{}
+        return Make(fmt::format(
+            R"(<Object name="Thing"><TrafficController windowMaterialOptions="WindowMaterialOptions" {}/>{}{}
             <Object name="End" pos="0 0 9000"><CarWaypoint/></Object></Object>)",
-                                controllerFields, modifiers, lanes));
+            controllerFields, modifiers, lanes));
     }
 
     static int EnginesRunning() {
-        return static_cast<int>(std::ranges::count(SoundBanks::RunningEvents(), SoundEventReference("event:/Traffic/Engine")));
+        return static_cast<int>(
+            std::ranges::count(SoundBanks::RunningEvents(), SoundEventReference("event:/Traffic/Engine")));
     }
 };
 
 TEST_F(CarTrafficTest, OnlyAConnectionThatTurnsGetsAQuarterCircle) {
-    const Ref<Object> corner = Make(R"(<Object name="Thing"><Waypoint enableCurves="true" nextWaypoints="#Ahead #Right #Left"/>
+    const Ref<Object> corner =
+        Make(R"(<Object name="Thing"><Waypoint enableCurves="true" nextWaypoints="#Ahead #Right #Left"/>
         <Object name="Ahead" pos="1 0 9"><Waypoint/></Object>
         <Object name="Right" pos="5 0 5" rotation="0 90 0"><Waypoint nextWaypoints="#Left"/></Object>
         <Object name="Left" pos="-5 0 5"><Waypoint/></Object>
       </Object>)");
     const auto named = [&](const char* name) { return corner->FindChild(name)->Find<Waypoint>(); };
-    const auto curveTo = [&](const char* name) { return corner->Find<Waypoint>()->GetCurvedPathIfAvailable(named(name)); };
+    const auto curveTo = [&](const char* name) {
+        return corner->Find<Waypoint>()->GetCurvedPathIfAvailable(named(name));
+    };
 
     EXPECT_FALSE(curveTo("Ahead"));
     EXPECT_FALSE(named("Right")->GetCurvedPathIfAvailable(named("Left")));
@@ -107,7 +113,8 @@ TEST_F(CarTrafficTest, ACarHonksOnlyWhenItComesTooClose) {
         const Ref<Object> road = MakeRoad();
         const Ref<Car> slow = Drive(road->FindChild("Start"), 1);
         RunFor(10);
-        const Ref<Car> fast = Drive(road->FindChild("Start"), 7, fmt::format(R"(decelerationRate="{}" honkChance="1")", brakes));
+        const Ref<Car> fast =
+            Drive(road->FindChild("Start"), 7, fmt::format(R"(decelerationRate="{}" honkChance="1")", brakes));
         EXPECT_EQ(RunUntil([&] { return fast->Find<HonkSound>()->IsHonking(); }, 5), honks);
         for (const Ref<Object>& object : {slow->Self(), fast->Self(), road}) object->DestroyNow();
     }
@@ -117,7 +124,8 @@ TEST_F(CarTrafficTest, WipersRunOnlyInWetWeather) {
     const auto environment = Instantiate("environment/Environment")->Find<DynamicEnvironmentController>();
     GameManager::Instance->LevelManager->SetActiveDynamicEnvironmentController(environment);
     const Ref<Object> road = MakeRoad();
-    for (const auto [condition, wipes] : {std::pair{WeatherCondition::Thunderstorm, false}, {WeatherCondition::IcyRain, true}}) {
+    for (const auto [condition, wipes] :
+         {std::pair{WeatherCondition::Thunderstorm, false}, {WeatherCondition::IcyRain, true}}) {
         VelquorShared::CityWeatherInfoDto weather;
         weather.Condition = condition;
         environment->Initialize({}, weather, {}, {});
@@ -161,8 +169,9 @@ TEST_F(CarTrafficTest, TheDensityIsTheProductOfWhatFitsTheEnvironment) {
         {PhaseOfDay::Midday, WeatherCondition::Clear, "cairo", 18, 25},
     };
     for (const Case& each : cases) {
-        const Ref<Object> roads = MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/TownCars" startWaypoints="#Lane0 #Lane1")",
-                                                   R"(<DynamicTrafficModifier>
+        const Ref<Object> roads =
+            MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/TownCars" startWaypoints="#Lane0 #Lane1")",
+                             R"(<DynamicTrafficModifier>
             <timeOfDayModifiers><M timeOfDayConditions="Night" trafficDensity="0.1875"/></timeOfDayModifiers>
             <weatherModifiers><M weatherConditions="Mist" trafficDensity="0.3"/><M weatherConditions="Mist"/></weatherModifiers>
             <cityModifiers><M cityConditions="traffic/BusyCities" trafficDensity="1.8"/></cityModifiers>
@@ -182,7 +191,8 @@ TEST_F(CarTrafficTest, AFaultyNetworkSpawnsNothing) {
     ExpectError("No next waypoint found for initial spawn.");
     MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/TownCars" startWaypoints="#Lane0" initialStartPercentage="0")");
     ExpectError("Vehicle template does not contain Car component");
-    const Ref<Object> bicycles = MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/Bicycles" startWaypoints="#Lane0 #Lane1")");
+    const Ref<Object> bicycles =
+        MakeEndlessRoads(R"(vehicleSpawnOptions="traffic/Bicycles" startWaypoints="#Lane0 #Lane1")");
     const int waypoints = bicycles->ChildCount();
     RunFor(5);
     EXPECT_THAT(Scenes::FindAll<Car>(), IsEmpty());
@@ -191,13 +201,15 @@ TEST_F(CarTrafficTest, AFaultyNetworkSpawnsNothing) {
 
 TEST_F(CarTrafficTest, ParkingFillsOnceAndUpToItsMaximum) {
     std::string places;
-    for (int i = 0; i < 20; ++i) places += R"(<Object name="Thing"><ParkedCarLocation allowOppositeRotation="true"/></Object>)";
+    for (int i = 0; i < 20; ++i)
+        places += R"(<Object name="Thing"><ParkedCarLocation allowOppositeRotation="true"/></Object>)";
     for (const auto [fields, expected] : {std::pair{R"(spawnableVehicles="traffic/ParkedCars")", 8u},
                                           {R"(spawnableVehicles="traffic/ParkedCars" maxCarAmount="0")", 0u},
                                           {R"(spawnableVehicles="traffic/ParkedCars" nightModifier="0")", 0u},
                                           {"", 0u}}) {
         const Ref<Object> lot = Make(fmt::format(
-            R"(<Object name="Thing"><ParkedCarController windowMaterialOptions="WindowMaterialOptions" {}/>{}</Object>)", fields, places));
+            R"(<Object name="Thing"><ParkedCarController windowMaterialOptions="WindowMaterialOptions" {}/>{}</Object>)",
+            fields, places));
         const auto parked = [&] {
             size_t count = 0;
             for (const Ref<Object>& place : lot->Children()) count += place->ChildCount();
@@ -219,7 +231,9 @@ TEST_F(CarTrafficTest, ParkingFillsOnceAndUpToItsMaximum) {
 
 TEST_F(CarTrafficTest, ASignalGivesGreenToEachDirectionInTurn) {
     const Ref<Object> signal = Instantiate("traffic/Signal");
-    const auto isGreen = [&](const char* side) { return signal->FindChild(side)->Find<Light>()->color == Color{0, 1, 0, 1}; };
+    const auto isGreen = [&](const char* side) {
+        return signal->FindChild(side)->Find<Light>()->color == Color{0, 1, 0, 1};
+    };
     for (const bool northSouth : {true, false, true}) {
         RunFor(4.5);
         EXPECT_EQ(isGreen("South"), northSouth);
@@ -256,7 +270,8 @@ public:
 
 private:
     static bool IsOnTheRoad(Vec3 at) {
-        return std::abs(at.z - 12) < 2.3f || (std::abs(at.x) < 2.5f && at.z > 12 && at.z < 54) || std::abs(at.z - 53) < 2;
+        return std::abs(at.z - 12) < 2.3f || (std::abs(at.x) < 2.5f && at.z > 12 && at.z < 54) ||
+               std::abs(at.z - 53) < 2;
     }
 
     /// A car counts as two circles, one about each axle.

@@ -27,7 +27,8 @@ void RandomCritterSpawner::Play() {
 }
 
 Task<> RandomCritterSpawner::SpawnChosenOptions(SpawnOption chosenOption) {
-    const auto loaded = co_await GameManager::Instance->AssetLoadingManager->Load<Ref<Object>>(chosenOption.assetToSpawn);
+    const auto loaded =
+        co_await GameManager::Instance->AssetLoadingManager->Load<Ref<Object>>(chosenOption.assetToSpawn);
     if (!loaded.Success) {
         Log::Error("RandomCritterSpawner: Play: Error loading asset; {}", loaded.Error);
     } else if (!loaded.Asset->Find<CritterController>()) {
