@@ -1,0 +1,163 @@
+// Measures the running app at 540x960 and prints each figure beside its budget. Every measurement is a process of its
+// own, drawn off screen, on a manual clock: the waits that the app makes on purpose cost nothing, and all work counts.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "engine/device/Presenter.h"
+#include "engine/device/Window.h"
+#include "engine/render/gl/Gl.h"
+#include "speech/synthesis/SpeechSynthesisController.h"
+#include "support/app/ConversationTest.h"
+#include "support/app/LearnerVoice.h"
+
+namespace Velquor {
+namespace {
+
+/// After a release: the recording's tail, and the least time that a turn takes.
+constexpr double FIXED_REPLY_WAITS_MS = 200 + 1000;
+constexpr int FRAMES_DRAWN = 120;
+
+double Milliseconds(clockid_t clock = CLOCK_MONOTONIC) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+void Report(std::string_view what, double figure, std::string_view unit, double budget, bool isFloor = false) {
+    const bool holds = isFloor ? figure >= budget : figure <= budget;
+    fmt::print("{:<66}{:>8.1f} {:<4} budget {:>5.0f}  {}\n", what, figure, unit, budget, holds ? "ok" : "MISSED");
+}
+
+void Draw() {
+    Presenter::Present();
+    glFinish();
+}
+
+double MeasureBareWindow() {
+    const double start = Milliseconds();
+    Window window({.offscreen = true});
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Swap();
+    glFinish();
+    return Milliseconds() - start;
+}
+
+class LaunchedApp : public AppTest {
+public:
+    void Measure(double bareWindow) {
+        UseLocalServer();
+        const double start = Milliseconds();
+        Window::EnsureContext();
+        Launch();
+        RunFrames(1);
+        Draw();
+        Report("Launch to the first frame (twice a bare window)", Milliseconds() - start, "ms", 2 * bareWindow);
+        hand.Reach("FirstStartButtonsUI.buttonGetStarted");
+        Draw();
+        Report("Launch to a usable start screen, beyond the fixed waits", Milliseconds() - start, "ms", 500);
+    }
+
+private:
+    void TestBody() override {}
+};
+
+class TalkingApp : public ConversationTest {
+public:
+    void Measure() {
+        SetUp();
+        // A word that rises a tier, or advice from the coach, holds the reply back on purpose.
+        EditReply<SpeakInConversationResponseV2Dto>("/conversation/speak", [](auto& reply) { reply.FamiliarityUpdates.clear(); });
+        EnterConversation();
+        Draw();
+
+        TimeFrames();
+        double slowestReply = 0;
+        for (const char* answer : ANSWERS) slowestReply = std::max(slowestReply, TakeTurn(answer));
+        StopFlows();
+        std::ranges::sort(_frames);
+        Report("Release to the reply's first sample, beyond the fixed waits", slowestReply, "ms", 150);
+        Report("Main thread without drawing, 99th percentile", _frames[_frames.size() * 99 / 100], "ms", 2);
+        Report("Main thread without drawing, longest frame", _frames.back(), "ms", 50);
+
+        const double start = Milliseconds();
+        for (int frame = 0; frame < FRAMES_DRAWN; ++frame) {
+            RunFrames(1);
+            Draw();
+        }
+        Report("Drawing a conversation", FRAMES_DRAWN * 1e3 / (Milliseconds() - start), "fps", 30, true);
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        Report("Peak memory in a conversation", static_cast<double>(usage.ru_maxrss) / 1024, "MiB", 300);
+    }
+
+private:
+    void TestBody() override {}
+
+    /// The manual clock stands still while the server works.
+    double TakeTurn(const char* answer) {
+        hand.Hover("Talk");
+        hand.Press();
+        LearnerVoice::Say(*this, "es", answer);
+        const double released = Clock::RealTime();
+        hand.Release();
+        WaitFor(Conversation().CharacterController->GetSpeechSynthesisController()->OnSpeechPlaybackStarted);
+        const double delay = (Clock::RealTime() - released) * 1e3 - FIXED_REPLY_WAITS_MS;
+        WaitFor(Conversation().CharacterController->OnCharacterFinishSpeaking);
+        return delay;
+    }
+
+    Task<> TimeFrames() {
+        for (;;) {
+            const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+            co_await NextFrame();
+            _frames.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        }
+    }
+
+    std::vector<double> _frames;
+};
+
+/// The figure that a measurement gives in a fresh process, or none when it fails.
+std::optional<double> InOwnProcess(const std::function<double()>& measure) {
+    int ends[2];
+    if (pipe(ends) != 0) return std::nullopt;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    double figure = 0;
+    if (child == 0) {
+        const bool succeeded = Guarded([&] { figure = measure(); }) && write(ends[1], &figure, sizeof figure) > 0;
+        std::fflush(stdout);
+        _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    const bool hasFigure = read(ends[0], &figure, sizeof figure) == sizeof figure;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return hasFigure ? std::optional(figure) : std::nullopt;
+}
+
+template <class App, class... Args>
+bool Run(Args... args) {
+    const auto measure = [&] {
+        App app;
+        Log::SetPrintThreshold(LogType::Error);
+        app.Measure(args...);
+        FrameLoop::Shutdown();
+        return 0.0;
+    };
+    return InOwnProcess(measure).has_value();
+}
+
+}  // namespace
+}  // namespace Velquor
+
+int main() {
+    using namespace Velquor;
+    const std::optional<double> bareWindow = InOwnProcess(MeasureBareWindow);
+    return bareWindow && Run<LaunchedApp>(*bareWindow) && Run<TalkingApp>() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
