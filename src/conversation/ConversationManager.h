@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/assets/LazyTemplate.h"
 
 namespace Velquor {
 
@@ -12,11 +13,11 @@ public:
     /// The conversation is initialised by then, and its start is under way. Nothing is raised when it goes.
     static inline Event<Ref<ConversationController>> OnActiveConversationChanged;
 
-    Ref<Object> ConversationTemplate;
-    Ref<Object> SessionSummaryTemplate;
-    Ref<Object> ChooseMissionTemplate;
-    Ref<Object> ChooseCharacterTemplate;
-    Ref<Object> ChooseableCharacterTemplate;
+    LazyTemplate ConversationTemplate;
+    LazyTemplate SessionSummaryTemplate;
+    LazyTemplate ChooseMissionTemplate;
+    LazyTemplate ChooseCharacterTemplate;
+    LazyTemplate ChooseableCharacterTemplate;
 
     /// Empty before the first conversation and after each, so check it before every use.
     Ref<ConversationController> ActiveConversation;

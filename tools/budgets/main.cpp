@@ -70,7 +70,8 @@ public:
     void Measure() {
         SetUp();
         // A word that rises a tier, or advice from the coach, holds the reply back on purpose.
-        EditReply<SpeakInConversationResponseV2Dto>("/conversation/speak", [](auto& reply) { reply.FamiliarityUpdates.clear(); });
+        EditReply<SpeakInConversationResponseV2Dto>("/conversation/speak",
+                                                    [](auto& reply) { reply.FamiliarityUpdates.clear(); });
         EnterConversation();
         Draw();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/assets/LazyTemplate.h"
 
 namespace Velquor {
 
@@ -15,7 +16,7 @@ public:
                    TranslateHint, ReadAloudHint, MobileControlsTalk, LongResponseTimeHint, EarthInteractionHint);
 
     /// The guide robot with everything that both intro parts need.
-    Ref<Object> RobotIntroTemplate;
+    LazyTemplate RobotIntroTemplate;
 
     TutorialHintsManager();
     ~TutorialHintsManager() override;
