@@ -34,9 +34,10 @@ void ChatMessageUI::Disabled() {
 void ChatMessageUI::OnInitialize(const ChatCellContext& context) {
     const bool isFromCoach = _data->Type == ChatCellData::CellType::CoachInputFeedback;
     const auto& conversation = context.conversation;
-    metaInfoText->SetText(
-        _data->Speaker + (isFromCoach ? ", " : " — ") +
-        GetMessageTimestampText(_data->CreatedAt, conversation.TimeSystem, conversation.TimezoneOffset));
+    const std::string time =
+        GetMessageTimestampText(_data->CreatedAt, conversation.TimeSystem, conversation.TimezoneOffset);
+    // The name is isolated, or one in a right-to-left script would pull the digits of the time to its side.
+    metaInfoText->SetText(fmt::format("\u2068{}\u2069{}{}", _data->Speaker, isFromCoach ? ", " : " — ", time));
     messageButton->SetInteractable(!isFromCoach);
     ShowMessageText(context.calculateLayout);
     SetBottomInset(_data->IsExpanded ? ChatCellData::EXPANDED_EXTRA_HEIGHT : 0);
