@@ -50,6 +50,7 @@ void LayOutText(benchmark::State& state, std::string_view piece, size_t bytes) {
 }
 BENCHMARK_CAPTURE(LayOutText, Sentence, "Where is the station, please? ", 120)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutText, HugeText, "Where is the station, please? ", 100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutText, HugeArabicWord, "\u0633", 200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutText, HugeWord, "w", 100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,6 +69,7 @@ std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{.kind = Kind::Focus, .on = true};
         case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{.kind = Kind::Focus, .on = false};
         case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{.kind = Kind::Minimized, .on = true};
+        case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return WindowEvent{.kind = Kind::Minimized, .on = false};
         default: return std::nullopt;
     }

@@ -8,9 +8,12 @@ VQ_REGISTER(InputActions);
 
 namespace {
 
+constexpr int BEFORE_INPUT = -1;
 constexpr int AFTER_INPUT = 1;
 
 std::vector<Ref<InputAction>> allActions;
+/// At the start of the frame, since the key that ends typing belongs to the text field too.
+bool wasTyping = false;
 
 void PollActions() {
     std::erase(allActions, nullptr);
@@ -20,10 +23,11 @@ void PollActions() {
     }
 }
 
+const FrameHook NOTE_TYPING(FramePhase::Input, [] { wasTyping = Input::IsTextInputOn(); }, BEFORE_INPUT);
 const FrameHook POLL_ACTIONS(FramePhase::Input, PollActions, AFTER_INPUT);
 
 bool StartsAction(const std::string& key) {
-    return Input::WasPressed(key) && !(Input::IsTextInputOn() && Input::IsKeyboardKey(key));
+    return Input::WasPressed(key) && !(wasTyping && Input::IsKeyboardKey(key));
 }
 
 }  // namespace

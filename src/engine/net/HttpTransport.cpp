@@ -58,6 +58,9 @@ private:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // The usual way to name other authorities than the system's, which the library does not read by itself.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE"); authorities && *authorities)
+            Set(CURLOPT_CAINFO, authorities);
         Set(CURLOPT_FOLLOWLOCATION, _request.followRedirects ? 1L : 0L);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https:") ? "https" : "http,https");
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);

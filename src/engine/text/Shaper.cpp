@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/text/TextBoundaries.h"
+
 namespace Velquor {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr float SHAPING_UNITS_PER_EM = SHAPING_SIZE * PANGO_SCALE;
 constexpr float MAX_WRAP_EMS = 30000;
 constexpr int BOLD_WEIGHT = 700;
 constexpr int TAB_EMS = 2;
+constexpr int LONGEST_RUN = 256;
 constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
@@ -99,9 +102,32 @@ Owned<PangoFontDescription, pango_font_description_free> Describe(const std::str
     return description;
 }
 
+/// For each line that it breaks off, Pango shapes the whole rest of a run again. So a long text is cut into several
+/// runs, at a space where there is one, by an attribute that only repeats the default.
+void CutIntoRuns(PangoAttrList* attributes, std::u16string_view characters, const EncodedText& encoded) {
+    const auto byteOf = [&](int index) {
+        return std::ranges::lower_bound(encoded.indexOfByte, index) - encoded.indexOfByte.begin();
+    };
+    const auto endOfRun = [&](int start) {
+        const std::u16string_view rest = characters.substr(start);
+        const int length = TextBoundaries::StopAtOrBefore(rest, LONGEST_RUN);
+        const size_t space = rest.substr(0, length).rfind(u' ');
+        if (space != rest.npos) return start + static_cast<int>(space) + 1;
+        return length > 0 ? start + length : static_cast<int>(characters.size());
+    };
+    for (int start = 0; start + LONGEST_RUN < std::ssize(characters);) {
+        PangoAttribute* run = pango_attr_fallback_new(true);
+        run->start_index = byteOf(start);
+        start = endOfRun(start);
+        run->end_index = byteOf(start);
+        pango_attr_list_insert(attributes, run);
+    }
+}
+
 void SetAttributes(PangoLayout* layout, const StyledText& text, const EncodedText& encoded) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+    CutIntoRuns(attributes.get(), text.characters, encoded);
     const auto isBold = [&](size_t byte) {
         return byte < encoded.bytes.size() && text.StyleAt(encoded.indexOfByte[byte]).bold;
     };

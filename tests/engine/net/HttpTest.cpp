@@ -1,12 +1,14 @@
 #include "engine/net/Http.h"
 
 #include <httplib.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
 #include <latch>
 
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
 
 namespace Velquor {
 namespace {
@@ -85,7 +87,7 @@ TEST_F(HttpTest, TheBearerTokenFollowsARedirectOnlyWithinItsHost) {
     EXPECT_FALSE(stranger.Requests().at(0).Header("Authorization"));
 }
 
-TEST_F(HttpTest, RefusesASelfSignedCertificate) {
+TEST_F(HttpTest, TakesOnlyATrustedCertificateThatNamesTheHost) {
     const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -96,12 +98,25 @@ TEST_F(HttpTest, RefusesASelfSignedCertificate) {
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
-    httplib::SSLServer impostor(certificate.get(), key.get());
-    const int port = impostor.bind_to_any_port("127.0.0.1");
-    const std::jthread listener([&] { impostor.listen_after_bind(); });
-    const auto result = Await(Http::Send({.url = fmt::format("https://127.0.0.1:{}/", port)}));
-    impostor.stop();
-    EXPECT_THAT(result.error, HasSubstr("certificate"));
+    const TemporaryFolder folder;
+    const std::string trusted = folder / "trusted.pem";
+    BIO* file = BIO_new_file(trusted.c_str(), "w");
+    PEM_write_bio_X509(file, certificate.get());
+    BIO_free(file);
+
+    httplib::SSLServer secure(certificate.get(), key.get());
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { secure.listen_after_bind(); });
+    const auto ask = [&](std::string_view host) {
+        return Await(
+            Http::Send({.url = fmt::format("https://{}:{}/", host, port), .headers = {{"Connection", "close"}}}));
+    };
+    EXPECT_THAT(ask("127.0.0.1").error, HasSubstr("certificate"));
+
+    setenv("SSL_CERT_FILE", trusted.c_str(), true);
+    EXPECT_EQ(ask("127.0.0.1").status, 404);
+    EXPECT_THAT(ask("localhost").error, HasSubstr("certificate"));
+    secure.stop();
 }
 
 TEST_F(HttpTest, StreamsLengthChunksAndCompletionInOrderOnTheMainThread) {

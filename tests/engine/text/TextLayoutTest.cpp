@@ -147,6 +147,18 @@ TEST(TextLayout, SurvivesBadInput) {
     EXPECT_EQ(huge.Glyphs().size(), TextLayout::MAX_PLACED_CHARACTERS);
 }
 
+TEST(TextLayout, ALongTextKeepsItsJoinsAndClusters) {
+    const auto repeated = [](std::string_view piece, int count) {
+        std::string text;
+        for (int index = 0; index < count; ++index) text += piece;
+        return text;
+    };
+    // An Arabic letter has one shape for the start of a word, one for its end and one for all the rest.
+    const TextLayout word = Lay(repeated("\u0633", 1000));
+    EXPECT_EQ(std::ranges::count(word.Glyphs(), word.Glyphs().at(1).id, &TextLayout::Glyph::id), 998);
+    EXPECT_EQ(Lay("a" + repeated("\U0001F44D\U0001F3FD", 200)).Glyphs().size(), 201u);
+}
+
 TEST(StyledText, ReadsTagsAndKeepsEverythingElseAsText) {
     const StyledText text = StyledText::FromMarkup("<b>a<color=#FF0000>b</b></color><link=\"x\">cd</link><alpha=#AA>e");
     EXPECT_EQ(text.characters, u"abcde");

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
 #include "engine/device/Device.h"
+#include "engine/input/InputActions.h"
 #include "engine/text/TextCaret.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
@@ -50,6 +51,16 @@ TEST_F(InputFieldTest, TakesTextOnlyBetweenAClickAndASubmitOrAPressElsewhere) {
     field->Activate();
     field->Self()->DestroyNow();
     EXPECT_FALSE(Input::IsTextInputOn());
+}
+
+TEST_F(InputFieldTest, TheKeyThatEndsTypingStartsNoAction) {
+    int menusOpened = 0;
+    Listen(DataAsset::Load<InputActions>()->FindAction("Default", "Open Menu")->OnPerformed, [&] { ++menusOpened; });
+    hand.TapKey("Escape");
+    EXPECT_FALSE(field->HasFocus());
+    EXPECT_EQ(menusOpened, 0);
+    hand.TapKey("Escape");
+    EXPECT_EQ(menusOpened, 1);
 }
 
 TEST_F(InputFieldTest, KeysMoveAndEraseByWholeCharacters) {
