@@ -24,10 +24,10 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::string temporary = path.string() + ".XXXXXX";
     const File file(fdopen(mkstemp(temporary.data()), "wb"), std::fclose);
-    const bool replaced =
-        file && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
-        std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0 &&
-        std::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool replaced = file &&
+                          (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
+                          std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0 &&
+                          std::rename(temporary.c_str(), path.c_str()) == 0;
     if (replaced) return;
     const int error = errno;
     if (file) unlink(temporary.c_str());
