@@ -103,7 +103,7 @@ NetworkCall<std::vector<TextToSpeechResponse>> NetworkManager::TextToSpeechStrea
     const TextToSpeechDto& request, const Lifetime& listener,
     DownloadHandlerStreamedAudioJson::Callback onStreamedJsonReceived) {
     const Route route(this, "/text-to-speech/v2/stream/with-timestamps", "Error during text to speech in conversation.",
-                      {.retries = EndpointOptions::DEFAULT_STREAMING_RETRY_COUNT});
+                      {.retries = DEFAULT_STREAMING_RETRY_COUNT});
     const auto forward = [life = listener.Handle(),
                           callback = std::move(onStreamedJsonReceived)](const SpeechPacket& packet) {
         if (life.IsAlive()) callback(packet);

@@ -36,6 +36,10 @@ public:
     static inline Event<std::string, CancelReason> OnNetworkCallCancelled;
     static inline Event<std::string, RetryReason> OnNetworkCallRetry;
 
+    /// Retries of every endpoint, and of the streamed speech reply.
+    static constexpr int DEFAULT_RETRY_COUNT = EndpointOptions::DEFAULT_RETRY_COUNT;
+    static constexpr int DEFAULT_STREAMING_RETRY_COUNT = EndpointOptions::DEFAULT_STREAMING_RETRY_COUNT;
+
     std::string ApiUrl;
     /// These two are written by the authentication session, and are empty while nobody is signed in.
     std::string AuthToken;
