@@ -90,7 +90,7 @@ Task<bool> AudioManager::LoadBank(AssetReference reference, std::string descript
     if (loaded.Success) {
         SoundBanks::Load(loaded.Asset);
     } else {
-        Log::Error("AudioManager: failed to load {}: {}", description, loaded.Error);
+        Log::Error("AudioManager: failed to load {}", description);
         game->ErrorManager->ThrowNewError({}, "Failed to load audio", false);
     }
     co_return loaded.Success;

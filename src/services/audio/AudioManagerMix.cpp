@@ -104,10 +104,13 @@ bool AudioManager::HasSessionOverlay() const {
 
 void AudioManager::SetPlayerEnvironment(EnvironmentType environment) {
     if (!_isInitialized || environment == _currentEnvironment) return;
+    RequireReference(playerIndoors);
+    RequireReference(playerOutdoors);
     const bool isIndoor = environment == EnvironmentType::Indoor;
-    SetMixState(playerIndoors, isIndoor);
-    SetMixState(playerOutdoors, !isIndoor);
-    Log::Info("AudioManager: switching to {}", isIndoor ? "indoors" : "outdoors");
+    SetMixState(isIndoor ? playerOutdoors : playerIndoors, false);
+    if (SetMixState(isIndoor ? playerIndoors : playerOutdoors, true)) {
+        Log::Info("AudioManager: switching to {}", isIndoor ? "indoors" : "outdoors");
+    }
     _currentEnvironment = environment;
 }
 
