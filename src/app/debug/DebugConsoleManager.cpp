@@ -100,6 +100,8 @@ Task<> DebugConsoleManager::WarmUpKeyboard(bool withTouchScreenCall) {
     const Ref<Object> canvas = Instantiate(keyboardWarmupTemplate, Self());
     const Ref<InputField> field = canvas->FindInChildren<InputField>();
     co_await NextFrame();
+    // The console's own field has the focus again by now, and gets it back afterwards.
+    const Ref<InputField> typedInto = InputField::Focused();
     field->Activate();
     co_await NextFrame();
     field->Deactivate();
@@ -109,6 +111,7 @@ Task<> DebugConsoleManager::WarmUpKeyboard(bool withTouchScreenCall) {
         Input::SetTextInput(false);
     }
     canvas->Destroy();
+    if (typedInto) typedInto->Activate();
 }
 
 }  // namespace Velquor

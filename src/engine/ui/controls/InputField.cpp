@@ -66,6 +66,10 @@ void InputField::SetTextWithoutNotify(std::string value) {
     Show();
 }
 
+Ref<InputField> InputField::Focused() {
+    return focused;
+}
+
 bool InputField::HasFocus() const {
     return focused.Get() == this;
 }

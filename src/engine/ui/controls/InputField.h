@@ -34,6 +34,8 @@ public:
     Ref<TextField> GetTextField() const { return textField; }
     Ref<TextField> Placeholder() const { return placeholder; }
 
+    /// The field that has the focus, if any.
+    static Ref<InputField> Focused();
     bool HasFocus() const;
     /// Takes the focus, with the caret at the end, and asks the window for text input.
     void Activate();
