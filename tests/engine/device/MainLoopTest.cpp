@@ -5,6 +5,8 @@
 #include <csignal>
 
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -41,10 +43,15 @@ void Xdotool(std::vector<std::string> arguments) {
     EXPECT_EQ(Device::RunProcess(arguments).exitCode, 0);
 }
 
-void Click(std::string_view name, const char* button = "1") {
-    const glm::ivec2 point = UiSpace::ScreenRect(*Scenes::FindObject(name)).Center();
+/// Pixels from the bottom left, as the engine counts them.
+void MoveTo(glm::ivec2 point) {
     Xdotool({"mousemove", "--window", "%1", std::to_string(point.x),
-             std::to_string(Device::GetScreenSize().height - point.y), "click", button});
+             std::to_string(Device::GetScreenSize().height - point.y)});
+}
+
+void Click(std::string_view name, const char* button = "1") {
+    MoveTo(UiSpace::ScreenRect(*Scenes::FindObject(name)).Center());
+    Xdotool({"click", "--window", "%1", button});
 }
 
 Task<> Eventually(const char* what, std::function<bool()> condition) {
@@ -78,17 +85,56 @@ Task<> WorkTheControls(bool* finished) {
     FrameLoop::RequestQuit();
 }
 
-TEST(MainLoop, RunsInARealWindowWithMouseAndKeyboard) {
+/// The pointer of the window finds a word in the middle of every script, and the keyboard types.
+Task<> PointAtWordsAndType(bool* finished) {
+    co_await Frames(2);
+    Xdotool({"windowfocus", "windowsize", "450", "800"});
+    co_await Eventually("resized", [] { return Device::GetScreenSize() == ScreenSize{450, 800}; });
+    co_await Frames(2);
+
+    for (const Ref<TextField>& field : Scenes::FindObject("Scripts")->FindAllInChildren<TextField>()) {
+        const std::vector<WordInfo> words = field->Info().Words();
+        if (words.empty()) {
+            ADD_FAILURE() << "no words in " << field->Text();
+            continue;
+        }
+        const int middle = static_cast<int>(words.size() / 2);
+        const CharacterInfo first = field->Info().Characters()[words[middle].firstCharacterIndex];
+        const glm::ivec2 point = UiSpace::LocalToScreen(*field->Self(), (first.BottomLeft() + first.TopRight()) / 2.f);
+        MoveTo(point);
+        co_await Eventually("pointed", [&] { return glm::distance(Input::MousePosition(), Vec2(point)) < 1.5f; });
+        EXPECT_EQ(field->WordAt(Input::MousePosition()), middle) << field->Text();
+    }
+
+    const Ref<InputField> field = Scenes::Find<InputField>();
+    Click("Name");
+    co_await Eventually("focused", [&] { return field->HasFocus(); });
+    Device::RunProcess({"xdotool", "key", "A", "n", "n", "a"});
+    co_await Eventually("typed", [&] { return field->Text() == "Anna"; });
+
+    *finished = true;
+    FrameLoop::RequestQuit();
+}
+
+void RunInAWindow(const char* scene, Task<> (*play)(bool*)) {
     const VirtualDisplay display;
     setenv("SDL_VIDEODRIVER", "x11", true);
     AssetFiles::AddFolder(ManualEngine::TestsFolder() / "assets");
     bool finished = false;
     const int exitCode = RunMainLoop(TITLE, [&] {
-        Scenes::LoadNow("Controls");
-        WorkTheControls(&finished);
+        Scenes::LoadNow(scene);
+        play(&finished);
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(finished);
+}
+
+TEST(MainLoop, RunsInARealWindowWithMouseAndKeyboard) {
+    RunInAWindow("Controls", WorkTheControls);
+}
+
+TEST(MainLoop, APointerInARealWindowFindsWordsInEveryScript) {
+    RunInAWindow("TextSampler", PointAtWordsAndType);
 }
 
 TEST(MainLoop, FailsInOneLineWithoutADisplay) {

@@ -88,9 +88,12 @@ TEST_F(PicturesTest, ReleasingLeavesOthersTheirPictureAndOnlyANewerRecordDownloa
 
 TEST_F(PicturesTest, AStrangerShowsAsASilhouetteWithTheMarkOnTheFigure) {
     const Ref<Object> widget = Show("badges/CharacterPortrait");
+    // A cell that showed someone without a picture before.
+    widget->Find<CharacterProfileImage>()->Initialize({}, false);
     widget->Find<CharacterProfileImage>()->Initialize(Picture("/ana.png"), true);
     RunFor(0.5);
     CharacterProfileImage::ClearCache();
+    EXPECT_FALSE(widget->FindDeep("Missing")->IsActive());
     EXPECT_EQ(Shown(widget, "Picture"), 0);
     EXPECT_EQ(Shown(widget, "Preview"), 8);
     EXPECT_NEAR(widget->FindDeep("Question")->AnchoredX(), (6.5f / 8 - 0.5f) * widget->Width(), 0.01f);

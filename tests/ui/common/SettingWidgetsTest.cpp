@@ -5,6 +5,7 @@
 #include "ui/common/KitTest.h"
 #include "ui/common/selectors/ValueSelectorListUI.h"
 #include "ui/common/selectors/ValueSelectorUI.h"
+#include "ui/common/settings/SettingAudioUI.h"
 
 namespace Velquor {
 namespace {
@@ -75,6 +76,11 @@ TEST_F(SettingWidgetsTest, AnAudioRowKeepsItsVolumeWhileMutedAndFollowsTheSlider
     EXPECT_TRUE(audio.IsSettingMusicEnabled());
     EXPECT_NEAR(audio.GetSettingMusicVolume(), 0.5, 0.01);
     EXPECT_TRUE(audio.IsSettingSfxEnabled());
+
+    // A popup that opens again shows what another screen has changed meanwhile.
+    audio.SetSettingMusicEnabled(false);
+    row->Find<SettingAudioMusicUI>()->UpdateOffIndicator();
+    EXPECT_EQ(state(), std::tuple(false, true, 0.f));
 }
 
 TEST_F(SettingWidgetsTest, TheMusicAndSoundButtonsSwitchTheirSettings) {

@@ -90,6 +90,21 @@ void SettingAudioUI::HandleSliderValueChanged(float volume) {
     if (const bool isAudible = volume > 0; isAudible != IsOn()) SetOn(isAudible);
 }
 
+void SettingAudioUI::UpdateSliderValue() {
+    slider->SetValue(GetVolume());
+}
+
+bool SettingAudioUI::RunAction(std::string_view action, std::string_view value) {
+    if (action == "UpdateSliderValue") {
+        UpdateSliderValue();
+    } else if (action == "UpdateOffIndicator") {
+        UpdateOffIndicator();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void SettingAudioUI::UpdateOffIndicator() {
     offIndicator->SetActive(!IsOn());
     slider->SetValueWithoutNotify(IsOn() ? GetVolume() : 0);

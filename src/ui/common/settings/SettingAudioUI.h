@@ -14,6 +14,19 @@ public:
     /// The managers' operations for one kind of sound.
     struct Channel;
 
+    /// Read from and written to the audio manager, so a change made elsewhere shows after `UpdateOffIndicator`.
+    bool IsOn() const;
+    void SetOn(bool on);
+    float GetVolume() const;
+    void SetVolume(float volume);
+
+    /// Shows the switch and the slider as the audio manager has them. It reports nothing.
+    void UpdateOffIndicator();
+    /// Moves the slider to the stored volume, as a drag there would.
+    void UpdateSliderValue();
+
+    bool RunAction(std::string_view action, std::string_view value) override;
+
 protected:
     explicit SettingAudioUI(const Channel& channel) : _channel(channel) {}
 
@@ -22,13 +35,7 @@ private:
     void Created() override;
     void FirstFrame() override { UpdateOffIndicator(); }
 
-    bool IsOn() const;
-    void SetOn(bool on);
-    float GetVolume() const;
-    void SetVolume(float volume);
-
     void HandleSliderValueChanged(float volume);
-    void UpdateOffIndicator();
 
     Ref<Object> offIndicator;
     Ref<ButtonUI> button;
