@@ -8,6 +8,7 @@
 #include "conversation/stage/SpotController.h"
 #include "conversation/stage/ViewController.h"
 #include "records/feedback/SessionFeedback.h"
+#include "support/ScreenTarget.h"
 #include "support/app/ConversationTest.h"
 
 namespace Velquor {
@@ -69,9 +70,12 @@ TEST_F(SessionStateTest, PlaysFromTheChoiceToTheSummaryByVoice) {
     const auto weather = std::ranges::find(missions, "weather", &MissionGameDto::Key);
     ASSERT_NE(weather, missions.end());
     Session().HandleMissionSelected(*weather);
+    RunFor(0.05);
+    EXPECT_FALSE(ScreenTarget("Hud/Bookmarks").IsVisible()) << "The conversation shows before the view is covered";
     const double toActive = SecondsUntil(ConversationManager::OnActiveConversationChanged);
     EXPECT_TRUE(IsCovered());
-    EXPECT_NEAR(toActive + SecondsUntil(Conversation().OnConversationStarted), 1.5, 0.05);
+    EXPECT_TRUE(ScreenTarget("Hud/Bookmarks").IsVisible());
+    EXPECT_NEAR(0.05 + toActive + SecondsUntil(Conversation().OnConversationStarted), 1.5, 0.05);
     EXPECT_THAT(Scenes::FindAll<ChooseableCharacterController>(), IsEmpty());
     EXPECT_FLOAT_EQ(Game().CameraManager->GetFieldOfView(), 60);
     EXPECT_EQ(Sent<StartConversationV2Dto>("/conversation/start").at(0).SpotUuid, characters[0].Spot->GetUuid());
