@@ -101,11 +101,14 @@ protected:
         EXPECT_EQ(Peak(Signal(heard).subspan(line.decoded.size())), 0);
         ExpectWordsEvery(WORD_SECONDS);
     }
+    /// Both after the start event and in what the speakers played.
     void ExpectWordsEvery(double seconds) {
         ASSERT_EQ(words.size(), 4);
+        const std::vector<double> heardTimes = WordTimesInHeard();
         for (int index = 0; index < 4; ++index) {
             EXPECT_EQ(words[index].StartIndex, 2 * index);
             EXPECT_NEAR(wordTimes[index], index * seconds, 0.05);
+            EXPECT_NEAR(heardTimes[index], index * seconds, 0.05) << "word " << index;
         }
     }
 
@@ -124,6 +127,22 @@ TEST_F(BackendVoiceTest, AWholeLineIsHeardExactlyAndSoIsItsReplayFromTheCache) {
     }
     EXPECT_EQ(loopback.Requests(WHOLE_PATH).size(), 1);
     EXPECT_THAT(loopback.Requests(LISTEN_PATH).at(0).body, HasSubstr(R"("LanguageCode":"es")"));
+}
+
+TEST_F(BackendVoiceTest, ASlowWholeLineIsStretchedAtItsOwnPitchAndSoIsItsReplay) {
+    SetStreaming(false);
+    SpeechRequest slow = line.request;
+    slow.extraRateModifier = 0.85f;
+    for (int reading = 0; reading < 2; ++reading) {
+        Speak(slow);
+        EXPECT_THAT(events, Played());
+        EXPECT_NEAR(SoundingSeconds(Heard()), 3 / 0.85, 0.03);
+        EXPECT_NEAR(Pitch(Slice(Heard(), 0.1, 0.8)), 200, 1);
+        EXPECT_NEAR(Pitch(Slice(Heard(), 2.7, 3.5)), 320, 1);
+        EXPECT_NEAR(playback.LengthInSeconds, 4 / 0.85, 0.01);
+        ExpectWordsEvery(WORD_SECONDS / 0.85);
+    }
+    EXPECT_EQ(loopback.Requests(WHOLE_PATH).size(), 1);
 }
 
 TEST_F(BackendVoiceTest, AStreamPlaysAtFullSpeedAndItsReplayIsStretchedAtItsOwnPitch) {
@@ -155,7 +174,9 @@ TEST_F(BackendVoiceTest, LateChunksMakeOneCleanPauseAndLoseNothing) {
     Await(speaker->WhenFinished(id));
     EXPECT_THAT(events, ElementsAre("started", "synthesised", "buffering", "refilled", "finished"));
     EXPECT_NEAR(JitterBuffer::StartupBufferSeconds(), 0.445, 1e-4);
-    EXPECT_EQ(words.size(), 4);
+    ASSERT_EQ(words.size(), 4);
+    const std::vector<double> heardTimes = WordTimesInHeard();
+    for (int index = 0; index < 4; ++index) EXPECT_NEAR(heardTimes[index], index * WORD_SECONDS, 0.05) << index;
 
     std::vector<float> heard = Heard();
     const auto pause = std::ranges::search_n(heard, RATE, 0.0f).begin();
