@@ -9,6 +9,7 @@
 #include "speech/audio/JitterBuffer.h"
 #include "speech/audio/LipSyncAudioBridge.h"
 #include "speech/audio/OpusStreamDecoder.h"
+#include "speech/synthesis/ElevenLabsSpeechPlayback.h"
 #include "speech/synthesis/SpeakerTest.h"
 #include "support/OpusTools.h"
 
@@ -77,11 +78,11 @@ protected:
 
     static void SetStreaming(bool isOn) { Game().PreferencesManager->SetStreamNewVoices(isOn); }
 
-    /// The next stream stops after two packets, until `Release`.
-    void HoldStream() {
+    /// The next stream stops after that many packets, until `Release`.
+    void HoldStream(size_t packetsSent = 2) {
         LoopbackServer::Reply held = Streamed(line.packets);
-        held.beforeChunk = [isReleased = _isReleased](size_t index) {
-            if (index == 2) isReleased->wait(false);
+        held.beforeChunk = [isReleased = _isReleased, packetsSent](size_t index) {
+            if (index == packetsSent) isReleased->wait(false);
             return true;
         };
         loopback.OnEach(STREAM_PATH, {held, Streamed(line.packets)});
@@ -195,6 +196,20 @@ TEST_F(BackendVoiceTest, AStalledStreamEndsByItself) {
     HoldStream();
     Speak(line.request);
     EXPECT_THAT(events, ElementsAre("started", "synthesised", "buffering", "refilled", "finished"));
+
+    Release();
+    Speak(line.request);
+    ExpectTheWholeLine();
+}
+
+TEST_F(BackendVoiceTest, AStreamThatNeverBeginsEndsByItself) {
+    ExpectError("The stream has stalled");
+    ExpectError("Synthesize result is null");
+    HoldStream(0);
+    const double startTime = Clock::RealTime();
+    Speak(line.request);
+    EXPECT_THAT(events, Failed());
+    EXPECT_NEAR(Clock::RealTime() - startTime, ElevenLabsSpeechPlayback::STALL_TIMEOUT_SECONDS, 0.5);
 
     Release();
     Speak(line.request);
