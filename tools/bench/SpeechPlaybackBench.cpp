@@ -47,7 +47,8 @@ void DecodeStretchAndMixOneSecondOfSpeech(benchmark::State& state) {
 }
 BENCHMARK(DecodeStretchAndMixOneSecondOfSpeech)->Unit(benchmark::kMillisecond);
 
-/// The counter is the number of frames from the packet that fills the start-up buffer to the first sound.
+/// The counter is the largest number of frames, over all lines, from the packet that fills the start-up buffer to the
+/// first sound.
 void StartAStreamedLine(benchmark::State& state) {
     LoopbackServer server;
     const TextToSpeechResponse packet{Base64::Encode(EncodedVoice(1)), AudioCodec::Opus, SAMPLE_RATE};
@@ -69,16 +70,18 @@ void StartAStreamedLine(benchmark::State& state) {
         if (entry.message.find("First packet") != std::string::npos) packetFrame = Clock::Frame();
     });
     AudioRecorder recorder;
+    int64_t mostFrames = 0;
     for (int line = 0; auto _ : state) {
         recorder.Clear();
         speaker->QueueSpeech({.text = std::to_string(++line)});
         if (!engine.RunUntil([&] { return Tones::Peak(recorder.Samples()) > 0; })) state.SkipWithError("No sound");
-        state.counters["framesToSound"] = static_cast<double>(Clock::Frame() - packetFrame);
+        mostFrames = std::max(mostFrames, Clock::Frame() - packetFrame);
 
         state.PauseTiming();
         engine.RunUntil([&] { return !speaker->IsSpeaking(); });
         state.ResumeTiming();
     }
+    state.counters["framesToSound"] = static_cast<double>(mostFrames);
     Log::SetSink({});
 }
 BENCHMARK(StartAStreamedLine)->Iterations(20)->Unit(benchmark::kMillisecond);

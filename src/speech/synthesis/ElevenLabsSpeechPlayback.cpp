@@ -44,6 +44,7 @@ Task<std::optional<SynthesizedSpeech>> ElevenLabsSpeechPlayback::FetchStreamed()
 }
 
 Task<> ElevenLabsSpeechPlayback::ReceiveStream() {
+    _lastPacketTime = Clock::RealTime();
     const Task<bool> call = Settled(VoiceRequester::RequestSpeechStreamed(
         _request, this, [this](const SpeechPacket& packet) { return HandleAudioReceived(packet); }));
     co_await Until([this, call] { return call.IsDone() || HasStalled(); });
@@ -90,7 +91,7 @@ void ElevenLabsSpeechPlayback::BeginStream(const SpeechPacket& packet) {
 }
 
 bool ElevenLabsSpeechPlayback::HasStalled() const {
-    return _nextPacketNumber > 0 && Clock::RealTime() - _lastPacketTime > STALL_TIMEOUT_SECONDS;
+    return Clock::RealTime() - _lastPacketTime > STALL_TIMEOUT_SECONDS;
 }
 
 void ElevenLabsSpeechPlayback::MarkStreamingComplete() {

@@ -12,7 +12,8 @@ namespace Velquor {
 class ElevenLabsSpeechPlayback : public Owner {
 public:
     static constexpr int POST_SILENCE_DURATION_SECONDS = 1;
-    /// A stream that has begun and then sends nothing for this long is played as far as it came.
+    /// A stream that sends nothing for this long, from its request or its latest packet on, is played as far as it
+    /// came.
     static constexpr double STALL_TIMEOUT_SECONDS = 10;
 
     explicit ElevenLabsSpeechPlayback(SpeechRequest request) : _request(std::move(request)) {}
@@ -40,6 +41,7 @@ private:
     std::optional<ElevenLabsWordBoundaryAnalyzer> _wordBoundaryAnalyzer;
     float _expectedDurationSeconds = 0;
     int _nextPacketNumber = 0;
+    /// Or of the request, until the first packet.
     double _lastPacketTime = 0;
     bool _streamingFinished = false;
 };

@@ -1,6 +1,7 @@
 #include "app/managers/InfoManager.h"
 #include "backend/NetworkManager.h"
 #include "engine/audio/capture/Microphone.h"
+#include "engine/audio/events/SoundBanks.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Pcm.h"
 #include "speech/recognition/SpeechDetectionController.h"
@@ -101,9 +102,17 @@ TEST_F(ConversationListenerTest, AShortCancelledOrInterruptedPressUploadsNothing
     SpeechInputCancelUI::OnCancel.Raise();
     EXPECT_THAT(Outcome(), cancelled);
 
-    Press(2);
+    const auto isPlayerSpeaking = [] {
+        return std::ranges::count(SoundBanks::RunningEvents(), "snapshot:/PlayerSpeaking") > 0;
+    };
+    SpeechInputUI::OnPushToTalkChange.Raise(PushToTalkChange::Start);
+    RunFor(2);
+    EXPECT_TRUE(isPlayerSpeaking());
     FrameLoop::SetPaused(true);
     EXPECT_THAT(Outcome(), cancelled);
+    FrameLoop::SetPaused(false);
+    RunFor(1);
+    EXPECT_FALSE(isPlayerSpeaking()) << "the music stays ducked";
     EXPECT_TRUE(backend.Requests(UPLOAD).empty());
     EXPECT_TRUE(shownErrors.empty());
 }

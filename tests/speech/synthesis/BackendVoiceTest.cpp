@@ -9,6 +9,7 @@
 #include "speech/audio/JitterBuffer.h"
 #include "speech/audio/LipSyncAudioBridge.h"
 #include "speech/audio/OpusStreamDecoder.h"
+#include "speech/synthesis/ElevenLabsSpeechPlayback.h"
 #include "speech/synthesis/SpeakerTest.h"
 #include "support/OpusTools.h"
 
@@ -77,11 +78,11 @@ protected:
 
     static void SetStreaming(bool isOn) { Game().PreferencesManager->SetStreamNewVoices(isOn); }
 
-    /// The next stream stops after two packets, until `Release`.
-    void HoldStream() {
+    /// The next stream stops after that many packets, until `Release`.
+    void HoldStream(size_t packetsSent = 2) {
         LoopbackServer::Reply held = Streamed(line.packets);
-        held.beforeChunk = [isReleased = _isReleased](size_t index) {
-            if (index == 2) isReleased->wait(false);
+        held.beforeChunk = [isReleased = _isReleased, packetsSent](size_t index) {
+            if (index == packetsSent) isReleased->wait(false);
             return true;
         };
         loopback.OnEach(STREAM_PATH, {held, Streamed(line.packets)});
@@ -101,11 +102,14 @@ protected:
         EXPECT_EQ(Peak(Signal(heard).subspan(line.decoded.size())), 0);
         ExpectWordsEvery(WORD_SECONDS);
     }
+    /// Both after the start event and in what the speakers played.
     void ExpectWordsEvery(double seconds) {
         ASSERT_EQ(words.size(), 4);
+        const std::vector<double> heardTimes = WordTimesInHeard();
         for (int index = 0; index < 4; ++index) {
             EXPECT_EQ(words[index].StartIndex, 2 * index);
             EXPECT_NEAR(wordTimes[index], index * seconds, 0.05);
+            EXPECT_NEAR(heardTimes[index], index * seconds, 0.05) << "word " << index;
         }
     }
 
@@ -124,6 +128,22 @@ TEST_F(BackendVoiceTest, AWholeLineIsHeardExactlyAndSoIsItsReplayFromTheCache) {
     }
     EXPECT_EQ(loopback.Requests(WHOLE_PATH).size(), 1);
     EXPECT_THAT(loopback.Requests(LISTEN_PATH).at(0).body, HasSubstr(R"("LanguageCode":"es")"));
+}
+
+TEST_F(BackendVoiceTest, ASlowWholeLineIsStretchedAtItsOwnPitchAndSoIsItsReplay) {
+    SetStreaming(false);
+    SpeechRequest slow = line.request;
+    slow.extraRateModifier = 0.85f;
+    for (int reading = 0; reading < 2; ++reading) {
+        Speak(slow);
+        EXPECT_THAT(events, Played());
+        EXPECT_NEAR(SoundingSeconds(Heard()), 3 / 0.85, 0.03);
+        EXPECT_NEAR(Pitch(Slice(Heard(), 0.1, 0.8)), 200, 1);
+        EXPECT_NEAR(Pitch(Slice(Heard(), 2.7, 3.5)), 320, 1);
+        EXPECT_NEAR(playback.LengthInSeconds, 4 / 0.85, 0.01);
+        ExpectWordsEvery(WORD_SECONDS / 0.85);
+    }
+    EXPECT_EQ(loopback.Requests(WHOLE_PATH).size(), 1);
 }
 
 TEST_F(BackendVoiceTest, AStreamPlaysAtFullSpeedAndItsReplayIsStretchedAtItsOwnPitch) {
@@ -155,7 +175,9 @@ TEST_F(BackendVoiceTest, LateChunksMakeOneCleanPauseAndLoseNothing) {
     Await(speaker->WhenFinished(id));
     EXPECT_THAT(events, ElementsAre("started", "synthesised", "buffering", "refilled", "finished"));
     EXPECT_NEAR(JitterBuffer::StartupBufferSeconds(), 0.445, 1e-4);
-    EXPECT_EQ(words.size(), 4);
+    ASSERT_EQ(words.size(), 4);
+    const std::vector<double> heardTimes = WordTimesInHeard();
+    for (int index = 0; index < 4; ++index) EXPECT_NEAR(heardTimes[index], index * WORD_SECONDS, 0.05) << index;
 
     std::vector<float> heard = Heard();
     const auto pause = std::ranges::search_n(heard, RATE, 0.0f).begin();
@@ -174,6 +196,20 @@ TEST_F(BackendVoiceTest, AStalledStreamEndsByItself) {
     HoldStream();
     Speak(line.request);
     EXPECT_THAT(events, ElementsAre("started", "synthesised", "buffering", "refilled", "finished"));
+
+    Release();
+    Speak(line.request);
+    ExpectTheWholeLine();
+}
+
+TEST_F(BackendVoiceTest, AStreamThatNeverBeginsEndsByItself) {
+    ExpectError("The stream has stalled");
+    ExpectError("Synthesize result is null");
+    HoldStream(0);
+    const double startTime = Clock::RealTime();
+    Speak(line.request);
+    EXPECT_THAT(events, Failed());
+    EXPECT_NEAR(Clock::RealTime() - startTime, ElevenLabsSpeechPlayback::STALL_TIMEOUT_SECONDS, 0.5);
 
     Release();
     Speak(line.request);

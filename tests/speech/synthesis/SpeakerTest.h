@@ -36,6 +36,7 @@ protected:
         Listen(speaker->OnSpeechSpeakWord, [this](const WordSpeakInfo& word) {
             words.push_back(word);
             wordTimes.push_back(Clock::UnscaledTime() - startTime);
+            wordFrames.push_back(recorder.Samples().size() / 2);
         });
     }
 
@@ -44,6 +45,7 @@ protected:
         events.clear();
         words.clear();
         wordTimes.clear();
+        wordFrames.clear();
         recorder.Clear();
         Await(speaker->WhenFinished(speaker->QueueSpeech(std::move(request))));
         RunFrames(2);
@@ -58,6 +60,32 @@ protected:
         std::vector<float> samples = recorder.Mono();
         samples.erase(samples.begin(), std::ranges::find_if(samples, [](float sample) { return sample != 0; }));
         return samples;
+    }
+
+    /// When each word event came, in seconds of what had been heard by then, without the silence before the sound
+    /// and without silences of at least `pauseSeconds` within it.
+    std::vector<double> WordTimesInHeard(double pauseSeconds = 1) const {
+        const std::vector<float> output = recorder.Mono();
+        const auto pause = static_cast<size_t>(pauseSeconds * AudioFormat::SAMPLE_RATE);
+        std::vector<double> times;
+        for (const size_t frame : wordFrames) {
+            size_t heard = 0;
+            size_t silence = 0;
+            bool hasBegun = false;
+            for (size_t index = 0; index < std::min(frame, output.size()); ++index) {
+                if (output[index] == 0) {
+                    silence += hasBegun;
+                    continue;
+                }
+                if (silence < pause) heard += silence;
+                silence = 0;
+                hasBegun = true;
+                ++heard;
+            }
+            if (silence < pause) heard += silence;
+            times.push_back(static_cast<double>(heard) / AudioFormat::SAMPLE_RATE);
+        }
+        return times;
     }
 
     static std::string PcmBase64(Tones::Signal samples) {
@@ -81,6 +109,8 @@ protected:
     std::vector<WordSpeakInfo> words;
     /// In seconds since the sound started.
     std::vector<double> wordTimes;
+    /// How many frames the speakers had played by each word.
+    std::vector<size_t> wordFrames;
 
 private:
     template <class... Args>
