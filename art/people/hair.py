@@ -37,12 +37,14 @@ def cap(head, side=0.012, top=0.018, hairline=HAIRLINE, start=90, grooves=0.003)
     ends = _all_round(np.array(hairline))
     streaks = _streaks(len(azimuths))
     rows = []
-    for share in (0, 0.15, 0.3, 0.46, 0.62, 0.79, 0.95):
+    # Rows close enough that the outline of the head stays round.
+    for share in (0, 0.08, 0.15, 0.22, 0.3, 0.38, 0.46, 0.54, 0.62, 0.7, 0.79, 0.87, 0.95):
         elevations = mix(np.maximum(start, ends + 4), ends, share)
         thickness = mix(side, top, smoothstep(10, 60, elevations)) * (0.75 if share > 0.9 else 1)
         rows.append(head.scalp(azimuths, elevations, thickness - grooves * streaks * min(share * 3, 1)))
     mesh = loft([*rows, head.scalp(azimuths, ends, -0.002)], inside=(0, 0, 0))
-    return mesh.tint(0.72, np.tile(streaks, 8) * smoothstep(0.18, 0.12, mesh.positions[:, 1]) * grooves / 0.003)
+    shades = np.tile(streaks, len(rows) + 1)
+    return mesh.tint(0.72, shades * smoothstep(0.18, 0.12, mesh.positions[:, 1]) * grooves / 0.003)
 
 
 def _hanging(head, azimuths, elevations, lifts):
@@ -79,9 +81,13 @@ def curtain(head, side_end, back_end, opening=60, top=58, lift=0.03):
     rows = []
     for elevations, share in (
         (top, 0.42),
+        (top * 0.8, 0.58),
         (top * 0.6, 0.72),
+        (top * 0.4, 0.87),
         (top * 0.2, 1),
+        (ends * 0.15, 1.08),
         (ends * 0.35, 1.12),
+        (ends * 0.55, 1.07),
         (ends * 0.75, 1),
         (ends * 0.94, 0.5),
         (ends, -0.1),
@@ -92,7 +98,7 @@ def curtain(head, side_end, back_end, opening=60, top=58, lift=0.03):
         rows.append(np.vstack([outer, inner[::-3]]))
     seam = np.column_stack([np.interp(azimuths, azimuths[::3], axis) for axis in inner[::3].T])
     mesh = loft([*rows, np.vstack([seam, inner[::-3]])], inside=(0, -0.03, 0))
-    shades = np.tile(np.concatenate([streaks, np.full(7, 1.6)]), 8)
+    shades = np.tile(np.concatenate([streaks, np.full(7, 1.6)]), len(rows) + 1)
     # The inner side is seen only past the neck, where its folds would catch highlights.
     mesh.normals[shades > 1] = Z
     return mesh.tint(0.68, shades)

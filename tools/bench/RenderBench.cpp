@@ -56,14 +56,16 @@ private:
     }
 
     static void BringToLife(Ref<Object> person) {
-        const auto player = person->Add<ClipPlayer>();
+        // The scene's own person already idles and blinks.
+        Ref<ClipPlayer> player = person->Find<ClipPlayer>();
+        if (!player) player = person->Add<ClipPlayer>();
         for (int index = 0; index < std::ssize(CLIPS); ++index) {
             ClipLayer& layer = player->Layer(index);
             layer.SetWeight(index == 0 ? 1 : 0.7f);
             layer.Play(AnimationClip::LoadAsset(CLIPS[index]))->SetNormalizedTime(Random::Value());
         }
         person->Add<LipSync>()->SetAmplitudeSource(*person, [] { return 0.3f + 0.3f * std::sin(Clock::Time() * 8); });
-        person->Add<Blinker>();
+        if (!person->Find<Blinker>()) person->Add<Blinker>();
         person->Add<EyeGaze>()->target = Camera::Main()->Self();
     }
 
