@@ -49,6 +49,32 @@ TEST(Wire, MissingMembersKeepTheirStartValuesAndNewEnumeratorsTheirNumbers) {
     EXPECT_EQ(Read<ProfileLanguageDifficultyUnlockedDto>(R"({"UnlockType":9})").UnlockType, DifficultyUnlockType{9});
 }
 
+TEST(Wire, ReadsTheShapesThatRepliesTakeAndWritesThemBack) {
+    // Each body is read and written again; the written member must say what was understood.
+    const std::pair<const char*, const char*> levels[] = {
+        {R"({"DescriptionLocalized":""})", R"("DescriptionLocalized":"")"},
+        {R"({"DescriptionLocalized":null})", R"("DescriptionLocalized":null)"},
+        {R"({})", R"("DescriptionLocalized":null)"},
+        {R"({"Name":null})", R"("Name":"")"},
+        {R"({"RecentPlayers":null})", R"("RecentPlayers":[])"},
+        {R"({"recentplayers":[{}]})", R"("RecentPlayers":[{"Picture":null}])"},
+        {R"({"devstatus":"DEV"})", R"("DevStatus":2)"},
+        {R"({"DevStatus":"1"})", R"("DevStatus":1)"},
+        {R"({"DevStatus":7})", R"("DevStatus":7)"},
+        {R"({"DevStatus":null})", R"("DevStatus":null)"},
+        {R"({"IsUnlocked":null,"Price":0})", R"("IsUnlocked":null,"CanAffordUnlock":null,)"},
+        {R"({"Price":0})", R"("Price":0,)"},
+        {R"({"Id":1,"Id":2})", R"({"Id":2,)"},
+    };
+    for (const auto& [body, written] : levels)
+        EXPECT_THAT(ToJson(Read<LevelGameDto>(body)), HasSubstr(written)) << body;
+
+    EXPECT_THAT(ToJson(Read<DifficultySettingsOptionDto>(R"({"ScoreModifier":0.1})")), HasSubstr(":0.1}"));
+    EXPECT_THAT(ToJson(Read<StreakInfoDto>(R"({"StreakStartedDate":"2024-03-01T10:30:00+02:00"})")),
+                HasSubstr(R"("StreakStartedDate":"2024-03-01T10:30:00")"));
+    EXPECT_THAT(ToJson(Read<StreakInfoDto>(R"({"StreakStartedDate":null})")), HasSubstr(R"("StreakStartedDate":null)"));
+}
+
 TEST(Wire, MapsKeepTheReceivedOrder) {
     const char* body = R"({"Total":3,"TierCounts":{"Mastered":1,"Seen":2}})";
     const auto stats = Read<BookmarkStatsInfo>(body);
@@ -89,6 +115,15 @@ TEST(Wire, AMisfitFailsTheWholeReadAndNamesItsPlace) {
         {R"({"SelectedCity":{"DevStatus":"secret"}})", "expected an enumerator at $.SelectedCity.DevStatus"},
         {R"({"StreakInfo":{"StreakStartedDate":"soon"}})", "expected a date at $.StreakInfo.StreakStartedDate"},
         {R"({"CoinInfo":{"CoinsAmount":1})", "malformed JSON at byte 30"},
+        {R"({"HasUnreviewedCityLeagueParticipation":1})",
+         "expected true or false at $.HasUnreviewedCityLeagueParticipation"},
+        {R"({"CityLeaguePosition":"3"})", "expected a 32-bit integer at $.CityLeaguePosition"},
+        {R"({"CityLeaguePosition":2.5})", "expected a 32-bit integer at $.CityLeaguePosition"},
+        {R"({"LevelsGame":"none"})", "expected an array at $.LevelsGame"},
+        {R"({"SelectedCity":[]})", "expected an object at $.SelectedCity"},
+        {R"({"DifficultyLevelResponse":{"DifficultySettings":{"SpeakingSpeedScoreModifiers":{"Warp":1}}}})",
+         "expected enumerators as names at $.DifficultyLevelResponse.DifficultySettings.SpeakingSpeedScoreModifiers"},
+        {"{\"SelectedCity\":{\"Name\":\"\xff\"}}", "malformed JSON at byte 26"},
         {"null", "the body is empty or null"},
         {" ", "the body is empty or null"},
     };
@@ -97,6 +132,19 @@ TEST(Wire, AMisfitFailsTheWholeReadAndNamesItsPlace) {
         EXPECT_FALSE(FromJson<GameMenuCityHomeOverviewResponseDto>(body, &error)) << body;
         EXPECT_EQ(error, expected);
     }
+}
+
+TEST(Wire, RefusesDeepNestingWithoutRunningOutOfStack) {
+    std::string error;
+    EXPECT_FALSE(FromJson<GameMenuCityHomeOverviewResponseDto>(std::string(100'000, '['), &error));
+    EXPECT_EQ(error, "JSON nested too deeply");
+    EXPECT_FALSE(FromJson<SessionTranscriptDto>(
+        [] {
+            std::string body;
+            for (int i = 0; i < 100'000; ++i) body += R"({"Level":)";
+            return body;
+        }(),
+        &error));
 }
 
 TEST(Wire, ReadsBareFlagsAndBodilessReplies) {
