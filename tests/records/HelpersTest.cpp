@@ -69,7 +69,7 @@ TEST(TextToSpeech, MergesTheBytesAndTimingsOfAStream) {
     EXPECT_EQ(std::pair(merged->codec, merged->sample_rate), std::pair(AudioCodec::Opus, 24000));
     EXPECT_THAT(merged->alignment.value().characters, ElementsAre("a", "b"));
     EXPECT_THAT(merged->alignment->character_end_times_seconds, ElementsAre(0.1f, 0.3f));
-    EXPECT_TRUE(merged->normalized_alignment.value().characters.empty());
+    EXPECT_FALSE(merged->normalized_alignment);
 
     EXPECT_FALSE(TextToSpeechResponse::Merge({}));
     EXPECT_FALSE(TextToSpeechResponse::Merge({{"not Base64!"}}));

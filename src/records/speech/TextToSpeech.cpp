@@ -10,11 +10,13 @@ void Append(std::vector<T>& whole, const std::vector<T>& part) {
     whole.insert(whole.end(), part.begin(), part.end());
 }
 
-void Append(TimestampedTranscript& whole, const std::optional<TimestampedTranscript>& part) {
+/// A timing that no packet carries stays absent, so that the player can fall back on the other one.
+void Append(std::optional<TimestampedTranscript>& whole, const std::optional<TimestampedTranscript>& part) {
     if (!part) return;
-    Append(whole.characters, part->characters);
-    Append(whole.character_start_times_seconds, part->character_start_times_seconds);
-    Append(whole.character_end_times_seconds, part->character_end_times_seconds);
+    if (!whole) whole.emplace();
+    Append(whole->characters, part->characters);
+    Append(whole->character_start_times_seconds, part->character_start_times_seconds);
+    Append(whole->character_end_times_seconds, part->character_end_times_seconds);
 }
 
 }  // namespace
@@ -23,8 +25,8 @@ std::optional<TextToSpeechResponse> TextToSpeechResponse::Merge(const std::vecto
     if (packets.empty()) return std::nullopt;
 
     std::vector<uint8_t> audio;
-    TimestampedTranscript timing;
-    TimestampedTranscript normalizedTiming;
+    std::optional<TimestampedTranscript> timing;
+    std::optional<TimestampedTranscript> normalizedTiming;
     for (const TextToSpeechResponse& packet : packets) {
         const auto bytes = Velquor::Base64::Decode(packet.audio_base64);
         if (!bytes) return std::nullopt;

@@ -45,8 +45,8 @@ struct TextToSpeechResponse {
     /// The timing of the text as it was really spoken; preferred to `alignment`.
     std::optional<TimestampedTranscript> normalized_alignment;
 
-    /// Joins the audio and the timings of a stream's packets; codec and rate are the first packet's. None when there is
-    /// no packet or some audio is not Base64.
+    /// Joins the audio and the timings of a stream's packets; codec and rate are the first packet's, and a timing that
+    /// no packet carries stays none. None when there is no packet or some audio is not Base64.
     static std::optional<TextToSpeechResponse> Merge(const std::vector<TextToSpeechResponse>& packets);
 
     VQ_MEMBERS(audio_base64, codec, sample_rate, alignment, normalized_alignment);
