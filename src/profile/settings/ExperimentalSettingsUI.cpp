@@ -1,0 +1,59 @@
+#include "profile/settings/ExperimentalSettingsUI.h"
+
+#include "app/GameManager.h"
+#include "app/managers/ProfileManager.h"
+#include "backend/NetworkManager.h"
+
+namespace Velquor {
+
+VQ_REGISTER(SettingsExperimentalUI);
+VQ_REGISTER(SettingsUseAdvancedAIUI);
+VQ_REGISTER(SettingsUseAdvancedVoiceUI);
+VQ_REGISTER(SettingsUseComedyModeUI);
+
+void SettingsExperimentalUI::Created() {
+    Listen(ProfileManager::OnProfileLoaded, [this](const std::optional<ProfileInfoDto>& profile) {
+        if (profile) HandleProfileLoaded(*profile);
+    });
+}
+
+void SettingsExperimentalUI::HandleProfileLoaded(const ProfileInfoDto& profile) {
+    Log::Info("SettingsExperimentalUI.HandleProfileLoaded: {}", profile.HasExperimentalAccess);
+    Self()->SetActive(profile.HasExperimentalAccess);
+    OnToggled.Raise(profile.HasExperimentalAccess);
+}
+
+void ExperimentalSwitchUI::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, valueSelectorUI);
+}
+
+void ExperimentalSwitchUI::Created() {
+    Listen(ProfileManager::OnProfileLoaded, [this](const std::optional<ProfileInfoDto>& profile) {
+        if (profile) HandleProfileLoaded(*profile);
+    });
+    Listen(valueSelectorUI->OnItemSelected, &ExperimentalSwitchUI::HandleItemSelected);
+}
+
+void ExperimentalSwitchUI::HandleProfileLoaded(const ProfileInfoDto& profile) {
+    valueSelectorUI->SetSelectedOption(profile.*_flag);
+}
+
+void ExperimentalSwitchUI::HandleItemSelected(const ValueSelectorUI<bool>::SelectionOption& option) {
+    UpdateGameMenuProfileDto update;
+    update.*_updateFlag = option.value;
+    UpdateProfile(std::move(update));
+    RaiseToggled(option.value);
+}
+
+Task<> ExperimentalSwitchUI::UpdateProfile(UpdateGameMenuProfileDto update) {
+    const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
+    auto& loaded = GameManager::Instance->ProfileManager->Profile;
+    if (response.IsSuccess() && loaded) (*loaded).*_flag = response.Body.Profile.*_replyFlag;
+}
+
+Task<> SettingsUseComedyModeUI::UpdateProfile(UpdateGameMenuProfileDto update) {
+    GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
+    co_return;
+}
+
+}  // namespace Velquor
