@@ -89,9 +89,8 @@ void AdminMessageReceivedUI::Hide() {
 
 void AdminMessageReceivedUI::SetModalHeight(float targetHeight, bool animate) {
     _animateHeightSequence.Kill();
-    _animateHeightSequence =
-        Animate(contentWrapper, Prop::Height, targetHeight, animate ? HEIGHT_ANIMATION_SECONDS : 0)
-            .SetEase(Ease::OutCubic);
+    _animateHeightSequence = Animate(contentWrapper, Prop::Height, targetHeight, animate ? HEIGHT_ANIMATION_SECONDS : 0)
+                                 .SetEase(Ease::OutCubic);
 }
 
 bool AdminMessageReceivedUI::ShouldShowEnableNotificationsButton() const {
@@ -147,9 +146,9 @@ Task<bool> AdminMessageReceivedUI::SetupContentForMessage(AdminMessageGameDto me
         height += blockHeight;
     }
 
-    adminMessageLabel->SetText(co_await Localizor::GetText(
-        "Feedback", hasFeedback ? "admin_message.reply_from" : "admin_message.message_from",
-        {{"adminName", message.AdminUserName}}));
+    adminMessageLabel->SetText(
+        co_await Localizor::GetText("Feedback", hasFeedback ? "admin_message.reply_from" : "admin_message.message_from",
+                                    {{"adminName", message.AdminUserName}}));
     adminMessageLabelLocalizationFixer->Fix();
     adminMessageProfileImage->Initialize(message.AdminProfilePicture);
 

@@ -51,12 +51,11 @@ void AppRatingItemUI::SetHighlighted(bool highlighted) {
         alpha = _active ? 1 : 0.8f;
     }
     const bool rises = alpha > alphaGroupFilled->Alpha();
-    _animationSequence =
-        NewSequence()
-            .Join(Animate(Self(), Prop::Scale, Vec3(scale), scaleDuration)
-                      .SetEase(highlighted ? Ease::OutCubic : Ease::InCubic))
-            .Join(Animate(alphaGroupFilled, Prop::Alpha, alpha, alphaFadeDuration)
-                      .SetEase(rises ? Ease::OutCubic : Ease::InCubic));
+    _animationSequence = NewSequence()
+                             .Join(Animate(Self(), Prop::Scale, Vec3(scale), scaleDuration)
+                                       .SetEase(highlighted ? Ease::OutCubic : Ease::InCubic))
+                             .Join(Animate(alphaGroupFilled, Prop::Alpha, alpha, alphaFadeDuration)
+                                       .SetEase(rises ? Ease::OutCubic : Ease::InCubic));
     _highlighted = highlighted;
 }
 

@@ -42,8 +42,8 @@ Task<std::optional<std::string>> RequestInviteId() {
 /// This platform has no share sheet of its own, so the link goes to the clipboard.
 void ShareInvite(const std::string& link) {
     Utils::CopyToClipboard(link);
-    GameManager::Instance->InfoManager->ShowNewInfo("Sharing is not supported on this platform, copied to clipboard instead",
-                                                    3, false);
+    GameManager::Instance->InfoManager->ShowNewInfo(
+        "Sharing is not supported on this platform, copied to clipboard instead", 3, false);
 }
 
 }  // namespace
@@ -162,7 +162,8 @@ void GiveFeedbackUI::HandleFeedbackRequested(const RequestFeedbackEventArgs& arg
     SetRequest(args.FeedbackRequestUuid, args.FeedbackRequestType, args.FeedbackContext);
     const auto mode = GetModeForRequestType(args.FeedbackRequestType);
     if (!mode) {
-        Log::Warning("GiveFeedbackUI: Unsupported feedback request type '{}'", static_cast<int>(args.FeedbackRequestType));
+        Log::Warning("GiveFeedbackUI: Unsupported feedback request type '{}'",
+                     static_cast<int>(args.FeedbackRequestType));
         return;
     }
     InitializeForMode(*mode);
@@ -187,7 +188,7 @@ void GiveFeedbackUI::SetRequest(std::string uuid, FeedbackRequestType type, Requ
 
 Task<> GiveFeedbackUI::InitializeForMode(FeedbackMode mode) {
     _feedbackMode = mode;
-    const std::array contents{contentAppFeedback, contentStoreReview, contentSurvey,
+    const std::array contents{contentAppFeedback, contentStoreReview,   contentSurvey,
                               contentRoadmap,     contentInviteFriends, contentDiscord};
     for (const Ref<Object>& content : contents) content->SetActive(false);
     contents.at(static_cast<size_t>(mode))->SetActive(true);
@@ -279,8 +280,9 @@ void GiveFeedbackUI::Cancel() {
 }
 
 Task<> GiveFeedbackUI::RespondToRequest(Answer response) {
-    const auto reply =
-        co_await Network().RespondToFeedbackRequest({.RequestUuid = _feedbackRequestUuid, .Response = response}).Start();
+    const auto reply = co_await Network()
+                           .RespondToFeedbackRequest({.RequestUuid = _feedbackRequestUuid, .Response = response})
+                           .Start();
     if (reply.IsSuccess()) {
         Log::Info("GiveFeedbackUI: Responded to feedback request with '{}'", EnumName(response));
     } else {

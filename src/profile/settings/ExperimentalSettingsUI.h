@@ -19,7 +19,8 @@ private:
     void Created() override;
 };
 
-/// A switch for one of the profile's experimental flags. The choice goes to the backend as an update of that flag alone.
+/// A switch for one of the profile's experimental flags. The choice goes to the backend as an update of that flag
+/// alone.
 class ExperimentalSwitchUI : public Component {
 public:
     void HandleProfileLoaded(const ProfileInfoDto& profile);
@@ -65,8 +66,8 @@ public:
     static inline Event<bool> OnToggled;
 
     SettingsUseAdvancedVoiceUI()
-        : ExperimentalSwitchUI(&ProfileInfoDto::IsUsingAdvancedVoice,
-                               &UpdateGameMenuProfileDto::IsUsingAdvancedVoice, &ProfileGameDto::IsUsingAdvancedVoice) {}
+        : ExperimentalSwitchUI(&ProfileInfoDto::IsUsingAdvancedVoice, &UpdateGameMenuProfileDto::IsUsingAdvancedVoice,
+                               &ProfileGameDto::IsUsingAdvancedVoice) {}
 
 private:
     void RaiseToggled(bool value) override { OnToggled.Raise(value); }

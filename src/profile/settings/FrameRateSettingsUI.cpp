@@ -40,7 +40,7 @@ void SettingsFpsLimitUI::HandleProfileLoaded(const ProfileInfoDto&) {
 
 void SettingsFpsLimitUI::HandleItemSelected(const ValueSelectorUI<int>::SelectionOption& option) {
     Prefs().SetFpsTarget(option.value);
-    DeviceHelper::SetApplicationTargetFrameRateFromPrefs();
+    DeviceHelper::SetApplicationTargetFrameRateFromPreferences();
 }
 
 void SettingsShowFpsUI::Describe(Fields& fields) {

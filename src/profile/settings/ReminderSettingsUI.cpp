@@ -63,8 +63,7 @@ void ReminderSettingsUI::HandleProfileLoaded(const ProfileInfoDto& profile) {
 
 void ReminderSettingsUI::UpdateNotificationButton() {
     const NotificationManager& notifications = *GameManager::Instance->NotificationManager;
-    const bool needed =
-        !notifications.HasNotificationPermission() && notifications.CanRequestNotificationPermission();
+    const bool needed = !notifications.HasNotificationPermission() && notifications.CanRequestNotificationPermission();
     allowNotificationsButton->Self()->SetActive(needed);
     contentWrapper->SetHeight(contentHeightDefault + (needed ? contentHeightNotificationButtonExtra : 0));
     Layout::Rebuild(*contentWrapper);

@@ -5,6 +5,7 @@
 #include "engine/text/TextField.h"
 #include "profile/settings/FpsDisplayUI.h"
 #include "profile/settings/ReminderSettingsUI.h"
+#include "records/wire/Wire.h"
 #include "support/ServerTap.h"
 #include "support/app/AppTest.h"
 #include "ui/common/selectors/ValueSelectorListUI.h"
@@ -52,8 +53,10 @@ protected:
 
 TEST(ReminderKeysTest, EachCadenceHasOneKeyAndOthersAreRefused) {
     const std::vector<std::pair<NotificationFrequency, std::string>> table{
-        {NotificationFrequency::NONE, "off"},     {NotificationFrequency::AUTO, "auto"},
-        {NotificationFrequency::DAILY, "daily"},  {NotificationFrequency::EVERY_OTHER_DAY, "semiweekly"},
+        {NotificationFrequency::NONE, "off"},
+        {NotificationFrequency::AUTO, "auto"},
+        {NotificationFrequency::DAILY, "daily"},
+        {NotificationFrequency::EVERY_OTHER_DAY, "semiweekly"},
         {NotificationFrequency::WEEKLY, "weekly"}};
     for (const auto& [frequency, key] : table) {
         EXPECT_EQ(ReminderSettingsUI::GetKeyForFrequency(frequency), key);
@@ -69,7 +72,8 @@ TEST_F(AccountSettingsTest, AReminderChoiceSendsOnlyItsCadenceAndAnUnknownOneMar
     EXPECT_EQ(MarkedRow(), "semiweekly");
     RunFor(1);
     ASSERT_THAT(ProfileUpdates(), SizeIs(1));
-    EXPECT_EQ(Json::Parse(ProfileUpdates()[0]), Json::Parse(R"({"NotificationFrequency":3})"));
+    EXPECT_EQ(ProfileUpdates()[0],
+              ToJson(UpdateGameMenuProfileDto{.NotificationFrequency = NotificationFrequency::EVERY_OTHER_DAY}));
 
     hand.Tap(ScreenTarget::Text("Every other day"));
     RunFor(1);
@@ -95,7 +99,7 @@ TEST_F(AccountSettingsTest, TheExperimentalSectionFollowsEachProfileAndItsSwitch
     // Comedy mode is not copied back into the held profile.
     EXPECT_FALSE(Game().ProfileManager->Profile->IsUsingComedyMode);
     ASSERT_THAT(ProfileUpdates(), SizeIs(2));
-    EXPECT_EQ(Json::Parse(ProfileUpdates()[0]), Json::Parse(R"({"IsUsingAdvancedAi":true})"));
+    EXPECT_EQ(ProfileUpdates()[0], ToJson(UpdateGameMenuProfileDto{.IsUsingAdvancedAi = true}));
 
     ProfileInfoDto without = Profile();
     without.HasExperimentalAccess = false;

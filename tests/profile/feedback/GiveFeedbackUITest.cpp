@@ -1,0 +1,130 @@
+#include "engine/device/Device.h"
+#include "profile/feedback/AdminMessageReceivedUI.h"
+#include "profile/feedback/AppRatingItemUI.h"
+#include "profile/feedback/GiveFeedbackUI.h"
+#include "records/wire/Wire.h"
+#include "support/ServerTap.h"
+#include "support/app/AppTest.h"
+#include "ui/common/popups/PopupUI.h"
+
+namespace Velquor {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class FeedbackTest : public AppTest {
+protected:
+    void SetUp() override {
+        UseLocalServer("requests");
+        options.server = tap.emplace(server->Address()).Address();
+        StartManagers();
+        SignIn();
+        Device::SetDesktopServices({.openUrl = [this](const std::string& url) { opened.push_back(url); }});
+    }
+
+    void Request(std::string uuid, FeedbackRequestType type, RequestFeedbackContext context = {}) {
+        GiveFeedbackUI::RequestFeedback.Raise({std::move(uuid), type, std::move(context)});
+        RunFor(0.5);
+    }
+
+    std::vector<std::string> Bodies(std::string_view path) const {
+        std::vector<std::string> bodies;
+        for (const auto& call : tap->Calls(path)) bodies.push_back(call.body);
+        return bodies;
+    }
+
+    float Height() const { return popup->FindDeep("Panel")->Height(); }
+    bool IsOpen() const { return popup->Find<PopupUI>()->IsShown(); }
+
+    std::optional<ServerTap> tap;
+    std::vector<std::string> opened;
+    Ref<Object> popup;
+};
+
+TEST(FeedbackLinksTest, OnlyWebLinksOpen) {
+    std::vector<std::string> opened;
+    Device::SetDesktopServices({.openUrl = [&](const std::string& url) { opened.push_back(url); }});
+    for (const char* link : {"", "javascript:alert(1)", "file:///etc/passwd", "mailto:a@b.c", "--help"})
+        EXPECT_FALSE(GiveFeedbackUI::OpenWebLink(link)) << link;
+    EXPECT_TRUE(GiveFeedbackUI::OpenWebLink("https://example.org/a b"));
+    EXPECT_TRUE(GiveFeedbackUI::OpenWebLink("HTTP://example.org"));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/a b", "HTTP://example.org"));
+}
+
+TEST(AdminReplyLinkTest, TheAddressCannotAddHeadersAndTheBodyIsEncoded) {
+    AdminMessageGameDto message{
+        .Message = "Thanks \"Alex\"", .AdminUserName = "Robin", .AdminEmail = "robin@example.org"};
+    EXPECT_EQ(AdminMessageReceivedUI::BuildReplyLink(message),
+              "mailto:robin@example.org?subject=RE%3A%20Feedback&body=Hello%20Robin%2C%20%0A%0A%20In%20response%20to%3A"
+              "%20%22Thanks%20%22Alex%22%22%0A%0A");
+    message.AdminEmail = "a@b.c?bcc=x@y.z&cc=q 100%#\r\nX: y";
+    const std::string link = AdminMessageReceivedUI::BuildReplyLink(message);
+    EXPECT_TRUE(link.starts_with("mailto:a@b.c%3Fbcc=x@y.z%26cc=q%20100%25%23%0D%0AX:%20y?subject=")) << link;
+}
+
+TEST_F(FeedbackTest, AnUnknownTypeShowsNothingAndTheOthersOpenAtTheirHeight) {
+    popup = Show("account/FeedbackPopup");
+    Request("rating", static_cast<FeedbackRequestType>(9));
+    EXPECT_FALSE(IsOpen());
+    const std::vector<std::pair<FeedbackRequestType, float>> table{
+        {FeedbackRequestType::AppFeedback, 400},   {FeedbackRequestType::StoreReview, 570},
+        {FeedbackRequestType::Survey, 570},        {FeedbackRequestType::Roadmap, 570},
+        {FeedbackRequestType::InviteFriends, 570}, {FeedbackRequestType::Discord, 570}};
+    for (const auto& [type, height] : table) {
+        Request("roadmap", type);
+        EXPECT_TRUE(IsOpen()) << EnumName(type);
+        EXPECT_FLOAT_EQ(Height(), height) << EnumName(type);
+        hand.Tap(popup->FindDeep("Close"));
+        RunFor(0.5);
+    }
+    RunFor(1);
+    EXPECT_THAT(Bodies("/gameMenu/respondToFeedbackRequest"), SizeIs(6));
+}
+
+TEST_F(FeedbackTest, ARatingIsSentOnceAndItsFollowUpTakesItsPlace) {
+    popup = Show("account/FeedbackPopup");
+    Request("rating", FeedbackRequestType::AppFeedback);
+    hand.Tap(popup->FindDeep("Rating4"));
+    hand.Tap(popup->FindDeep("Rating2"));
+    RunFor(2);
+    EXPECT_THAT(Bodies("/gameMenu/sendAppFeedback"), ElementsAre(ToJson(SendAppFeedbackDto{"rating", 4})));
+    EXPECT_TRUE(popup->FindDeep("StoreReview")->IsActive());
+    EXPECT_FLOAT_EQ(Height(), 570);
+
+    // Without a review prompt on this platform the store's page opens instead.
+    hand.Tap(popup->FindDeep("StoreReview/Confirm"));
+    RunFor(1);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/store"));
+    EXPECT_THAT(Bodies("/gameMenu/respondToFeedbackRequest"),
+                ElementsAre(ToJson(RespondToFeedbackRequestDto{"store-review", FeedbackRequestResponse::Yes})));
+    EXPECT_FALSE(IsOpen());
+
+    // A new request may be rated afresh.
+    Request("survey", FeedbackRequestType::AppFeedback);
+    hand.Tap(popup->FindDeep("Rating5"));
+    RunFor(2);
+    EXPECT_THAT(Bodies("/gameMenu/sendAppFeedback"), SizeIs(2));
+}
+
+TEST_F(FeedbackTest, TheTeamsMessageIsMarkedReadOnlyOnceShown) {
+    popup = Show("account/AdminMessagePopup");
+    AdminMessageReceivedUI::TriggerShowAdminMessage({"admin-message-1"});
+    RunFor(0.2);
+    hand.Tap(popup->FindDeep("Later"));
+    RunFor(2);
+    EXPECT_THAT(Bodies("/gameMenu/markAdminMessageAsRead"), IsEmpty());
+
+    AdminMessageReceivedUI::TriggerShowAdminMessage({"admin-message-1"});
+    RunFor(2);
+    EXPECT_THAT(Bodies("/gameMenu/markAdminMessageAsRead"), SizeIs(1));
+    EXPECT_TRUE(popup->FindDeep("YourFeedback")->IsActive());
+    EXPECT_GE(Height(), AdminMessageReceivedUI::ModalHeightLoading);
+    hand.Tap(popup->FindDeep("ReplyButton"));
+    ASSERT_THAT(opened, SizeIs(1));
+    EXPECT_TRUE(opened[0].starts_with("mailto:robin@example.org?subject=")) << opened[0];
+}
+
+}  // namespace
+}  // namespace Velquor
