@@ -1,10 +1,13 @@
+#include "backend/NetworkManager.h"
 #include "engine/device/Device.h"
+#include "engine/text/TextField.h"
 #include "profile/feedback/AdminMessageReceivedUI.h"
 #include "profile/feedback/AppRatingItemUI.h"
 #include "profile/feedback/GiveFeedbackUI.h"
 #include "records/wire/Wire.h"
 #include "support/ServerTap.h"
 #include "support/app/AppTest.h"
+#include "support/app/DeepPath.h"
 #include "ui/common/popups/PopupUI.h"
 
 namespace Velquor {
@@ -29,13 +32,27 @@ protected:
         RunFor(0.5);
     }
 
+    /// Asks the server for its pending request, as the city home does, and passes it on. Returns its uuid.
+    std::optional<std::string> RequestFromServer() {
+        const auto response = Await(Game().NetworkManager->CheckForFeedbackRequest({}).Start());
+        const auto& [uuid, type, context] = response.Body;
+        if (!uuid || !type || !context) return std::nullopt;
+        Request(*uuid, *type, *context);
+        return uuid;
+    }
+
+    bool IsReadOnServer() {
+        return Await(Game().NetworkManager->GetAdminMessage({.AdminMessageUuid = "admin-message-1"}).Start())
+            .Body.AdminMessage.IsRead;
+    }
+
     std::vector<std::string> Bodies(std::string_view path) const {
         std::vector<std::string> bodies;
         for (const auto& call : tap->Calls(path)) bodies.push_back(call.body);
         return bodies;
     }
 
-    float Height() const { return popup->FindDeep("Panel")->Height(); }
+    float Height() const { return FindDeepPath(popup, "Panel")->Height(); }
     bool IsOpen() const { return popup->Find<PopupUI>()->IsShown(); }
 
     std::optional<ServerTap> tap;
@@ -76,7 +93,7 @@ TEST_F(FeedbackTest, AnUnknownTypeShowsNothingAndTheOthersOpenAtTheirHeight) {
         Request("roadmap", type);
         EXPECT_TRUE(IsOpen()) << EnumName(type);
         EXPECT_FLOAT_EQ(Height(), height) << EnumName(type);
-        hand.Tap(popup->FindDeep("Close"));
+        hand.Tap(FindDeepPath(popup, "Close"));
         RunFor(0.5);
     }
     RunFor(1);
@@ -86,15 +103,15 @@ TEST_F(FeedbackTest, AnUnknownTypeShowsNothingAndTheOthersOpenAtTheirHeight) {
 TEST_F(FeedbackTest, ARatingIsSentOnceAndItsFollowUpTakesItsPlace) {
     popup = Show("account/FeedbackPopup");
     Request("rating", FeedbackRequestType::AppFeedback);
-    hand.Tap(popup->FindDeep("Rating4"));
-    hand.Tap(popup->FindDeep("Rating2"));
+    hand.Tap(FindDeepPath(popup, "Rating4"));
+    hand.Tap(FindDeepPath(popup, "Rating2"));
     RunFor(2);
     EXPECT_THAT(Bodies("/gameMenu/sendAppFeedback"), ElementsAre(ToJson(SendAppFeedbackDto{"rating", 4})));
-    EXPECT_TRUE(popup->FindDeep("StoreReview")->IsActive());
+    EXPECT_TRUE(FindDeepPath(popup, "StoreReview")->IsActive());
     EXPECT_FLOAT_EQ(Height(), 570);
 
     // Without a review prompt on this platform the store's page opens instead.
-    hand.Tap(popup->FindDeep("StoreReview/Confirm"));
+    hand.Tap(FindDeepPath(popup, "StoreReview/Confirm"));
     RunFor(1);
     EXPECT_THAT(opened, ElementsAre("https://example.org/store"));
     EXPECT_THAT(Bodies("/gameMenu/respondToFeedbackRequest"),
@@ -103,25 +120,59 @@ TEST_F(FeedbackTest, ARatingIsSentOnceAndItsFollowUpTakesItsPlace) {
 
     // A new request may be rated afresh.
     Request("survey", FeedbackRequestType::AppFeedback);
-    hand.Tap(popup->FindDeep("Rating5"));
+    hand.Tap(FindDeepPath(popup, "Rating5"));
     RunFor(2);
     EXPECT_THAT(Bodies("/gameMenu/sendAppFeedback"), SizeIs(2));
+}
+
+// The server offers a request until it has its answer, so each answer that arrives lets the next one come.
+TEST_F(FeedbackTest, EachKindIsShownAndItsAnswerReachesTheServer) {
+    popup = Show("account/FeedbackPopup");
+    ASSERT_EQ(RequestFromServer(), "rating");
+    EXPECT_TRUE(FindDeepPath(popup, "AppFeedback")->IsActive());
+    hand.Tap(FindDeepPath(popup, "Rating2"));
+    RunFor(2);
+    ASSERT_TRUE(FindDeepPath(popup, "StoreReview")->IsActive());
+    hand.Tap(FindDeepPath(popup, "StoreReview/Confirm"));
+    RunFor(1);
+
+    const std::vector<std::pair<std::string, std::string>> table{
+        {"survey", "Survey"}, {"roadmap", "Roadmap"}, {"invite", "InviteFriends"}, {"discord", "Discord"}};
+    for (const auto& [uuid, content] : table) {
+        ASSERT_EQ(RequestFromServer(), uuid);
+        EXPECT_TRUE(IsOpen()) << uuid;
+        EXPECT_TRUE(FindDeepPath(popup, content)->IsActive()) << uuid;
+        if (uuid == "survey") {
+            // After a low rating the survey asks what went wrong.
+            EXPECT_EQ(FindDeepPath(popup, "Survey/Text")->Find<TextField>()->Text(),
+                      "Sorry to hear that. What should we do better?");
+        }
+        hand.Tap(FindDeepPath(popup, content + "/Confirm"));
+        RunFor(1);
+        EXPECT_FALSE(IsOpen()) << uuid;
+    }
+    EXPECT_EQ(RequestFromServer(), std::nullopt);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/store", "https://example.org/survey",
+                                    "https://example.org/roadmap", "https://example.org/chat"));
+    EXPECT_THAT(Bodies("/gameMenu/respondToFeedbackRequest"), SizeIs(5));
 }
 
 TEST_F(FeedbackTest, TheTeamsMessageIsMarkedReadOnlyOnceShown) {
     popup = Show("account/AdminMessagePopup");
     AdminMessageReceivedUI::TriggerShowAdminMessage({"admin-message-1"});
     RunFor(0.2);
-    hand.Tap(popup->FindDeep("Later"));
+    hand.Tap(FindDeepPath(popup, "Later"));
     RunFor(2);
     EXPECT_THAT(Bodies("/gameMenu/markAdminMessageAsRead"), IsEmpty());
+    EXPECT_FALSE(IsReadOnServer());
 
     AdminMessageReceivedUI::TriggerShowAdminMessage({"admin-message-1"});
     RunFor(2);
     EXPECT_THAT(Bodies("/gameMenu/markAdminMessageAsRead"), SizeIs(1));
-    EXPECT_TRUE(popup->FindDeep("YourFeedback")->IsActive());
+    EXPECT_TRUE(IsReadOnServer());
+    EXPECT_TRUE(FindDeepPath(popup, "YourFeedback")->IsActive());
     EXPECT_GE(Height(), AdminMessageReceivedUI::ModalHeightLoading);
-    hand.Tap(popup->FindDeep("ReplyButton"));
+    hand.Tap(FindDeepPath(popup, "ReplyButton"));
     ASSERT_THAT(opened, SizeIs(1));
     EXPECT_TRUE(opened[0].starts_with("mailto:robin@example.org?subject=")) << opened[0];
 }

@@ -1,13 +1,17 @@
 #include "app/managers/PreferencesManager.h"
 #include "app/managers/ProfileManager.h"
+#include "backend/NetworkManager.h"
 #include "cityhome/CityHomeState.h"
 #include "engine/device/Device.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "profile/settings/FpsDisplayUI.h"
+#include "profile/settings/ProfileSettingsUI.h"
 #include "profile/settings/ReminderSettingsUI.h"
 #include "records/wire/Wire.h"
 #include "support/ServerTap.h"
 #include "support/app/AppTest.h"
+#include "support/app/DeepPath.h"
 #include "ui/common/selectors/ValueSelectorListUI.h"
 
 namespace Velquor {
@@ -25,6 +29,7 @@ protected:
         SignIn();
         popup = Show("account/SettingsPopup");
         Game().ProfileManager->SetProfile(Profile());
+        OpenProfileSettingsButtonUI::OnOpenProfileSettingsClicked.Raise();
         RunFor(0.5);
     }
 
@@ -35,10 +40,31 @@ protected:
                 .HasExperimentalAccess = true};
     }
 
-    std::string Shown(std::string_view path) const { return popup->FindDeep(path)->Find<TextField>()->Text(); }
+    /// The test's profile with the settings that the server now holds, as the next start would load it.
+    ProfileInfoDto Stored() {
+        const ProfileGameDto stored = Await(Game().NetworkManager->GetProfile().Start()).Body.Profile;
+        ProfileInfoDto profile = Profile();
+        profile.NotificationFrequency = stored.NotificationFrequency;
+        profile.IsUsingAdvancedAi = stored.IsUsingAdvancedAi;
+        profile.IsUsingAdvancedVoice = stored.IsUsingAdvancedVoice;
+        profile.IsUsingComedyMode = stored.IsUsingComedyMode;
+        return profile;
+    }
+
+    /// Scrolls the settings down until the target shows, and taps it.
+    void TapInList(const ScreenTarget& target) {
+        const Ref<ScrollView> list = FindDeepPath(popup, "List")->Find<ScrollView>();
+        for (float y = 1; y >= 0 && !target.IsVisible(); y -= 0.05f) {
+            list->SetNormalizedY(y);
+            RunFrames(1);
+        }
+        hand.Tap(target);
+    }
+
+    std::string Shown(std::string_view path) const { return FindDeepPath(popup, path)->Find<TextField>()->Text(); }
 
     std::optional<std::string> MarkedRow() const {
-        return popup->FindDeep("Cadences")->Find<ValueSelectorListUI>()->GetSelectedKey();
+        return FindDeepPath(popup, "Cadences")->Find<ValueSelectorListUI>()->GetSelectedKey();
     }
 
     std::vector<std::string> ProfileUpdates() const {
@@ -68,16 +94,18 @@ TEST(ReminderKeysTest, EachCadenceHasOneKeyAndOthersAreRefused) {
 
 TEST_F(AccountSettingsTest, AReminderChoiceSendsOnlyItsCadenceAndAnUnknownOneMarksNoRow) {
     EXPECT_EQ(MarkedRow(), "daily");
-    hand.Tap(ScreenTarget::Text("Every other day"));
+    TapInList(ScreenTarget::Text("Every other day"));
     EXPECT_EQ(MarkedRow(), "semiweekly");
     RunFor(1);
     ASSERT_THAT(ProfileUpdates(), SizeIs(1));
     EXPECT_EQ(ProfileUpdates()[0],
               ToJson(UpdateGameMenuProfileDto{.NotificationFrequency = NotificationFrequency::EVERY_OTHER_DAY}));
 
-    hand.Tap(ScreenTarget::Text("Every other day"));
+    TapInList(ScreenTarget::Text("Every other day"));
     RunFor(1);
     EXPECT_THAT(ProfileUpdates(), SizeIs(1));
+    Game().ProfileManager->SetProfile(Stored());
+    EXPECT_EQ(MarkedRow(), "semiweekly");
 
     ProfileInfoDto strange = Profile();
     strange.NotificationFrequency = static_cast<NotificationFrequency>(9);
@@ -87,12 +115,12 @@ TEST_F(AccountSettingsTest, AReminderChoiceSendsOnlyItsCadenceAndAnUnknownOneMar
 }
 
 TEST_F(AccountSettingsTest, TheExperimentalSectionFollowsEachProfileAndItsSwitchesReachTheServer) {
-    const Ref<Object> section = popup->FindDeep("Experimental");
+    const Ref<Object> section = FindDeepPath(popup, "Experimental");
     EXPECT_TRUE(section->IsActive());
     EXPECT_EQ(Shown("AdvancedAI/Value"), "Off");
 
-    hand.Tap(popup->FindDeep("AdvancedAI/Next"));
-    hand.Tap(popup->FindDeep("ComedyMode/Next"));
+    TapInList(FindDeepPath(popup, "AdvancedAI/Next"));
+    TapInList(FindDeepPath(popup, "ComedyMode/Next"));
     RunFor(1);
     EXPECT_EQ(Shown("AdvancedAI/Value"), "On");
     EXPECT_TRUE(Game().ProfileManager->Profile->IsUsingAdvancedAi);
@@ -100,6 +128,10 @@ TEST_F(AccountSettingsTest, TheExperimentalSectionFollowsEachProfileAndItsSwitch
     EXPECT_FALSE(Game().ProfileManager->Profile->IsUsingComedyMode);
     ASSERT_THAT(ProfileUpdates(), SizeIs(2));
     EXPECT_EQ(ProfileUpdates()[0], ToJson(UpdateGameMenuProfileDto{.IsUsingAdvancedAi = true}));
+    Game().ProfileManager->SetProfile(Stored());
+    EXPECT_EQ(Shown("AdvancedAI/Value"), "On");
+    EXPECT_EQ(Shown("AdvancedVoice/Value"), "Off");
+    EXPECT_EQ(Shown("ComedyMode/Value"), "On");
 
     ProfileInfoDto without = Profile();
     without.HasExperimentalAccess = false;
@@ -114,16 +146,19 @@ TEST_F(AccountSettingsTest, TheStatisticsModeDrivesTheOverlayAndIsStored) {
     const Ref<Object> details = overlay->Self()->FindDeep("Details");
     EXPECT_EQ(overlay->CurrentDisplayedStats(), DisplayedStats::None);
 
-    hand.Tap(popup->FindDeep("ShowMetrics/Next"));
-    hand.Tap(popup->FindDeep("ShowMetrics/Next"));
+    TapInList(FindDeepPath(popup, "ShowMetrics/Next"));
+    TapInList(FindDeepPath(popup, "ShowMetrics/Next"));
     RunFor(0.5);
     EXPECT_EQ(overlay->CurrentDisplayedStats(), DisplayedStats::Detailed);
     EXPECT_TRUE(details->Find<TextField>()->IsEnabled());
     EXPECT_THAT(details->Find<TextField>()->Text(), HasSubstr("DrawCalls: "));
     EXPECT_EQ(Game().PreferencesManager->GetShowFps(), DisplayedStats::Detailed);
 
-    // The switch stores the frame rate alone, and the overlay hears of it only when it starts again.
-    hand.Tap(popup->FindDeep("ShowFps/Next"));
+    // Switched on, the switch stores the frame rate alone, even over the details; switched off, nothing. The overlay
+    // hears of it only when it starts again.
+    TapInList(FindDeepPath(popup, "ShowFps/Next"));
+    EXPECT_EQ(Game().PreferencesManager->GetShowFps(), DisplayedStats::FpsOnly);
+    TapInList(FindDeepPath(popup, "ShowFps/Next"));
     EXPECT_EQ(Game().PreferencesManager->GetShowFps(), DisplayedStats::None);
     EXPECT_EQ(overlay->CurrentDisplayedStats(), DisplayedStats::Detailed);
 }
@@ -137,7 +172,7 @@ TEST_F(AccountSettingsTest, TheFrameRatesDivideTheDisplaysRate) {
         std::vector<std::string> shown;
         for (size_t i = 0; i < expected.size(); ++i) {
             shown.push_back(Shown("FpsLimit/Value"));
-            hand.Tap(popup->FindDeep("FpsLimit/Next"));
+            TapInList(FindDeepPath(popup, "FpsLimit/Next"));
         }
         std::ranges::sort(shown, {}, [](const std::string& rate) { return std::stoi(rate); });
         EXPECT_EQ(shown, expected) << refreshRate;
@@ -146,8 +181,8 @@ TEST_F(AccountSettingsTest, TheFrameRatesDivideTheDisplaysRate) {
 }
 
 TEST_F(AccountSettingsTest, TheAccountRowsShowTheStateAndTheProfileId) {
-    EXPECT_FALSE(popup->FindDeep("SignIn")->IsActive());
-    EXPECT_TRUE(popup->FindDeep("SignOut")->IsActive());
+    EXPECT_FALSE(FindDeepPath(popup, "SignIn")->IsActive());
+    EXPECT_TRUE(FindDeepPath(popup, "SignOut")->IsActive());
     CityHomeState::OnLoadCityHomeOverviewComplete.Raise({.ProfileInfo = Profile()});
     EXPECT_EQ(Shown("ProfileId"), "Profile ID ALEX-42");
 }
