@@ -171,6 +171,10 @@ TEST_F(FeedbackTest, TheTeamsMessageIsMarkedReadOnlyOnceShown) {
     EXPECT_THAT(Bodies("/gameMenu/markAdminMessageAsRead"), SizeIs(1));
     EXPECT_TRUE(IsReadOnServer());
     EXPECT_TRUE(FindDeepPath(popup, "YourFeedback")->IsActive());
+    // The reply wraps, and its block grows with it.
+    const float replyText = FindDeepPath(popup, "Reply/Text")->Height();
+    EXPECT_GT(replyText, AdminMessageReceivedUI::TextDefaultHeight);
+    EXPECT_FLOAT_EQ(FindDeepPath(popup, "Reply")->Height(), replyText + 76);
     EXPECT_GE(Height(), AdminMessageReceivedUI::ModalHeightLoading);
     hand.Tap(FindDeepPath(popup, "ReplyButton"));
     ASSERT_THAT(opened, SizeIs(1));
