@@ -1,6 +1,7 @@
 #include "backend/NetworkManager.h"
 #include "engine/device/Device.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/CanvasGroup.h"
 #include "profile/feedback/AdminMessageReceivedUI.h"
 #include "profile/feedback/AppRatingItemUI.h"
 #include "profile/feedback/GiveFeedbackUI.h"
@@ -98,6 +99,34 @@ TEST_F(FeedbackTest, AnUnknownTypeShowsNothingAndTheOthersOpenAtTheirHeight) {
     }
     RunFor(1);
     EXPECT_THAT(Bodies("/gameMenu/respondToFeedbackRequest"), SizeIs(6));
+}
+
+TEST_F(FeedbackTest, HoverLightsTheStarsUpToItAndTheChosenOnesStayLit) {
+    popup = Show("account/FeedbackPopup");
+    Request("rating", FeedbackRequestType::AppFeedback);
+    // Scale and the filled star's alpha of the stars rated 1 to 5.
+    const auto looks = [&] {
+        std::vector<std::pair<float, float>> result;
+        for (int rating = 1; rating <= 5; ++rating) {
+            const Ref<Object> item = FindDeepPath(popup, "Rating" + std::to_string(rating));
+            result.emplace_back(item->LocalScale().x, FindDeepPath(item, "Filled")->Find<CanvasGroup>()->Alpha());
+        }
+        return result;
+    };
+    using Look = std::pair<float, float>;
+    const Look unlit{1, 0}, hovered{1.2f, 0.8f}, chosen{1.3f, 1};
+
+    hand.Hover(FindDeepPath(popup, "Rating3"));
+    RunFor(0.5);
+    EXPECT_THAT(looks(), ElementsAre(hovered, hovered, hovered, unlit, unlit));
+    hand.Hover(FindDeepPath(popup, "AppFeedback/Title"));
+    RunFor(0.5);
+    EXPECT_THAT(looks(), ElementsAre(unlit, unlit, unlit, unlit, unlit));
+
+    hand.Tap(FindDeepPath(popup, "Rating4"));
+    hand.Hover(FindDeepPath(popup, "AppFeedback/Title"));
+    RunFor(0.5);
+    EXPECT_THAT(looks(), ElementsAre(chosen, chosen, chosen, chosen, unlit));
 }
 
 TEST_F(FeedbackTest, ARatingIsSentOnceAndItsFollowUpTakesItsPlace) {
