@@ -98,6 +98,13 @@ TEST_F(LayoutAdjustersTest, APillFollowsItsTextWithinTheSizersLimits) {
     RunFrames(1);
     EXPECT_THAT(text->Self()->Width(), testing::AllOf(testing::Gt(200), testing::Le(320)));
     EXPECT_EQ(text->Self()->Height(), 50);
+
+    // A height far beyond the lines' is not believed: one line of 20 gets two lines' room.
+    const Ref<Object> tall = ShowXml(R"(<Object name="Sample" width="300"><TextField text="Hola" size="20"/>
+        <TextSizer Text="." ControlAxes="Vertical" MinSize="0 500" TryToHandleAbnormalHeight="true"/></Object>)");
+    RunFrames(2);
+    EXPECT_EQ(tall->Height(), 40);
+    EXPECT_EQ(tall->Width(), 300);
 }
 
 TEST_F(LayoutAdjustersTest, ARowKeepsTheSpacingBeforeAnInactiveLastChild) {
