@@ -3,6 +3,7 @@
 #include "engine/device/AppOptions.h"
 #include "engine/device/MainLoop.h"
 #include "services/audio/AudioEngineCallbackHandler.h"
+#include "speech/audio/AudioEngineHelper.h"
 
 int main(int argc, char** argv) {
     using namespace Velquor;
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
         StartApp();
         AudioEngineCallbackHandler::PreInitialize();
         Audio::UseDevices();
+        // For the log and for error reports, which say little about sound without it.
+        AudioEngineHelper::GetMiddlewareInfo();
     });
 }

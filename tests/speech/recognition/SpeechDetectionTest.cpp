@@ -1,5 +1,6 @@
 #include "app/managers/InfoManager.h"
 #include "backend/NetworkManager.h"
+#include "conversation/character/CharacterController.h"
 #include "engine/audio/capture/Microphone.h"
 #include "engine/audio/events/SoundBanks.h"
 #include "engine/core/Base64.h"
@@ -204,6 +205,39 @@ TEST_F(FeedbackListenerTest, ASpokenPhraseComesBackFromTheServer) {
     EXPECT_THAT(Outcome(), ElementsAre("released", "detected", "stopped"));
     EXPECT_EQ(result.text, "It was too fast for me.");
     EXPECT_THROW(controller->Initialize("xx"), std::runtime_error);
+}
+
+TEST_F(FeedbackListenerTest, TheNewestRepliesSteerRecognitionAndAReplyBeingSpokenRefusesPresses) {
+    options.server = backend.Url();
+    backend.On(CloudSpeech::RECOGNITION_PATH, Heard("ok", 0.9f));
+    WriteAsset("templates/FeedbackAfterTalk.xml",
+               R"(<Object name="FeedbackAfterTalk" template="speech/FeedbackListener">
+        <SpeechDetectionController characterController="#Character"/>
+        <Object name="Character" active="false"><CharacterController/></Object></Object>)");
+    Start("FeedbackAfterTalk");
+    controller->Initialize("en");
+    controller->StartMicrophone();
+    const auto character = controller->Self()->FindInChildren<CharacterController>(Inactive::Include);
+
+    const std::string oldest = "one two three four";
+    const std::string middle = "a b c d e f g h i j";
+    const std::string newest = "s t u v w x y z";
+    for (const std::string& reply : {oldest, std::string(), middle, newest})
+        character->OnCharacterSpeakText.Raise(reply);
+    character->OnCharacterStartSpeaking.Raise(
+        {.Text = newest, .PlaybackInfo = SpeechPlaybackInfo{.LengthInSeconds = 4}});
+    RunFor(2);
+    Press(0.5);
+    EXPECT_THAT(Outcome(), ElementsAre("prevented"));
+    RunFor(0.6);
+    Press(1);
+    EXPECT_THAT(Outcome(), ElementsAre("released", "detected", "stopped"));
+    EXPECT_THAT(FromJson<CloudRecognitionDto>(backend.Requests().back().body)->Phrases, ElementsAre(newest, middle));
+
+    character->OnCharacterStartSpeaking.Raise(
+        {.Text = newest, .IsRepeating = true, .PlaybackInfo = SpeechPlaybackInfo{.LengthInSeconds = 4}});
+    Press(1);
+    EXPECT_THAT(Outcome(), ElementsAre("released", "detected", "stopped"));
 }
 
 TEST_F(FeedbackListenerTest, NoSoundIsLostAtTheRingsEndAndTimesCountFromEachPress) {

@@ -149,10 +149,12 @@ TEST_F(BackendVoiceTest, ASlowWholeLineIsStretchedAtItsOwnPitchAndSoIsItsReplay)
 TEST_F(BackendVoiceTest, AStreamPlaysAtFullSpeedAndItsReplayIsStretchedAtItsOwnPitch) {
     SpeechRequest slow = line.request;
     slow.extraRateModifier = 0.85f;
+    // What has been learned is shared by all speakers, also by those of earlier tests in this process.
+    const float startup = JitterBuffer::StartupBufferSeconds();
     Speak(slow);
     ExpectTheWholeLine();
     EXPECT_FALSE(FromJson<ListenToVocabularyDto>(loopback.Requests(LISTEN_PATH).at(0).body)->LanguageCode);
-    EXPECT_NEAR(JitterBuffer::StartupBufferSeconds(), 0.19, 1e-4);
+    EXPECT_NEAR(JitterBuffer::StartupBufferSeconds(), startup * 0.76, 1e-4);
 
     Speak(slow);
     EXPECT_NEAR(SoundingSeconds(Heard()), 3 / 0.85, 0.03);
@@ -168,13 +170,14 @@ TEST_F(BackendVoiceTest, AStreamPlaysAtFullSpeedAndItsReplayIsStretchedAtItsOwnP
 
 TEST_F(BackendVoiceTest, LateChunksMakeOneCleanPauseAndLoseNothing) {
     HoldStream();
+    const float startup = JitterBuffer::StartupBufferSeconds();
     const UtteranceId id = speaker->QueueSpeech(line.request);
     ASSERT_TRUE(WaitForEvent("buffering"));
     RunFor(3);
     Release();
     Await(speaker->WhenFinished(id));
     EXPECT_THAT(events, ElementsAre("started", "synthesised", "buffering", "refilled", "finished"));
-    EXPECT_NEAR(JitterBuffer::StartupBufferSeconds(), 0.445, 1e-4);
+    EXPECT_NEAR(JitterBuffer::StartupBufferSeconds(), startup * 1.78, 1e-4);
     ASSERT_EQ(words.size(), 4);
     const std::vector<double> heardTimes = WordTimesInHeard();
     for (int index = 0; index < 4; ++index) EXPECT_NEAR(heardTimes[index], index * WORD_SECONDS, 0.05) << index;

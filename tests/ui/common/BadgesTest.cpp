@@ -1,14 +1,19 @@
 #include "engine/ui/graphics/Image.h"
 #include "ui/common/KitTest.h"
 #include "ui/common/badges/people/RankTitleContainer.h"
+#include "ui/common/badges/people/RelationshipIconUI.h"
 #include "ui/common/badges/people/RelationshipMeterUI.h"
+#include "ui/common/badges/people/RelationshipStatusNameUI.h"
 #include "ui/common/badges/people/StackedLanguagesUI.h"
 #include "ui/common/badges/places/TimeInfoUI.h"
 #include "ui/common/badges/places/WeatherInfoUI.h"
 #include "ui/common/badges/progress/MissionButtonProgressionUI.h"
+#include "ui/common/badges/progress/ProgressBarFillImageUI.h"
 #include "ui/common/badges/progress/ProgressBarUI.h"
+#include "ui/common/badges/progress/RatingDisplayUI.h"
 #include "ui/common/badges/progress/ScoreModifierUI.h"
 #include "ui/common/badges/progress/StarRatingSimpleControllerUI.h"
+#include "ui/common/badges/progress/StatsChangeIndicatorUI.h"
 
 namespace Velquor {
 namespace {
@@ -20,6 +25,12 @@ protected:
     template <class T>
     Ref<T> ShowBadge(std::string_view name) {
         _badge = Show(fmt::format("badges/{}", name));
+        return _badge->Find<T>();
+    }
+
+    template <class T>
+    Ref<T> ShowBadgeXml(std::string_view xml) {
+        _badge = ShowXml(xml);
         return _badge->Find<T>();
     }
 
@@ -63,6 +74,61 @@ TEST_F(BadgesTest, ScoresShowTheirValues) {
         progression->InitializeForMission({.PlayerLevel = level, .PlayerLevelProgressPercent = percent});
         EXPECT_EQ(Words(), text);
     }
+}
+
+TEST_F(BadgesTest, FillsRatingsAndIndicatorsShowTheirValuesInTheirColours) {
+    const auto fill = ShowBadgeXml<ProgressBarFillImageUI>(
+        R"(<Object template="badges/FillBar" width="300" ProgressBarFillImageUI.minProgressFilled="0.1"/>)");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(FillOf("Fill"), 0.1f);
+    fill->UpdateProgress(0.5f, 0.2f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(FillOf("Fill"), 0.55f);
+
+    ShowBadge<RatingDisplayUI>("Rating")->Initialize(0.876f);
+    EXPECT_EQ(Words(), "87");
+
+    const auto change = ShowBadge<StatsChangeIndicatorUI>("StatsChange");
+    const auto inkOf = [&] { return Part("Label")->Find<TextField>()->GetColor(); };
+    change->Initialize("+3", StatsChangeIndicatorUI::IndicatorType::Positive);
+    const Color positive = inkOf();
+    change->Initialize("-1", StatsChangeIndicatorUI::IndicatorType::Negative);
+    EXPECT_NE(inkOf(), positive);
+    change->Initialize("0", StatsChangeIndicatorUI::IndicatorType::Hidden);
+    EXPECT_FALSE(change->Self()->IsActiveSelf());
+    change->Initialize("+5", StatsChangeIndicatorUI::IndicatorType::Positive);
+    EXPECT_TRUE(change->Self()->IsActiveSelf());
+    EXPECT_EQ(inkOf(), positive);
+    EXPECT_EQ(Words(), "+5");
+
+    const auto icon = ShowBadge<RelationshipIconUI>("RelationshipIcon");
+    const auto disc = [&] { return icon->Find<Image>()->GetColor(); };
+    const auto shownIcons = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Object>& child : Part("Icons")->Children()) {
+            if (child->IsActiveSelf()) names.push_back(child->Name());
+        }
+        return names;
+    };
+    using enum CharacterRelationshipStatus;
+    icon->Initialize(Stranger);
+    const Color neutral = disc();
+    EXPECT_THAT(shownIcons(), testing::ElementsAre("Stranger"));
+    icon->Initialize(Nemesis);
+    EXPECT_THAT(shownIcons(), testing::ElementsAre("Nemesis"));
+    EXPECT_NE(disc(), neutral);
+    const Color negative = disc();
+    icon->Initialize(CharacterRelationshipStatus{9});
+    EXPECT_THAT(shownIcons(), testing::IsEmpty());
+    EXPECT_EQ(disc(), negative);
+
+    const auto name = ShowBadge<RelationshipStatusNameUI>("RelationshipStatusName");
+    name->Initialize(BestFriend, "Best friend");
+    const Color friendly = name->GetText()->GetColor();
+    EXPECT_GT(name->GetText()->TextBounds().size.x, 0);
+    name->Initialize(CharacterRelationshipStatus{9}, "?");
+    EXPECT_EQ(name->GetText()->GetColor(), friendly);
+    EXPECT_EQ(Words(), "?");
 }
 
 TEST_F(BadgesTest, TheMeterReportsItsThresholdOnceAndLeavesNoOtherSideBehind) {

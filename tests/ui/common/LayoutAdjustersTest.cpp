@@ -1,6 +1,9 @@
 #include "engine/device/Device.h"
 #include "engine/ui/UiSpace.h"
 #include "ui/common/KitTest.h"
+#include "ui/common/layout/RectTransfromHelper.h"
+#include "ui/common/layout/ResponsiveUIAdjuster.h"
+#include "ui/common/layout/ScreenSizeHelper.h"
 #include "ui/common/popups/PopupHeightAdjuster.h"
 
 namespace Velquor {
@@ -26,6 +29,42 @@ TEST_F(LayoutAdjustersTest, WideAndLargeScreensScaleDownWhileStretchedElementsSt
         EXPECT_NEAR(root->FindChild("Bar")->AnchoredY(), 100 * scale, 0.1);
         EXPECT_NEAR(UiSpace::ScreenRect(*root->FindChild("Bar")).size.x, screen.width, 0.1);
     }
+}
+
+TEST_F(LayoutAdjustersTest, EachChangeOfTheScreenScalesOnceAndAScreenWithoutDensityIsNeverLarge) {
+    Device::SetScreenSize({1080, 1920});
+    Device::SetDpi(0);
+    EXPECT_EQ(ScreenSizeHelper::GetScreenDiagonalInches(), 0);
+    const Ref<Object> root = ShowXml(R"(<Object name="Sample"><ResponsiveUIAdjuster/></Object>)");
+    int passes = 0;
+    Listen(root->Find<ResponsiveUIAdjuster>()->OnUIAdjusted, [&](const Ref<Object>&) { ++passes; });
+    RunFrames(3);
+    EXPECT_EQ(root->LocalScale().x, 1);
+
+    Device::SetScreenSize({1920, 1080});
+    RunFrames(3);
+    EXPECT_EQ(passes, 1);
+    EXPECT_NEAR(root->LocalScale().x, 0.316f, 0.001);
+}
+
+TEST_F(LayoutAdjustersTest, TheScreensEdgesAreInsideAndAContainersFarEdgesAreNot) {
+    Device::SetScreenSize({720, 1280});
+    const Ref<Object> frame = ShowXml(R"(<Object name="Frame" anchor="stretch">
+        <Object name="Box" size="400 400"><Object name="Card" size="100 100"/></Object></Object>)");
+    const Ref<Object> box = frame->FindChild("Box");
+    const Ref<Object> card = box->FindChild("Card");
+    const Rect inBox = UiSpace::RectIn(*card, *box);
+    const Rect boxRect = box->LocalRect();
+
+    card->SetAnchoredPosition(card->AnchoredPosition() + Vec2(boxRect.Max().x - inBox.Max().x - 1, 0));
+    EXPECT_TRUE(RectTransfromHelper::IsRectFullyVisibleInRect(card, box));
+    card->SetAnchoredPosition(card->AnchoredPosition() + Vec2(1, 0));
+    EXPECT_FALSE(RectTransfromHelper::IsRectFullyVisibleInRect(card, box));
+
+    const Rect onScreen = UiSpace::ScreenRect(*card);
+    const float pixelsPerUnit = onScreen.size.x / card->Width();
+    card->SetAnchoredPosition(card->AnchoredPosition() + Vec2(720 - onScreen.Max().x, 0) / pixelsPerUnit);
+    EXPECT_TRUE(RectTransfromHelper::IsRectFullyVisibleOnScreen(card));
 }
 
 TEST_F(LayoutAdjustersTest, APopupIsCentredAtItsHeightWithinTheMarginsAndTheSafeArea) {
@@ -59,6 +98,13 @@ TEST_F(LayoutAdjustersTest, APillFollowsItsTextWithinTheSizersLimits) {
     RunFrames(1);
     EXPECT_THAT(text->Self()->Width(), testing::AllOf(testing::Gt(200), testing::Le(320)));
     EXPECT_EQ(text->Self()->Height(), 50);
+
+    // A height far beyond the lines' is not believed: one line of 20 gets two lines' room.
+    const Ref<Object> tall = ShowXml(R"(<Object name="Sample" width="300"><TextField text="Hola" size="20"/>
+        <TextSizer Text="." ControlAxes="Vertical" MinSize="0 500" TryToHandleAbnormalHeight="true"/></Object>)");
+    RunFrames(2);
+    EXPECT_EQ(tall->Height(), 40);
+    EXPECT_EQ(tall->Width(), 300);
 }
 
 TEST_F(LayoutAdjustersTest, ARowKeepsTheSpacingBeforeAnInactiveLastChild) {

@@ -29,12 +29,19 @@ void TextAnimationHelper::Dispose() {
 }
 
 void TextAnimationHelper::AnimateText(bool highlight, float highlightTargetScale) {
-    if (EnsureAnimator()) AnimateTextPartially(0, _textUI->CharacterCount(), highlight, highlightTargetScale);
+    if (EnsureAnimator() && _textUI->CharacterCount() > 0)
+        AnimateRange(0, _textUI->CharacterCount(), highlight, highlightTargetScale);
 }
 
 void TextAnimationHelper::AnimateTextPartially(int startIndex, int endIndex, bool highlight,
                                                float highlightTargetScale) {
     if (!EnsureAnimator()) return Log::Error("TextAnimationHelper: TextAnimator is null");
+    // The text may have been emptied since the animator was made.
+    if (_textUI->CharacterCount() == 0) return Log::Error("TextAnimationHelper: TextInfo is null");
+    AnimateRange(startIndex, endIndex, highlight, highlightTargetScale);
+}
+
+void TextAnimationHelper::AnimateRange(int startIndex, int endIndex, bool highlight, float highlightTargetScale) {
     const int count = _textUI->CharacterCount();
     for (int index = 0; index < count; ++index) {
         const bool isLit = highlight && index >= startIndex && index < endIndex;

@@ -26,6 +26,7 @@ public:
 
 private:
     bool EnsureAnimator();
+    void AnimateRange(int startIndex, int endIndex, bool highlight, float highlightTargetScale);
     void AnimateChar(int charIndex, Color targetColor, float targetScale);
 
     Ref<TextField> _textUI;

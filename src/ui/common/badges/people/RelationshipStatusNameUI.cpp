@@ -19,6 +19,8 @@ void RelationshipStatusNameUI::Created() {
 void RelationshipStatusNameUI::Initialize(CharacterRelationshipStatus relationshipStatus,
                                           std::string relationshipStatusName) {
     statusNameText->Find<TextLocalizationFixer>()->SetText(std::move(relationshipStatusName));
+    // Whoever places the word beside something else measures it at once.
+    statusNameText->Rebuild();
     if (const auto color = colors.Of(relationshipStatus)) statusNameText->SetColor(*color);
 }
 
