@@ -95,7 +95,7 @@ Task<> ProfileInterestsUpdateUI::InitializeList(std::vector<std::string> allInte
         const Ref<InputInterestButtonUI> item = Instantiate(interestItemTemplate, scrollContent);
         item->Self()->SetActive(true);
         const std::string name = co_await Localizor::GetText(IntroConfiguration::InterestOption::LocalizationTable,
-                                                            option->localizedNameKey);
+                                                             option->localizedNameKey);
         // A later opening has cleared this list and builds its own.
         if (build != _latestBuild) co_return;
         item->Initialize(*option, name, option->emojiKey);
@@ -140,7 +140,8 @@ bool ProfileInterestsUpdateUI::HasChanges() const {
 
 std::vector<std::string> ProfileInterestsUpdateUI::SelectedKeys() const {
     std::vector<std::string> keys;
-    for (const Ref<InputInterestButtonUI>& item : _selectedInterestItems) keys.push_back(item->GetInterest().interestKey);
+    for (const Ref<InputInterestButtonUI>& item : _selectedInterestItems)
+        keys.push_back(item->GetInterest().interestKey);
     return keys;
 }
 

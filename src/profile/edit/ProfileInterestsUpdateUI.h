@@ -29,8 +29,7 @@ private:
 
     Task<> LoadAndInitialize();
     void ClearList();
-    Task<> InitializeList(std::vector<std::string> allInterests, std::vector<std::string> selectedInterests,
-                          int build);
+    Task<> InitializeList(std::vector<std::string> allInterests, std::vector<std::string> selectedInterests, int build);
     void OnInterestItemClicked(Ref<InputInterestButtonUI> clickedInterest);
     void UpdateConfirmButtonState();
     bool HasChanges() const;

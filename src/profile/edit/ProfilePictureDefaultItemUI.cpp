@@ -20,7 +20,7 @@ VQ_REGISTER(ProfilePictureDefaultItemUI);
 
 void ProfilePictureDefaultItemUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, button, image, profileImageErrorPicture, profileImageErrorPictureAlphaGroup);
-    VQ_FIELDS(fields, loadingSpinner);
+    VQ_FIELDS(fields, loadingSpinner, currentIndicator);
 }
 
 void ProfilePictureDefaultItemUI::Created() {
@@ -60,6 +60,10 @@ void ProfilePictureDefaultItemUI::SetIsUpdatingPicture(bool isUpdating) {
     _isUpdatingPicture = isUpdating;
     if (loadingSpinner) loadingSpinner->SetActive(isUpdating);
     button->SetInteractable(!isUpdating);
+}
+
+void ProfilePictureDefaultItemUI::SetIsCurrent(bool isCurrent) {
+    if (currentIndicator) currentIndicator->SetActive(isCurrent);
 }
 
 void ProfilePictureDefaultItemUI::HandleButtonClicked() {

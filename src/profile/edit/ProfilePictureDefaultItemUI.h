@@ -21,6 +21,8 @@ public:
     const std::optional<ProfilePictureDefaultGameDto>& GetProfilePictureDefaultDto() const {
         return _profilePictureDefaultDto;
     }
+    /// Rings the item while it is the learner's picture.
+    void SetIsCurrent(bool isCurrent);
 
 private:
     void Describe(Fields& fields) override;
@@ -34,6 +36,8 @@ private:
     Ref<Object> profileImageErrorPicture;
     Ref<CanvasGroup> profileImageErrorPictureAlphaGroup;
     Ref<Object> loadingSpinner;
+    /// Optional.
+    Ref<Object> currentIndicator;
 
     std::optional<ProfilePictureDefaultGameDto> _profilePictureDefaultDto;
     bool _isUpdatingPicture = false;

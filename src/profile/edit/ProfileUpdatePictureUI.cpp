@@ -52,6 +52,16 @@ void ProfileUpdatePictureUI::OnShow() {
 
 void ProfileUpdatePictureUI::HandleProfileLoaded(const std::optional<ProfileInfoDto>& profile) {
     profileImage->Initialize(profile ? profile->Picture : std::nullopt);
+    MarkCurrentPicture();
+}
+
+void ProfileUpdatePictureUI::MarkCurrentPicture() {
+    const auto& profile = GameManager::Instance->ProfileManager->Profile;
+    const std::string current = profile && profile->Picture ? profile->Picture->ImageUrl : "";
+    for (const Ref<ProfilePictureDefaultItemUI>& item : _defaultPictureItems) {
+        const auto& record = item->GetProfilePictureDefaultDto();
+        item->SetIsCurrent(record && !current.empty() && record->ImageUrl == current);
+    }
 }
 
 Task<> ProfileUpdatePictureUI::ShowGallery() {
@@ -66,7 +76,8 @@ Task<PhotoPermission> ProfileUpdatePictureUI::HandleRuntimePermissions() {
     switch (PhotoPicker::CheckPermission()) {
         case PhotoPermission::Granted: co_return PhotoPermission::Granted;
         case PhotoPermission::ShouldAsk:
-            ErrorReporting::AddBreadcrumb("ProfileUpdatePictureUI: Requesting permission to access photos", PERMISSIONS);
+            ErrorReporting::AddBreadcrumb("ProfileUpdatePictureUI: Requesting permission to access photos",
+                                          PERMISSIONS);
             co_return co_await PhotoPicker::RequestPermission();
         case PhotoPermission::Denied: break;
     }
@@ -105,8 +116,8 @@ Task<> ProfileUpdatePictureUI::UploadPicture(fs::path path) {
     // The file name reaches a header of the form, whose encoder escapes quotes and line breaks.
     const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
     const auto response = co_await GameManager::Instance->NetworkManager
-                              ->UploadProfilePicture({}, std::span(data, bytes->size()), ContentTypeOf(path, properties),
-                                                     path.filename().string())
+                              ->UploadProfilePicture({}, std::span(data, bytes->size()),
+                                                     ContentTypeOf(path, properties), path.filename().string())
                               .Start();
     if (response.IsSuccess()) co_return co_await HandleProfilePictureUpdated();
 
@@ -134,8 +145,8 @@ Task<> ProfileUpdatePictureUI::LoadDefaultPictures(float delay) {
     defaultPictureTemplate->Self()->SetActive(false);
     defaultPicturesAlphaGroup->SetAlpha(0);
 
-    const auto response = co_await WithMinimumDelay(
-        GameManager::Instance->NetworkManager->GetDefaultProfilePictures({}).Start(), delay);
+    const auto response =
+        co_await WithMinimumDelay(GameManager::Instance->NetworkManager->GetDefaultProfilePictures({}).Start(), delay);
     if (response.HasError()) {
         _loadedDefaultPictures = false;
         co_return;
@@ -153,12 +164,13 @@ void ProfileUpdatePictureUI::InitDefaultPicturesList(const std::vector<ProfilePi
 
     for (const ProfilePictureDefaultGameDto& picture : defaultPictures) {
         const Ref<ProfilePictureDefaultItemUI> item = Instantiate(defaultPictureTemplate, defaultPictureContainer);
-        item->Self()->SetName(templateName + " " + picture.Uuid);
+        item->Self()->SetName(templateName + "-" + picture.Uuid);
         item->Initialize(picture);
         _defaultPictureItems.push_back(item);
         Listen(item->OnItemClicked, &ProfileUpdatePictureUI::HandleDefaultPictureItemClicked);
         item->Self()->SetActive(true);
     }
+    MarkCurrentPicture();
     defaultPictureScrollRect->SetEnabled(true);
     defaultPictureScrollContent->SetAnchoredX(0);
 }
@@ -174,7 +186,8 @@ Task<> ProfileUpdatePictureUI::HandleDefaultPictureItemClicked(ProfilePictureDef
         const auto& record = each->GetProfilePictureDefaultDto();
         return record && record->Uuid == chosenPicture.Uuid;
     });
-    const Ref<ProfilePictureDefaultItemUI> chosenItem = item != _defaultPictureItems.end() ? *item : Ref<ProfilePictureDefaultItemUI>();
+    const Ref<ProfilePictureDefaultItemUI> chosenItem =
+        item != _defaultPictureItems.end() ? *item : Ref<ProfilePictureDefaultItemUI>();
     if (chosenItem) chosenItem->SetIsUpdatingPicture(true);
     const ScopeGuard finish([self = Ref(this), chosenItem] {
         if (self) self->_isChoosingDefaultPictureUuid.clear();

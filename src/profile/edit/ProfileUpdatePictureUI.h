@@ -44,6 +44,7 @@ private:
     void InitDefaultPicturesList(const std::vector<ProfilePictureDefaultGameDto>& defaultPictures);
     Task<> HandleDefaultPictureItemClicked(ProfilePictureDefaultGameDto chosenPicture);
     Task<> HandleProfilePictureUpdated();
+    void MarkCurrentPicture();
 
     Ref<PlayerProfileImage> profileImage;
     Ref<ButtonUI> uploadButton;

@@ -40,10 +40,10 @@ std::string ProfileUpdateProfileInterestsUI::JoinedNames(const IntroConfiguratio
     std::vector<std::string> names;
     for (const std::string& key : keys) names.push_back(configuration.GetInterestLocalizedName(key));
     const std::string language = Localizor::GetSelectedLocaleCode();
-    std::ranges::sort(names, [&](const std::string& a, const std::string& b) {
-        return Strings::Collate(a, b, language) < 0;
-    });
-    return Strings::Join(names, ", ");
+    std::ranges::sort(names,
+                      [&](const std::string& a, const std::string& b) { return Strings::Collate(a, b, language) < 0; });
+    // Arabic script has a comma of its own.
+    return Strings::Join(names, Localizor::IsOriginArabicScript() ? "، " : ", ");
 }
 
 Task<> ProfileUpdateProfileInterestsUI::UpdateButtonText() {

@@ -73,8 +73,8 @@ void InviteFriendsUI::Hide() {
 
 Task<> InviteFriendsUI::RequestInviteLink() {
     if (MultiplatformManager::IsEditor) {
-        GameManager::Instance->InfoManager->ShowNewInfo("Invite links not supported on this platform.",
-                                                        NOTICE_SECONDS, false);
+        GameManager::Instance->InfoManager->ShowNewInfo("Invite links not supported on this platform.", NOTICE_SECONDS,
+                                                        false);
         _inviteUrl = InviteFriendsHelper::GetFallbackInviteLink();
         _linkGenerated = true;
         _waitingForLink = false;

@@ -87,7 +87,9 @@ protected:
         hand.Tap("ProfileUpdatePopup/Edit");
         RunFor(seconds);
     }
-    static bool CanSave() { return The<ProfileInterestsUpdateUI>().Self()->FindDeep("Save")->Find<ButtonUI>()->IsInteractable(); }
+    static bool CanSave() {
+        return The<ProfileInterestsUpdateUI>().Self()->FindDeep("Save")->Find<ButtonUI>()->IsInteractable();
+    }
     void TapInterest(const std::string& name) {
         hand.Tap(ScreenTarget::Text(name));
         RunFor(0.3);
@@ -104,11 +106,13 @@ TEST_F(ProfileEditTest, AnUploadSendsTheFileUnchangedWithItsNameAndTypeAndShowsT
     Upload(Photo("holiday.jpg", bytes));
 
     ASSERT_EQ(tap->Calls(UPLOAD).size(), 1u);
-    EXPECT_THAT(UploadedForm(), HasSubstr("name=\"File\"; filename=\"holiday.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" +
-                                          bytes + "\r\n"));
+    EXPECT_THAT(
+        UploadedForm(),
+        HasSubstr("name=\"File\"; filename=\"holiday.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" + bytes + "\r\n"));
     EXPECT_EQ(updated, 1);
     ASSERT_TRUE(Profile().Picture);
-    EXPECT_EQ(ImageDownloader::LatestUrl(Piece("Portrait")->FindDeep("Picture")->Find<Image>()), Profile().Picture->ImageUrl);
+    EXPECT_EQ(ImageDownloader::LatestUrl(Piece("Portrait")->FindDeep("Picture")->Find<Image>()),
+              Profile().Picture->ImageUrl);
     EXPECT_FALSE(Piece("Upload")->FindDeep("Spinner")->IsActive());
     EXPECT_TRUE(Piece("Upload")->FindDeep("Icon")->IsActive());
 }
@@ -131,7 +135,8 @@ TEST_F(ProfileEditTest, AFileWithoutAnExtensionIsStillSent) {
     ExpectError("ERROR_FILE_FORMAT_NOT_SUPPORTED");
     const std::string before = Profile().Picture->ImageUrl;
     Upload(Photo("notes", "not a picture at all"));
-    EXPECT_THAT(tap->Calls(UPLOAD).at(1).body, HasSubstr("filename=\"notes\"\r\nContent-Type: application/octet-stream\r\n"));
+    EXPECT_THAT(tap->Calls(UPLOAD).at(1).body,
+                HasSubstr("filename=\"notes\"\r\nContent-Type: application/octet-stream\r\n"));
     EXPECT_THAT(shownErrors, ElementsAre("This file can’t be used. Please choose a PNG or JPEG picture."));
     EXPECT_EQ(Profile().Picture->ImageUrl, before);
 }
@@ -221,6 +226,11 @@ TEST_F(ProfileEditTest, AReadyMadePictureIsChosenOnceAndNotAgainWhenItIsTheCurre
     EXPECT_FALSE(items[2]->Self()->FindDeep("Spinner")->IsActive());
     ASSERT_TRUE(Profile().Picture);
     EXPECT_EQ(Profile().Picture->ImageUrl, items[2]->GetProfilePictureDefaultDto()->ImageUrl);
+    const auto isRinged = [](const Ref<ProfilePictureDefaultItemUI>& item) {
+        return item->Self()->FindDeep("Current")->IsActive();
+    };
+    EXPECT_EQ(std::ranges::count_if(items, isRinged), 1);
+    EXPECT_TRUE(isRinged(items[2]));
 
     hand.Tap(items[2]->Self());
     RunFor(1);
@@ -344,6 +354,10 @@ TEST_F(ProfileEditTest, TheInterestsLoadEachTimeBehindTheSpinnerForAWhile) {
     ASSERT_EQ(buttons.size(), 12u);
     EXPECT_EQ(buttons[0]->GetInterest().interestKey, "travel");
     EXPECT_EQ(std::ranges::count_if(buttons, &SelectableButtonUI::IsSelected), 3);
+    const auto isOutlined = [](const Ref<InputInterestButtonUI>& button) {
+        return button->Self()->FindDeep("Outline")->Find<Image>()->IsRunning();
+    };
+    EXPECT_EQ(std::ranges::count_if(buttons, isOutlined), 3);
     EXPECT_FALSE(CanSave());
 
     hand.Tap("InterestsPopup/Close");
