@@ -48,6 +48,7 @@ TEST_F(InviteFriendsUITest, TheLinkCarriesTheInviteAndIsKeptForLaterOpenings) {
     Open();
     ASSERT_EQ(tap->Calls(INVITE).size(), 1u);
     EXPECT_FALSE(IsLoading());
+    EXPECT_THAT(Link(), testing::StartsWith("velquor.app.local://invite01?"));
     EXPECT_THAT(Link(), HasSubstr("deep_link_value=friend_invite"));
     EXPECT_THAT(Link(), HasSubstr("deep_link_sub1=alex-invites"));
 
