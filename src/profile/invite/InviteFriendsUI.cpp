@@ -39,7 +39,6 @@ void InviteFriendsUI::Created() {
     Listen(_popupUI->OnBackgroundClicked, &InviteFriendsUI::Hide);
     Listen(CityHomeState::OnShowInviteFriends, &InviteFriendsUI::HandleShowInviteFriends);
     Listen(OpenInviteFriendsButtonUI::OnOpenInviteFriendsClicked, &InviteFriendsUI::HandleShowInviteFriends);
-    if (linkInputField) linkInputField->SetReadOnly(true);
 }
 
 void InviteFriendsUI::HandleShowInviteFriends() {

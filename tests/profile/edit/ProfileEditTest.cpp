@@ -141,6 +141,17 @@ TEST_F(ProfileEditTest, AFileWithoutAnExtensionIsStillSent) {
     EXPECT_EQ(Profile().Picture->ImageUrl, before);
 }
 
+TEST_F(ProfileEditTest, ACorruptPictureIsRefusedAndKeepsTheOldOne) {
+    Open();
+    Upload(Photo("first.png"));
+    const std::string before = Profile().Picture.value().ImageUrl;
+    ExpectError("ERROR_FILE_FORMAT_NOT_SUPPORTED");
+    Upload(Photo("broken.png", Bitmap(40, 30).EncodePng().substr(0, 60)));
+    EXPECT_THAT(tap->Calls(UPLOAD).at(1).body, HasSubstr("filename=\"broken.png\"\r\nContent-Type: image/png\r\n"));
+    EXPECT_THAT(shownErrors, ElementsAre("This file can’t be used. Please choose a PNG or JPEG picture."));
+    EXPECT_EQ(Profile().Picture->ImageUrl, before);
+}
+
 TEST_F(ProfileEditTest, QuotesAndLineBreaksInTheFileNameCannotAddHeaders) {
     Open();
     Upload(Photo("a\"b\r\nX-Forged: 1.png"));
