@@ -19,6 +19,7 @@ void BuildConfig::Describe(Fields& fields) {
               attributionInviteLinkIdProduction);
     VQ_FIELDS(fields, urlSchemeLocal, urlSchemeDev, urlSchemeQA, urlSchemeProduction);
     VQ_FIELDS(fields, staticAssetUrlLocal, staticAssetUrlDev, staticAssetUrlQA, staticAssetUrlProduction);
+    VQ_FIELDS(fields, fallbackInviteLink);
 }
 
 std::string BuildConfig::Choose(std::string local, std::string dev, std::string qa, std::string production) const {

@@ -39,6 +39,8 @@ public:
     std::string GetUrlSchemeForCurrentEnvironment() const;
     std::string GetDefineSymbolForCurrentEnvironment() const;
     std::string GetAssetLoadingProfileForCurrentEnvironment() const;
+    /// The product's public web site, which an invitation carries when no personal link can be made.
+    const std::string& GetFallbackInviteLink() const { return fallbackInviteLink; }
 
 private:
     void Describe(Fields& fields) override;
@@ -55,6 +57,7 @@ private:
     std::string urlSchemeLocal, urlSchemeDev, urlSchemeQA, urlSchemeProduction;
     std::string staticAssetUrlLocal, staticAssetUrlDev, staticAssetUrlQA, staticAssetUrlProduction;
     std::string attributionDevKey;
+    std::string fallbackInviteLink;
 };
 
 }  // namespace Velquor

@@ -40,6 +40,10 @@ const std::string& InviteLinkTemplateId() {
     return current.inviteLinkTemplateId;
 }
 
+const std::string& UrlScheme() {
+    return current.urlScheme;
+}
+
 void SetCustomerUserId(std::string_view userId) {
     Write("user", {{"user", userId}});
 }

@@ -28,14 +28,17 @@ using Parameters = std::map<std::string, std::string>;
 struct Options {
     std::string developerKey;
     std::string inviteLinkTemplateId;
+    /// The build's own scheme, which an invite link opens the app with. Without one, a link is a web address.
+    std::string urlScheme;
     bool debugLog = false;
 };
 
 inline Event<DeepLinkResult> OnDeepLink;
 
 void Start(Options options);
-/// Empty until the service is started.
+/// These two are empty until the service is started.
 const std::string& InviteLinkTemplateId();
+const std::string& UrlScheme();
 /// Empty for nobody.
 void SetCustomerUserId(std::string_view userId);
 void SendEvent(std::string_view name, const Parameters& parameters);

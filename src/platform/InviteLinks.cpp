@@ -20,8 +20,10 @@ Task<> Generate(Attribution::Parameters parameters, Ref<InviteLinkReceiver> rece
     for (const auto& [name, value] : parameters) {
         query.push_back(Strings::EscapeUrl(name) + "=" + Strings::EscapeUrl(value));
     }
+    const std::string& scheme = Attribution::UrlScheme();
+    const std::string address = scheme.empty() ? std::string(ADDRESS) : scheme + ":/";
     receiver->OnInviteLinkGenerated(
-        fmt::format("{}/{}?{}", ADDRESS, Strings::EscapeUrl(templateId), Strings::Join(query, "&")));
+        fmt::format("{}/{}?{}", address, Strings::EscapeUrl(templateId), Strings::Join(query, "&")));
 }
 
 }  // namespace Velquor::InviteLinks

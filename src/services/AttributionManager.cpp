@@ -45,6 +45,7 @@ void AttributionManager::Initialize() {
     if (!userUuid.empty()) SetUser(userUuid);
     Attribution::Start({.developerKey = buildConfig->GetAttributionDevKeyForCurrentEnvironment(),
                         .inviteLinkTemplateId = buildConfig->GetAttributionInviteLinkIdForCurrentEnvironment(),
+                        .urlScheme = buildConfig->GetUrlSchemeForCurrentEnvironment(),
                         .debugLog = Build::IsDebug()});
 
     Log::Info("Attribution init for {} environment", buildConfig->environment);

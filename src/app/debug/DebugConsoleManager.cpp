@@ -5,6 +5,7 @@
 #include "conversation/ConversationController.h"
 #include "conversation/ConversationManager.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/device/AppOptions.h"
 #include "engine/device/Console.h"
 #include "engine/ui/controls/InputField.h"
 #include "platform/Attribution.h"
@@ -34,6 +35,12 @@ void ForceDspOn() {
 void EndCurrentConversation() {
     if (!ActiveConversation()) return Log::Info("No active conversation");
     ActiveConversation()->RequestGoodbyeFromCharacter();
+}
+
+/// A relative path lies in the data folder, where a test's fixture puts its files.
+void PickPhoto(const std::string& path) {
+    const std::filesystem::path file(path);
+    PhotoPicker::Preselect(file.empty() || file.is_absolute() ? file : AppOptions::Current().DataFolder() / file);
 }
 
 void OpenNotification(const std::string& payload) {
@@ -84,7 +91,7 @@ void DebugConsoleManager::RegisterOutsideCommands() {
     };
     add("Push", R"(Opens a notification with a payload such as {"adminMessageUuid": "..."})", OpenNotification);
     add("DeepLink", "Opens the app through a link", [](const std::string& link) { Attribution::OpenLink(link); });
-    add("PickPhoto", "Answers the next photo picker with a path, or cancels it", PhotoPicker::Preselect);
+    add("PickPhoto", "Answers the next photo picker with a path, or cancels it", PickPhoto);
     add("SignInAs", "Chooses the e-mail address for signing in, or cancels the next sign-in",
         ProviderSignIn::ChooseAccount);
 }

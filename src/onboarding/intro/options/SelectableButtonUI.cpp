@@ -17,9 +17,10 @@ void SelectableButtonUI::Describe(Fields& fields) {
 
 void SelectableButtonUI::Created() {
     if (!button || !outline) throw std::runtime_error("ButtonUI is missing required references");
-    outline->SetEnabled(false);
+    // A list may select the button before it first becomes active.
+    outline->SetEnabled(_isSelected);
     if (checkIcon) {
-        checkIcon->SetEnabled(false);
+        checkIcon->SetEnabled(_isSelected);
         _originalCheckIconPosition = checkIcon->Self()->AnchoredPosition();
     }
     Listen(button->OnButtonClicked, &SelectableButtonUI::HandleButtonClicked);
@@ -28,7 +29,8 @@ void SelectableButtonUI::Created() {
 void SelectableButtonUI::SetSelected(bool selected) {
     if (std::exchange(_isSelected, selected) == selected) return;
     outline->SetEnabled(selected);
-    if (!checkIcon) return;
+    // Before its creation the button only takes the state, which `Created` then shows.
+    if (!checkIcon || !IsCreated()) return;
     checkIcon->SetEnabled(selected);
     if (!selected) return;
 

@@ -1,0 +1,84 @@
+#include "profile/edit/ProfilePictureDefaultItemUI.h"
+
+#include "engine/net/ImageCache.h"
+#include "engine/net/ImageDownloader.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/common/buttons/ButtonUI.h"
+
+namespace Velquor {
+namespace {
+
+constexpr float DOWNLOAD_FADE_SECONDS = 0.2f;
+constexpr float ERROR_START_SCALE = 0.6f;
+constexpr float ERROR_FADE_SECONDS = 0.15f;
+constexpr float ERROR_POP_SECONDS = 0.3f;
+
+}  // namespace
+
+VQ_REGISTER(ProfilePictureDefaultItemUI);
+
+void ProfilePictureDefaultItemUI::Describe(Fields& fields) {
+    VQ_REQUIRED(fields, button, image, profileImageErrorPicture, profileImageErrorPictureAlphaGroup);
+    VQ_FIELDS(fields, loadingSpinner, currentIndicator);
+}
+
+void ProfilePictureDefaultItemUI::Created() {
+    Listen(button->OnButtonClicked, &ProfilePictureDefaultItemUI::HandleButtonClicked);
+}
+
+void ProfilePictureDefaultItemUI::Initialize(std::optional<ProfilePictureDefaultGameDto> profilePictureDefaultDto) {
+    _profilePictureDefaultDto = std::move(profilePictureDefaultDto);
+    const int load = ++_latestLoad;
+    profileImageErrorPicture->SetActive(false);
+    if (loadingSpinner) loadingSpinner->SetActive(false);
+    if (!_profilePictureDefaultDto) return AnimateInErrorPicture();
+
+    const std::string& url = _profilePictureDefaultDto->ImageUrl;
+    const std::optional<DateTime> cachedAt = ImageCache::CreationTime(url);
+    if (cachedAt && _profilePictureDefaultDto->ImageUpdatedAt > *cachedAt) {
+        Log::Info("ProfileImage: Clearing cache for {} because it is too old", url);
+        ImageCache::Remove(url);
+    }
+
+    // The loader fades the picture in from transparent to the image's colour, so that colour is opaque white.
+    ImageDownloader::Release(image);
+    image->SetColor(Color::White());
+    image->Self()->SetActive(true);
+    ImageRequest request{.url = url, .image = image};
+    request.fadeSeconds = ImageCache::IsCached(url) ? 0 : DOWNLOAD_FADE_SECONDS;
+    request.onLoaded = [target = image] { target->SetEnabled(true); };
+    request.onError = [this, self = Ref(this), load](const std::string& error) {
+        if (!self || load != _latestLoad) return;
+        Log::Error("Error loading default profile picture: {}", error);
+        AnimateInErrorPicture();
+    };
+    ImageDownloader::Load(std::move(request));
+}
+
+void ProfilePictureDefaultItemUI::SetIsUpdatingPicture(bool isUpdating) {
+    _isUpdatingPicture = isUpdating;
+    if (loadingSpinner) loadingSpinner->SetActive(isUpdating);
+    button->SetInteractable(!isUpdating);
+}
+
+void ProfilePictureDefaultItemUI::SetIsCurrent(bool isCurrent) {
+    if (currentIndicator) currentIndicator->SetActive(isCurrent);
+}
+
+void ProfilePictureDefaultItemUI::HandleButtonClicked() {
+    if (!_profilePictureDefaultDto || _isUpdatingPicture) return;
+    OnItemClicked.Raise(*_profilePictureDefaultDto);
+}
+
+void ProfilePictureDefaultItemUI::AnimateInErrorPicture() {
+    image->Self()->SetActive(false);
+    profileImageErrorPictureAlphaGroup->SetAlpha(0);
+    profileImageErrorPicture->SetActive(true);
+    profileImageErrorPicture->SetLocalScale(ERROR_START_SCALE);
+    NewSequence()
+        .Append(Animate(profileImageErrorPictureAlphaGroup, Prop::Alpha, 1, ERROR_FADE_SECONDS))
+        .Join(Animate(profileImageErrorPicture, Prop::Scale, Vec3(1), ERROR_POP_SECONDS).SetEase(Ease::OutBack));
+}
+
+}  // namespace Velquor
