@@ -1,14 +1,13 @@
 #include "profile/feedback/GiveFeedbackUI.h"
 
 #include "app/GameManager.h"
-#include "app/managers/InfoManager.h"
-#include "app/util/Utils.h"
 #include "backend/NetworkManager.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/text/TextField.h"
 #include "onboarding/tutorial/PulsatingHintEffect.h"
 #include "profile/feedback/AppRatingItemUI.h"
+#include "profile/invite/InviteFriendsHelper.h"
 #include "services/AnalyticsManager.h"
 #include "services/HapticsManager.h"
 #include "services/audio/AudioManager.h"
@@ -31,19 +30,6 @@ constexpr int LOW_RATING = 2;
 
 NetworkManager& Network() {
     return *GameManager::Instance->NetworkManager;
-}
-
-Task<std::optional<std::string>> RequestInviteId() {
-    const auto response = co_await Network().GetFriendInvite({}).Start();
-    if (!response.IsSuccess()) co_return std::nullopt;
-    co_return response.Body.InviteId;
-}
-
-/// This platform has no share sheet of its own, so the link goes to the clipboard.
-void ShareInvite(const std::string& link) {
-    Utils::CopyToClipboard(link);
-    GameManager::Instance->InfoManager->ShowNewInfo(
-        "Sharing is not supported on this platform, copied to clipboard instead", 3, false);
 }
 
 }  // namespace
@@ -85,7 +71,6 @@ void GiveFeedbackUI::Describe(Fields& fields) {
                 contentRoadmap, roadmapConfirmButton, roadmapCancelButton, contentInviteFriends,
                 inviteFriendsConfirmButton, inviteFriendsCancelButton, contentDiscord, discordConfirmButton,
                 discordCancelButton);
-    VQ_FIELDS(fields, fallbackInviteLink);
     fields.SetMissingText("GiveFeedbackUI is missing required references");
 }
 
@@ -213,11 +198,9 @@ Task<> GiveFeedbackUI::InitializeForMode(FeedbackMode mode) {
 }
 
 Task<> GiveFeedbackUI::PrepareInviteLink() {
-    const auto inviteId = co_await RequestInviteId();
+    const auto inviteId = co_await InviteFriendsHelper::RequestInviteFriendsId();
     if (!inviteId || inviteId->empty()) co_return;
-    Log::Info("GiveFeedbackUI: Requesting invite link for inviteId: {}", *inviteId);
-    InviteLinks::Generate({{"deep_link_value", "friend_invite"}, {"deep_link_sub1", *inviteId}},
-                          Ref<InviteLinkReceiver>(this, Handle()));
+    InviteFriendsHelper::RequestInviteFriendsLink(*inviteId, Ref<InviteLinkReceiver>(this, Handle()));
 }
 
 void GiveFeedbackUI::HandleRatingHovered(int rating, bool hovered) {
@@ -268,7 +251,8 @@ Task<> GiveFeedbackUI::ConfirmLink(std::string url) {
 }
 
 Task<> GiveFeedbackUI::ConfirmInviteFriends() {
-    ShareInvite(_inviteFriendsUrl.empty() ? fallbackInviteLink : _inviteFriendsUrl);
+    co_await InviteFriendsHelper::HandleShareInviteClicked(
+        _inviteFriendsUrl.empty() ? InviteFriendsHelper::GetFallbackInviteLink() : _inviteFriendsUrl);
     RespondToRequest(Answer::Yes);
     co_await Seconds(HIDE_DELAY);
     Hide();

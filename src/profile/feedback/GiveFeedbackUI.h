@@ -101,8 +101,6 @@ private:
     Ref<Object> contentDiscord;
     Ref<ButtonUI> discordConfirmButton;
     Ref<ButtonUI> discordCancelButton;
-    /// Shared when no personal invite link has arrived.
-    std::string fallbackInviteLink;
 
     bool _isShown = false;
     Ref<PopupUI> _popupUI;
