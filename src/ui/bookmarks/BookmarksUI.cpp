@@ -132,10 +132,11 @@ Task<> BookmarksUI::LoadFirstPage() {
     } else {
         scrollerController->DataReceived(page.Bookmarks, _moreDataAvailable, true);
         bookmarksTotalCountUI->Initialize(page.TotalCount);
-        const Ref<BookmarkQueryCellUI> query = scrollerController->GetQueryElementReference();
-        query->UpdateToggles(page, true);
-        query->UpdateSearchInputTextWithoutNotify(Stored().GetSearchQuery().value_or(""));
-        query->AlignSelectedTogglesToCenter();
+        if (const Ref<BookmarkQueryCellUI> query = scrollerController->GetQueryElementReference()) {
+            query->UpdateToggles(page, true);
+            query->UpdateSearchInputTextWithoutNotify(Stored().GetSearchQuery().value_or(""));
+            query->AlignSelectedTogglesToCenter();
+        }
         scrollerController->ForceRefreshCellData();
     }
     OnNewDataLoaded.Raise();

@@ -62,6 +62,30 @@ TEST_F(VirtualListTest, LoadsOnlyOnceEnabledAndCanSpareTheFirstCell) {
     EXPECT_TRUE(Shows(25));
 }
 
+TEST_F(VirtualListTest, RowsAddedAtTheEndLeaveTheShownCellsAndTheFlingAlone) {
+    NumberedList rows(12);
+    const Ref<VirtualList> list = rows.list;
+    RunFrames();
+    list->SetScrollPosition(list->ScrollSize());
+    RunFrames();
+    const Ref<ListCell> kept = list->GetCellViewAtDataIndex(10);
+    const float position = list->ScrollPosition();
+    list->SetVelocity({0, 500});
+    rows.filled.clear();
+
+    rows.rows = 20;
+    list->ReloadDataFrom(11);
+    EXPECT_THAT(rows.filled, testing::ElementsAre(11, 12));
+    EXPECT_EQ(list->GetCellViewAtDataIndex(10), kept);
+    EXPECT_EQ(list->ScrollPosition(), position);
+    EXPECT_EQ(list->Velocity().y, 500);
+
+    rows.rows = 5;
+    list->ReloadDataFrom(20);
+    EXPECT_EQ(list->ScrollPosition(), list->ScrollSize());
+    EXPECT_TRUE(Shows(4));
+}
+
 TEST_F(VirtualListTest, AShrunkenCellPullsUpTheRestAndTheSpacerKeepsTheLength) {
     NumberedList rows(20);
     const Ref<VirtualList> list = rows.list;

@@ -218,5 +218,35 @@ TEST_F(BookmarksUITest, AVoiceThatComesLateReadsARowSlowerUntilAnotherIsRead) {
     EXPECT_FLOAT_EQ(lengths[3], lengths[0]);
 }
 
+TEST_F(BookmarksUITest, ACellThatComesBackAsAnotherWordReadsItAtTheNormalRate) {
+    Open();
+    RunFor(1);
+    std::vector<float> lengths;
+    const Ref<SpeechSynthesisController> speaker = popup->FindInChildren<SpeechSynthesisController>();
+    Listen(speaker->OnSpeechPlaybackStarted,
+           [&](const SpeechPlaybackInfo& info) { lengths.push_back(info.LengthInSeconds); });
+    const auto read = [&](const Ref<BookmarkWordCellUI>& cell) {
+        hand.Tap(cell->Self()->FindDeep("Gloss"));
+        WaitFor(speaker->OnSpeechPlaybackFinished);
+        RunFor(0.1);
+    };
+    const Ref<BookmarkWordCellUI> cell = Cell(1);
+    read(cell);
+    read(cell);
+    const std::string first = cell->Bookmark().Uuid;
+    hand.Tap("Sort");
+    RunFor(0.3);
+    hand.Tap("ByLetter");
+    RunFor(0.5);
+    ASSERT_EQ(Cell(1), cell);
+    ASSERT_NE(cell->Bookmark().Uuid, first);
+
+    read(cell);
+    read(Cell(2));
+    read(cell);
+    ASSERT_EQ(lengths.size(), 5u);
+    EXPECT_FLOAT_EQ(lengths[2], lengths[4]);
+}
+
 }  // namespace
 }  // namespace Velquor

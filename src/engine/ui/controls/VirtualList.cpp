@@ -56,6 +56,18 @@ void VirtualList::Reload(float scrollPositionFactor, bool keepsFirstCell) {
     SetScrollPosition(scrollPositionFactor * ScrollSize());
 }
 
+void VirtualList::ReloadDataFrom(int firstChangedRow) {
+    if (!IsCreated() || _pendingReload) return ReloadData(ScrollSize() > 0 ? ScrollPosition() / ScrollSize() : 0);
+
+    MeasureRows();
+    RecycleCellsOutside(0, std::clamp(firstChangedRow, 0, NumberOfCells()));
+    for (const auto& [index, cell] : _cells) {
+        if (cell) SizeCell(*cell);
+    }
+    PlaceCells();
+    SetScrollPosition(ScrollPosition());
+}
+
 void VirtualList::MeasureRows() {
     const int count = _delegate ? _delegate->GetNumberOfCells(*this) : 0;
     std::vector<float> starts{ScrollAxis() == VERTICAL ? padding.top : padding.left};

@@ -43,6 +43,9 @@ public:
     void ReloadData(float scrollPositionFactor = 0);
     /// The same, but the cell of the first row stays untouched while it is visible, as a field that has the focus must.
     void ReloadDataKeepingFirstCell(float scrollPositionFactor);
+    /// For rows that have come or gone from this one on: the cells of the rows before it stay untouched, and the
+    /// position and a running fling stay as they are, as far as the new length allows.
+    void ReloadDataFrom(int firstChangedRow);
     void RefreshActiveCellViews();
 
     int NumberOfCells() const { return static_cast<int>(_starts.size()) - 1; }

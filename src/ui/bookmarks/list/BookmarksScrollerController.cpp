@@ -27,8 +27,13 @@ void BookmarksScrollerController::Created() {
 
 void BookmarksScrollerController::DataReceived(const std::vector<BookmarkDto>& data, bool canShowSpinner,
                                                bool initVirtualList) {
+    // A page only adds rows after those held, whose cells then need no filling again.
+    const int heldRows = 1 + _cellsData.BookmarksCount();
     _cellsData.UpdateBookmarksData(data, canShowSpinner);
-    if (!initVirtualList) return ForceRefreshCellData();
+    if (!initVirtualList) {
+        scroller->ReloadDataFrom(heldRows);
+        return OnContentHeightMeasured.Raise(ScrollContainerSize());
+    }
     scroller->SetEnabled(true);
     scroller->SetDelegate(this);
     scroller->ReloadData();

@@ -21,7 +21,8 @@ public:
     Event<> OnScrollerNearEndOfData;
     Event<float> OnContentHeightMeasured;
 
-    /// `initVirtualList` starts the list afresh, at its top and without reporting its height.
+    /// `initVirtualList` starts the list afresh, at its top and without reporting its height. Otherwise the rows that
+    /// are held keep their cells, and the height is reported.
     void DataReceived(const std::vector<BookmarkDto>& data, bool canShowSpinner, bool initVirtualList);
     void ForceShowLoadingSpinner();
     /// Reloads and reports the height.
