@@ -8,6 +8,22 @@ using testing::ElementsAre;
 
 VQ_REGISTER(Probe);
 
+/// Notes its fixed steps, with the time that each one stands for, and its updates.
+class Stepper : public Component {
+public:
+    std::vector<std::string> journal;
+    int steps = 0;
+
+private:
+    void FixedStep() override {
+        ++steps;
+        journal.push_back(fmt::format("step {}", Clock::DeltaTime()));
+    }
+    void Update() override { journal.emplace_back("update"); }
+};
+
+VQ_REGISTER(Stepper);
+
 class ObjectTest : public EngineTest {};
 
 TEST_F(ObjectTest, CallbacksRunInFrameOrder) {
@@ -20,6 +36,21 @@ TEST_F(ObjectTest, CallbacksRunInFrameOrder) {
     EXPECT_THAT(Probe::TakeJournal(),
                 ElementsAre("A.Created", "A.Enabled", "A.FirstFrame", "A.Update", "B.Created", "B.Enabled", "wait",
                             "B.FirstFrame", "A.LateUpdate", "B.LateUpdate", "end", "A.Disabled", "A.Destroyed"));
+}
+
+TEST_F(ObjectTest, FixedStepsComeBeforeTheUpdateAndFollowScaledTime) {
+    const Ref<Stepper> stepper = Object::Create("Stepper")->Add<Stepper>();
+    RunFrames(2);
+    EXPECT_THAT(stepper->journal, ElementsAre("update", "step 0.02", "update"));
+
+    const std::pair<float, int> cases[] = {{1, 50}, {0.5f, 25}, {0, 0}};
+    for (const auto& [scale, steps] : cases) {
+        Clock::SetTimeScale(scale);
+        RunFrames(1);
+        const int before = stepper->steps;
+        RunFor(1);
+        EXPECT_EQ(stepper->steps - before, steps) << scale;
+    }
 }
 
 TEST_F(ObjectTest, AnObjectDeactivatedByAnEarlierCreationIsStillCreatedOnce) {

@@ -82,6 +82,16 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunAtTimeScaleZero) {
     EXPECT_EQ(object->LocalPosition(), Vec3(0, 1, 0));
 }
 
+TEST_F(TweenTest, ARotationTakesTheShortWayAndTheLatestTweenWins) {
+    // A quarter turn, written with the opposite sign.
+    Animate(object, Prop::LocalRotation, -FromEuler({0, 90, 0}), 1).SetEase(Ease::Linear);
+    MoveX(10, 1);
+    MoveX(-10, 0.5f);
+    RunFor(0.5);
+    EXPECT_NEAR(object->LocalEulerAngles().y, 45, 0.01);
+    EXPECT_EQ(object->LocalX(), -10);
+}
+
 TEST_F(TweenTest, TurnsAddUpAndShakesEndWhereTheyBegan) {
     AnimateRotationBy(object, {0, 0, -360}, 1).SetEase(Ease::Linear);
     AnimateRotationBy(object, {0, 0, 90}, 0.5f);
