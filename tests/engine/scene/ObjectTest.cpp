@@ -69,6 +69,22 @@ TEST_F(ObjectTest, AnObjectDeactivatedByAnEarlierCreationIsStillCreatedOnce) {
     EXPECT_EQ(root->FindAllInChildren<Probe>().size(), 2u);
 }
 
+TEST_F(ObjectTest, OnlyARealChangeOfFocusIsPassedOn) {
+    Probe::Make("A");
+    Probe::TakeJournal();
+    FrameLoop::SetFocused(true);
+    FrameLoop::IgnoreFocusChanges(true);
+    FrameLoop::SetFocused(false);
+    EXPECT_TRUE(FrameLoop::IsFocused());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre());
+
+    FrameLoop::IgnoreFocusChanges(false);
+    FrameLoop::SetFocused(false);
+    FrameLoop::SetFocused(false);
+    EXPECT_FALSE(FrameLoop::IsFocused());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.Focus"));
+}
+
 TEST_F(ObjectTest, AFailedCreationLeavesOnlyThatComponentInert) {
     ExpectError("cannot find required components");
     Probe::reactions["Bad.Created"] = [](Probe& probe) { probe.Require(Ref<Object>()); };

@@ -42,13 +42,14 @@ TEST_F(TweenTest, ASequenceJoinsAfterTheDelayOfTheLastAppendedItem) {
     std::vector<int> frames;
     const auto note = [&] { frames.push_back(Clock::Frame()); };
     const Sequence sequence = NewSequence()
-                                  .AppendInterval(0.5f)
+                                  .Join(Animate(object, Prop::LocalZ, 1, 0.25f).OnStart(note))
+                                  .AppendInterval(0.25f)
                                   .Append(MoveX(1, 1).SetDelay(0.5f).OnComplete(note))
                                   .Join(Animate(object, Prop::LocalY, 1, 2).OnStart(note))
                                   .InsertCallback(0.25f, note)
                                   .AppendCallback(note);
     Await(sequence.AsTask());
-    EXPECT_THAT(frames, ElementsAre(15, 60, 120, 180));
+    EXPECT_THAT(frames, ElementsAre(1, 15, 60, 120, 180));
 }
 
 TEST_F(TweenTest, LoopsRestartOrRunBack) {
