@@ -109,6 +109,48 @@ TEST_F(ObjectTest, DestructionMayCascadeFromInsideItsOwnCallbacks) {
     EXPECT_EQ(std::ranges::count(Probe::journal, "Child.Destroyed"), 1);
 }
 
+TEST_F(ObjectTest, SearchesReachInactiveObjectsOnlyWhenAskedAndAMissGivesNone) {
+    const Ref<Probe> root = Probe::Make("Root");
+    const Ref<Object> hidden = Object::Create("Hidden", root->Self());
+    const Ref<Probe> first = Probe::Make("X", hidden);
+    const Ref<Object> path = Object::Create("C", Object::Create("B", root->Self()));
+    const Ref<Probe> second = Probe::Make("X", path);
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->Self()->FindChild("B/C/X"), second->Self());
+    EXPECT_EQ(root->Self()->FindChild("Hidden/X"), first->Self());
+    EXPECT_EQ(root->Self()->FindDeep("X"), first->Self());
+    EXPECT_EQ(Scenes::FindObject("C/X"), second->Self());
+    for (const char* miss : {"C", "B/X", "B/C/X/Y", ""}) EXPECT_FALSE(root->Self()->FindChild(miss)) << miss;
+    EXPECT_FALSE(Scenes::FindObject("Nobody"));
+
+    EXPECT_EQ(root->FindInChildren<Probe>(), root);
+    EXPECT_THAT(root->FindAllInChildren<Probe>(), ElementsAre(root, second));
+    EXPECT_THAT(root->FindAllInChildren<Probe>(Inactive::Include), ElementsAre(root, first, second));
+    EXPECT_EQ(second->FindInParents<Probe>(), second);
+    EXPECT_EQ(path->FindInParents<Probe>(), root);
+    EXPECT_FALSE(path->Find<Probe>());
+}
+
+TEST_F(ObjectTest, ChildrenCanBeReordered) {
+    const Ref<Object> parent = Object::Create("Parent");
+    for (const char* name : {"A", "B", "C", "D"}) Object::Create(name, parent);
+    const auto order = [&] {
+        std::string names;
+        for (const Ref<Object>& child : parent->Children()) names += child->Name();
+        return names;
+    };
+    parent->FindChild("A")->SetSiblingIndex(2);
+    EXPECT_EQ(order(), "BCAD");
+    parent->FindChild("D")->SetAsFirstSibling();
+    EXPECT_EQ(order(), "DBCA");
+    parent->FindChild("B")->SetAsLastSibling();
+    EXPECT_EQ(order(), "DCAB");
+    parent->FindChild("A")->SetSiblingIndex(99);
+    EXPECT_EQ(order(), "DCBA");
+    EXPECT_EQ(parent->FindChild("C")->SiblingIndex(), 1);
+}
+
 TEST_F(ObjectTest, ReparentingCanKeepTheWorldPose) {
     const Ref<Object> parent = Object::Create("Parent");
     parent->SetLocalPosition({1, 2, 3});

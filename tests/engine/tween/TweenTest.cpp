@@ -81,6 +81,10 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunAtTimeScaleZero) {
     Animate(object, Prop::LocalY, 1, 0.1f).UseUnscaledTime();
     RunFor(1);
     EXPECT_EQ(object->LocalPosition(), Vec3(0, 1, 0));
+
+    AnimateTimeScale(1, 0.5f);
+    RunFor(0.55);
+    EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
 TEST_F(TweenTest, ARotationTakesTheShortWayAndTheLatestTweenWins) {
