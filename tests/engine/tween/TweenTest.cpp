@@ -95,6 +95,13 @@ TEST_F(TweenTest, ARotationTakesTheShortWayAndTheLatestTweenWins) {
     RunFor(0.5);
     EXPECT_NEAR(object->LocalEulerAngles().y, 45, 0.01);
     EXPECT_EQ(object->LocalX(), -10);
+
+    RunFor(0.5);
+    AnimateLookAt(object, object->Position() - Axis::FORWARD, 0.5f).SetEase(Ease::Linear);
+    RunFor(0.25);
+    EXPECT_NEAR(object->LocalEulerAngles().y, 135, 0.01);
+    RunFor(0.25);
+    EXPECT_NEAR(object->LocalEulerAngles().y, 180, 0.01);
 }
 
 TEST_F(TweenTest, TurnsAddUpAndShakesEndWhereTheyBegan) {
