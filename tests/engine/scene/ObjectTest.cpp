@@ -168,6 +168,20 @@ TEST_F(ObjectTest, ReparentingCanKeepTheWorldPose) {
     EXPECT_THROW(parent->SetParent(Object::Create("Inner", parent)), std::logic_error);
 }
 
+TEST_F(ObjectTest, ATurnIsAboutTheObjectsOwnAxesOrAboutAWorldPoint) {
+    const Ref<Object> object = Object::Create("Turner");
+    object->SetLocalEulerAngles({0, 90, 0});
+    object->Rotate({90, 0, 0});
+    EXPECT_LT(glm::distance(object->Forward(), -Axis::UP), 1e-5f);
+    EXPECT_LT(glm::distance(object->ToLocalDirection(object->ToWorldDirection({1, 2, 3})), Vec3(1, 2, 3)), 1e-5f);
+
+    object->SetPosition({0, 0, 5});
+    object->RotateAround(Vec3(0), Axis::UP, 90);
+    EXPECT_LT(glm::distance(object->Position(), Vec3(5, 0, 0)), 1e-5f);
+    object->SetForward(Axis::UP);
+    EXPECT_LT(glm::distance(object->Forward(), Axis::UP), 1e-5f);
+}
+
 TEST_F(ObjectTest, ARectangleFollowsItsAnchors) {
     const Ref<Object> parent = Object::Create("Parent");
     const Ref<Object> bar = Object::Create("Bar", parent);
