@@ -68,6 +68,25 @@ TEST_F(TemplatesTest, AUseOverridesItsTemplateAndEveryCopyIsWiredToItself) {
     EXPECT_EQ(Probe::journal.back(), "Close.Wave(twice)");
 }
 
+TEST_F(TemplatesTest, ACopyIsCreatedAtItsWorldPoseOrWhenItIsActivated) {
+    const Ref<Object> parent = Object::Create("Parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalScale(2);
+    Vec3 createdAt;
+    Probe::reactions["Frame(Copy).Created"] = [&](Probe& probe) { createdAt = probe.Self()->Position(); };
+    const Ref<Object> placed = Instantiate("Frame", parent, Pose{{1, 2, 3}, FromEuler({0, 90, 0})});
+    EXPECT_LT(glm::distance(createdAt, Vec3(1, 2, 3)), 1e-5f);
+    EXPECT_LT(glm::distance(placed->LocalPosition(), Vec3(-4.5f, 1, 1.5f)), 1e-5f);
+
+    const Ref<Probe> live = Probe::Make("Live");
+    live->Self()->SetActive(false);
+    Probe::TakeJournal();
+    const Ref<Object> copy = Instantiate(live->Self());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre());
+    copy->SetActive(true);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Live(Copy).Created", "Live(Copy).Enabled"));
+}
+
 TEST_F(TemplatesTest, ABrokenFileGivesOneErrorWithItsLineAndCause) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Probe", "Error parsing"},

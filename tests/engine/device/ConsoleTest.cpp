@@ -24,6 +24,16 @@ TEST_F(ConsoleTest, RunsCommandsWhileTheirOwnerLasts) {
     EXPECT_THAT(calls, testing::ElementsAre("{\"cityId\": 3}", "once"));
 }
 
+TEST_F(ConsoleTest, TheLogIsRaisedOnTheMainThreadWithItsType) {
+    std::vector<std::pair<LogType, bool>> raised;
+    Listen(FrameLoop::OnLog, [&](const LogEntry& entry) { raised.emplace_back(entry.type, MainThread::IsCurrent()); });
+    Await(RunOnWorker([] { Log::Warning("from a worker"); }));
+    ExpectError("thrown");
+    Post([] { throw std::runtime_error("thrown"); });
+    RunFrames(2);
+    EXPECT_THAT(raised, testing::ElementsAre(std::pair(LogType::Warning, true), std::pair(LogType::Exception, true)));
+}
+
 TEST_F(ConsoleTest, KeepsOnlyTheLatestEntries) {
     for (size_t line = 0; line < Console::MAX_ENTRIES + 3; ++line) Log::Info("line {}", line);
     RunFrames();

@@ -25,6 +25,22 @@ Task<int> FailAfterAFrame(std::string text) {
     throw std::runtime_error(text);
 }
 
+Task<> Collect(Task<std::string> task, std::vector<std::string>* into) {
+    into->push_back(co_await task);
+}
+
+TEST_F(TaskTest, EveryAwaiterOfATaskGetsItsResultEarlyOrLate) {
+    const TaskSource<std::string> source;
+    const Task<std::string> task = source.GetTask();
+    std::vector<std::string> seen;
+    Collect(task, &seen);
+    Collect(task, &seen);
+    source.Complete("shared");
+    Collect(task, &seen);
+    EXPECT_THAT(seen, ElementsAre("shared", "shared", "shared"));
+    EXPECT_EQ(Await(task), "shared");
+}
+
 TEST_F(TaskTest, WaitsEndOnTheirOwnClockAndNeverInTheFrameTheyBegan) {
     NoteAfter(Task<>(), "at once");
     NoteAfter(Seconds(0), "no time");

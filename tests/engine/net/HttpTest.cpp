@@ -45,12 +45,18 @@ TEST_F(HttpTest, SendsMethodHeadersAndBodyAndTakesAnErrorStatusAsAReply) {
     EXPECT_FALSE(request.Header("Content-Type"));
 }
 
-TEST_F(HttpTest, AFileNameOrContentTypeCannotForgePartHeaders) {
-    const HttpForm form{
-        .fileField = "File", .fileName = "a\"b\r\nForged: 1.png", .fileContentType = "image/png\r\nForged: 2"};
+TEST_F(HttpTest, AFormSendsItsFieldsInOrderAndNoFileNameOrContentTypeCanForgePartHeaders) {
+    const HttpForm form{.fields = {{"zone", "2"}, {"area", "1"}},
+                        .fileField = "File",
+                        .fileName = "a\"b\r\nForged: 1.png",
+                        .fileContentType = "image/png\r\nForged: 2"};
     Await(Http::Send({.method = "POST", .url = server.Url("/upload"), .form = form}));
 
     const std::string body = server.Requests().at(0).body;
+    const size_t zone = body.find("name=\"zone\"\r\n\r\n2\r\n");
+    const size_t area = body.find("name=\"area\"\r\n\r\n1\r\n");
+    EXPECT_LT(zone, area);
+    EXPECT_LT(area, body.find("name=\"File\""));
     EXPECT_THAT(body, HasSubstr("filename=\"a%22b%0D%0AForged: 1.png\"\r\nContent-Type: image/png\r\n\r\n"));
     EXPECT_THAT(body, Not(HasSubstr("\nForged")));
 }

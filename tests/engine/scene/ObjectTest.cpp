@@ -8,6 +8,22 @@ using testing::ElementsAre;
 
 VQ_REGISTER(Probe);
 
+/// Notes its fixed steps, with the time that each one stands for, and its updates.
+class Stepper : public Component {
+public:
+    std::vector<std::string> journal;
+    int steps = 0;
+
+private:
+    void FixedStep() override {
+        ++steps;
+        journal.push_back(fmt::format("step {}", Clock::DeltaTime()));
+    }
+    void Update() override { journal.emplace_back("update"); }
+};
+
+VQ_REGISTER(Stepper);
+
 class ObjectTest : public EngineTest {};
 
 TEST_F(ObjectTest, CallbacksRunInFrameOrder) {
@@ -20,6 +36,21 @@ TEST_F(ObjectTest, CallbacksRunInFrameOrder) {
     EXPECT_THAT(Probe::TakeJournal(),
                 ElementsAre("A.Created", "A.Enabled", "A.FirstFrame", "A.Update", "B.Created", "B.Enabled", "wait",
                             "B.FirstFrame", "A.LateUpdate", "B.LateUpdate", "end", "A.Disabled", "A.Destroyed"));
+}
+
+TEST_F(ObjectTest, FixedStepsComeBeforeTheUpdateAndFollowScaledTime) {
+    const Ref<Stepper> stepper = Object::Create("Stepper")->Add<Stepper>();
+    RunFrames(2);
+    EXPECT_THAT(stepper->journal, ElementsAre("update", "step 0.02", "update"));
+
+    const std::pair<float, int> cases[] = {{1, 50}, {0.5f, 25}, {0, 0}};
+    for (const auto& [scale, steps] : cases) {
+        Clock::SetTimeScale(scale);
+        RunFrames(1);
+        const int before = stepper->steps;
+        RunFor(1);
+        EXPECT_EQ(stepper->steps - before, steps) << scale;
+    }
 }
 
 TEST_F(ObjectTest, AnObjectDeactivatedByAnEarlierCreationIsStillCreatedOnce) {
@@ -36,6 +67,22 @@ TEST_F(ObjectTest, AnObjectDeactivatedByAnEarlierCreationIsStillCreatedOnce) {
     spot->SetEnabled(false);
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Spot.Enabled", "Spot.Disabled"));
     EXPECT_EQ(root->FindAllInChildren<Probe>().size(), 2u);
+}
+
+TEST_F(ObjectTest, OnlyARealChangeOfFocusIsPassedOn) {
+    Probe::Make("A");
+    Probe::TakeJournal();
+    FrameLoop::SetFocused(true);
+    FrameLoop::IgnoreFocusChanges(true);
+    FrameLoop::SetFocused(false);
+    EXPECT_TRUE(FrameLoop::IsFocused());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre());
+
+    FrameLoop::IgnoreFocusChanges(false);
+    FrameLoop::SetFocused(false);
+    FrameLoop::SetFocused(false);
+    EXPECT_FALSE(FrameLoop::IsFocused());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.Focus"));
 }
 
 TEST_F(ObjectTest, AFailedCreationLeavesOnlyThatComponentInert) {
@@ -62,6 +109,48 @@ TEST_F(ObjectTest, DestructionMayCascadeFromInsideItsOwnCallbacks) {
     EXPECT_EQ(std::ranges::count(Probe::journal, "Child.Destroyed"), 1);
 }
 
+TEST_F(ObjectTest, SearchesReachInactiveObjectsOnlyWhenAskedAndAMissGivesNone) {
+    const Ref<Probe> root = Probe::Make("Root");
+    const Ref<Object> hidden = Object::Create("Hidden", root->Self());
+    const Ref<Probe> first = Probe::Make("X", hidden);
+    const Ref<Object> path = Object::Create("C", Object::Create("B", root->Self()));
+    const Ref<Probe> second = Probe::Make("X", path);
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->Self()->FindChild("B/C/X"), second->Self());
+    EXPECT_EQ(root->Self()->FindChild("Hidden/X"), first->Self());
+    EXPECT_EQ(root->Self()->FindDeep("X"), first->Self());
+    EXPECT_EQ(Scenes::FindObject("C/X"), second->Self());
+    for (const char* miss : {"C", "B/X", "B/C/X/Y", ""}) EXPECT_FALSE(root->Self()->FindChild(miss)) << miss;
+    EXPECT_FALSE(Scenes::FindObject("Nobody"));
+
+    EXPECT_EQ(root->FindInChildren<Probe>(), root);
+    EXPECT_THAT(root->FindAllInChildren<Probe>(), ElementsAre(root, second));
+    EXPECT_THAT(root->FindAllInChildren<Probe>(Inactive::Include), ElementsAre(root, first, second));
+    EXPECT_EQ(second->FindInParents<Probe>(), second);
+    EXPECT_EQ(path->FindInParents<Probe>(), root);
+    EXPECT_FALSE(path->Find<Probe>());
+}
+
+TEST_F(ObjectTest, ChildrenCanBeReordered) {
+    const Ref<Object> parent = Object::Create("Parent");
+    for (const char* name : {"A", "B", "C", "D"}) Object::Create(name, parent);
+    const auto order = [&] {
+        std::string names;
+        for (const Ref<Object>& child : parent->Children()) names += child->Name();
+        return names;
+    };
+    parent->FindChild("A")->SetSiblingIndex(2);
+    EXPECT_EQ(order(), "BCAD");
+    parent->FindChild("D")->SetAsFirstSibling();
+    EXPECT_EQ(order(), "DBCA");
+    parent->FindChild("B")->SetAsLastSibling();
+    EXPECT_EQ(order(), "DCAB");
+    parent->FindChild("A")->SetSiblingIndex(99);
+    EXPECT_EQ(order(), "DCBA");
+    EXPECT_EQ(parent->FindChild("C")->SiblingIndex(), 1);
+}
+
 TEST_F(ObjectTest, ReparentingCanKeepTheWorldPose) {
     const Ref<Object> parent = Object::Create("Parent");
     parent->SetLocalPosition({1, 2, 3});
@@ -77,6 +166,20 @@ TEST_F(ObjectTest, ReparentingCanKeepTheWorldPose) {
     EXPECT_LT(glm::distance(child->ToLocalPoint({5, 2, 3}), Axis::FORWARD), 1e-5f);
     EXPECT_TRUE(child->IsActive());
     EXPECT_THROW(parent->SetParent(Object::Create("Inner", parent)), std::logic_error);
+}
+
+TEST_F(ObjectTest, ATurnIsAboutTheObjectsOwnAxesOrAboutAWorldPoint) {
+    const Ref<Object> object = Object::Create("Turner");
+    object->SetLocalEulerAngles({0, 90, 0});
+    object->Rotate({90, 0, 0});
+    EXPECT_LT(glm::distance(object->Forward(), -Axis::UP), 1e-5f);
+    EXPECT_LT(glm::distance(object->ToLocalDirection(object->ToWorldDirection({1, 2, 3})), Vec3(1, 2, 3)), 1e-5f);
+
+    object->SetPosition({0, 0, 5});
+    object->RotateAround(Vec3(0), Axis::UP, 90);
+    EXPECT_LT(glm::distance(object->Position(), Vec3(5, 0, 0)), 1e-5f);
+    object->SetForward(Axis::UP);
+    EXPECT_LT(glm::distance(object->Forward(), Axis::UP), 1e-5f);
 }
 
 TEST_F(ObjectTest, ARectangleFollowsItsAnchors) {

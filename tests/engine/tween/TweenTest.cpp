@@ -42,13 +42,14 @@ TEST_F(TweenTest, ASequenceJoinsAfterTheDelayOfTheLastAppendedItem) {
     std::vector<int> frames;
     const auto note = [&] { frames.push_back(Clock::Frame()); };
     const Sequence sequence = NewSequence()
-                                  .AppendInterval(0.5f)
+                                  .Join(Animate(object, Prop::LocalZ, 1, 0.25f).OnStart(note))
+                                  .AppendInterval(0.25f)
                                   .Append(MoveX(1, 1).SetDelay(0.5f).OnComplete(note))
                                   .Join(Animate(object, Prop::LocalY, 1, 2).OnStart(note))
                                   .InsertCallback(0.25f, note)
                                   .AppendCallback(note);
     Await(sequence.AsTask());
-    EXPECT_THAT(frames, ElementsAre(15, 60, 120, 180));
+    EXPECT_THAT(frames, ElementsAre(1, 15, 60, 120, 180));
 }
 
 TEST_F(TweenTest, LoopsRestartOrRunBack) {
@@ -80,6 +81,27 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunAtTimeScaleZero) {
     Animate(object, Prop::LocalY, 1, 0.1f).UseUnscaledTime();
     RunFor(1);
     EXPECT_EQ(object->LocalPosition(), Vec3(0, 1, 0));
+
+    AnimateTimeScale(1, 0.5f);
+    RunFor(0.55);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(TweenTest, ARotationTakesTheShortWayAndTheLatestTweenWins) {
+    // A quarter turn, written with the opposite sign.
+    Animate(object, Prop::LocalRotation, -FromEuler({0, 90, 0}), 1).SetEase(Ease::Linear);
+    MoveX(10, 1);
+    MoveX(-10, 0.5f);
+    RunFor(0.5);
+    EXPECT_NEAR(object->LocalEulerAngles().y, 45, 0.01);
+    EXPECT_EQ(object->LocalX(), -10);
+
+    RunFor(0.5);
+    AnimateLookAt(object, object->Position() - Axis::FORWARD, 0.5f).SetEase(Ease::Linear);
+    RunFor(0.25);
+    EXPECT_NEAR(object->LocalEulerAngles().y, 135, 0.01);
+    RunFor(0.25);
+    EXPECT_NEAR(object->LocalEulerAngles().y, 180, 0.01);
 }
 
 TEST_F(TweenTest, TurnsAddUpAndShakesEndWhereTheyBegan) {
