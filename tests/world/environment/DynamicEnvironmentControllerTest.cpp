@@ -116,6 +116,34 @@ TEST_F(EnvironmentTest, AStartWithoutWeatherGetsTheDefaultOfTheCity) {
     EXPECT_LT(info.sunriseHour, info.sunsetHour);
 }
 
+TEST_F(EnvironmentTest, LeavingTheSceneBeforeAnyStartAnnouncesNothing) {
+    Enter("Level_Park");
+    // The café's own controller says farewell when the test ends, after this frame.
+    const auto farewells = std::make_shared<std::vector<std::optional<EnvironmentInfo>>>();
+    Listen(DynamicEnvironmentController::OnDestroyed, [farewells](const auto& info) { farewells->push_back(info); });
+    Scenes::LoadNow("Level_Cafe");
+    RunFrames();
+    ASSERT_EQ(farewells->size(), 1);
+    EXPECT_FALSE(farewells->front());
+}
+
+TEST_F(EnvironmentTest, OnlyAChangeOfAtLeastATwentiethOfADegreeRebuildsTheWeather) {
+    Enter("Level_Park");
+    Set(Weather(SnowLight, -1));
+    ChooseSpot(0);
+    const auto particles = Scenes::FindAll<WeatherParticleEffect>();
+    const auto sounds = Scenes::FindAll<WeatherSoundEffect>();
+    ASSERT_EQ(particles.size(), 1);
+
+    Set(Weather(SnowLight, -1.04));
+    EXPECT_EQ(Scenes::FindAll<WeatherParticleEffect>(), particles);
+    EXPECT_EQ(Scenes::FindAll<WeatherSoundEffect>(), sounds);
+
+    Set(Weather(SnowLight, -1.1));
+    EXPECT_NE(Scenes::FindAll<WeatherParticleEffect>(), particles);
+    EXPECT_NE(Scenes::FindAll<WeatherSoundEffect>(), sounds);
+}
+
 TEST_F(EnvironmentTest, LightJumpsAtFirstAndThenGlides) {
     Enter("Level_Neighbourhood_1");
     const Ref<Sky> sky = Sky::Current();
