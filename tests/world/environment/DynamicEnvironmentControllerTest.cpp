@@ -215,6 +215,10 @@ TEST_F(EnvironmentTest, RainFallsAheadOfTheLearnerAndLeansWithTheWind) {
     EXPECT_EQ(rain->shapeRotation, Vec3(120, 90, 0));
     EXPECT_EQ(rain->startSpeed.constantMax, 2 * calm->startSpeed.constantMax);
 
+    effect->AdjustToWindData(3, 270);
+    EXPECT_EQ(rain->shapeRotation, Vec3(90, 90, 0));
+    EXPECT_EQ(rain->startSpeed.constantMax, calm->startSpeed.constantMax);
+
     effect->SetRadius(calm->shapeRadius / 2);
     EXPECT_NEAR(rain->emissionRate, calm->emissionRate / 2, CLOSE);
 }
