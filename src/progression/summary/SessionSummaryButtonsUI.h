@@ -24,6 +24,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    std::string_view MissingFadeUiText() const override { return " cannot find required components"; }
 
     Ref<ButtonUI> buttonHome;
     Ref<ButtonUI> buttonRestartLevel;

@@ -5,7 +5,8 @@
 namespace Velquor {
 
 void SummaryBlockUI::Created() {
-    _fadeUi = Require<FadeUI>();
+    _fadeUi = Find<FadeUI>();
+    if (!_fadeUi) throw std::runtime_error(TypeName() + std::string(MissingFadeUiText()));
 }
 
 bool SummaryBlockUI::FadeIn() {

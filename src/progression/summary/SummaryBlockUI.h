@@ -17,6 +17,8 @@ public:
 
 protected:
     void Created() override;
+    /// What follows the class name in the error that stops a block without its `FadeUI`.
+    virtual std::string_view MissingFadeUiText() const { return " is missing required components"; }
     /// False when the block is shown already.
     bool FadeIn();
 

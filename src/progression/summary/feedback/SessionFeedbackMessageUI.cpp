@@ -39,7 +39,8 @@ void SessionFeedbackMessageUI::Describe(Fields& fields) {
 }
 
 void SessionFeedbackMessageUI::Created() {
-    _fadeUi = Require<FadeUI>();
+    _fadeUi = Find<FadeUI>();
+    if (!_fadeUi) throw std::runtime_error("SessionFeedbackMessageUI is missing required components");
     answerGroup->SetAlpha(0);
     answerButtonsGroup->SetAlpha(0);
 

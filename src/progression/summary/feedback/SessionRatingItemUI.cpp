@@ -22,8 +22,10 @@ void SessionRatingItemUI::Describe(Fields& fields) {
 }
 
 void SessionRatingItemUI::Created() {
-    const Ref<HoverEventHandler> hover = Require<HoverEventHandler>();
-    Listen(Require<Button>()->OnClick, &SessionRatingItemUI::OnButtonClicked);
+    const Ref<HoverEventHandler> hover = Find<HoverEventHandler>();
+    const Ref<Button> button = Find<Button>();
+    if (!hover || !button) throw std::runtime_error("SessionRatingItemUI is missing required components");
+    Listen(button->OnClick, &SessionRatingItemUI::OnButtonClicked);
     Listen(hover->OnPointerEnterEvent, &SessionRatingItemUI::OnPointerEnter);
     Listen(hover->OnPointerExitEvent, [this] { SetHovered(false); });
     greyIconGroup->SetAlpha(1);

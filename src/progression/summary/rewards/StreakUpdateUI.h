@@ -22,6 +22,8 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    /// The strip names its fade among its references.
+    std::string_view MissingFadeUiText() const override { return " is missing required references"; }
 
     Ref<StreakUpdateDay> streakUpdateDay;
     Ref<Object> parentTransform;
