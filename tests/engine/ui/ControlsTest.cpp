@@ -38,18 +38,24 @@ TEST_F(ControlsTest, ButtonsIgnoreClicksWhileNotInteractable) {
 
 TEST_F(ControlsTest, AGroupReportsOffBeforeOnAndKeepsOneOn) {
     std::string heard;
+    std::set<int64_t> frames;
     for (const char* name : {"TabA", "TabB"}) {
-        Listen(Get<Toggle>(name)->OnValueChanged, [&, name](bool on) { heard += fmt::format("{}={} ", name, on); });
+        Listen(Get<Toggle>(name)->OnValueChanged, [&, name](bool on) {
+            heard += fmt::format("{}={} ", name, on);
+            frames.insert(Clock::Frame());
+        });
     }
     hand.Tap("TabB");
     hand.Tap("TabB");
     EXPECT_EQ(std::exchange(heard, ""), "TabA=false TabB=true ");
+    EXPECT_EQ(frames.size(), 1u);
 
     Get<Toggle>("TabA")->SetOnWithoutNotify(true);
     EXPECT_FALSE(Named("TabB/Mark")->IsActive());
     Get<ToggleGroup>("Choices")->SetAllowsNone(true);
     hand.Tap("TabA");
-    EXPECT_EQ(heard, "TabA=false ");
+    Get<Toggle>("TabB")->SetOn(true);
+    EXPECT_EQ(heard, "TabA=false TabB=true ");
 }
 
 TEST_F(ControlsTest, TheSliderFollowsThePointerInReadingDirection) {

@@ -1,3 +1,4 @@
+#include "engine/Probe.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +37,40 @@ TEST_F(PointerTest, EventsBubbleAndAClickNeedsTheReleaseOverTheTarget) {
     hand.GlideTo({10, 10});
     hand.Release();
     EXPECT_EQ(heard, "down exit up ");
+}
+
+TEST_F(PointerTest, EventsComeBeforeUpdatesHideNothingFromPollingAndFollowThePointer) {
+    Show(R"(<Object name="Pad" size="200 200"><EventTrigger/></Object>)");
+    Record("Pad");
+    EventTrigger& trigger = *Get<EventTrigger>("Pad");
+    const PointerEvent* press = nullptr;
+    Vec2 dragged(0);
+    Listen(trigger.OnDown, [&](const PointerEvent& event) { press = &event; });
+    Listen(trigger.OnBeginDrag, [this] { heard += "begin "; });
+    Listen(trigger.OnDrag, [&](const PointerEvent& event) { dragged += event.delta; });
+    Listen(trigger.OnEndDrag, [this] { heard += "end "; });
+    // What an update polls in the frame of a press or a release, the events of that frame have already told.
+    Probe::Make("Poller");
+    Probe::reactions["Poller.Update"] = [this](Probe&) {
+        if (Input::WasPressed(MouseButton::Primary)) heard += "polled-press ";
+        if (Input::WasReleased(MouseButton::Primary)) heard += "polled-release ";
+    };
+
+    hand.TapAt(MIDDLE);
+    EXPECT_EQ(std::exchange(heard, ""), "enter down polled-press up click polled-release ");
+
+    hand.Press();
+    const Vec2 begun = Input::MousePosition();
+    hand.GlideTo(MIDDLE + Vec2(60, 30));
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->position, Input::MousePosition());
+    EXPECT_EQ(press->pressPosition, begun);
+    EXPECT_TRUE(press->isPressed);
+    hand.Release();
+    EXPECT_EQ(heard, "down polled-press begin up click end polled-release ");
+    EXPECT_GT(dragged.x, 0);
+    EXPECT_LE(dragged.x, 60);
+    Probe::reactions.clear();
 }
 
 TEST_F(PointerTest, FindsTheTopmostHit) {
