@@ -117,6 +117,14 @@ TEST_F(PointerTest, WorldCanvasesTakeTheMouseAndRays) {
     int clicks = 0;
     Listen(sign->Find<Button>()->OnClick, [&] { ++clicks; });
 
+    for (const Vec2& local : {Vec2(-45, 10), Vec2(30, -40)}) {
+        const Vec2 screen = UiSpace::LocalToScreen(*sign, local);
+        EXPECT_LT(glm::distance(UiSpace::ScreenToLocal(*sign, screen).value(), local), 0.01f);
+        EXPECT_LT(glm::distance(UiSpace::ScreenToWorld(*sign, screen).value(), sign->ToWorldPoint({local, 0})), 1e-4f);
+        EXPECT_TRUE(UiSpace::ContainsScreenPoint(*sign, screen));
+    }
+    EXPECT_FALSE(UiSpace::ContainsScreenPoint(*sign, UiSpace::LocalToScreen(*sign, {-55, 0})));
+
     hand.TapAt(UiSpace::LocalToScreen(*sign, {-55, 0}));
     EXPECT_EQ(clicks, 0);
     hand.TapAt(UiSpace::LocalToScreen(*sign, {-45, 0}));
