@@ -1,5 +1,6 @@
 #include "engine/Probe.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTest.h"
@@ -8,6 +9,9 @@
 
 namespace Velquor {
 namespace {
+
+using testing::AllOf;
+using testing::Field;
 
 constexpr Vec2 MIDDLE{360, 640};
 
@@ -136,6 +140,17 @@ TEST_F(PointerTest, WorldCanvasesTakeTheMouseAndRays) {
     }
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(PointerEvents::Current(1).hit.distance, 4, 1e-3);
+
+    const Ref<Object> ball = Object::Create("Ball");
+    ball->SetPosition({2, 0, 8});
+    ball->SetLayer(Layers::Index("Cars"));
+    ball->Add<SphereCollider>();
+    EXPECT_THAT(
+        Raycaster::CastAll(UiSpace::LocalToScreen(*sign, {0, 0})),
+        testing::ElementsAre(AllOf(Field(&PointerHit::object, sign), Field(&PointerHit::layer, sign->Layer()),
+                                   Field(&PointerHit::kind, RaycasterKind::Canvas)),
+                             AllOf(Field(&PointerHit::object, ball), Field(&PointerHit::layer, Layers::Index("Cars")),
+                                   Field(&PointerHit::kind, RaycasterKind::Physics))));
 }
 
 }  // namespace
