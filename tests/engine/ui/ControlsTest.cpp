@@ -130,6 +130,17 @@ TEST_F(ControlsTest, AListCoastsStretchesAndClamps) {
     EXPECT_GT(list->NormalizedY(), 0.2f);
 }
 
+TEST_F(ControlsTest, TheScrollbarMovesTheListTheWayItIsDragged) {
+    const Ref<ScrollView> list = Get<ScrollView>("List");
+    const Rect track = UiSpace::ScreenRect(*Named("List/Scrollbar"));
+    hand.DragFrom({track.Center().x, track.Max().y - 2}, {0, -track.size.y});
+    RunFor(1);
+    EXPECT_NEAR(list->NormalizedY(), 0, 0.01f);
+
+    hand.DragFrom({track.Center().x, track.min.y + 2}, {0, track.size.y / 2});
+    EXPECT_NEAR(list->NormalizedY(), 0.5f, 0.1f);
+}
+
 TEST_F(ControlsTest, ScrollingToTheEndSeesRowsThatWereJustAdded) {
     const Ref<ScrollView> list = Get<ScrollView>("List");
     const Ref<Object> row = Instantiate(Named("Row4"), list->Content());
