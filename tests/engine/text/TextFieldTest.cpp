@@ -176,6 +176,26 @@ TEST_F(TextFieldTest, RevealsAndAnimatesCharactersWithoutShapingAgain) {
     EXPECT_EQ(field->ColorOf(0).a, 1);
 }
 
+TEST_F(TextFieldTest, ShowsTheFirstLinesOrOnePageAtATime) {
+    const Ref<TextField> field = Show(R"(size="40" color="#000000")");
+    field->SetText("HH\nH\nHHHH");
+    const Ink all = DarkInk();
+    const auto share = [&](int letters) { return all.count * letters / 7; };
+
+    field->SetMaxVisibleLines(1);
+    EXPECT_NEAR(DarkInk().count, share(2), all.count / 20);
+    field->SetMaxVisibleLines(TextField::NO_LIMIT);
+
+    // A page of this field has room for one line.
+    field->SetOverflow(TextOverflow::Page);
+    const Ink first = DarkInk();
+    EXPECT_NEAR(first.count, share(2), all.count / 20);
+    field->SetPageToDisplay(3);
+    const Ink last = DarkInk();
+    EXPECT_NEAR(last.count, share(4), all.count / 20);
+    EXPECT_NEAR(last.box.Max().y, first.box.Max().y, 1);
+}
+
 TEST_F(TextFieldTest, AnEffectOnTheFirstCharacterMovesItsWholeCluster) {
     // Each is one cluster of several glyphs; in the first the vowel sign is drawn before the consonant.
     for (const char* text : {"कि", "ที่"}) {
