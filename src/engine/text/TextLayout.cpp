@@ -102,6 +102,7 @@ void TextLayout::Build(const StyledText& shown, const ShapingOptions& options) {
         FillLastLine(shaped[number], shown.characters);
         _size.x = std::max(_size.x, _lines.back().right);
     }
+    JoinClustersOfOneCharacter(shown.characters);
 }
 
 void TextLayout::FillLastLine(const ShapedLine& shaped, std::u16string_view shown) {
@@ -148,6 +149,30 @@ void TextLayout::AddCluster(const ShapedCluster& cluster, std::u16string_view ch
         info.isVisible = IsVisible(characters[offset]);
         info.isRightToLeft = cluster.rightToLeft;
         x = next;
+    }
+}
+
+void TextLayout::JoinClustersOfOneCharacter(std::u16string_view shown) {
+    // The shaper may give a letter's marks clusters of their own, as it does for Thai; an effect or a reveal that
+    // reached only the letter would leave its marks behind.
+    const std::vector<int> stops = TextBoundaries::CaretStops(shown);
+    for (Glyph& glyph : _glyphs) {
+        const auto next = std::ranges::upper_bound(stops, glyph.firstCharacterIndex);
+        if (next == stops.begin() || next == stops.end()) continue;
+        const int first = *std::prev(next);
+        const int end = *next;
+        const int clusterEnd = glyph.firstCharacterIndex + glyph.characterCount;
+        // A ligature of several letters is already one cluster.
+        if (clusterEnd > end || (first == glyph.firstCharacterIndex && clusterEnd == end)) continue;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (int index = first; index < end; ++index) {
+            left = std::min(left, _characters[index].left);
+            right = std::max(right, _characters[index].right);
+        }
+        glyph.firstCharacterIndex = first;
+        glyph.characterCount = end - first;
+        glyph.clusterCenter.x = (left + right) / 2;
     }
 }
 

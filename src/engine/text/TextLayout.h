@@ -65,7 +65,7 @@ public:
     struct Glyph {
         GlyphId id;
         Vec2 origin;
-        /// The cluster that the glyph belongs to.
+        /// The cluster that the glyph belongs to: never less than a letter with its marks.
         int firstCharacterIndex = 0;
         int characterCount = 0;
         Vec2 clusterCenter;
@@ -111,6 +111,8 @@ private:
     void Build(const StyledText& shown, const ShapingOptions& options);
     void FillLastLine(const ShapedLine& shaped, std::u16string_view shown);
     void AddCluster(const ShapedCluster& cluster, std::u16string_view characters);
+    /// Makes the glyphs of each user-perceived character one cluster.
+    void JoinClustersOfOneCharacter(std::u16string_view shown);
     /// Returns how many characters stay.
     size_t CutOff(const StyledText& shown, const ShapingOptions& options, Vec2 bounds);
     int FirstCharacterOutside(Vec2 bounds) const;

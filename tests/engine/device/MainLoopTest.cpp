@@ -146,5 +146,18 @@ TEST(MainLoop, FailsInOneLineWithoutADisplay) {
     EXPECT_EQ(exitCode, 1);
 }
 
+TEST(MainLoop, FailsInOneLineWithoutOpenGlEs3) {
+    const VirtualDisplay display;
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", true);
+    testing::internal::CaptureStderr();
+    const int exitCode = RunMainLoop(TITLE, FrameLoop::RequestQuit);
+    unsetenv("MESA_GLES_VERSION_OVERRIDE");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::StartsWith("Cannot open a window: OpenGL ES 3 is not available"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+    EXPECT_EQ(exitCode, 1);
+}
+
 }  // namespace
 }  // namespace Velquor

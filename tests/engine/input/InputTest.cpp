@@ -9,6 +9,7 @@ namespace {
 class InputTest : public EngineTest {};
 
 TEST_F(InputTest, AClickWithinOneFrameIsSeenWholeAndWhereItHappened) {
+    Input::Inject::Wheel(2);
     Input::Inject::MouseMove({10, 10});
     Input::Inject::Button(MouseButton::Primary, true);
     Input::Inject::MouseMove({30, 10});
@@ -16,6 +17,7 @@ TEST_F(InputTest, AClickWithinOneFrameIsSeenWholeAndWhereItHappened) {
 
     RunFrames();
     EXPECT_TRUE(Input::WasPressed(MouseButton::Primary));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.2f);
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
     EXPECT_EQ(Input::Touches()[0].position, Vec2(10, 10));
@@ -29,6 +31,7 @@ TEST_F(InputTest, AClickWithinOneFrameIsSeenWholeAndWhereItHappened) {
 
     RunFrames();
     EXPECT_FALSE(Input::WasReleased(MouseButton::Primary));
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
     EXPECT_TRUE(Input::Touches().empty());
 }
 

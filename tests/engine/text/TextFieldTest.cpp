@@ -176,6 +176,42 @@ TEST_F(TextFieldTest, RevealsAndAnimatesCharactersWithoutShapingAgain) {
     EXPECT_EQ(field->ColorOf(0).a, 1);
 }
 
+TEST_F(TextFieldTest, ShowsTheFirstLinesOrOnePageAtATime) {
+    const Ref<TextField> field = Show(R"(size="40" color="#000000")");
+    field->SetText("HH\nH\nHHHH");
+    const Ink all = DarkInk();
+    const auto share = [&](int letters) { return all.count * letters / 7; };
+
+    field->SetMaxVisibleLines(1);
+    EXPECT_NEAR(DarkInk().count, share(2), all.count / 20);
+    field->SetMaxVisibleLines(TextField::NO_LIMIT);
+
+    // A page of this field has room for one line.
+    field->SetOverflow(TextOverflow::Page);
+    const Ink first = DarkInk();
+    EXPECT_NEAR(first.count, share(2), all.count / 20);
+    field->SetPageToDisplay(3);
+    const Ink last = DarkInk();
+    EXPECT_NEAR(last.count, share(4), all.count / 20);
+    EXPECT_NEAR(last.box.Max().y, first.box.Max().y, 1);
+}
+
+TEST_F(TextFieldTest, AnEffectOnTheFirstCharacterMovesItsWholeCluster) {
+    // Each is one cluster of several glyphs; in the first the vowel sign is drawn before the consonant.
+    for (const char* text : {"कि", "ที่"}) {
+        const Ref<TextField> field = Show(fmt::format(R"(text="{}" size="60" color="#000000")", text));
+        ASSERT_GT(field->Info().Glyphs().size(), 1u) << text;
+        const Rect still = DarkInk().box;
+        TextAnimator animator(field);
+        animator.AnimateOffset(0, {0, 200}, 0.1f);
+        RunFor(0.2);
+        const Rect moved = DarkInk().box;
+        EXPECT_NEAR(moved.Center().y, still.Center().y + 200, 2) << text;
+        EXPECT_NEAR(moved.size.y, still.size.y, 2) << text;
+        EXPECT_NEAR(moved.size.x, still.size.x, 2) << text;
+    }
+}
+
 TEST_F(TextFieldTest, ATapFindsEveryWordOfTheSampler) {
     Scenes::LoadNow("TextSampler");
     RunFrames();

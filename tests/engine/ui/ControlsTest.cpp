@@ -38,18 +38,24 @@ TEST_F(ControlsTest, ButtonsIgnoreClicksWhileNotInteractable) {
 
 TEST_F(ControlsTest, AGroupReportsOffBeforeOnAndKeepsOneOn) {
     std::string heard;
+    std::set<int64_t> frames;
     for (const char* name : {"TabA", "TabB"}) {
-        Listen(Get<Toggle>(name)->OnValueChanged, [&, name](bool on) { heard += fmt::format("{}={} ", name, on); });
+        Listen(Get<Toggle>(name)->OnValueChanged, [&, name](bool on) {
+            heard += fmt::format("{}={} ", name, on);
+            frames.insert(Clock::Frame());
+        });
     }
     hand.Tap("TabB");
     hand.Tap("TabB");
     EXPECT_EQ(std::exchange(heard, ""), "TabA=false TabB=true ");
+    EXPECT_EQ(frames.size(), 1u);
 
     Get<Toggle>("TabA")->SetOnWithoutNotify(true);
     EXPECT_FALSE(Named("TabB/Mark")->IsActive());
     Get<ToggleGroup>("Choices")->SetAllowsNone(true);
     hand.Tap("TabA");
-    EXPECT_EQ(heard, "TabA=false ");
+    Get<Toggle>("TabB")->SetOn(true);
+    EXPECT_EQ(heard, "TabA=false TabB=true ");
 }
 
 TEST_F(ControlsTest, TheSliderFollowsThePointerInReadingDirection) {
@@ -122,6 +128,17 @@ TEST_F(ControlsTest, AListCoastsStretchesAndClamps) {
     EXPECT_NEAR(list->NormalizedY(), 0, 1e-3f);
     hand.Wheel("List", 1);
     EXPECT_GT(list->NormalizedY(), 0.2f);
+}
+
+TEST_F(ControlsTest, TheScrollbarMovesTheListTheWayItIsDragged) {
+    const Ref<ScrollView> list = Get<ScrollView>("List");
+    const Rect track = UiSpace::ScreenRect(*Named("List/Scrollbar"));
+    hand.DragFrom({track.Center().x, track.Max().y - 2}, {0, -track.size.y});
+    RunFor(1);
+    EXPECT_NEAR(list->NormalizedY(), 0, 0.01f);
+
+    hand.DragFrom({track.Center().x, track.min.y + 2}, {0, track.size.y / 2});
+    EXPECT_NEAR(list->NormalizedY(), 0.5f, 0.1f);
 }
 
 TEST_F(ControlsTest, ScrollingToTheEndSeesRowsThatWereJustAdded) {

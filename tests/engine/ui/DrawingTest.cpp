@@ -111,6 +111,12 @@ TEST_F(DrawingTest, ASpriteShowsItsTextureUprightAndFollowsChanges) {
     EXPECT_EQ(RedAt(picture, {-90, -90}), 255);
     EXPECT_EQ(RedAt(picture, {-90, 90}), 0);
 
+    const Ref<Image> photo = Get<Image>("Photo");
+    photo->SetSprite(Sprite(texture, Rect{{0, 0}, {1, 1}}));
+    EXPECT_GT(RedAt(Presenter::Screenshot(), {0, 0}), 250);
+    photo->SetNativeSize();
+    EXPECT_EQ(photo->Self()->Size(), Vec2(1, 1));
+
     texture->Destroy();
     EXPECT_FALSE(Get<Image>("Photo")->GetSprite());
     Presenter::Screenshot();

@@ -1,6 +1,8 @@
 #include "engine/ui/layout/Layout.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTest.h"
+#include "engine/ui/layout/ContentFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"
 
@@ -117,6 +119,20 @@ TEST_F(LayoutTest, TheCanvasScalesWithTheScreensWidth) {
     Device::SetScreenSize({360, 800});
     RunFrames();
     EXPECT_EQ(Place("Bar"), "10 750 340 50");
+
+    const Ref<Canvas> canvas = Get<Canvas>("Canvas");
+    canvas->SetScaling(CanvasScaling::ConstantPixels);
+    RunFrames();
+    EXPECT_EQ(canvas->ScaleFactor(), 1);
+    EXPECT_EQ(Place("Bar"), "20 700 320 100");
+}
+
+TEST_F(LayoutTest, AFitterGivesItsObjectTheSizeOfItsContentOnTheChosenAxes) {
+    Show(R"(<Object name="Note" anchor="top-left" size="300 500"><ContentFitter/><Prose length="700"/></Object>)");
+    EXPECT_EQ(Place("Note"), "0 0 300 30");
+    Get<ContentFitter>("Note")->SetFits(true, false);
+    RunFrames();
+    EXPECT_EQ(Place("Note"), "0 0 700 30");
 }
 
 }  // namespace

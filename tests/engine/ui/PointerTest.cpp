@@ -1,4 +1,6 @@
+#include "engine/Probe.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTest.h"
@@ -7,6 +9,9 @@
 
 namespace Velquor {
 namespace {
+
+using testing::AllOf;
+using testing::Field;
 
 constexpr Vec2 MIDDLE{360, 640};
 
@@ -36,6 +41,40 @@ TEST_F(PointerTest, EventsBubbleAndAClickNeedsTheReleaseOverTheTarget) {
     hand.GlideTo({10, 10});
     hand.Release();
     EXPECT_EQ(heard, "down exit up ");
+}
+
+TEST_F(PointerTest, EventsComeBeforeUpdatesHideNothingFromPollingAndFollowThePointer) {
+    Show(R"(<Object name="Pad" size="200 200"><EventTrigger/></Object>)");
+    Record("Pad");
+    EventTrigger& trigger = *Get<EventTrigger>("Pad");
+    const PointerEvent* press = nullptr;
+    Vec2 dragged(0);
+    Listen(trigger.OnDown, [&](const PointerEvent& event) { press = &event; });
+    Listen(trigger.OnBeginDrag, [this] { heard += "begin "; });
+    Listen(trigger.OnDrag, [&](const PointerEvent& event) { dragged += event.delta; });
+    Listen(trigger.OnEndDrag, [this] { heard += "end "; });
+    // What an update polls in the frame of a press or a release, the events of that frame have already told.
+    Probe::Make("Poller");
+    Probe::reactions["Poller.Update"] = [this](Probe&) {
+        if (Input::WasPressed(MouseButton::Primary)) heard += "polled-press ";
+        if (Input::WasReleased(MouseButton::Primary)) heard += "polled-release ";
+    };
+
+    hand.TapAt(MIDDLE);
+    EXPECT_EQ(std::exchange(heard, ""), "enter down polled-press up click polled-release ");
+
+    hand.Press();
+    const Vec2 begun = Input::MousePosition();
+    hand.GlideTo(MIDDLE + Vec2(60, 30));
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->position, Input::MousePosition());
+    EXPECT_EQ(press->pressPosition, begun);
+    EXPECT_TRUE(press->isPressed);
+    hand.Release();
+    EXPECT_EQ(heard, "down polled-press begin up click end polled-release ");
+    EXPECT_GT(dragged.x, 0);
+    EXPECT_LE(dragged.x, 60);
+    Probe::reactions.clear();
 }
 
 TEST_F(PointerTest, FindsTheTopmostHit) {
@@ -82,6 +121,14 @@ TEST_F(PointerTest, WorldCanvasesTakeTheMouseAndRays) {
     int clicks = 0;
     Listen(sign->Find<Button>()->OnClick, [&] { ++clicks; });
 
+    for (const Vec2& local : {Vec2(-45, 10), Vec2(30, -40)}) {
+        const Vec2 screen = UiSpace::LocalToScreen(*sign, local);
+        EXPECT_LT(glm::distance(UiSpace::ScreenToLocal(*sign, screen).value(), local), 0.01f);
+        EXPECT_LT(glm::distance(UiSpace::ScreenToWorld(*sign, screen).value(), sign->ToWorldPoint({local, 0})), 1e-4f);
+        EXPECT_TRUE(UiSpace::ContainsScreenPoint(*sign, screen));
+    }
+    EXPECT_FALSE(UiSpace::ContainsScreenPoint(*sign, UiSpace::LocalToScreen(*sign, {-55, 0})));
+
     hand.TapAt(UiSpace::LocalToScreen(*sign, {-55, 0}));
     EXPECT_EQ(clicks, 0);
     hand.TapAt(UiSpace::LocalToScreen(*sign, {-45, 0}));
@@ -93,6 +140,17 @@ TEST_F(PointerTest, WorldCanvasesTakeTheMouseAndRays) {
     }
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(PointerEvents::Current(1).hit.distance, 4, 1e-3);
+
+    const Ref<Object> ball = Object::Create("Ball");
+    ball->SetPosition({2, 0, 8});
+    ball->SetLayer(Layers::Index("Cars"));
+    ball->Add<SphereCollider>();
+    EXPECT_THAT(
+        Raycaster::CastAll(UiSpace::LocalToScreen(*sign, {0, 0})),
+        testing::ElementsAre(AllOf(Field(&PointerHit::object, sign), Field(&PointerHit::layer, sign->Layer()),
+                                   Field(&PointerHit::kind, RaycasterKind::Canvas)),
+                             AllOf(Field(&PointerHit::object, ball), Field(&PointerHit::layer, Layers::Index("Cars")),
+                                   Field(&PointerHit::kind, RaycasterKind::Physics))));
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ TEST_F(VirtualListTest, AnEndlessViewportMakesEveryRowAndLeavesNoTrace) {
     RunFrames(20);
     EXPECT_EQ(rows.cellsMade, 40);
     EXPECT_EQ(list->GetCellViewAtDataIndex(39)->Self()->Size(), Vec2(600, NumberedList::ROW_SIZE));
+    EXPECT_TRUE(std::isfinite(list->ScrollPosition()) && std::isfinite(list->NormalizedY()));
+    for (int row = 0; row < 40; ++row) {
+        const Vec3 position = list->GetCellViewAtDataIndex(row)->Self()->Position();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << row;
+    }
 
     list->Self()->SetHeight(1000);
     list->ReloadData();
