@@ -8,6 +8,7 @@ VQ_REGISTER(CityHomeBottomButtonUI);
 
 void CityHomeBottomButtonUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, button, containerInactive, containerActive);
+    fields.SetMissingText("CityHomeBottomButtonUI cannot find required references");
 }
 
 void CityHomeBottomButtonUI::Created() {

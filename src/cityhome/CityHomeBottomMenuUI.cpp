@@ -24,6 +24,7 @@ VQ_REGISTER(CityHomeBottomMenuUI);
 
 void CityHomeBottomMenuUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, outerWrapper, buttonWrapper, buttonHome, buttonLeague, buttonProfile);
+    fields.SetMissingText("CityHomeBottomMenuUI cannot find required references");
 }
 
 void CityHomeBottomMenuUI::Created() {

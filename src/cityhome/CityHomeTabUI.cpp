@@ -1,5 +1,6 @@
 #include "cityhome/CityHomeTabUI.h"
 
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/Canvas.h"
 #include "ui/common/animation/FadeUI.h"
 #include "ui/common/layout/ResponsiveUIAdjuster.h"
@@ -44,11 +45,18 @@ void CityHomeTabUI::Hide() {
 }
 
 void CityHomeTabUI::AdjustHeightToScreenAndBottomBar() {
+    Log::Info("{}: AdjustHeightToScreenAndBottomBar", TypeName());
     const Vec2 wrapperBottom = wrapper->WorldCorners()[0];
     const Vec2 barTop = bottomBarWrapper->WorldCorners()[1];
-    const float distance = glm::distance(wrapperBottom, barTop) / (_canvas->ScaleFactor() * wrapper->LocalScale().x);
+    const float worldDistance = glm::distance(wrapperBottom, barTop);
+    const float distance = worldDistance / (_canvas->ScaleFactor() * wrapper->LocalScale().x);
     const bool isAbove = wrapperBottom.y > barTop.y - GAP_ABOVE_BAR;
     const float change = (isAbove ? distance : -distance) - GAP_ABOVE_BAR;
+    Log::Info(
+        "{}: AdjustHeightToScreenAndBottomBar: distance: {}, extraHeight: {},addHeight: {}, "
+        "wrapper.localScale.x: {}, _canvas.scaleFactor: {}",
+        TypeName(), worldDistance, isAbove ? change : -change, NumberFormat::Bool(isAbove), wrapper->LocalScale().x,
+        _canvas->ScaleFactor());
 
     wrapper->SetHeight(wrapper->Height() + change);
     _adjustedHeight = true;

@@ -7,7 +7,9 @@
 #include "cityhome/widgets/CityHomeUnreadMessagesIndicatorUI.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui/common/animation/PulsatingEffect.h"
 #include "ui/common/buttons/ButtonUI.h"
 
 namespace Velquor {
@@ -144,6 +146,37 @@ TEST_F(CityHomePopupsTest, ATranslationGivesWayToAReadingAndToTheNextMessage) {
     EXPECT_FALSE(read.IsInteractable());
     RunFor(0.5);
     EXPECT_TRUE(read.IsInteractable());
+}
+
+TEST_F(CityHomePopupsTest, ALongMessageScrollsInItsBubbleAtItsOwnSize) {
+    EnterHome();
+    Home().HandleViewCharacterMessageClicked(READ_MESSAGE);
+    RunFor(1);
+    TextField& text = *Piece<NotificationCharacterMessageUI>("Message")->FindChild("Text")->Find<TextField>();
+    std::string letter;
+    for (int line = 0; line < 40; ++line) letter += "Te espero en la plaza, junto a la fuente, a las seis. ";
+    text.SetText(letter);
+    RunFor(0.5);
+
+    const ScrollView& scroll = *Piece<NotificationCharacterMessageUI>("Scroll")->Find<ScrollView>();
+    EXPECT_LE(scroll.Self()->Height(), 400);
+    EXPECT_GT(scroll.Range().y, 400);
+    // The whole text has room, so nothing shrinks it.
+    EXPECT_GE(text.Self()->Height() + 1, text.PreferredHeight(text.Self()->Width()));
+}
+
+TEST_F(CityHomePopupsTest, TheStartButtonPulsesAfterTheVoiceAlsoWhenThePopupClosedMeanwhile) {
+    EnterHome();
+    const PulsatingEffect& pulse = *Piece<NotificationCharacterMessageUI>("Start")->Find<PulsatingEffect>();
+    Home().HandleViewCharacterMessageClicked(UNREAD_MESSAGE);
+    WaitUntil([] { return Sees("¿Quieres ver la ciudad conmigo?"); });
+    The<NotificationCharacterMessageUI>().Hide();
+    EXPECT_FALSE(pulse.IsPulsating());
+    RunFor(0.5);
+    EXPECT_TRUE(pulse.IsPulsating());
+
+    Home().HandleViewCharacterMessageClicked(READ_MESSAGE);
+    EXPECT_FALSE(pulse.IsPulsating());
 }
 
 TEST_F(CityHomePopupsTest, TheFlameShowsWhetherTheStreakLives) {

@@ -1,7 +1,9 @@
 #include "app/managers/PreferencesManager.h"
 #include "app/managers/ProfileManager.h"
+#include "cityhome/CityHomeBottomButtonUI.h"
 #include "cityhome/CityHomeBottomMenuUI.h"
 #include "cityhome/CityHomeTest.h"
+#include "cityhome/widgets/CityHomeStreakIconUI.h"
 #include "engine/device/Console.h"
 #include "profile/feedback/AdminMessageReceivedUI.h"
 #include "profile/feedback/GiveFeedbackUI.h"
@@ -164,6 +166,25 @@ TEST_F(CityHomeStateTest, TheBarKeepsItsTabThroughAReload) {
     hand.Tap("CityHomeBottomMenuUI.buttonHome");
     hand.Tap("TopRow/Language");
     EXPECT_THAT(states, ElementsAre(State::Home, State::League, State::Home, State::Hidden));
+}
+
+TEST_F(CityHomeStateTest, AHomePieceWithoutItsPartsSaysWhatItLacks) {
+    const struct {
+        void (*add)(Object&);
+        const char* error;
+    } cases[] = {
+        {[](Object& object) { object.Add<CityHomeBottomMenuUI>(); },
+         "CityHomeBottomMenuUI cannot find required references"},
+        {[](Object& object) { object.Add<CityHomeBottomButtonUI>(); },
+         "CityHomeBottomButtonUI cannot find required references"},
+        {[](Object& object) { object.Add<CityHomeStreakIconUI>(); },
+         "CityHomeStreakIconUI cannot find required components"},
+    };
+    for (const auto& test : cases) {
+        ExpectError(test.error);
+        test.add(*Object::Create("Bare"));
+        EXPECT_EQ(CountInLog(test.error), 1) << test.error;
+    }
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ constexpr int PULSE_DELAY_MS = 25;
 VQ_REGISTER(NotificationCharacterMessageUI);
 
 void NotificationCharacterMessageUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, closeButton, loadingContentUI, characterVoiceController, characterInfoUI, messageTextUI,
-                readMessageButtonUI, translateMessageButtonUI, levelInfoUI, missionInfoUI, startVornButton,
-                startVornButtonPulsateEffect);
+    VQ_REQUIRED(fields, closeButton, loadingContentUI, scrollContent, characterVoiceController, characterInfoUI,
+                messageTextUI, readMessageButtonUI, translateMessageButtonUI, levelInfoUI, missionInfoUI,
+                startVornButton, startVornButtonPulsateEffect);
 }
 
 void NotificationCharacterMessageUI::Created() {
@@ -39,9 +39,16 @@ void NotificationCharacterMessageUI::Created() {
            &NotificationCharacterMessageUI::HandleViewNotificationCharacterMessageClicked);
 }
 
+void NotificationCharacterMessageUI::FirstFrame() {
+    loadingContentUI->SetLoadingInstant(true);
+    // Only the first opening starts at the top; later ones keep where the learner scrolled to.
+    scrollContent->SetAnchoredY(0);
+}
+
 void NotificationCharacterMessageUI::HandleViewNotificationCharacterMessageClicked(
     const CityHomeState::ViewNotificationEventArgs& args) {
     ForgetMessage();
+    _preparingVoice.Stop();
     loadingContentUI->SetLoadingInstant(true);
     startVornButtonPulsateEffect->StopPulsating();
     startVornButtonPulsateEffect->ResetScale();
@@ -63,9 +70,15 @@ Task<> NotificationCharacterMessageUI::Load(CityHomeState::ViewNotificationEvent
     if (!message.IsRead)
         GameManager::Instance->CityHomeState->HandleCharacterMessageRead(uuid, args.ClickedOnSystemNotification);
 
+    _preparingVoice = PrepareVoice(message);
+}
+
+Task<> NotificationCharacterMessageUI::PrepareVoice(NotificationCharacterMessageGameDto message) {
     co_await RealMilliseconds(VOICE_DELAY_MS);
-    characterVoiceController->Initialize(message.TargetLanguage.ShortName, message.CharacterVoiceV2);
-    readMessageButtonUI->Initialize(message);
+    if (_notificationCharacterMessage) {
+        characterVoiceController->Initialize(message.TargetLanguage.ShortName, message.CharacterVoiceV2);
+        readMessageButtonUI->Initialize(message);
+    }
     co_await RealMilliseconds(PULSE_DELAY_MS);
     startVornButtonPulsateEffect->StartPulsating();
 }

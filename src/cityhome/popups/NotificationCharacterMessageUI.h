@@ -27,15 +27,20 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void FirstFrame() override;
 
     void HandleViewNotificationCharacterMessageClicked(const CityHomeState::ViewNotificationEventArgs& args);
     Task<> Load(CityHomeState::ViewNotificationEventArgs args);
+    /// Readies the voice, and then calls attention to the start button, even when the popup has closed meanwhile.
+    Task<> PrepareVoice(NotificationCharacterMessageGameDto message);
     void Initialize(const NotificationCharacterMessageGameDto& message);
     void ForgetMessage();
     void OnStartVornButtonClicked();
 
     Ref<ButtonUI> closeButton;
     Ref<LoadingContentUI> loadingContentUI;
+    /// What scrolls when the message is longer than its bubble.
+    Ref<Object> scrollContent;
     Ref<CharacterVoiceController> characterVoiceController;
     Ref<CharacterInfoUI> characterInfoUI;
     Ref<NotificationCharacterMessageTextUI> messageTextUI;
@@ -48,6 +53,7 @@ private:
 
     Ref<PopupUI> _popupUI;
     Task<> _loading;
+    Task<> _preparingVoice;
     std::optional<NotificationCharacterMessageGameDto> _notificationCharacterMessage;
     bool _startVornButtonClicked = false;
 };

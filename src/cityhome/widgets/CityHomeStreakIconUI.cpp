@@ -15,6 +15,7 @@ VQ_REGISTER(CityHomeStreakIconUI);
 
 void CityHomeStreakIconUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, iconActive, iconInactive);
+    fields.SetMissingText("CityHomeStreakIconUI cannot find required components");
     VQ_FIELDS(fields, startScale, scaleXSpeed, scaleYSpeed, scaleMinX, scaleMaxX, scaleMinY, scaleMaxY);
     VQ_FIELDS(fields, alphaSpeed, alphaMin, alphaMax);
 }

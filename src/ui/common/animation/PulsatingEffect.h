@@ -11,6 +11,7 @@ public:
     /// Leaves the scale where it is.
     void StopPulsating() { pulsateSequence.Kill(); }
     void ResetScale() { Self()->SetLocalScale(scaleMin); }
+    bool IsPulsating() const { return pulsateSequence.IsActive(); }
 
 private:
     void Describe(Fields& fields) override { VQ_FIELDS(fields, scaleMin, scaleMax, pulsateDuration, autoStart); }
