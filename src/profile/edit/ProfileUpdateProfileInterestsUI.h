@@ -18,8 +18,8 @@ public:
     /// Each time the profile update popup shows. From then on, every profile that arrives refreshes the line.
     void OnShow();
 
-    /// The names of the interests, sorted in the interface language's order and joined by the interface's commas. A
-    /// key that the configuration lacks stands for itself.
+    /// The names of the interests, sorted in the interface language's order and joined by ", ". A key that the
+    /// configuration lacks stands for itself.
     static std::string JoinedNames(const IntroConfiguration& configuration, const std::vector<std::string>& keys);
 
 private:

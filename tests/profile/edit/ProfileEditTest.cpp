@@ -3,6 +3,7 @@
 #include "cityhome/CityHomeTest.h"
 #include "engine/core/Files.h"
 #include "engine/device/Device.h"
+#include "engine/net/ImageCache.h"
 #include "engine/net/ImageDownloader.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/TextField.h"
@@ -248,6 +249,27 @@ TEST_F(ProfileEditTest, AReadyMadePictureIsChosenOnceAndNotAgainWhenItIsTheCurre
     EXPECT_EQ(tap->Calls(CHOOSE).size(), 2u);
 }
 
+TEST_F(ProfileEditTest, AReadyMadePictureNewerThanItsCachedFileIsFetchedAgain) {
+    Open();
+    const Ref<ProfilePictureDefaultItemUI> item = DefaultItems().at(0);
+    ProfilePictureDefaultGameDto record = item->GetProfilePictureDefaultDto().value();
+    ASSERT_TRUE(ImageCache::IsCached(record.ImageUrl));
+    const DateTime cachedAt = ImageCache::CreationTime(record.ImageUrl).value();
+
+    record.ImageUpdatedAt = cachedAt.AddDays(-1);
+    item->Initialize(record);
+    EXPECT_TRUE(ImageCache::IsCached(record.ImageUrl));
+
+    record.ImageUpdatedAt = cachedAt.AddSeconds(10);
+    item->Initialize(record);
+    EXPECT_FALSE(ImageCache::IsCached(record.ImageUrl));
+    RunFor(1);
+    EXPECT_TRUE(ImageCache::IsCached(record.ImageUrl));
+    const Ref<Image> picture = item->Self()->FindDeep("Picture")->Find<Image>();
+    EXPECT_TRUE(picture->IsRunning());
+    EXPECT_EQ(picture->GetColor(), Color::White());
+}
+
 // The name
 
 TEST_F(ProfileEditTest, OpeningFillsTheStoredNameAndSendsNothing) {
@@ -431,14 +453,18 @@ TEST_F(ProfileEditTest, AnUnknownSavedKeyIsNotListedAndSavingDropsIt) {
 
 TEST_F(ProfileEditTest, OnlyTheLatestOpeningBuildsTheList) {
     Open();
+    // The first opening's reply comes 1 s late, once the second opening has built its list and the learner has chosen.
     tap->Delay(INTERESTS, 1);
     OpenInterests(0.2);
     hand.Tap("InterestsPopup/Close");
-    RunFor(0.4);
-    tap->Restore(INTERESTS);
-    OpenInterests(3);
+    RunFor(0.1);
+    OpenInterests(0.5);
+    TapInterest("Books");
+    RunFor(2);
+    EXPECT_EQ(tap->Calls(INTERESTS).size(), 3u);
     EXPECT_EQ(InterestButtons().size(), 12u);
-    EXPECT_EQ(std::ranges::count_if(InterestButtons(), &SelectableButtonUI::IsSelected), 3);
+    EXPECT_EQ(std::ranges::count_if(InterestButtons(), &SelectableButtonUI::IsSelected), 4);
+    EXPECT_TRUE(CanSave());
 }
 
 TEST_F(ProfileEditTest, AFailedLoadClosesTheInterests) {
