@@ -17,9 +17,20 @@ float InExpo(float t) {
     return std::exp2(10 * (t - 1));
 }
 
+constexpr float BACK_OVERSHOOT = 1.70158f;
+// Each half of the in-out curve is squeezed into half the time, so it overshoots by more to look as strong.
+constexpr float IN_OUT_BACK_OVERSHOOT = BACK_OVERSHOOT * 1.525f;
+
+float Back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
 float InBack(float t) {
-    constexpr float OVERSHOOT = 1.70158f;
-    return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
+    return Back(t, BACK_OVERSHOOT);
+}
+
+float InBackForInOut(float t) {
+    return Back(t, IN_OUT_BACK_OVERSHOOT);
 }
 
 float Out(float (*in)(float), float t) {
@@ -57,6 +68,7 @@ float ApplyEase(Ease ease, float progress) {
         case Ease::OutExpo: return Out(InExpo, progress);
         case Ease::InBack: return InBack(progress);
         case Ease::OutBack: return Out(InBack, progress);
+        case Ease::InOutBack: return InOut(InBackForInOut, progress);
         case Ease::OutCirc: return std::sqrt(1 - InQuad(1 - progress));
         case Ease::OutBounce: return OutBounce(progress);
     }

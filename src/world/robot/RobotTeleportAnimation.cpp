@@ -26,14 +26,6 @@ constexpr float CIRCLE_FADE_SECONDS = 0.2f;
 constexpr float ROBOT_FOLD_SECONDS = 0.4f;
 constexpr float ROBOT_VANISH_SECONDS = 0.2f;
 
-float OutBack(float progress) {
-    return ApplyEase(Ease::OutBack, progress);
-}
-
-float InOutBack(float progress) {
-    return progress < 0.5f ? ApplyEase(Ease::InBack, 2 * progress) / 2 : (1 + OutBack(2 * progress - 1)) / 2;
-}
-
 void SetScaleX(Object& object, float x) {
     object.SetLocalScale({x, object.LocalScale().y, object.LocalScale().z});
 }
@@ -62,7 +54,7 @@ RobotTeleportAnimation::Glow RobotTeleportAnimation::GlowOf(Ref<Object> object) 
 
 void RobotTeleportAnimation::AnimateIn() {
     GameManager::Instance->AudioManager->PlayTeleportIn();
-    FlashBeam(BEAM_IN_FADE_SECONDS, BEAM_IN_WIDEN_SECONDS, InOutBack);
+    FlashBeam(BEAM_IN_FADE_SECONDS, BEAM_IN_WIDEN_SECONDS, Ease::InOutBack);
     FlashCircle().OnComplete([this] {
         UnfoldRobot();
         FadeOut(_circle, CIRCLE_FADE_SECONDS);
@@ -71,15 +63,15 @@ void RobotTeleportAnimation::AnimateIn() {
 
 void RobotTeleportAnimation::AnimateOut() {
     GameManager::Instance->AudioManager->PlayTeleportOut();
-    FlashBeam(BEAM_OUT_FADE_SECONDS, BEAM_OUT_WIDEN_SECONDS, OutBack);
+    FlashBeam(BEAM_OUT_FADE_SECONDS, BEAM_OUT_WIDEN_SECONDS, Ease::OutBack);
     FlashCircle().OnComplete([this] { FadeOut(_circle, CIRCLE_FADE_SECONDS); });
     NewSequence()
         .AppendInterval(WIDTH_DELAY)
-        .Append(AnimateWidth(robot, 0, ROBOT_FOLD_SECONDS, InOutBack))
+        .Append(AnimateWidth(robot, 0, ROBOT_FOLD_SECONDS, Ease::InOutBack))
         .Append(Animate(robot, Prop::Scale, Vec3(0), ROBOT_VANISH_SECONDS).SetEase(Ease::OutCubic));
 }
 
-void RobotTeleportAnimation::FlashBeam(float fadeSeconds, float widenSeconds, Easing widening) {
+void RobotTeleportAnimation::FlashBeam(float fadeSeconds, float widenSeconds, Ease widening) {
     Ignite(_beam);
     Animate(_beam.alphaGroup, Prop::Alpha, BEAM_ALPHA, fadeSeconds);
     beam->SetLocalScale(BEAM_START_SCALE);
@@ -90,13 +82,15 @@ void RobotTeleportAnimation::FlashBeam(float fadeSeconds, float widenSeconds, Ea
 
 Tween RobotTeleportAnimation::FlashCircle() {
     Ignite(_circle);
-    const auto step = [this](float progress) { _circle.alphaGroup->SetAlpha(CIRCLE_ALPHA * InOutBack(progress)); };
+    const auto step = [this](float progress) {
+        _circle.alphaGroup->SetAlpha(CIRCLE_ALPHA * ApplyEase(Ease::InOutBack, progress));
+    };
     return AnimateValue(0.f, 1, CIRCLE_FADE_SECONDS, step).SetDelay(CIRCLE_DELAY).SetEase(Ease::Linear);
 }
 
 void RobotTeleportAnimation::UnfoldRobot() {
     SetScaleX(*robot, 0);
-    AnimateWidth(robot, _defaultRobotScaleX, ROBOT_FOLD_SECONDS, InOutBack);
+    AnimateWidth(robot, _defaultRobotScaleX, ROBOT_FOLD_SECONDS, Ease::InOutBack);
     robot->SetActive(true);
 }
 
@@ -109,9 +103,9 @@ void RobotTeleportAnimation::FadeOut(const Glow& glow, float duration) {
     Animate(glow.alphaGroup, Prop::Alpha, 0, duration).OnComplete([image = glow.image] { image->SetEnabled(false); });
 }
 
-Tween RobotTeleportAnimation::AnimateWidth(Ref<Object> object, float scaleX, float duration, Easing easing) {
+Tween RobotTeleportAnimation::AnimateWidth(Ref<Object> object, float scaleX, float duration, Ease easing) {
     const auto step = [object, easing, from = object->LocalScale().x, scaleX](float progress) {
-        SetScaleX(*object, LerpUnclamped(from, scaleX, easing(progress)));
+        SetScaleX(*object, LerpUnclamped(from, scaleX, ApplyEase(easing, progress)));
     };
     return AnimateValue(0.f, 1, duration, step).SetEase(Ease::Linear);
 }

@@ -15,9 +15,6 @@ public:
     void AnimateOut();
 
 private:
-    /// Maps progress in 0..1 to eased progress.
-    using Easing = float (*)(float);
-
     struct Glow {
         Ref<Image> image;
         Ref<CanvasGroup> alphaGroup;
@@ -29,8 +26,8 @@ private:
     static Glow GlowOf(Ref<Object> object);
     static void Ignite(const Glow& glow);
     void FadeOut(const Glow& glow, float duration);
-    Tween AnimateWidth(Ref<Object> object, float scaleX, float duration, Easing easing);
-    void FlashBeam(float fadeSeconds, float widenSeconds, Easing widening);
+    Tween AnimateWidth(Ref<Object> object, float scaleX, float duration, Ease easing);
+    void FlashBeam(float fadeSeconds, float widenSeconds, Ease widening);
     Tween FlashCircle();
     void UnfoldRobot();
 

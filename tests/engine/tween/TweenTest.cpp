@@ -17,7 +17,7 @@ TEST_F(TweenTest, EasesPassThroughTheirKnownValues) {
         {Ease::InQuad, 0.0625f},    {Ease::OutQuad, 0.4375f},    {Ease::InOutQuad, 0.125f},  {Ease::InCubic, 0.0156f},
         {Ease::OutCubic, 0.5781f},  {Ease::InOutCubic, 0.0625f}, {Ease::InOutSine, 0.1464f}, {Ease::InExpo, 0.0055f},
         {Ease::OutExpo, 0.8232f},   {Ease::InBack, -0.0641f},    {Ease::OutBack, 0.8174f},   {Ease::OutCirc, 0.6614f},
-        {Ease::OutBounce, 0.4727f},
+        {Ease::OutBounce, 0.4727f}, {Ease::InOutBack, -0.0997f},
     };
     for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(ApplyEase(ease, 0.25f), value, 1e-4) << EnumName(ease);
 }

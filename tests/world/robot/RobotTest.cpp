@@ -77,6 +77,19 @@ TEST_F(RobotTest, MovesItsMouthAndGesturesByTheKindOfSentence) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(RobotTest, SpeaksWithTheFirstVoiceInALanguageWithoutOne) {
+    Spawn();
+    robot->TeleportIn();
+    ExpectError("Robot: no robot voice available for language de");
+    robot->InitializeVoiceForLanguage("de");
+
+    const Ref<Animator> animator = figure->Find<Animator>();
+    int endings = 0;
+    robot->Speak("Hello there.", [&] { ++endings; });
+    EXPECT_TRUE(RunUntil([&] { return animator->StateName() == "Talk"; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return endings == 1; }, 5));
+}
+
 TEST_F(RobotTest, EndsItsLinesWithoutAnyVoice) {
     WriteAsset("templates/Mute.xml", R"(<Object template="robot/Guide"><Robot><robotVoices/></Robot></Object>)");
     ExpectError("Robot: no robot voice available for language en");
