@@ -55,7 +55,9 @@ void ProfileSettingsUI::OnLogoutButtonClicked() {
 }
 
 void OpenProfileSettingsButtonUI::Created() {
-    Listen(Require<ButtonUI>()->OnButtonClicked, [] { OnOpenProfileSettingsClicked.Raise(); });
+    const Ref<ButtonUI> button = Find<ButtonUI>();
+    if (!button) throw std::runtime_error("OpenProfileSettingsButtonUI is missing required components");
+    Listen(button->OnButtonClicked, [] { OnOpenProfileSettingsClicked.Raise(); });
 }
 
 void ProfileSettingsDisplayIdLabel::Describe(Fields& fields) {

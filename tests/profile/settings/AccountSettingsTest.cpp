@@ -9,9 +9,12 @@
 #include "profile/settings/ProfileSettingsUI.h"
 #include "profile/settings/ReminderSettingsUI.h"
 #include "records/wire/Wire.h"
+#include "services/NotificationManager.h"
 #include "support/ServerTap.h"
 #include "support/app/AppTest.h"
 #include "support/app/DeepPath.h"
+#include "support/app/Journal.h"
+#include "ui/common/popups/PopupUI.h"
 #include "ui/common/selectors/ValueSelectorListUI.h"
 
 namespace Velquor {
@@ -114,6 +117,23 @@ TEST_F(AccountSettingsTest, AReminderChoiceSendsOnlyItsCadenceAndAnUnknownOneMar
     EXPECT_EQ(MarkedRow(), std::nullopt);
 }
 
+TEST_F(AccountSettingsTest, ThePermissionButtonShowsUntilPermissionIsGrantedAndTheHeaderFollows) {
+    const Ref<Object> header = FindDeepPath(popup, "ReminderHeader");
+    const Ref<Object> allow = FindDeepPath(popup, "AllowNotifications");
+    ASSERT_FALSE(Game().NotificationManager->HasNotificationPermission());
+    EXPECT_TRUE(allow->IsActive());
+    EXPECT_FLOAT_EQ(header->Height(), 72 + 88);
+
+    TapInList(allow);
+    RunFor(0.5);
+    EXPECT_TRUE(Game().NotificationManager->HasNotificationPermission());
+    EXPECT_FALSE(allow->IsActive());
+    EXPECT_FLOAT_EQ(header->Height(), 72);
+    // The next profile load keeps it that way.
+    Game().ProfileManager->SetProfile(Profile());
+    EXPECT_FALSE(allow->IsActive());
+}
+
 TEST_F(AccountSettingsTest, TheExperimentalSectionFollowsEachProfileAndItsSwitchesReachTheServer) {
     const Ref<Object> section = FindDeepPath(popup, "Experimental");
     EXPECT_TRUE(section->IsActive());
@@ -185,6 +205,21 @@ TEST_F(AccountSettingsTest, TheAccountRowsShowTheStateAndTheProfileId) {
     EXPECT_TRUE(FindDeepPath(popup, "SignOut")->IsActive());
     CityHomeState::OnLoadCityHomeOverviewComplete.Raise({.ProfileInfo = Profile()});
     EXPECT_EQ(Shown("ProfileId"), "Profile ID ALEX-42");
+}
+
+TEST_F(AccountSettingsTest, OpeningCountsOncePerShowingAndDeletingClosesThePopup) {
+    const auto opened = [] { return std::ranges::count(AnalyticsEvents(), "Profile Settings Opened"); };
+    OpenProfileSettingsButtonUI::OnOpenProfileSettingsClicked.Raise();
+    RunFor(0.5);
+    EXPECT_EQ(opened(), 1);
+
+    TapInList(FindDeepPath(popup, "DeleteAccount"));
+    RunFor(0.5);
+    EXPECT_FALSE(popup->Find<PopupUI>()->IsShown());
+    OpenProfileSettingsButtonUI::OnOpenProfileSettingsClicked.Raise();
+    RunFor(0.5);
+    EXPECT_TRUE(popup->Find<PopupUI>()->IsShown());
+    EXPECT_EQ(opened(), 2);
 }
 
 }  // namespace
