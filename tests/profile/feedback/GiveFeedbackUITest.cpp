@@ -147,8 +147,12 @@ TEST_F(FeedbackTest, ARatingIsSentOnceAndItsFollowUpTakesItsPlace) {
                 ElementsAre(ToJson(RespondToFeedbackRequestDto{"store-review", FeedbackRequestResponse::Yes})));
     EXPECT_FALSE(IsOpen());
 
-    // A new request may be rated afresh.
+    // A new request may be rated afresh, and the stars chosen for the last one are no longer lit.
     Request("survey", FeedbackRequestType::AppFeedback);
+    hand.Hover(FindDeepPath(popup, "AppFeedback/Title"));
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(FindDeepPath(popup, "Rating4")->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(FindDeepPath(popup, "Rating4/Filled")->Find<CanvasGroup>()->Alpha(), 0);
     hand.Tap(FindDeepPath(popup, "Rating5"));
     RunFor(2);
     EXPECT_THAT(Bodies("/gameMenu/sendAppFeedback"), SizeIs(2));
