@@ -68,6 +68,7 @@ private:
 class TalkingApp : public ConversationTest {
 public:
     void Measure() {
+        Window::EnsureContext();
         SetUp();
         // A word that rises a tier, or advice from the coach, holds the reply back on purpose.
         EditReply<SpeakInConversationResponseV2Dto>("/conversation/speak",

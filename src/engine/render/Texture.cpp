@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/device/Window.h"
+#include "engine/flow/Threads.h"
 #include "engine/render/gl/Gl.h"
 
 namespace Velquor {
@@ -99,6 +101,12 @@ Ref<Texture> Texture::LoadAsset(std::string_view name) {
     if (!texture) {
         texture = Create({});
         texture->_file = file;
+        // What is loaded while there is a window is about to be drawn; a texture is not unpacked for nothing in tests.
+        if (Window::Current()) {
+            auto unpacked = std::make_shared<std::promise<Bitmap>>();
+            texture->_unpacked = unpacked->get_future();
+            Workers::Run([unpacked, file] { unpacked->set_value(DecodeOrClear(file)); });
+        }
     }
     return texture;
 }
@@ -114,12 +122,21 @@ void Texture::SetOptions(TextureOptions options) {
 }
 
 const Bitmap& Texture::Pixels() const {
+    if (_unpacked.valid()) {
+        try {
+            _pixels = _unpacked.get();
+            _file.clear();
+        } catch (const std::future_error&) {
+            // The workers were stopped before they came to it.
+        }
+    }
     if (!_file.empty()) _pixels = DecodeOrClear(std::exchange(_file, {}));
     return _pixels;
 }
 
 void Texture::SetPixels(Bitmap pixels) {
     _file.clear();
+    _unpacked = {};
     _pixels = std::move(pixels);
     for (auto& upload : _uploads) upload.reset();
 }

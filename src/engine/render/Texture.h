@@ -10,6 +10,7 @@
 // Texture coordinate (0, 0) is the top left corner.
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "engine/flow/Ref.h"
@@ -32,7 +33,8 @@ public:
 
     static Ref<Texture> Create(Bitmap pixels, TextureOptions options = {});
     /// A PNG or JPEG file below the assets folder; the extension may be left out. A missing file throws `AssetError`.
-    /// It is unpacked when first used, and a corrupt one then gives a logged error and one clear pixel.
+    /// It is unpacked on a worker when a window is open, or else when first used; a corrupt one gives a logged error
+    /// and one clear pixel.
     static Ref<Texture> LoadAsset(std::string_view name);
     /// Empties every `Ref`. A texture from `Create` or `LoadAsset` is deleted inside this call.
     void Destroy();
@@ -61,6 +63,8 @@ private:
     mutable Bitmap _pixels;
     /// Set while the file has not been unpacked.
     mutable std::filesystem::path _file;
+    /// The file being unpacked on a worker, when there is a window to draw it in.
+    mutable std::future<Bitmap> _unpacked;
     TextureOptions _options;
     /// One for each kind of alpha.
     mutable std::unique_ptr<Upload> _uploads[2];

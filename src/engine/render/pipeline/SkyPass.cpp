@@ -26,7 +26,7 @@ uint8_t CloudDensity(Vec2 position) {
     return static_cast<uint8_t>(std::clamp(density, 0.0f, 1.0f) * 255);
 }
 
-Bitmap MakeCloudMap() {
+Bitmap CloudMap() {
     Bitmap map(CLOUD_MAP_SIDE, CLOUD_MAP_SIDE);
     for (int y = 0; y < CLOUD_MAP_SIDE; ++y) {
         for (int x = 0; x < CLOUD_MAP_SIDE; ++x) {
@@ -40,17 +40,19 @@ Bitmap MakeCloudMap() {
 
 }  // namespace
 
-SkyPass::SkyPass() {
+void SkyPass::MakeCloudMap() const {
     BindTexture(TextureUnit::MAIN, _cloudMap.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, CLOUD_MAP_SIDE, CLOUD_MAP_SIDE, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 MakeCloudMap().Pixels().data());
+                 CloudMap().Pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    _hasCloudMap = true;
 }
 
 void SkyPass::Use(ShaderLibrary& shaders, const SkyLook& look, const glm::mat3& screenToRay) const {
     uint32_t features = 0;
     if (look.stars > 0 || look.moon > 0) features |= Feature::NIGHT;
     if (look.cloudCover > 0) features |= Feature::CLOUDS;
+    if (features & Feature::CLOUDS && !_hasCloudMap) MakeCloudMap();
     const float turn = glm::radians(look.cloudTurn);
 
     GlProgram& program = shaders.Use(Program::Sky, features);
