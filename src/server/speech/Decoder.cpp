@@ -1,5 +1,7 @@
 #include "server/speech/Decoder.h"
 
+#include <future>
+
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
 
@@ -39,7 +41,6 @@ ps_decoder_t* Open(Decoder::Purpose purpose) {
             arguments.push_back(const_cast<char*>(value));
         }
     }
-    err_set_logfp(nullptr);
     cmd_ln_t* config = cmd_ln_parse_r(nullptr, ps_args(), static_cast<int>(arguments.size()), arguments.data(), true);
     ps_decoder_t* decoder = ps_init(config);
     cmd_ln_free_r(config);
@@ -66,17 +67,36 @@ bool Spells(const std::vector<std::string>& words, const Decoder::Line& line) {
 
 }  // namespace
 
-Decoder::Decoder(Purpose purpose) : _decoder(Open(purpose), ps_free) {
-    if (purpose == Purpose::Choosing) ps_set_allphone(_decoder.get(), PHONE_SEARCH, nullptr);
+Decoder::Decoder(Purpose purpose) : _decoder(nullptr, ps_free), _phones(nullptr, ps_free) {
+    err_set_logfp(nullptr);
+    if (purpose == Purpose::Dictating) {
+        _decoder.reset(Open(purpose));
+        return;
+    }
+    // Both load at once, since the first recording waits for them.
+    auto phones = std::async(std::launch::async, [] {
+        Handle decoder(Open(Purpose::Choosing), ps_free);
+        if (ps_set_allphone(decoder.get(), PHONE_SEARCH, nullptr) < 0) {
+            throw std::runtime_error("Cannot set the phones");
+        }
+        return decoder;
+    });
+    _decoder.reset(Open(purpose));
+    _phones = phones.get();
 }
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines) {
     if (lines.empty()) return std::nullopt;
     SetGrammar(lines);
 
+    // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
+    auto phones = std::async(std::launch::async, [&] { return Decode(_phones.get(), PHONE_SEARCH, sound); });
+    const std::vector<Segment> lineSegments = Decode(_decoder.get(), LINE_SEARCH, sound);
+    const std::vector<Segment> phoneSegments = phones.get();
+
     std::vector<std::string> words;
     int loss = 0;
-    for (const Segment& segment : Decode(LINE_SEARCH, sound)) {
+    for (const Segment& segment : lineSegments) {
         loss -= segment.score;
         if (!IsFiller(segment.word)) words.push_back(segment.word);
     }
@@ -84,7 +104,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     if (line == lines.end()) return std::nullopt;
 
     int frames = 1;
-    for (const Segment& segment : Decode(PHONE_SEARCH, sound)) {
+    for (const Segment& segment : phoneSegments) {
         loss += segment.score;
         if (segment.word != "SIL") frames += segment.frames;
     }
@@ -92,7 +112,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
 }
 
 std::string Decoder::Dictate(std::span<const int16_t> sound) {
-    Decode(nullptr, sound);
+    Decode(_decoder.get(), nullptr, sound);
     const char* text = ps_get_hyp(_decoder.get(), nullptr);
     return text ? text : "";
 }
@@ -123,8 +143,8 @@ void Decoder::SetGrammar(const std::vector<Line>& lines) {
     if (ps_set_fsg(_decoder.get(), LINE_SEARCH, grammar.get()) < 0) throw std::runtime_error("Cannot set the grammar");
 }
 
-std::vector<Decoder::Segment> Decoder::Decode(const char* search, std::span<const int16_t> sound) {
-    ps_decoder_t* decoder = _decoder.get();
+std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char* search,
+                                              std::span<const int16_t> sound) {
     // A new stream forgets the noise of the last recording.
     if ((search && ps_set_search(decoder, search) < 0) || ps_start_stream(decoder) < 0 || ps_start_utt(decoder) < 0) {
         throw std::runtime_error("Cannot start recognition");

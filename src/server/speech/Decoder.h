@@ -1,6 +1,7 @@
 #pragma once
 
-// PocketSphinx with its English acoustic model. Making one takes a noticeable time. For one thread at a time.
+// PocketSphinx with its English acoustic model. Making one takes a noticeable time. For one thread at a time, though
+// choosing a line keeps a second thread busy while it lasts.
 
 #include <memory>
 #include <set>
@@ -42,10 +43,15 @@ private:
         int score;
     };
 
-    void SetGrammar(const std::vector<Line>& lines);
-    std::vector<Segment> Decode(const char* search, std::span<const int16_t> sound);
+    using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
-    std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)> _decoder;
+    void SetGrammar(const std::vector<Line>& lines);
+    static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
+
+    Handle _decoder;
+    /// When choosing: the free sequence of phones, on a decoder of its own so that it is searched while the lines are.
+    /// Its scores are those that the first decoder would give, since every recording starts afresh.
+    Handle _phones;
     std::set<std::string> _words;
 };
 
