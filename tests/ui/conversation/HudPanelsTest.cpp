@@ -186,6 +186,25 @@ TEST_F(HudPanelsTest, NoReplyCoversTheLearnersWordsOrTheButtons) {
     }
 }
 
+class HudRightToLeftTest : public HudTest {
+protected:
+    HudRightToLeftTest() { fixture = "talking-rtl"; }
+};
+
+TEST_F(HudRightToLeftTest, TheListButtonsStandOnTheRightAndTheBookmarksLeaveBeyondItsEdge) {
+    Enter();
+    const float width = UiSpace::Screen().size.x;
+    const Ref<Object> bookmarks = Part("Bookmarks");
+    EXPECT_GT(bookmarks->Position().x, width / 2);
+    EXPECT_GT(Part("Transcript")->Position().x, width / 2);
+    EXPECT_LT(Part("Transcript")->Position().x, bookmarks->Position().x);
+
+    hand.Hover("Talk");
+    hand.Press();
+    RunFor(1);
+    EXPECT_GT(bookmarks->Position().x, width);
+}
+
 using HudPartsTest = AppTest;
 
 TEST_F(HudPartsTest, TheIntroIgnoresTheClickThatClosesItsSettings) {

@@ -1,6 +1,7 @@
 #include "ui/conversation/buttons/ShowBookmarksConversationButtonUI.h"
 
 #include "conversation/ConversationController.h"
+#include "engine/ui/layout/Layout.h"
 #include "ui/bookmarks/BookmarksTotalCountUI.h"
 #include "ui/bookmarks/BookmarksUI.h"
 #include "ui/transcript/explorer/WordExplorerBookmarkButton.h"
@@ -9,6 +10,11 @@ namespace Velquor {
 namespace {
 
 constexpr float SLIDE_DISTANCE = 200;
+
+/// Where the button waits while hidden: beyond the side of the screen that it stands on.
+float HiddenX(float shownX) {
+    return shownX + (Layout::IsRightToLeft() ? SLIDE_DISTANCE : -SLIDE_DISTANCE);
+}
 
 }  // namespace
 
@@ -38,14 +44,14 @@ void ShowBookmarksConversationButtonUI::Created() {
 void ShowBookmarksConversationButtonUI::AnimateIn() {
     Fade(1, SHOW_DELAY);
     _slide.Kill();
-    rectTransform->SetAnchoredX(_shownX - SLIDE_DISTANCE);
+    rectTransform->SetAnchoredX(HiddenX(_shownX));
     _slide = Animate(rectTransform, Prop::AnchoredX, _shownX, DURATION).SetEase(Ease::OutCubic).SetDelay(SHOW_DELAY);
 }
 
 void ShowBookmarksConversationButtonUI::AnimateOut() {
     Fade(0, 0);
     _slide.Kill();
-    _slide = Animate(rectTransform, Prop::AnchoredX, _shownX - SLIDE_DISTANCE, DURATION).SetEase(Ease::InCubic);
+    _slide = Animate(rectTransform, Prop::AnchoredX, HiddenX(_shownX), DURATION).SetEase(Ease::InCubic);
 }
 
 }  // namespace Velquor

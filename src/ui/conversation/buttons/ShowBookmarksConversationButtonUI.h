@@ -6,7 +6,7 @@ namespace Velquor {
 
 class BookmarksTotalCountUI;
 
-/// Asks for the bookmarks, which listen by themselves, and wears their number. It slides off to the left.
+/// Asks for the bookmarks, which listen by themselves, and wears their number. It slides off to its side of the screen.
 class ShowBookmarksConversationButtonUI : public HudButton {
 public:
     static inline Event<> OnShowBookmarksClicked;
