@@ -163,5 +163,19 @@ TEST_F(ResponseUITest, TheCardHoldsAnyLineAndStaysBelowTheFace) {
     }
 }
 
+TEST_F(ResponseUITest, ALongTranslationShrinksIntoTheCard) {
+    const std::string english =
+        "This morning we have coffee with milk, orange juice and bread with tomato, all fresh. ";
+    const std::string translation = Utf16::Substring(english + english + english + english, 0, 300);
+    EditReply<TranslateTextResponseDto>(TRANSLATE, [translation](auto& reply) { reply.Translation = translation; });
+    Continue(ON_REQUEST, "Esta mañana tenemos café con leche, zumo de naranja y pan con tomate, todo fresco.");
+    WaitToSee("Reply/Translate");
+    hand.Tap("Reply/Translate");
+    RunFor(0.7);
+    const Ref<Object> shown = Seen("Reply/Translation");
+    EXPECT_LE(shown->Find<TextField>()->TextBounds().size.y, shown->Height() + 1);
+    EXPECT_LE(UiSpace::ScreenRect(*shown).Max().y, UiSpace::ScreenRect(*Seen("Reply/Card")).Max().y);
+}
+
 }  // namespace
 }  // namespace Velquor
