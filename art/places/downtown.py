@@ -137,7 +137,6 @@ KIT = {
     "SteppedTower": partial(tower, p.BUTTER, p.PINE, PIERS, [(12, 6), (9, 5), (6, 3)], 12),
     "DepartmentStore": partial(tower, p.CORAL, p.NAVY, PUNCHED, [(12, 3)]),
     "SunsetPoster": partial(billboard, p.CORAL, p.NAVY, p.BUTTER),
-    "SummerPoster": partial(billboard, p.BLUE, p.LIME, p.WHITE),
     "BusStop": bus_stop,
     "MetroEntrance": metro_entrance,
 }

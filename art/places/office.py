@@ -9,7 +9,7 @@ from . import furniture as f
 from . import palette as p
 from . import rooms as r
 from .nature import pot_plant, trailing_plant
-from .parts import GLOW, box, chance, disc, drum, plate, polygon, put, rod, turned, varied
+from .parts import SCREEN, box, chance, disc, drum, plate, polygon, put, rod, turned, varied, with_screens
 
 PLASTER, DADO, CARPET = color("#F1EADC"), color("#5C7FA8"), color("#93A3BA")
 
@@ -34,7 +34,7 @@ def writing(width, count, z, paint=p.SLATE):
 
 def monitor():
     screen = join(plate(0, 0.18, 0.017, 0.54, 0.31, p.SKY * 0.7), put(bars(0.24, 0.2, 0.019), -0.11, 0.22))
-    screen = join(screen, put(writing(0.2, 6, 0.019, p.WHITE), 0.14, 0.42)).material(GLOW)
+    screen = join(screen, put(writing(0.2, 6, 0.019, p.WHITE), 0.14, 0.42)).material(SCREEN)
     foot = join(drum(0, 0, -0.03, 0.1, 0.015, p.STEEL, 8), box(0, 0, -0.035, 0.05, 0.25, 0.03, p.STEEL))
     return join(foot, box(0, 0.16, 0, 0.58, 0.35, 0.03, p.IRON), screen)
 
@@ -121,7 +121,7 @@ def office():
     files += [[trailing_plant(p.WHITE), binders(0.48)], [binders(0.4), f.books(0.5)]]
     lights = [put(r.light_bar(1.6, 0.5, p.AMBER), x, r.HEIGHT, z) for x in (-1.3, 1.3) for z in (-1.5, 1, 3.3)]
     beams = [box(0, r.HEIGHT - 0.14, z, r.RIGHT - r.LEFT, 0.14, 0.2, p.OAK) for z in np.arange(-4.6, r.FAR, 2.25)]
-    return r.public_room(
+    return with_screens(r.public_room(
         PLASTER,
         DADO,
         floor,
@@ -146,4 +146,4 @@ def office():
         put(f.sofa(2, p.TEAL, (p.BUTTER, p.CREAM)), 3.3, 0, -2.6, -90),
         *lights,
         *beams,
-    )
+    ))

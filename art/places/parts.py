@@ -11,6 +11,8 @@ from lib.mesh import Mesh, join
 # Each is a file in assets/materials/, which all models share.
 PAINT, PAVING, GRASS, LEAVES = "TownPaint", "TownPaving", "TownGrass", "TownLeaves"
 GLASS, WATER, GLOW, ROOM = "TownGlass", "TownWater", "TownGlow", "RoomPaint"
+# A screen that a level may show one of several pictures on.
+SCREEN = "OfficeScreen"
 
 SNOW = color("#F4F7FF")
 OUTDOOR_SHADE, INDOOR_SHADE = color("#77708C"), color("#6E5652")
@@ -186,6 +188,14 @@ def in_sections(mesh, size=2.5):
     return only(mesh, ~is_small), sections
 
 
+def with_screens(room):
+    """Makes the screens of a furnished room its child "Screens", one mesh whose picture the level chooses."""
+    root, sections = room
+    screens = join(*[only(part, part.materials == SCREEN) for part in (root, *sections.values())])
+    sections = {name: only(part, part.materials != SCREEN) for name, part in sections.items()}
+    return only(root, root.materials != SCREEN), sections | {"Screens": screens}
+
+
 def with_counter(room, low, high):
     """Makes what lies between two corners of a furnished room its child "Counter", to be drawn in front of people."""
     root, sections = room
@@ -199,7 +209,7 @@ def with_counter(room, low, high):
 def save(name, makers, animate=None):
     """Writes assets/models/NAME.glb with a node for each maker, which gives a mesh, or a mesh and its named children."""
     model = gltf.Model()
-    for material in (PAINT, PAVING, GRASS, LEAVES, GLASS, WATER, GLOW, ROOM):
+    for material in (PAINT, PAVING, GRASS, LEAVES, GLASS, WATER, GLOW, ROOM, SCREEN):
         model.add_material(material)
     for node, make in makers.items():
         chance.seed(node)

@@ -32,6 +32,11 @@ void Report(std::string_view what, double figure, std::string_view unit, double 
     fmt::print("{:<66}{:>8.1f} {:<4} budget {:>5.0f}  {}\n", what, figure, unit, budget, holds ? "ok" : "MISSED");
 }
 
+/// At the size measured. It is never closed: the graphics driver's own exit handlers may run before ours.
+void OpenWindow() {
+    new Window({.offscreen = true});
+}
+
 void Draw() {
     Presenter::Present();
     glFinish();
@@ -51,7 +56,7 @@ public:
     void Measure(double bareWindow) {
         UseLocalServer();
         const double start = Milliseconds();
-        Window::EnsureContext();
+        OpenWindow();
         Launch();
         RunFrames(1);
         Draw();
@@ -68,7 +73,7 @@ private:
 class TalkingApp : public ConversationTest {
 public:
     void Measure() {
-        Window::EnsureContext();
+        OpenWindow();
         SetUp();
         // A word that rises a tier, or advice from the coach, holds the reply back on purpose.
         EditReply<SpeakInConversationResponseV2Dto>("/conversation/speak",

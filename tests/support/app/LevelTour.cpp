@@ -35,6 +35,8 @@ struct TourCity {
 };
 
 constexpr double MILD_CELSIUS = 20;
+/// Snow falls only below freezing, so a snowy tour is a winter one, whatever season was set.
+constexpr double SNOW_CELSIUS = -2;
 constexpr TourCity CITIES[] = {{"madrid", "Madrid", "es", ClimateZone::Mediterranean, 4},
                                {"new-york", "New York", "en", ClimateZone::Temperate, -5},
                                {"cairo", "القاهرة", "ar", ClimateZone::Desert, 15}};
@@ -100,9 +102,12 @@ void LevelTour::SetWeather(const std::string& conditionAndHour) {
     weather.Condition = ParseEnum<WeatherCondition>(condition).value();
     const TourCity& city = CityOf(_cityKey);
     weather.ClimateZone = city.climate;
-    weather.CurrentSeason = _season;
-    weather.TemperatureCelsius = _season == ClimateSeason::Winter ? city.winterCelsius : MILD_CELSIUS;
-    if (weather.TemperatureCelsius < 0 || condition.starts_with("Snow")) weather.SnowCoverage = SnowCoverage::Moderate;
+    const bool isSnowing = condition.starts_with("Snow");
+    weather.CurrentSeason = isSnowing ? ClimateSeason::Winter : _season;
+    weather.TemperatureCelsius = isSnowing ? std::min(city.winterCelsius, SNOW_CELSIUS)
+                                 : weather.CurrentSeason == ClimateSeason::Winter ? city.winterCelsius
+                                                                                  : MILD_CELSIUS;
+    if (weather.TemperatureCelsius < 0 || isSnowing) weather.SnowCoverage = SnowCoverage::Moderate;
     DynamicEnvironmentController::SeasonalEvents events;
     if (!_seasonalEvent.empty()) events.push_back({_seasonalEvent});
 

@@ -13,7 +13,8 @@ public:
     /// For the next weather: a city's key, a season and perhaps a seasonal event, as in "cairo Autumn halloween". It is
     /// Madrid in spring until then. A level keeps the houses of its first weather.
     void SetCity(const std::string& keySeasonAndEvent);
-    /// A weather condition and an hour, as in "RainHeavy 18.5". The sun rises at 7 and sets at 19.
+    /// A weather condition and an hour, as in "RainHeavy 18.5". The sun rises at 7 and sets at 19. Snow makes it
+    /// winter.
     void SetWeather(const std::string& conditionAndHour);
     /// By the name of its object, and optionally the degrees by which the camera has orbited.
     void ShowView(const std::string& nameAndOrbit);

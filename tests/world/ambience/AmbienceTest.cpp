@@ -101,6 +101,22 @@ TEST_F(AmbienceTest, AStarterRollsOnceOrAfterEveryFlight) {
     EXPECT_EQ(flightsWith("true"), 3);
 }
 
+TEST_F(AmbienceTest, ThePlaneOverTheTownIsHeardWhileItFliesAndStaysAwayInAStorm) {
+    LevelManager::OnSceneLoaded.Raise("Level_Downtown");
+    const Ref<Object> sky = Instantiate("town/SkyPlane");
+    const Ref<FlyThrough> plane = sky->FindInChildren<FlyThrough>();
+    const Ref<ConstantSound> engine = sky->FindInChildren<ConstantSound>();
+    ASSERT_TRUE(RunUntil([&] { return plane->IsPlaying(); }, 300));
+    EXPECT_TRUE(engine->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !plane->IsPlaying(); }, 60));
+    EXPECT_FALSE(engine->IsActive());
+
+    EnvironmentInfo storm;
+    storm.weatherInfo.Condition = WeatherCondition::ThunderstormRainHeavy;
+    DynamicEnvironmentController::OnInitialized.Raise(storm);
+    EXPECT_FALSE(RunUntil([&] { return plane->IsPlaying(); }, 300));
+}
+
 TEST_F(AmbienceTest, AScreenShowsAPictureThatHasWeight) {
     WriteAsset("materials/Chart.xml", "<Material/>");
     WriteAsset("materials/Map.xml", "<Material/>");

@@ -63,6 +63,19 @@ TEST_F(DistanceLevelsTest, AMovingObjectRestsWhileOutOfView) {
     }
 }
 
+TEST_F(DistanceLevelsTest, AnAnimalOutOfViewStopsAnimating) {
+    for (const char* kind : {"critters/Cat", "critters/Pigeon", "critters/Rat", "critters/Squirrel"}) {
+        const Ref<Object> animal = Spawn(kind)->FindChild("Animal");
+        animal->SetActive(true);
+        const Ref<Animator> animator = animal->Find<Animator>();
+        for (const float z : {-8.f, 6.f}) {
+            animal->SetPosition({0, 0, z});
+            RunFor(0.6f);
+            EXPECT_EQ(animator->IsEnabled(), z > 0) << kind << " at " << z;
+        }
+    }
+}
+
 TEST_F(DistanceLevelsTest, MergedMeshesAreNotDrawnTwiceAfterComingBackIntoView) {
     const Ref<Object> pair = SpawnXml(R"(
         <MeshCombiner/><DynamicLODAdjuster updatePosition="true"/>
