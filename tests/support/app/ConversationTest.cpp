@@ -50,13 +50,15 @@ void ConversationTest::Say(std::string_view text) {
     WaitFor(Conversation().SpeechDetectionController->OnSpeechDetectionStopped);
 }
 
-void ConversationTest::WaitForTurn() {
-    WaitUntil([] {
-        const Ref<ConversationController> conversation = Game().ConversationManager->ActiveConversation;
-        return conversation && conversation->GetCurrentConversationUuid() && !IsCovered() &&
-               !conversation->Find<ConversationLoadingStateTracker>()->IsLoading() &&
-               !conversation->CharacterController->IsSpeaking();
-    });
+void ConversationTest::WaitForTurn(double timeoutSeconds) {
+    WaitUntil(
+        [] {
+            const Ref<ConversationController> conversation = Game().ConversationManager->ActiveConversation;
+            return conversation && conversation->GetCurrentConversationUuid() && !IsCovered() &&
+                   !conversation->Find<ConversationLoadingStateTracker>()->IsLoading() &&
+                   !conversation->CharacterController->IsSpeaking();
+        },
+        timeoutSeconds);
     RunFor(SETTLING_SECONDS);
 }
 

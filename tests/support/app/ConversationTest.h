@@ -36,7 +36,7 @@ protected:
     /// Holds the talk key and speaks Spanish. Returns once the speech is recognised, or is not.
     void Say(std::string_view text);
     /// Until the conversation has started, nothing loads and the character is silent.
-    void WaitForTurn();
+    void WaitForTurn(double timeoutSeconds = 30);
     /// Throws when the condition does not come true in time.
     void WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
     void WaitFor(auto& event, double timeoutSeconds = 30) {

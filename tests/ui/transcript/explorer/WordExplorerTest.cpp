@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "engine/ui/UiSpace.h"
 #include "records/vocabulary/WordExplorer.h"
 #include "speech/synthesis/AssistantVoiceController.h"
@@ -24,6 +25,23 @@ TextWithTokenInfoGameDto Tokenized(std::string text, const std::vector<std::stri
         info.Tokens.push_back({piece, start, end, std::string_view(",.!¿?-").find(piece) != std::string_view::npos});
     }
     return info;
+}
+
+/// The words of a line and the marks around them, in order.
+std::vector<std::string> PiecesOf(const std::string& line) {
+    std::vector<std::string> pieces;
+    std::string word;
+    for (const char32_t letter : Utf16::ToCodePoints(line)) {
+        const std::string piece = Utf16::FromCodePoint(letter);
+        if (letter != U' ' && std::string_view(",.!¿?;").find(piece) == std::string_view::npos) {
+            word += piece;
+            continue;
+        }
+        if (!word.empty()) pieces.push_back(std::exchange(word, ""));
+        if (letter != U' ') pieces.push_back(piece);
+    }
+    if (!word.empty()) pieces.push_back(word);
+    return pieces;
 }
 
 TEST(TokenizedTextTest, FindsWordsAndPhrases) {
@@ -70,7 +88,9 @@ protected:
         });
         EditReply<ExploreWordResponseDto>(EXPLORE_WORD,
                                           [this](auto& reply) { reply.ShouldAutoTranslate = autoTranslate; });
-        EnterConversation();
+        ContinueSession();
+        // A long line takes the character a while to say.
+        WaitForTurn(60);
         RunFor(1);
         Listen(Voice().OnSpeechPlaybackStarted, [this](const SpeechPlaybackInfo& info) { readings.push_back(info); });
     }
@@ -235,6 +255,26 @@ TEST_F(WordExplorerTest, FailuresLeaveTheOriginalOrCloseThePopup) {
     Refuse(EXPLORE_WORD);
     Explore("Quieres");
     EXPECT_FALSE(Sees("Explorers/Card"));
+}
+
+TEST_F(WordExplorerTest, TheCardStaysOnScreenAndClearOfTheWordInALongLine) {
+    const std::string line =
+        "Claro que sí, tenemos café con leche, café solo, cortado y té verde. También hay tostadas con tomate, "
+        "croissants de mantequilla y un bizcocho de limón que hice esta mañana. Si tienes prisa, te lo preparo para "
+        "llevar; si no, siéntate junto a la ventana, que hoy hace sol y se está muy bien. ¿Qué te apetece?";
+    Enter(Tokenized(line, PiecesOf(line)));
+    const ScreenSize screen = Device::GetScreenSize();
+    const Rect onScreen{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    for (const std::string word : {"Claro", "mantequilla", "apetece"}) {
+        Explore(word);
+        ASSERT_EQ(TextOf("WordPanel/Word"), word);
+        const Rect card = ScreenTarget("Explorers/Card").Find().at(0).area;
+        EXPECT_TRUE(onScreen.Contains(card.min) && onScreen.Contains(card.Max())) << word;
+        EXPECT_FALSE(card.Overlaps(ScreenTarget("Reply/SelectionBox(Copy)").Find().at(0).area)) << word;
+        TakePicture("explorer-long-" + word);
+        hand.TapAt(PointOn(word));
+        RunFor(0.5);
+    }
 }
 
 TEST_F(WordExplorerTest, RoughTokensAreRefusedOnce) {
