@@ -168,6 +168,18 @@ TEST_F(CityHomeStateTest, TheBarKeepsItsTabThroughAReload) {
     EXPECT_THAT(states, ElementsAre(State::Home, State::League, State::Home, State::Hidden));
 }
 
+TEST_F(CityHomeStateTest, ACityWithoutAFlagShowsItsLanguageAlone) {
+    EnterHome();
+    EXPECT_TRUE(Shows("TopRow/Language/Flag"));
+
+    Overview overview = *Home().GetLatestCityHomeOverviewData();
+    overview.SelectedCity.Key = "atlantis";
+    overview.SelectedLanguage.NativeName = "Atlante";
+    CityHomeState::OnLoadCityHomeOverviewComplete.Raise(overview);
+    EXPECT_TRUE(Sees("Atlante"));
+    EXPECT_FALSE(Shows("TopRow/Language/Flag"));
+}
+
 TEST_F(CityHomeStateTest, AHomePieceWithoutItsPartsSaysWhatItLacks) {
     const struct {
         void (*add)(Object&);

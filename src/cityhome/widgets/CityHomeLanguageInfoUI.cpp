@@ -23,7 +23,10 @@ void CityHomeLanguageInfoUI::Created() {
 }
 
 void CityHomeLanguageInfoUI::UpdateForLanguageAndCity(const LanguageDto& language, const CityDto& city) {
-    if (const auto data = cityData->GetCityDataForCityKey(city.Key)) flagImage->SetSprite(data->countryFlag);
+    // A city that the app has no picture for shows its language alone, never the flag of the city before it.
+    const auto data = cityData->GetCityDataForCityKey(city.Key);
+    flagImage->Self()->SetActive(data.has_value());
+    if (data) flagImage->SetSprite(data->countryFlag);
     languageText->SetText(language.NativeName, language.ShortName);
 }
 
