@@ -2,6 +2,7 @@
 #include "cityhome/globe/EarthController.h"
 #include "cityhome/globe/SelectCityState.h"
 #include "conversation/ConversationController.h"
+#include "engine/core/AssetFiles.h"
 #include "engine/ui/UiSpace.h"
 #include "onboarding/tutorial/TutorialHintsManager.h"
 #include "onboarding/tutorial/TutorialOverlaysManager.h"
@@ -11,6 +12,7 @@
 #include "support/app/ConversationTest.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 #include "ui/conversation/input/SpeechInputCancelUI.h"
+#include "ui/conversation/response/ResponseUI.h"
 
 namespace Velquor {
 namespace {
@@ -108,6 +110,25 @@ TEST_F(ConversationHintsTest, AdviceFollowsTheLineThatAnswersUnrecognisedSpeech)
     EXPECT_TRUE(RunUntil([] { return Shows("NotUnderstood"); }, 20));
     RunFor(3.3);
     EXPECT_FALSE(Shows("NotUnderstood"));
+}
+
+TEST_F(ConversationHintsTest, TheReplyAsksForItsOverlayHalfASecondAfterEachTimeItShows) {
+    std::string marked = AssetFiles::Read("templates/conversation/replies/Reply.xml");
+    marked.insert(marked.find("<ResponseUI"),
+                  R"(<UIElementIdentifier elementId="response"/><ResponseTutorialTrigger responseUI="."/>)");
+    WriteAsset("templates/conversation/replies/Reply.xml", marked);
+    EnterConversation();
+    ASSERT_TRUE(RunUntil([] { return Clock::TimeScale() == 0.1f; }, 30));
+    TakePicture("tutorial-response");
+    hand.Tap(ScreenTarget::Text("Got it"));
+    RunFor(1);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    Scenes::Find<ResponseUI>()->OnResponseUIVisibilityChanged.Raise(true);
+    RunFor(0.45);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.1f);
 }
 
 TEST_F(ConversationHintsTest, TheHeadsetsTalkHintLiesOnTheDominantHandUntilTheLearnerTalks) {

@@ -2,6 +2,7 @@
 #include "app/util/TaskEx.h"
 #include "app/util/Utils.h"
 #include "engine/device/Device.h"
+#include "engine/ui/controls/Toggle.h"
 #include "support/app/AppTest.h"
 
 namespace Velquor {
@@ -95,6 +96,23 @@ TEST_F(UtilitiesTest, PanelsKeepToTheSafeAreaAndToAPhonesWidth) {
     RunFrames(1);
     EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->Width(), 562.5f);
     EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->AnchoredX(), 718.75f);
+}
+
+TEST_F(UtilitiesTest, ALabelBesideAToggleFlipsIt) {
+    WriteAsset("templates/Switch.xml", R"(
+        <Object name="Switch" size="400 80">
+          <Object name="Toggle" size="80 80" anchor="right"><Image/><Toggle/><ToggleClickExtension toggle="."/></Object>
+          <Object name="Label" size="300 80" anchor="left"><Image/><Button>
+            <onClick><Call target="#Toggle" action="ToggleClickExtension.Toggle"/></onClick></Button></Object>
+        </Object>)");
+    const Ref<Object> row = Show("Switch");
+    const Ref<Toggle> toggle = row->FindChild("Toggle")->Find<Toggle>();
+    std::vector<bool> states;
+    for (int tap = 0; tap < 2; ++tap) {
+        hand.Tap(row->FindChild("Label"));
+        states.push_back(toggle->IsOn());
+    }
+    EXPECT_THAT(states, testing::ElementsAre(true, false));
 }
 
 TEST_F(UtilitiesTest, ARotatorTurnsByItsSpeedAndOppositeFlagsCancel) {

@@ -9,7 +9,8 @@ class AnimatorParametersTest : public EngineTest {
 protected:
     /// A state machine that leaves "Idle" while "Away" is set, and passes through "Asking" on each question trigger.
     void Build(std::string_view components) {
-        WriteAsset("templates/Machine.xml", fmt::format(R"(<Object name="Machine"><Animator><layers><Layer><states>
+        const std::string name = fmt::format("Machine{}", ++_builds);
+        WriteAsset("templates/" + name + ".xml", fmt::format(R"(<Object name="Machine"><Animator><layers><Layer><states>
             <State name="Idle" clips="models/robot#Idle"><transitions>
               <Transition to="Away" when="Away"/><Transition to="Asking" when="QuestionOn"/>
             </transitions></State>
@@ -17,8 +18,8 @@ protected:
             <State name="Asking" clips="models/robot#Question"><transitions><Transition to="Rest"/></transitions></State>
             <State name="Rest" clips="models/robot#Idle"><transitions><Transition to="Asking" when="QuestionOn"/></transitions></State>
             </states></Layer></layers></Animator>{}</Object>)",
-                                                        components));
-        animator = Instantiate("Machine")->Find<Animator>();
+                                                             components));
+        animator = Instantiate(name)->Find<Animator>();
         RunFrames();
     }
 
@@ -42,6 +43,7 @@ protected:
         <RandomIdle1 states="Idle" paramName="Variant" speedName="Speed" pMax="4" sMin="2" sMax="3"/>)";
 
     Ref<Animator> animator;
+    int _builds = 0;
 };
 
 TEST_F(AnimatorParametersTest, LeavingAStateDrawsTheNextVariantAndSpeed) {
@@ -57,6 +59,38 @@ TEST_F(AnimatorParametersTest, LeavingAStateDrawsTheNextVariantAndSpeed) {
     }
     EXPECT_THAT(idles, testing::ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(talks.size(), 60u);
+}
+
+TEST_F(AnimatorParametersTest, EachVariantDrawsItsOwnParametersWithinItsRange) {
+    struct Case {
+        const char* behaviour;
+        const char* variant;
+        const char* speed;
+        float variantMax, speedMin, speedMax;
+        bool whole;
+    };
+    for (const Case& c : {
+             Case{"RandomIdle2Old", "Idle2", "IdleSpeed2", 11, 0.5f, 1.5f, true},
+             Case{"RandomQuestion1Old", "Question1", "QuestionSpeed1", 7, 1, 1.6f, false},
+             Case{"RandomQuestion2Old", "Question2", "QuestionSpeed2", 7, 1, 1.6f, false},
+             Case{"RandomTalk1Old", "Talk1", "TalkSpeed1", 31, 1, 1.6f, false},
+             Case{R"(RandomTalk1 paramName="Mouth" speedName="Pace" pMax="2" sMin="3" sMax="4")", "Mouth", "Pace", 2, 3,
+                  4, false},
+         }) {
+        Build(fmt::format(R"(<IdleRoutineOld/><{} states="Away"/>)", c.behaviour));
+        std::set<float> variants;
+        for (int pass = 0; pass < 40; ++pass) {
+            LeaveAndReturn();
+            const float variant = animator->Float(c.variant);
+            variants.insert(variant);
+            EXPECT_TRUE(variant >= 0 && variant <= c.variantMax) << c.behaviour << " " << variant;
+            if (c.whole) EXPECT_EQ(variant, std::round(variant)) << c.behaviour;
+            EXPECT_TRUE(animator->Float(c.speed) >= c.speedMin && animator->Float(c.speed) <= c.speedMax)
+                << c.behaviour;
+        }
+        EXPECT_GT(variants.size(), c.whole ? 8u : 35u) << c.behaviour;
+        animator->Self()->Destroy();
+    }
 }
 
 TEST_F(AnimatorParametersTest, OnlyTheLatestIdlePromptsAndNeverWhileTalkingOrHidden) {

@@ -1,5 +1,6 @@
 #include "app/managers/ProfileManager.h"
 #include "cityhome/CityHomeTest.h"
+#include "cityhome/widgets/OpenStreakPageButtonUI.h"
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/text/TextField.h"
@@ -7,8 +8,10 @@
 #include "progression/streaks/CalendarDay.h"
 #include "progression/streaks/StreakCalenderUI.h"
 #include "progression/streaks/StreakDetailsUI.h"
+#include "progression/streaks/StreakPageUI.h"
 #include "progression/summary/rewards/StreakUpdateUI.h"
 #include "services/localization/LocalizationManager.h"
+#include "ui/common/popups/PopupUI.h"
 
 namespace Velquor {
 namespace {
@@ -104,6 +107,27 @@ TEST_F(StreakDetailsUITest, ItRefreshesAfterAMinuteAChangeOfLanguageOrAFailure) 
     Reopen();
     EXPECT_TRUE(Sees("0 días") && Sees("1 día") && Sees("Mayo"));
     EXPECT_TRUE(Shows("Bonus/NotEarned") && Shows("Summary/Grey"));
+}
+
+TEST_F(StreakDetailsUITest, ThePlainPageOpensOnTheSameRequestsOnceAndStartsAtTheTop) {
+    WriteAsset("templates/StreakPage.xml",
+               R"(<Object name="StreakPage" template="ui/PopupSheet" title="Streak/streak_details.title">
+        <StreakPageUI closeButton="#Close" scrollContent="#Content"/>
+        <Object name="Scroll" height="400"><Object name="Content" pos="0 -300" size="600 900"/></Object></Object>)");
+    const Ref<Object> page = Show("StreakPage");
+    std::vector<bool> shown;
+    Listen(StreakPageUI::OnShownChanged, [&](bool isShown) { shown.push_back(isShown); });
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(page->FindDeep("Content")->AnchoredPosition().y, 0);
+
+    OpenStreakPageButtonUI::OnOpenStreakPageClicked.Raise();
+    StreakUpdateUI::OnStreakUpdateClicked.Raise();
+    RunFor(1);
+    EXPECT_TRUE(page->Find<PopupUI>()->IsShown());
+    hand.Tap("StreakPageUI.closeButton");
+    RunFor(1);
+    EXPECT_FALSE(page->Find<PopupUI>()->IsShown());
+    EXPECT_THAT(shown, testing::ElementsAre(true, false));
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ TEST_F(KitHelpersTest, TheLegalNoticeOpensOnlyItsLinks) {
     EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("/privacy"), testing::EndsWith("/terms")));
 }
 
+TEST_F(KitHelpersTest, ALinkInATextOpensItsOwnAddressAndTheRestOfTheTextNothing) {
+    const Ref<TextField> text = ShowXml(R"(<Object name="Sample" size="600 100"><TextHyperlinksSupport/>
+        <TextField markup="true" text="Read &lt;link=https://velquor.example/help>the help&lt;/link> first"/></Object>)")
+                                    ->Find<TextField>();
+    for (const char* word : {"Read", "help", "first"}) {
+        const CharacterInfo letter = text->Info().Characters().at(text->PlainText().find(word) + 1);
+        hand.TapAt(UiSpace::LocalToScreen(*text->Self(), (letter.BottomLeft() + letter.TopRight()) / 2.f));
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://velquor.example/help"));
+}
+
 TEST_F(KitHelpersTest, ADoubleTapOpensAPageOnce) {
     const Ref<Object> link =
         ShowXml(R"(<Object name="Sample" size="200 80"><OpenURLUI UrlToOpen="https://velquor.example"/></Object>)");

@@ -4,6 +4,7 @@
 #include "ui/common/layout/RectTransfromHelper.h"
 #include "ui/common/layout/ResponsiveUIAdjuster.h"
 #include "ui/common/layout/ScreenSizeHelper.h"
+#include "ui/common/layout/TextDynamicWidth.h"
 #include "ui/common/popups/PopupHeightAdjuster.h"
 
 namespace Velquor {
@@ -105,6 +106,21 @@ TEST_F(LayoutAdjustersTest, APillFollowsItsTextWithinTheSizersLimits) {
     RunFrames(2);
     EXPECT_EQ(tall->Height(), 40);
     EXPECT_EQ(tall->Width(), 300);
+}
+
+TEST_F(LayoutAdjustersTest, ALabelTakesTheWidthOfItsTextAsDrawn) {
+    const Ref<Object> label = ShowXml(R"(<Object name="Sample" width="600" height="50"><TextField wrap="false"/>
+        <TextLocalizationFixer/><TextDynamicWidth textLocalizationFixer="."/></Object>)");
+    const Ref<TextField> text = label->Find<TextField>();
+    const auto widthFor = [&](const char* words) {
+        text->SetText(words);
+        label->Find<TextDynamicWidth>()->Fix(text);
+        return label->Width();
+    };
+    const float hola = widthFor("Hola");
+    EXPECT_THAT(hola, testing::AllOf(testing::Gt(20), testing::Lt(200)));
+    EXPECT_GT(widthFor("Hola, buenos días a todos"), 2 * hola);
+    EXPECT_NEAR(label->Width(), text->TextBounds().size.x, 0.01);
 }
 
 TEST_F(LayoutAdjustersTest, ARowKeepsTheSpacingBeforeAnInactiveLastChild) {

@@ -1,6 +1,8 @@
 #include "engine/net/ImageCache.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
+#include "support/Picture.h"
 #include "support/app/AppTest.h"
 #include "ui/common/badges/places/MissionInfoUI.h"
 #include "ui/common/images/CharacterProfileImage.h"
@@ -153,6 +155,28 @@ TEST_F(PicturesTest, AStackShowsThreePlayersWithTheFirstOnTop) {
     RunFor(0.1);
     EXPECT_EQ(pictures.ChildCount(), 1);
     EXPECT_FALSE(ScreenTarget::Text("+2").IsVisible());
+}
+
+// A cut-out image covers everything around its mask and leaves the mask's shape open.
+TEST_F(PicturesTest, ACutoutImageShowsEverywhereButInsideItsMask) {
+    for (const char* image : {"CutoutMaskImage", "InverseMaskImage"}) {
+        WriteAsset(fmt::format("templates/{}.xml", image),
+                   fmt::format(R"(<Object name="Hole" size="200 200"><Mask radius="full"/>
+            <Object name="Cover" size="500 500"><{} color="#FF0000"/></Object></Object>)",
+                               image));
+        const Ref<Object> hole = Show(image);
+        const Bitmap picture = TakePicture("cutout");
+        const Rect box = UiSpace::ScreenRect(*hole);
+        const auto at = [&](float x, float y) {
+            const Vec2 point = box.Center() + box.size * Vec2(x, y);
+            return picture.At(static_cast<int>(point.x), picture.Height() - 1 - static_cast<int>(point.y));
+        };
+        EXPECT_NE(at(0, 0), RED) << image;
+        EXPECT_NE(at(0.3f, -0.3f), RED) << image;
+        EXPECT_EQ(at(0.45f, 0.45f), RED) << image;
+        EXPECT_EQ(at(0.8f, 0), RED) << image;
+        hole->DestroyNow();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "app/managers/CameraManager.h"
 #include "app/managers/MultiplatformManager.h"
 #include "app/managers/VrManager.h"
+#include "app/util/TransformLookAt.h"
+#include "conversation/character/animation/parameters/HeadConstraint.h"
+#include "engine/animation/AimConstraint.h"
 #include "engine/render/Camera.h"
 #include "ui/common/KitTest.h"
 #include "ui/common/placement/SetUIPositionFromWorld.h"
@@ -66,6 +69,40 @@ TEST_F(PlacementTest, ARayPulsesOnceOnItsWayAcrossNeighbouringControls) {
         RunFor(0.2);
         EXPECT_EQ(pulses, expected) << target;
     }
+}
+
+TEST_F(PlacementTest, PanelsAndSpinnersTurnTheWayTheyAreSet) {
+    Enter(DeviceKind::Mobile);
+    const Ref<Object> sample = Place(R"(<Object name="Sample"><Object name="Hand" pos="1 1 0"/>
+        <Object name="Label" pos="1 1 2"><FaceTransform target="#Hand"/></Object>
+        <Object name="Face" pos="2 1.6 6"><AimConstraint/><FaceCameraConstraint constraint="."/></Object>
+        <Object name="Head" pos="0 1 0"><AimConstraint/><HeadConstraint constraint="."/>
+          <TransformLookAt target="#Hand" objectToRotate="."/></Object>
+        <Object name="Spinner" size="64 64"><RectRotator rectTransform="." rotateSpeed="90"/></Object></Object>)");
+    const Ref<Object> head = sample->FindChild("Head");
+    head->Find<HeadConstraint>()->Configure(sample->FindChild("Hand"), 0.5f);
+    RunFor(1);
+    const Ref<Object> label = sample->FindChild("Label");
+    EXPECT_LT(Angle(label->Forward(), Axis::FORWARD), 0.1f);
+    EXPECT_LT(Angle(label->Up(), -Axis::RIGHT), 0.1f);
+    const Ref<AimConstraint> aim = sample->FindChild("Face")->Find<AimConstraint>();
+    ASSERT_EQ(aim->sources.size(), 1);
+    EXPECT_EQ(aim->sources[0].target, Game().CameraManager->GetActiveCameraMain()->Self());
+    EXPECT_FLOAT_EQ(aim->weight, 0.9f);
+    EXPECT_TRUE(aim->IsActive());
+    EXPECT_LT(Angle(sample->FindChild("Spinner")->Up(), Axis::RIGHT), 2);
+    // The head turns half way to the hand; what names the hand as its target turns nothing itself.
+    EXPECT_NEAR(Angle(head->Forward(), sample->FindChild("Hand")->Position() - head->Position()), 45, 1);
+    EXPECT_EQ(head->Find<TransformLookAt>()->target, sample->FindChild("Hand"));
+}
+
+TEST_F(PlacementTest, AWorldCanvasMarkerInsistsOnItsCanvas) {
+    ExpectError("AssignCameraUI script needs a canvas component on the same sceneobject");
+    Enter(DeviceKind::VR);
+    Place(R"(<Object name="Sample"><Object name="Panel" scale="0.002"><Canvas mode="World"/><AssignCameraUI/></Object>
+        <Object name="Bare"><AssignCameraUI/></Object></Object>)");
+    RunFrames(1);
+    EXPECT_EQ(CountInLog("needs a canvas"), 1);
 }
 
 }  // namespace

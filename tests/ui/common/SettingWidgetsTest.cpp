@@ -83,6 +83,24 @@ TEST_F(SettingWidgetsTest, AnAudioRowKeepsItsVolumeWhileMutedAndFollowsTheSlider
     EXPECT_EQ(state(), std::tuple(false, true, 0.f));
 }
 
+TEST_F(SettingWidgetsTest, AFloatSelectorReadsItsAuthoredFractionsAndReportsThem) {
+    const auto selector = ShowXml(R"(<Object template="ui/ListRow" width="650">
+        <ValueSelectorFloatUI buttonPrevious="#Previous" buttonNext="#Next" text="#Value" textLocalizationFixer="#Value"
+                              swipeDetection="#Arrows"><options><Option displayText="Slow" value="0.75"/>
+                              <Option displayText="Normal" value="1"/><Option displayText="Quick" value="1.25"/></options>
+        </ValueSelectorFloatUI><Object name="Arrows" template="ui/ArrowSelector" width="320"/></Object>)")
+                              ->Find<ValueSelectorFloatUI>();
+    std::vector<float> chosen;
+    Listen(selector->OnItemSelected, [&](const auto& option) { chosen.push_back(option.value); });
+    selector->SetSelectedOption(1.25f);
+    EXPECT_TRUE(Sees("Quick"));
+    hand.Tap("Next");
+    hand.Tap("Previous");
+    hand.Tap("Previous");
+    EXPECT_TRUE(Sees("Normal"));
+    EXPECT_THAT(chosen, ElementsAre(0.75f, 1.25f, 1.f));
+}
+
 TEST_F(SettingWidgetsTest, TheMusicAndSoundButtonsSwitchTheirSettings) {
     ShowXml(
         R"(<Object name="Music" template="ui/SettingButton" pos="0 100"><MusicSettingToggleButtonUI offIndicator="#Off"/></Object>)");

@@ -118,5 +118,22 @@ TEST_F(CityArtworkTest, ComesFromTheBackendsStaticAssets) {
     EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(picture->ViewOfSlot(0).GetTexture("_MainTex")); }));
 }
 
+TEST_F(CityArtworkTest, AFixedPictureNeedsNoCityAndOneWithoutAnAddressStaysBlank) {
+    UseLocalServer();
+    StartManagers();
+    WriteAsset("templates/Posters.xml", R"(<Object name="Posters">
+        <Object name="Fixed"><CityArtwork pictureTransform="#Fixed/Picture" imageUrl="pictures/early-access.png"/>
+          <Object name="Picture"><MeshRenderer mesh="Quad" materials="materials/Picture"/></Object></Object>
+        <Object name="Blank"><CityArtwork pictureTransform="#Blank/Picture"/>
+          <Object name="Picture"><MeshRenderer mesh="Quad" materials="materials/Picture"/></Object></Object></Object>)");
+    const Ref<Object> posters = Instantiate("Posters");
+    const auto loaded = [&](const char* poster) {
+        return static_cast<bool>(
+            posters->FindDeep(poster)->FindChild("Picture")->Find<Renderer>()->ViewOfSlot(0).GetTexture("_MainTex"));
+    };
+    EXPECT_TRUE(RunUntil([&] { return loaded("Fixed"); }));
+    EXPECT_FALSE(loaded("Blank"));
+}
+
 }  // namespace
 }  // namespace Velquor

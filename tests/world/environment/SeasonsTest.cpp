@@ -5,6 +5,7 @@
 #include "world/ambience/ConstantSound.h"
 #include "world/ambience/Fountain.h"
 #include "world/ambience/RandomSound.h"
+#include "world/ambience/RandomStarter.h"
 #include "world/environment/lights/WindowColors.h"
 #include "world/environment/nature/DynamicVegetationController.h"
 
@@ -139,6 +140,26 @@ TEST_F(SeasonsTest, SoundModifiersMultiplyButNeverCompound) {
     weather.CurrentSeason = Summer;
     Announce(12);
     EXPECT_THAT(values(), testing::ElementsAre(2, 10, 50));
+}
+
+TEST_F(SeasonsTest, AStarterRollsLessOftenAtNightAndInRainAndReturnsToItsSceneValues) {
+    const Ref<RandomStarter> starter = SpawnXml(R"(
+        <RandomStarter target="#Plane" rollIntervalInSeconds="10" chanceInPercent="40"/>
+        <RandomStarterDynamicAdjuster>
+          <timeOfDayModifiers><M timeOfDayConditions="Night" intervalMultiplier="3" chanceMultiplier="0.5"/></timeOfDayModifiers>
+          <weatherModifiers><M weatherConditions="RainHeavy" intervalMultiplier="-1" chanceMultiplier="4"/></weatherModifiers>
+        </RandomStarterDynamicAdjuster>
+        <Object name="Plane"><FlyThrough playOnAwake="false"/></Object>)")
+                                           ->Find<RandomStarter>();
+    const auto values = [&] { return std::pair(starter->rollIntervalInSeconds, starter->chanceInPercent); };
+    Announce(23);
+    EXPECT_EQ(values(), std::pair(30.f, 20.f));
+    weather.Condition = WeatherCondition::RainHeavy;
+    Announce(12);
+    EXPECT_EQ(values(), std::pair(0.f, 100.f));
+    weather.Condition = WeatherCondition::Clear;
+    Announce(12);
+    EXPECT_EQ(values(), std::pair(10.f, 40.f));
 }
 
 }  // namespace
