@@ -75,6 +75,7 @@ PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
             PlayOn(lines, current);
         } else {
             isStopped = PlayFrom(lines, 0, current);
+            if (!isStopped && _faultWatcher) _faultWatcher->Settle();
         }
     } catch (const std::exception& error) {
         ReportFailure(current, error.what());
@@ -96,24 +97,33 @@ PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
 
 void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
     // A screen that the fault left undone, such as a notice that was never confirmed, comes again; a few of those
-    // send the journey back to that screen's line.
+    // send the journey back to that screen's line, and on to the line that failed once what it wants is there.
     constexpr int MOST_RETURNS = 4;
     size_t stop = static_cast<size_t>(std::max(_faultLog->stopLine, 0));
     std::pair<size_t, size_t> tried{1, 0};
+    std::optional<size_t> failed;
     for (int returns = 0;; ++returns) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
         if (!resumption.problem.empty()) throw std::runtime_error(resumption.problem);
         current = lines[resumption.firstLine];
         fmt::print("The journey goes on from line {}: {}\n", current.number, current.source);
+        const std::optional<ScreenTarget> awaited = failed ? TargetOf(lines[*failed]) : std::nullopt;
         size_t index = resumption.firstLine;
         try {
-            for (; index < lines.size(); ++index) RunCommand(*this, current = lines[index]);
+            for (; index < lines.size(); ++index) {
+                if (awaited && index < *failed && awaited->IsVisible()) {
+                    fmt::print("Back at line {}\n", lines[*failed].number);
+                    index = *failed;
+                }
+                RunCommand(*this, current = lines[index]);
+            }
             return;
         } catch (const std::exception& error) {
             if (returns == MOST_RETURNS) throw;
             fmt::print("Line {} found another screen: {}\n", current.number, error.what());
             tried = {resumption.firstLine, index};
             stop = index;
+            failed = index;
         }
     }
 }
@@ -131,7 +141,6 @@ bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLin
             SavePicture("stopped");
             return true;
         }
-        if (_faultWatcher) _faultWatcher->LineDone(index);
     }
     return false;
 }

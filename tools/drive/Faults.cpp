@@ -94,29 +94,44 @@ bool IsNetworkQuiet() {
     return !game->NetworkManager->HasActiveNetworkCalls() && !game->NetworkManager->HasRetryingNetworkCalls();
 }
 
-/// A line that tells where the journey stands: one that waits for a game state, or for something on the screen.
+/// A line that tells where the journey stands: one that waits for a game state, or for something on the screen in
+/// the game state of the lines before it.
 struct Checkpoint {
     size_t line = 0;
+    /// Empty before the journey's first game state.
     std::string state;
     std::optional<ScreenTarget> target;
 
-    bool Holds() const { return target ? target->IsVisible() : state == CurrentStateName(); }
+    bool Holds() const {
+        if (!state.empty() && state != CurrentStateName()) return false;
+        return !target || target->IsVisible();
+    }
 };
 
 std::vector<Checkpoint> Checkpoints(std::span<const ScriptLine> lines) {
     std::vector<Checkpoint> checkpoints;
+    std::string state;
     for (size_t index = 0; index < lines.size(); ++index) {
         const ScriptLine& line = lines[index];
-        if (line.command == "state") checkpoints.push_back({index, line.arguments.at(0).text, {}});
+        if (line.command == "state") {
+            state = line.arguments.at(0).text;
+            checkpoints.push_back({index, state, {}});
+        }
         if (line.command == "wait") {
-            const ScriptWord& word = line.arguments.at(0);
-            checkpoints.push_back({index, {}, word.quoted ? ScreenTarget::Text(word.text) : ScreenTarget(word.text)});
+            checkpoints.push_back({index, state, TargetOf(line)});
         }
     }
     return checkpoints;
 }
 
 }  // namespace
+
+std::optional<ScreenTarget> TargetOf(const ScriptLine& line) {
+    const bool isAwaited = line.command == "wait" || (line.command == "tap" && line.arguments.size() == 1);
+    if (!isAwaited) return std::nullopt;
+    const ScriptWord& word = line.arguments.at(0);
+    return word.quoted ? ScreenTarget::Text(word.text) : ScreenTarget(word.text);
+}
 
 FaultPlan FaultPlan::Parse(std::string_view text) {
     if (text == "count") return {};
@@ -167,13 +182,12 @@ void FaultWatcher::Frame() {
     }
 }
 
-void FaultWatcher::LineDone(size_t index) {
-    if (_log.isStruck && _log.struckLine < 0) _log.struckLine = static_cast<int>(index);
-}
-
 void FaultWatcher::Stopped(size_t index) {
     _log.stopLine = static_cast<int>(index);
-    if (_log.struckLine < 0) _log.struckLine = static_cast<int>(index);
+    Settle();
+}
+
+void FaultWatcher::Settle() {
     _driver.RunUntil(IsNetworkQuiet, SETTLING_SECONDS);
     _driver.RunFor(NOTICE_SECONDS);
 }

@@ -11,6 +11,7 @@
 
 #include "drive/Script.h"
 #include "engine/scene/Owner.h"
+#include "support/ScreenTarget.h"
 #include "support/ServerTap.h"
 
 namespace Velquor {
@@ -34,8 +35,7 @@ struct FaultLog {
     std::atomic<bool> isHeld = false;
     std::atomic<bool> isStruck = false;
     char struckPath[256] = {};
-    /// Indices into the script's lines: during which the fault struck, and at which the first life stopped.
-    int struckLine = -1;
+    /// The index of the line at which the first life stopped.
     int stopLine = -1;
 };
 
@@ -45,10 +45,10 @@ public:
     FaultWatcher(Driver& driver, FaultPlan plan, FaultLog& log);
     ~FaultWatcher() override;
 
-    /// After each line that has run to its end.
-    void LineDone(size_t index);
     /// Lets the failed call end, with its retries and its notice, after the journey has stopped at that line.
     void Stopped(size_t index);
+    /// Lets the calls that are still on their way end, with their retries and notices.
+    void Settle();
     /// What went wrong for the learner: each one a sentence.
     std::vector<std::string> Problems() const;
 
@@ -70,6 +70,9 @@ struct Resumption {
     size_t firstLine = 0;
     std::string problem;
 };
+
+/// What a `wait` line or a `tap` of a target wants on the screen.
+std::optional<ScreenTarget> TargetOf(const ScriptLine& line);
 
 /// Waits for the app to settle, and finds where in the journey it stands: the last line at or before `stop` that
 /// waits for what the app shows, or else the first such line after it. Lines in `tried` were just played from and
