@@ -85,6 +85,7 @@ PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
     for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
     bool isSound = _faults.empty();
     if (_faultWatcher) {
+        if (const std::string summary = _faultWatcher->Summary(); !summary.empty()) fmt::print("{}\n", summary);
         for (const std::string& problem : _faultWatcher->Problems()) {
             fmt::print(stderr, "FAILED: {}\n", problem);
             isSound = false;

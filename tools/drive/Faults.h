@@ -49,6 +49,8 @@ public:
     void Stopped(size_t index);
     /// Lets the calls that are still on their way end, with their retries and notices.
     void Settle();
+    /// How the frames went while a reply was late; empty for other faults.
+    std::string Summary() const;
     /// What went wrong for the learner: each one a sentence.
     std::vector<std::string> Problems() const;
 
@@ -63,6 +65,7 @@ private:
     std::set<std::string> _seenErrors;
     double _lastFrameTime = 0;
     double _longestHeldFrame = 0;
+    int _heldFrames = 0;
 };
 
 /// Where the second life takes the journey up: the index of the line to play from, or a reason why it cannot.
