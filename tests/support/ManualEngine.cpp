@@ -39,17 +39,26 @@ void ManualEngine::SetCalendar(int64_t unixSeconds, int utcOffsetSeconds) {
 
 void ManualEngine::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        if (keepsRealTime) {
+        if (keepsRealTime || IsOutsideWorkLate()) {
             std::this_thread::sleep_until(_nextFrame);
             _nextFrame = std::max(_nextFrame + FRAME_DURATION, std::chrono::steady_clock::now());
         } else if (!waitsForOutsideWork) {
             OutsideWork::WaitUntilDone(OUTSIDE_WORK_SLICE_SECONDS);
-        } else if (!OutsideWork::WaitUntilDone(LONGEST_OUTSIDE_WORK_SECONDS)) {
+        } else if (!WaitForOutsideWork()) {
             throw std::runtime_error("A transfer or a worker did not end");
         }
         Clock::Advance(FRAME_SECONDS);
         FrameLoop::Step();
     }
+}
+
+bool ManualEngine::WaitForOutsideWork() const {
+    if (!isOutsideWorkLate) return OutsideWork::WaitUntilDone(LONGEST_OUTSIDE_WORK_SECONDS);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(LONGEST_OUTSIDE_WORK_SECONDS);
+    while (!OutsideWork::WaitUntilDone(OUTSIDE_WORK_SLICE_SECONDS)) {
+        if (isOutsideWorkLate() || std::chrono::steady_clock::now() >= end) return isOutsideWorkLate();
+    }
+    return true;
 }
 
 void ManualEngine::RunFor(double seconds) {

@@ -30,8 +30,14 @@ public:
     bool waitsForOutsideWork = true;
     /// While set, frames come no faster than on a display, and wait for nothing else.
     bool keepsRealTime = false;
+    /// While this answers true, frames go on as if `keepsRealTime` were set, also in the midst of a wait for outside
+    /// work: a late reply then takes the time that it takes.
+    std::function<bool()> isOutsideWorkLate;
 
 private:
+    bool IsOutsideWorkLate() const { return isOutsideWorkLate && isOutsideWorkLate(); }
+    bool WaitForOutsideWork() const;
+
     std::chrono::steady_clock::time_point _nextFrame;
 };
 

@@ -11,6 +11,8 @@ using Request = LoopbackServer::Request;
 using Reply = LoopbackServer::Reply;
 
 constexpr int UNAVAILABLE = 503;
+constexpr int SERVER_ERROR = 500;
+constexpr int BAD_REQUEST = 400;
 constexpr int READ_TIMEOUT_SECONDS = 120;
 
 }  // namespace
@@ -47,6 +49,62 @@ void ServerTap::EditReply(std::string path, std::function<std::string(const std:
 
 void ServerTap::Restore(std::string path) {
     Route(std::move(path), [this](const Request& request) { return Forward(request); });
+}
+
+void ServerTap::Fail(int callNumber, Fault fault, FaultWatch watch, double delaySeconds) {
+    struct Progress {
+        std::atomic<int> calls = 0;
+        std::mutex mutex;
+        std::string failingPath;
+    };
+    const auto progress = std::make_shared<Progress>();
+    Route(LoopbackServer::ANY_PATH, [=, this](const Request& request) {
+        const bool isStruck = progress->calls.fetch_add(1) + 1 == callNumber;
+        if (!isStruck) {
+            const std::scoped_lock lock(progress->mutex);
+            if (request.path != progress->failingPath) return Forward(request);
+            return Reply{.status = SERVER_ERROR, .body = "Internal error"};
+        }
+        if (fault == Fault::ServerError) {
+            const std::scoped_lock lock(progress->mutex);
+            progress->failingPath = request.path;
+        }
+        if (watch.struck) watch.struck(request.path);
+        return Spoil(request, fault, delaySeconds, watch);
+    });
+}
+
+Reply ServerTap::Spoil(const Request& request, Fault fault, double delaySeconds, const FaultWatch& watch) const {
+    switch (fault) {
+        case Fault::ServerError: return {.status = SERVER_ERROR, .body = "Internal error"};
+        case Fault::Refusal:
+            return {.status = BAD_REQUEST, .body = R"({"ErrorMessage":"Refused.","ErrorCode":"REFUSED"})"};
+        case Fault::Drop: {
+            Reply reply = Forward(request);
+            reply.chunks = {reply.body};
+            reply.beforeChunk = [](size_t) { return false; };
+            return reply;
+        }
+        case Fault::Truncation: {
+            Reply reply = Forward(request);
+            reply.body.resize(reply.body.size() / 2);
+            return reply;
+        }
+        case Fault::WrongShape: {
+            Reply reply = Forward(request);
+            reply.body = reply.body.starts_with('[') ? R"({"unexpected":true})" : R"(["unexpected"])";
+            reply.contentType = "application/json";
+            return reply;
+        }
+        case Fault::Delay: {
+            if (watch.held) watch.held(true);
+            std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
+            Reply reply = Forward(request);
+            if (watch.held) watch.held(false);
+            return reply;
+        }
+    }
+    return Forward(request);
 }
 
 void ServerTap::Route(std::string path, Answer answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "support/LoopbackServer.h"
@@ -16,6 +17,30 @@ public:
         double time = 0;
     };
 
+    /// What goes wrong with one call.
+    enum class Fault {
+        /// A 500, which stays on that path from then on, so that the app's retries meet it too.
+        ServerError,
+        /// A 400 with an error record.
+        Refusal,
+        /// The server does the work, and the connection drops after the reply's headers.
+        Drop,
+        /// The server does the work, and the reply is cut in half.
+        Truncation,
+        /// The server does the work, and the reply is JSON of another shape.
+        WrongShape,
+        /// The server does the work, and the reply comes late.
+        Delay,
+    };
+
+    /// Told on the tap's threads.
+    struct FaultWatch {
+        /// The call met its fault.
+        std::function<void(const std::string& path)> struck;
+        /// A late reply is held back, and then let go.
+        std::function<void(bool isHeld)> held;
+    };
+
     explicit ServerTap(std::string serverAddress);
 
     std::string Address() const { return _front.Url(); }
@@ -30,11 +55,17 @@ public:
     void EditReply(std::string path, std::function<std::string(const std::string&)> edit);
     void Restore(std::string path);
 
+    /// The call of that number, counted from 1 since this was set over the paths that have nothing else set, meets the
+    /// fault. `Restore(ANY_PATH)` ends it, also a server error that stays.
+    void Fail(int callNumber, Fault fault, FaultWatch watch = {}, double delaySeconds = 8);
+
 private:
     using Answer = std::function<LoopbackServer::Reply(const LoopbackServer::Request&)>;
 
     void Route(std::string path, Answer answer);
     LoopbackServer::Reply Forward(const LoopbackServer::Request& request) const;
+    LoopbackServer::Reply Spoil(const LoopbackServer::Request& request, Fault fault, double delaySeconds,
+                                const FaultWatch& watch) const;
 
     std::string _serverAddress;
     mutable std::mutex _mutex;

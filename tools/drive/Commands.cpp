@@ -53,11 +53,6 @@ void Gone(Driver& driver, Arguments arguments) {
     }
 }
 
-std::string CurrentStateName() {
-    const Ref<GameManager> game = GameManager::Instance;
-    return game && game->CurrentState ? game->CurrentState->Name() : "none";
-}
-
 void State(Driver& driver, Arguments arguments) {
     if (!driver.RunUntil([&] { return CurrentStateName() == arguments.Text(0); }, arguments.Timeout())) {
         throw std::runtime_error("the state is " + CurrentStateName());
@@ -184,6 +179,11 @@ const Command* FindCommand(std::string_view name) {
 }
 
 }  // namespace
+
+std::string CurrentStateName() {
+    const Ref<GameManager> game = GameManager::Instance;
+    return game && game->CurrentState ? game->CurrentState->Name() : "none";
+}
 
 std::string CheckCommand(const ScriptLine& line) {
     const Command* command = FindCommand(line.command);

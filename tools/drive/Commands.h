@@ -13,6 +13,8 @@ inline constexpr std::string_view RESTART_COMMAND = "restart";
 std::string CheckCommand(const ScriptLine& line);
 /// Throws when the command fails.
 void RunCommand(Driver& driver, const ScriptLine& line);
+/// The game state now, or "none".
+std::string CurrentStateName();
 /// One line for each command.
 std::string DescribeCommands();
 

@@ -40,7 +40,8 @@ Json Describe(const ScreenTarget::Match& match) {
 
 }  // namespace
 
-Driver::Driver(const DriveOptions& options, double elapsedSeconds) : _options(options) {
+Driver::Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* faultLog, bool resumes)
+    : _options(options), _faultLog(faultLog), _resumes(resumes) {
     Log::SetPrintThreshold(options.verbose ? LogType::Information : LogType::Warning);
     Listen(FrameLoop::OnLog, [this](const LogEntry& entry) {
         if (IsFault(entry)) _faults.insert(entry.message);
@@ -64,18 +65,85 @@ void Driver::Start() {
     RunFrames();
 }
 
-bool Driver::Play(std::span<const ScriptLine> lines) {
+PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
     ScriptLine current{.source = "(start)"};
+    bool isStopped = false;
     try {
+        if (_faultLog && !_resumes) _faultWatcher.emplace(*this, FaultPlan::Parse(_options.fault), *_faultLog);
         Start();
-        for (const ScriptLine& line : lines) RunCommand(*this, current = line);
+        if (_resumes) {
+            PlayOn(lines, current);
+        } else {
+            isStopped = PlayFrom(lines, 0, current);
+            if (!isStopped && _faultWatcher) _faultWatcher->Settle();
+        }
     } catch (const std::exception& error) {
         ReportFailure(current, error.what());
-        return false;
+        return PlayOutcome::Failed;
     }
     FrameLoop::RaiseLog();
     for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
-    return _faults.empty();
+    bool isSound = _faults.empty();
+    if (_faultWatcher) {
+        if (const std::string summary = _faultWatcher->Summary(); !summary.empty()) fmt::print("{}\n", summary);
+        for (const std::string& problem : _faultWatcher->Problems()) {
+            fmt::print(stderr, "FAILED: {}\n", problem);
+            isSound = false;
+        }
+        _faultWatcher.reset();
+    }
+    if (!isSound) return PlayOutcome::Failed;
+    return isStopped ? PlayOutcome::Stopped : PlayOutcome::Passed;
+}
+
+void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
+    // A screen that the fault left undone, such as a notice that was never confirmed, comes again; a few of those
+    // send the journey back to that screen's line, and on to the line that failed once what it wants is there.
+    constexpr int MOST_RETURNS = 4;
+    size_t stop = static_cast<size_t>(std::max(_faultLog->stopLine, 0));
+    std::pair<size_t, size_t> tried{1, 0};
+    std::optional<size_t> failed;
+    for (int returns = 0;; ++returns) {
+        const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
+        if (!resumption.problem.empty()) throw std::runtime_error(resumption.problem);
+        current = lines[resumption.firstLine];
+        fmt::print("The journey goes on from line {}: {}\n", current.number, current.source);
+        const std::optional<ScreenTarget> awaited = failed ? TargetOf(lines[*failed]) : std::nullopt;
+        size_t index = resumption.firstLine;
+        try {
+            for (; index < lines.size(); ++index) {
+                if (awaited && index < *failed && awaited->IsVisible()) {
+                    fmt::print("Back at line {}\n", lines[*failed].number);
+                    index = *failed;
+                }
+                RunCommand(*this, current = lines[index]);
+            }
+            return;
+        } catch (const std::exception& error) {
+            if (returns == MOST_RETURNS) throw;
+            fmt::print("Line {} found another screen: {}\n", current.number, error.what());
+            tried = {resumption.firstLine, index};
+            stop = index;
+            failed = index;
+        }
+    }
+}
+
+bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLine& current) {
+    for (size_t index = first; index < lines.size(); ++index) {
+        current = lines[index];
+        try {
+            RunCommand(*this, current);
+        } catch (const std::exception& error) {
+            if (!_faultWatcher || !_faultLog->isStruck) throw;
+            fmt::print("The fault stopped the journey at line {}: {}\n  {}\n", current.number, current.source,
+                       error.what());
+            _faultWatcher->Stopped(index);
+            SavePicture("stopped");
+            return true;
+        }
+    }
+    return false;
 }
 
 void Driver::ReportFailure(const ScriptLine& line, std::string_view cause) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Faults.h"
 #include "drive/Script.h"
 #include "engine/device/AppOptions.h"
 #include "support/Hand.h"
@@ -17,18 +18,31 @@ struct DriveOptions {
     std::string scene;
     bool managers = false;
     std::string fixture;
+    /// Empty, or what `FaultPlan::Parse` reads.
+    std::string fault;
+    /// What the script allows to be tapped on the way back after a restart.
+    std::vector<ScriptWord> detours;
     AppOptions app;
+};
+
+enum class PlayOutcome {
+    Passed,
+    Failed,
+    /// A fault stopped the journey, and the learner was shown what they should be.
+    Stopped,
 };
 
 /// One life of the app, played from a script.
 class Driver : public ManualEngine {
 public:
-    /// `elapsedSeconds` is how long the earlier lives of this run have lasted.
-    Driver(const DriveOptions& options, double elapsedSeconds);
+    /// `elapsedSeconds` is how long the earlier lives of this run have lasted. With a fault log, this life either
+    /// meets the fault, or comes after the life that met it.
+    Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* faultLog = nullptr, bool resumes = false);
 
     /// Starts the app and plays the lines. A command that fails is reported and ends the play. An exception in the log
-    /// or a missing string or asset fails it too, but lets it go on, so that the pictures are still taken.
-    bool Play(std::span<const ScriptLine> lines);
+    /// or a missing string or asset fails it too, but lets it go on, so that the pictures are still taken. A life that
+    /// resumes plays from where the app stands after its start.
+    PlayOutcome Play(std::span<const ScriptLine> lines);
     double ElapsedSeconds() const { return Clock::RealTime() - _startTime; }
 
     Hand& GetHand() { return _hand; }
@@ -38,12 +52,19 @@ public:
 private:
     void Start();
     void ReportFailure(const ScriptLine& line, std::string_view cause);
+    /// Plays the lines from that index on; gives whether a fault stopped them.
+    bool PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLine& current);
+    /// After a restart: plays the lines from where the app stands, also when a screen of the journey comes again.
+    void PlayOn(std::span<const ScriptLine> lines, ScriptLine& current);
     std::filesystem::path OutputFile(const std::string& name, std::string_view extension) const;
 
     const DriveOptions& _options;
     Hand _hand{*this};
     double _startTime = Clock::RealTime();
     std::set<std::string> _faults;
+    FaultLog* _faultLog;
+    bool _resumes;
+    std::optional<FaultWatcher> _faultWatcher;
 };
 
 }  // namespace Velquor

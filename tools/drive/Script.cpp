@@ -9,6 +9,7 @@ namespace Velquor {
 namespace {
 
 constexpr std::string_view OPTIONS_PREFIX = "# options:";
+constexpr std::string_view DETOUR_PREFIX = "# detour:";
 
 std::vector<ScriptWord> SplitWords(const std::string& line, const std::string& place) {
     std::vector<ScriptWord> words;
@@ -37,6 +38,11 @@ void ReadLines(const std::filesystem::path& file, Script& script, Values& values
             for (const ScriptWord& word : SplitWords(source.substr(OPTIONS_PREFIX.size()), place)) {
                 script.options.push_back(word.text);
             }
+        }
+        if (source.starts_with(DETOUR_PREFIX)) {
+            const std::vector<ScriptWord> words = SplitWords(source.substr(DETOUR_PREFIX.size()), place);
+            if (words.size() != 1) throw std::runtime_error(place + ": a detour names one target");
+            script.detours.push_back(words[0]);
         }
         std::vector<ScriptWord> words = SplitWords(source, place);
         if (words.empty()) continue;

@@ -20,13 +20,15 @@ struct ScriptLine {
     std::vector<ScriptWord> arguments;
 };
 
-/// One command a line, `#` for comments. A comment "# options: ..." holds command-line options for the run.
+/// One command a line, `#` for comments. A comment "# options: ..." holds command-line options for the run, and one
+/// "# detour: TARGET" something that the app may show on its way back after a restart, to be tapped.
 struct Script {
     /// Throws `std::runtime_error`, naming file and line.
     static Script Read(const std::filesystem::path& file);
 
     std::string name;
     std::vector<std::string> options;
+    std::vector<ScriptWord> detours;
     std::vector<ScriptLine> lines;
 };
 

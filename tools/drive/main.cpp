@@ -13,12 +13,21 @@
 #include "drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "support/Fixture.h"
+#include "support/ServerTap.h"
 #include "support/TemporaryFolder.h"
 
 namespace Velquor {
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+/// A life that a fault stopped as it should.
+constexpr int EXIT_STOPPED = 3;
+
+/// What the lives of one run share.
+struct SharedState {
+    double elapsed = 0;
+    FaultLog faultLog;
+};
 
 /// Gives an exit code when the program should end at once. Of a repeated option the last counts.
 std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& arguments) {
@@ -35,6 +44,15 @@ std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& 
     commandLine.add_flag("--managers", options.managers, "Start the app's managers before that scene");
     commandLine.add_option("--fixture", options.fixture, "Begin with the data in tests/fixtures/NAME/");
     commandLine.add_flag("--verbose", options.verbose, "Print the whole log");
+    commandLine.add_option("--fault", options.fault, "One call goes wrong, as KIND@NUMBER, or count the calls")
+        ->check([](const std::string& text) {
+            try {
+                FaultPlan::Parse(text);
+                return std::string();
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+        });
     options.app.AddTo(commandLine);
     commandLine.footer("Commands:\n" + DescribeCommands());
     try {
@@ -52,39 +70,85 @@ void CheckScript(const Script& script) {
     }
 }
 
-[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled, double& elapsed) {
+[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled,
+                       SharedState& shared, bool resumes = false) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     int status = EXIT_FAILURE;
     Guarded([&] {
-        Driver driver(options, elapsed);
-        if (driver.Play(lines)) status = EXIT_SUCCESS;
-        elapsed += driver.ElapsedSeconds();
+        Driver driver(options, shared.elapsed, options.fault.empty() ? nullptr : &shared.faultLog, resumes);
+        const PlayOutcome outcome = driver.Play(lines);
+        if (outcome == PlayOutcome::Passed) status = EXIT_SUCCESS;
+        if (outcome == PlayOutcome::Stopped) status = EXIT_STOPPED;
+        shared.elapsed += driver.ElapsedSeconds();
         std::fflush(nullptr);
         if (isKilled) _exit(status);
     });
     std::exit(status);
 }
 
-bool Succeeds(pid_t app) {
+/// The life's exit code, or -1 when it crashed.
+int Await(pid_t app) {
     int status = 0;
     if (app < 0 || waitpid(app, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED: the app crashed ({})\n", strsignal(WTERMSIG(status)));
-    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+SharedState& MakeSharedState() {
+    void* shared = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+    return *new (shared) SharedState();
 }
 
 bool PlayLives(const DriveOptions& options, const std::vector<ScriptLine>& lines) {
-    void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
-    double& elapsed = *new (shared) double(0);
-
+    SharedState& shared = MakeSharedState();
     for (auto first = lines.begin();;) {
         const auto restart = std::ranges::find(first, lines.end(), RESTART_COMMAND, &ScriptLine::command);
         const pid_t app = fork();
-        if (app == 0) Live(options, {first, restart}, restart != lines.end(), elapsed);
-        if (!Succeeds(app)) return false;
+        if (app == 0) Live(options, {first, restart}, restart != lines.end(), shared);
+        if (Await(app) != EXIT_SUCCESS) return false;
         if (restart == lines.end()) return true;
         first = restart + 1;
     }
+}
+
+/// The first life meets the fault through a tap in front of the server. When the fault stops the journey, the app
+/// is killed and started again, with nothing going wrong, and the journey has to go on to its end.
+bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
+    if (std::ranges::find(lines, RESTART_COMMAND, &ScriptLine::command) != lines.end()) {
+        throw std::runtime_error("a journey that restarts the app cannot be played with a fault");
+    }
+    const FaultPlan plan = FaultPlan::Parse(options.fault);
+    SharedState& shared = MakeSharedState();
+    FaultLog& log = shared.faultLog;
+    ServerTap tap(options.app.server);
+    options.app.server = tap.Address();
+    if (plan.callNumber > 0) {
+        const auto struck = [&log](const std::string& path) {
+            fmt::format_to_n(log.struckPath, sizeof log.struckPath - 1, "{}", path);
+            log.isStruck = true;
+        };
+        tap.Fail(plan.callNumber, plan.fault, {.struck = struck, .held = [&log](bool isHeld) { log.isHeld = isHeld; }});
+    }
+
+    // What is printed before a fork would be printed by the child too.
+    std::fflush(nullptr);
+    pid_t app = fork();
+    if (app == 0) Live(options, lines, true, shared);
+    const int status = Await(app);
+    const std::vector<ServerTap::Call> calls = tap.Calls();
+    if (plan.callNumber == 0) {
+        for (size_t index = 0; index < calls.size(); ++index) fmt::print("{:4} {}\n", index + 1, calls[index].path);
+    }
+    fmt::print("The journey made {} calls.\n", calls.size());
+    if (log.isStruck) fmt::print("Call {} went wrong ({}): {}\n", plan.callNumber, plan.KindName(), log.struckPath);
+    if (status != EXIT_STOPPED) return status == EXIT_SUCCESS;
+
+    tap.Restore(LoopbackServer::ANY_PATH);
+    std::fflush(nullptr);
+    app = fork();
+    if (app == 0) Live(options, lines, false, shared, true);
+    return Await(app) == EXIT_SUCCESS;
 }
 
 int Drive(std::vector<std::string> arguments) {
@@ -104,7 +168,9 @@ int Drive(std::vector<std::string> arguments) {
         options.app.server =
             server.emplace(LocalServer::Options{scratch / "server", options.seed, options.now}).Address();
     }
-    return PlayLives(options, script.lines) ? EXIT_SUCCESS : EXIT_FAILURE;
+    options.detours = script.detours;
+    const bool passes = options.fault.empty() ? PlayLives(options, script.lines) : PlayWithFault(options, script.lines);
+    return passes ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

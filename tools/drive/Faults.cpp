@@ -1,0 +1,268 @@
+#include "drive/Faults.h"
+
+#include "app/GameManager.h"
+#include "app/managers/ErrorManager.h"
+#include "backend/NetworkManager.h"
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "engine/core/Strings.h"
+#include "support/ScreenTarget.h"
+
+namespace Velquor {
+namespace {
+
+using Fault = ServerTap::Fault;
+
+struct Kind {
+    std::string_view name;
+    Fault fault;
+};
+
+constexpr Kind KINDS[] = {
+    {"500", Fault::ServerError},     {"400", Fault::Refusal},      {"drop", Fault::Drop},
+    {"truncate", Fault::Truncation}, {"shape", Fault::WrongShape}, {"delay", Fault::Delay},
+};
+
+struct FailureMessage {
+    std::string_view path;
+    std::string_view message;
+    /// A streamed reply skips a record that it cannot read, and goes on.
+    bool isStreamed = false;
+};
+
+/// What the learner is told when the call of that path fails for good. A path that is not here either tells nothing
+/// or is no call of the backend's own.
+constexpr FailureMessage FAILURE_MESSAGES[] = {
+    {"/auth/anonymous/register", "Error while registering you with our servers."},
+    {"/auth/anonymous/login", "Error while logging you in with our servers."},
+    {"/auth/refreshAccessToken", "Error while logging you in with our servers."},
+    {"/gameMenu/profile", "Error while updating your profile."},
+    {"/gameMenu/initialLanguageSkill", "Error while setting your initial language skill."},
+    {"/gameMenu/setProfileInterests", "Error while setting your interests."},
+    {"/gameMenu/setLanguageMotivation", "Error while setting your motivation."},
+    {"/gameMenu/setLanguageAmbition", "Error while setting your ambition."},
+    {"/session/drawIdealFirstCharacter", "Error drawing your ideal first character."},
+    {"/gameMenu/cities", "Error loading available cities."},
+    {"/gameMenu/getCityIntroState", "Error loading city intro state."},
+    {"/intro/start", "Error starting intro."},
+    {"/intro/cancel", "Error cancelling intro."},
+    {"/intro/finish", "Error finishing intro."},
+    {"/gameMenu/unlockLevel", "Error unlocking level."},
+    {"/gameMenu/cityHomeOverview", "Error loading city home."},
+    {"/gameMenu/getAssistantVoice", "Error loading assistant voice."},
+    {"/session/start", "Error starting session."},
+    {"/session/drawMissions", "Error drawing missions."},
+    {"/session/finish", "Error loading session summary."},
+    {"/session/getSessionRelationshipChange", "Error loading session relationship change."},
+    {"/session/getCoachMessage", "Error loading session coach message."},
+    {"/conversation/start", "Error starting conversation."},
+    {"/conversation/suggest", "Error loading suggestion."},
+    {"/conversation/requestGoodbye", "Error during requesting goodbye in conversation."},
+    {"/conversation/getSpeechAnalysis", "Error retrieving speech analysis."},
+    {"/translation/translateConversationMessage", "Error translating message text."},
+    {"/bookmark/drawSuggestions", "Error loading bookmark suggestions."},
+    {"/session/continue", "Error continuing session."},
+    {"/conversation/speak", "Error during response in conversation."},
+    {"/conversation/speechToText", "Error during speech to text in conversation."},
+    {"/text-to-speech/v2/with-timestamps", "Error during text to speech in conversation."},
+    {"/text-to-speech/v2/stream/with-timestamps", "Error during text to speech in conversation.", true},
+};
+
+/// A frame that takes longer than this while a reply is late means that the frame loop waits for it: far more than a
+/// busy machine delays a frame, far less than the delay.
+constexpr double LONGEST_FRAME_SECONDS = 2;
+/// Enough for the four retries of a call and the notice after them.
+constexpr double SETTLING_SECONDS = 60;
+constexpr double NOTICE_SECONDS = 1;
+constexpr double RESTART_SECONDS = 30;
+
+FaultWatcher* watching = nullptr;
+const FrameHook WATCH(FramePhase::Draw, [] {
+    if (watching) watching->Frame();
+});
+
+/// What the learner must be told after the fault, if anything.
+std::string_view ExpectedMessage(std::string_view path, Fault fault) {
+    const auto found = std::ranges::find(FAILURE_MESSAGES, path, &FailureMessage::path);
+    if (found == std::end(FAILURE_MESSAGES) || fault == Fault::Delay) return {};
+    const bool isUnreadable = fault == Fault::Truncation || fault == Fault::WrongShape;
+    return isUnreadable && found->isStreamed ? std::string_view() : found->message;
+}
+
+bool IsNetworkQuiet() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game || !game->NetworkManager) return true;
+    return !game->NetworkManager->HasActiveNetworkCalls() && !game->NetworkManager->HasRetryingNetworkCalls();
+}
+
+/// A line that tells where the journey stands: one that waits for a game state, or for something on the screen in
+/// the game state of the lines before it.
+struct Checkpoint {
+    size_t line = 0;
+    /// Empty before the journey's first game state.
+    std::string state;
+    std::optional<ScreenTarget> target;
+
+    bool Holds() const {
+        if (!state.empty() && state != CurrentStateName()) return false;
+        return !target || target->IsVisible();
+    }
+};
+
+std::vector<Checkpoint> Checkpoints(std::span<const ScriptLine> lines) {
+    std::vector<Checkpoint> checkpoints;
+    std::string state;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const ScriptLine& line = lines[index];
+        if (line.command == "state") {
+            state = line.arguments.at(0).text;
+            checkpoints.push_back({index, state, {}});
+        }
+        if (line.command == "wait") {
+            checkpoints.push_back({index, state, TargetOf(line)});
+        }
+    }
+    return checkpoints;
+}
+
+}  // namespace
+
+std::optional<ScreenTarget> TargetOf(const ScriptLine& line) {
+    const bool isAwaited = line.command == "wait" || (line.command == "tap" && line.arguments.size() == 1);
+    if (!isAwaited) return std::nullopt;
+    const ScriptWord& word = line.arguments.at(0);
+    return word.quoted ? ScreenTarget::Text(word.text) : ScreenTarget(word.text);
+}
+
+FaultPlan FaultPlan::Parse(std::string_view text) {
+    if (text == "count") return {};
+    const size_t at = text.find('@');
+    const auto kind = std::ranges::find(KINDS, text.substr(0, at), &Kind::name);
+    const std::optional<int> number =
+        at == std::string_view::npos ? std::nullopt : Strings::ParseInt(text.substr(at + 1));
+    if (kind == std::end(KINDS) || !number || *number < 1) {
+        throw std::runtime_error(fmt::format("expected a fault such as 500@3, of the kinds {}, or count", KindNames()));
+    }
+    return {kind->fault, *number};
+}
+
+std::string FaultPlan::KindNames() {
+    std::vector<std::string> names;
+    for (const Kind& kind : KINDS) names.emplace_back(kind.name);
+    return Strings::Join(names, ", ");
+}
+
+std::string FaultPlan::KindName() const {
+    return std::string(std::ranges::find(KINDS, fault, &Kind::fault)->name);
+}
+
+FaultWatcher::FaultWatcher(Driver& driver, FaultPlan plan, FaultLog& log) : _driver(driver), _plan(plan), _log(log) {
+    watching = this;
+    driver.isOutsideWorkLate = [&log] { return log.isHeld.load(); };
+    Listen(ErrorManager::OnNewError, [this](const ErrorManager::ErrorWrapper& error) {
+        if (_log.isStruck) _errors.push_back(error.Message);
+    });
+}
+
+FaultWatcher::~FaultWatcher() {
+    watching = nullptr;
+    _driver.isOutsideWorkLate = nullptr;
+    EndLifetime();
+}
+
+void FaultWatcher::Frame() {
+    const double now = Clock::RealTime();
+    if (_log.isHeld && _lastFrameTime > 0) {
+        _longestHeldFrame = std::max(_longestHeldFrame, now - _lastFrameTime);
+        ++_heldFrames;
+    }
+    _lastFrameTime = _log.isHeld ? now : 0;
+
+    if (_errors.size() == _seenErrors.size()) return;
+    const std::vector<std::string> texts = ScreenTarget::VisibleTexts();
+    for (const std::string& error : _errors) {
+        const auto shows = [&](const std::string& text) { return Strings::Contains(text, error); };
+        if (std::ranges::any_of(texts, shows)) _seenErrors.insert(error);
+    }
+}
+
+void FaultWatcher::Stopped(size_t index) {
+    _log.stopLine = static_cast<int>(index);
+    Settle();
+}
+
+void FaultWatcher::Settle() {
+    _driver.RunUntil(IsNetworkQuiet, SETTLING_SECONDS);
+    _driver.RunFor(NOTICE_SECONDS);
+}
+
+std::string FaultWatcher::Summary() const {
+    if (_plan.callNumber > 0 && !_log.isStruck)
+        return fmt::format("The journey made fewer than {} calls.", _plan.callNumber);
+    if (_plan.fault != Fault::Delay || !_log.isStruck) return {};
+    return fmt::format("While the reply was late, {} frames ran; the longest took {:.3f} s.", _heldFrames,
+                       _longestHeldFrame);
+}
+
+std::vector<std::string> FaultWatcher::Problems() const {
+    std::vector<std::string> problems;
+    if (_plan.callNumber == 0) return problems;
+    // Calls made at once arrive in either order, so a run can make a call fewer than the one that was counted.
+    if (!_log.isStruck) return problems;
+    if (_longestHeldFrame > LONGEST_FRAME_SECONDS) {
+        problems.push_back(fmt::format("a frame took {:.1f} s while a reply was late", _longestHeldFrame));
+    }
+    for (const std::string& error : _errors) {
+        if (!_seenErrors.contains(error)) problems.push_back(fmt::format("\"{}\" was never on the screen", error));
+    }
+    const std::string_view message = ExpectedMessage(_log.struckPath, _plan.fault);
+    if (!message.empty() && std::ranges::find(_errors, message) == _errors.end()) {
+        problems.push_back(fmt::format("the learner was never told \"{}\"", message));
+    }
+    return problems;
+}
+
+Resumption Resume(Driver& driver, std::span<const ScriptLine> lines, size_t stop, std::span<const ScriptWord> detours,
+                  std::pair<size_t, size_t> tried) {
+    const std::vector<Checkpoint> checkpoints = Checkpoints(lines);
+    const auto isTried = [&](const Checkpoint& checkpoint) {
+        return checkpoint.line >= tried.first && checkpoint.line <= tried.second;
+    };
+    std::vector<size_t> holding;
+    int detoursTaken = 0;
+    const auto settle = [&] {
+        if (!IsNetworkQuiet()) return false;
+        std::vector<size_t> now;
+        for (size_t index = 0; index < checkpoints.size(); ++index) {
+            if (!isTried(checkpoints[index]) && checkpoints[index].Holds()) now.push_back(index);
+        }
+        // The same places for a second: the screen is no longer on its way somewhere.
+        const bool isSteady = !now.empty() && now == holding;
+        holding = std::move(now);
+        if (holding.empty() && detoursTaken < static_cast<int>(detours.size())) {
+            for (const ScriptWord& detour : detours) {
+                const ScreenTarget target = detour.quoted ? ScreenTarget::Text(detour.text) : ScreenTarget(detour.text);
+                if (!target.IsVisible()) continue;
+                fmt::print("Detour: tap {}\n", target.ToString());
+                driver.GetHand().Tap(target);
+                ++detoursTaken;
+                break;
+            }
+        }
+        if (!isSteady) driver.RunFor(NOTICE_SECONDS);
+        return isSteady;
+    };
+    if (!driver.RunUntil(settle, RESTART_SECONDS)) {
+        return {.problem = "the app settled on no further screen of the journey, in " + CurrentStateName()};
+    }
+    // The last place at or before the stop, or else the first one after it.
+    const Checkpoint* found = nullptr;
+    for (const size_t index : holding) {
+        const Checkpoint& checkpoint = checkpoints[index];
+        if (checkpoint.line <= stop || !found) found = &checkpoint;
+        if (checkpoint.line > stop) break;
+    }
+    return {.firstLine = found->line};
+}
+
+}  // namespace Velquor

@@ -1,0 +1,86 @@
+#pragma once
+
+// A journey played with one call going wrong. The first life meets the fault; when that stops the journey, the app is
+// started again with nothing going wrong, and the journey goes on from the screen that the app comes back to.
+
+#include <atomic>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "drive/Script.h"
+#include "engine/scene/Owner.h"
+#include "support/ScreenTarget.h"
+#include "support/ServerTap.h"
+
+namespace Velquor {
+
+class Driver;
+
+struct FaultPlan {
+    ServerTap::Fault fault = ServerTap::Fault::ServerError;
+    /// Counted from 1; 0 only counts the calls.
+    int callNumber = 0;
+
+    /// "500@12", "400@3", "drop@7", "truncate@9", "shape@2", "delay@5", or "count". Throws on anything else.
+    static FaultPlan Parse(std::string_view text);
+    static std::string KindNames();
+    std::string KindName() const;
+};
+
+/// What the process around the app and its lives tell each other. It lies in memory that they share, so it holds
+/// nothing that allocates.
+struct FaultLog {
+    std::atomic<bool> isHeld = false;
+    std::atomic<bool> isStruck = false;
+    char struckPath[256] = {};
+    /// The index of the line at which the first life stopped.
+    int stopLine = -1;
+};
+
+/// The first life's side: it checks what the learner is shown while the fault plays out.
+class FaultWatcher : public Owner {
+public:
+    FaultWatcher(Driver& driver, FaultPlan plan, FaultLog& log);
+    ~FaultWatcher() override;
+
+    /// Lets the failed call end, with its retries and its notice, after the journey has stopped at that line.
+    void Stopped(size_t index);
+    /// Lets the calls that are still on their way end, with their retries and notices.
+    void Settle();
+    /// How the frames went while a reply was late; empty for other faults.
+    std::string Summary() const;
+    /// What went wrong for the learner: each one a sentence.
+    std::vector<std::string> Problems() const;
+
+    /// Called once a frame.
+    void Frame();
+
+private:
+    Driver& _driver;
+    FaultPlan _plan;
+    FaultLog& _log;
+    std::vector<std::string> _errors;
+    std::set<std::string> _seenErrors;
+    double _lastFrameTime = 0;
+    double _longestHeldFrame = 0;
+    int _heldFrames = 0;
+};
+
+/// Where the second life takes the journey up: the index of the line to play from, or a reason why it cannot.
+struct Resumption {
+    size_t firstLine = 0;
+    std::string problem;
+};
+
+/// What a `wait` line or a `tap` of a target wants on the screen.
+std::optional<ScreenTarget> TargetOf(const ScriptLine& line);
+
+/// Waits for the app to settle, and finds where in the journey it stands: the last line at or before `stop` that
+/// waits for what the app shows, or else the first such line after it. Lines in `tried` were just played from and
+/// failed, so they do not count. Where nothing holds, a detour that is on the screen is tapped.
+Resumption Resume(Driver& driver, std::span<const ScriptLine> lines, size_t stop, std::span<const ScriptWord> detours,
+                  std::pair<size_t, size_t> tried = {1, 0});
+
+}  // namespace Velquor
