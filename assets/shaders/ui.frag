@@ -23,6 +23,8 @@ uniform vec4 uClipBounds;  // Lower and upper corner.
 uniform vec4 uClipShape;   // Centre and half size.
 uniform vec4 uClipRadii;
 uniform float uClipSide;  // 1 keeps the inside of the shape, -1 the outside.
+uniform vec4 uClipFadeBounds;  // Lower and upper corner.
+uniform vec4 uClipFade;        // How far in from the left, bottom, right and top edge the fade reaches; 0 for none.
 in vec2 vPosition;
 #endif
 
@@ -62,6 +64,11 @@ void main() {
     float inside = min(min(margin.x, margin.y),
                        -uClipSide * BoxDistance(vPosition - uClipShape.xy, uClipShape.zw, uClipRadii));
     color *= clamp(0.5 + inside / PixelSize(vPosition), 0.0, 1.0);
+
+    vec4 reach = vec4(vPosition - uClipFadeBounds.xy, uClipFadeBounds.zw - vPosition);
+    vec4 fade = mix(vec4(1.0), clamp(reach / max(uClipFade, 1e-6), 0.0, 1.0), step(1e-6, uClipFade));
+    fade = fade * fade * (3.0 - 2.0 * fade);
+    color *= fade.x * fade.y * fade.z * fade.w;
 #endif
 
     fragColor = color;

@@ -91,6 +91,8 @@ private:
             program.Set("uClipShape", Vec4(shape.rect.Center(), shape.rect.size / 2.f));
             program.Set("uClipRadii", shape.FittedRadii());
             program.Set("uClipSide", clip.keepsOutside ? -1.f : 1.f);
+            program.Set("uClipFadeBounds", Vec4(clip.fadeBounds.min, clip.fadeBounds.Max()));
+            program.Set("uClipFade", Vec4(clip.fade.left, clip.fade.bottom, clip.fade.right, clip.fade.top));
         }
     }
 

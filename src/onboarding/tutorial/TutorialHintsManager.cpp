@@ -47,7 +47,11 @@ void TutorialHintsManager::RegisterTutorialUI(TutorialHintType tutorialType, Ref
 }
 
 void TutorialHintsManager::UnregisterTutorialUI(TutorialHintType tutorialType, Ref<TutorialHintUI> tutorialHintUI) {
-    std::erase(registeredTutorialUIs[tutorialType], tutorialHintUI);
+    const auto found = registeredTutorialUIs.find(tutorialType);
+    if (found == registeredTutorialUIs.end()) return;
+    // A visual that registered twice is also hidden twice, so each registration goes on its own.
+    const auto first = std::ranges::find(found->second, tutorialHintUI);
+    if (first != found->second.end()) found->second.erase(first);
 }
 
 std::vector<Ref<TutorialHintUI>> TutorialHintsManager::GetRegisteredTutorialUIsForType(

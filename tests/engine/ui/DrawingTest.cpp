@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasTest.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "support/Picture.h"
@@ -51,6 +52,24 @@ TEST_F(DrawingTest, ATranslucentBoxHasNoSeams) {
         R"(<Object name="Box" size="301 301" rotation="0 0 20"><CanvasGroup alpha="0.5"/><Image radius="40"/></Object>)");
     const Bitmap picture = Presenter::Screenshot();
     for (int x = -155; x < 155; ++x) ASSERT_NEAR(RedAt(picture, {x, 0}), 128, 1) << x;
+}
+
+TEST_F(DrawingTest, AListFadesOnlyTowardsTheEdgesThatHideSomeOfIt) {
+    Show(R"(<Object name="List" size="200 200"><Mask fade="40 0"/><ScrollView/>
+              <Object name="Content" height="600"><Image/></Object></Object>)");
+    const auto edges = [] {
+        const Bitmap picture = Presenter::Screenshot();
+        return std::array{RedAt(picture, {0, 95}), RedAt(picture, {0, 0}), RedAt(picture, {0, -95})};
+    };
+    EXPECT_THAT(edges(), testing::ElementsAre(testing::Gt(250), testing::Gt(250), testing::Lt(60)));
+
+    Get<ScrollView>("List")->SetNormalizedY(0.5f);
+    RunFrames();
+    EXPECT_THAT(edges(), testing::ElementsAre(testing::Lt(60), testing::Gt(250), testing::Lt(60)));
+
+    Get<ScrollView>("List")->SetNormalizedY(0);
+    RunFrames();
+    EXPECT_THAT(edges(), testing::ElementsAre(testing::Lt(60), testing::Gt(250), testing::Gt(250)));
 }
 
 TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {

@@ -144,6 +144,14 @@ void ScrollView::LateUpdate() {
     if (std::exchange(_reportedPosition, position).value_or(position) != position) {
         OnScrolled.Raise(NormalizedPosition());
     }
+
+    if (const Ref<Mask> mask = Viewport()->Find<Mask>()) {
+        const Rect view = Viewport()->LocalRect();
+        const Rect bounds = ContentBounds();
+        mask->SetHiddenContent({std::max(bounds.Max().y - view.Max().y, 0.f),
+                                std::max(bounds.Max().x - view.Max().x, 0.f), std::max(view.min.y - bounds.min.y, 0.f),
+                                std::max(view.min.x - bounds.min.x, 0.f)});
+    }
 }
 
 void ScrollView::Coast(float seconds) {

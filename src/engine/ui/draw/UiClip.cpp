@@ -21,6 +21,7 @@ bool UiClip::Contains(Vec2 point) const {
 
 bool UiClip::Spares(const Rect& area) const {
     if (keepsOutside && shape && shape->rect.Overlaps(area)) return false;
+    if (fade != Insets{} && Inset(fadeBounds, fade).Intersection(area) != area) return false;
     return std::ranges::all_of(CornersOf(area), [this](Vec2 corner) { return Contains(corner); });
 }
 

@@ -25,6 +25,9 @@ struct UiClip {
     Rect bounds{Vec2(-UNBOUNDED), Vec2(2 * UNBOUNDED)};
     std::optional<RoundedRect> shape;
     bool keepsOutside = false;
+    /// Within these distances of the edges of `fadeBounds` what is drawn fades out towards the edge.
+    Rect fadeBounds;
+    Insets fade;
 
     bool Contains(Vec2 point) const;
     /// True when clipping would take nothing from this area.

@@ -15,10 +15,17 @@ void Mask::AffectChildren(UiState& state) const {
     state.outsideMask = {state.clip.bounds, shape, true};
     state.clip.bounds = state.clip.bounds.Intersection(shape.rect);
     if (shape.radii != Vec4()) state.clip.shape = shape;
+
+    if (fade == Insets{}) return;
+    const Insets beyond = _hiddenContent.value_or(fade);
+    const float scale = glm::length(Vec2(toCanvas[0]));
+    state.clip.fadeBounds = shape.rect;
+    state.clip.fade = {std::min(fade.top, beyond.top) * scale, std::min(fade.right, beyond.right) * scale,
+                       std::min(fade.bottom, beyond.bottom) * scale, std::min(fade.left, beyond.left) * scale};
 }
 
 void Mask::Describe(Fields& fields) {
-    VQ_FIELDS(fields, radius, padding);
+    VQ_FIELDS(fields, radius, padding, fade);
 }
 
 Vec4 Mask::Radii() const {

@@ -9,6 +9,9 @@ namespace Velquor {
 class Mask : public UiElement {
 public:
     void SetRadii(std::optional<Vec4> value) { radius = value; }
+    /// Tells how far content reaches past each edge. From then on, an edge fades only as deep as what lies beyond it,
+    /// so a scrolled list shows that there is more, and a list at rest is drawn whole.
+    void SetHiddenContent(const Insets& value) { _hiddenContent = value; }
 
     void AffectChildren(UiState& state) const override;
 
@@ -21,6 +24,10 @@ private:
     std::optional<Vec4> radius;
     /// Negative values let the children reach out, as their shadows need.
     Insets padding;
+    /// How deep the children fade out towards each edge.
+    Insets fade;
+
+    std::optional<Insets> _hiddenContent;
 };
 
 }  // namespace Velquor
