@@ -3,12 +3,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
+#include "speech/ConversationLoadingStateTracker.h"
 #include "support/Picture.h"
 #include "support/app/Journal.h"
 #include "ui/conversation/HudTest.h"
 #include "ui/conversation/buttons/ConversationButtonAnimationUI.h"
 #include "ui/conversation/buttons/ShowBookmarksConversationButtonUI.h"
 #include "ui/conversation/buttons/ShowTranscriptButtonUI.h"
+#include "ui/conversation/indicators/LoadingIndicatorUI.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 #include "ui/conversation/settings/IntroQuickSettingsButtonUI.h"
 
@@ -96,6 +98,35 @@ TEST_F(HudPanelsTest, OnlyARisingRelationshipReachesItsNewStatus) {
     EXPECT_STREQ(statusAfter(Friend, 0.6f, Acquaintance, 0.4f), "old");
     EXPECT_STREQ(statusAfter(Stranger, 0, Enemy, -0.6f), "hidden");
     EXPECT_STREQ(statusAfter(Stranger, 0, Acquaintance, 0.1f), "new");
+}
+
+TEST_F(HudPanelsTest, TheSpinnerOutlastsAShortGapBetweenWaits) {
+    Enter();
+    const Ref<ConversationLoadingStateTracker> tracker = Conversation().Self()->Find<ConversationLoadingStateTracker>();
+    ASSERT_TRUE(tracker);
+    const Ref<LoadingIndicatorUI> indicator = Part("Screen")->FindInChildren<LoadingIndicatorUI>();
+    ASSERT_TRUE(indicator);
+    const Ref<Object> spinner = indicator->Self();
+    WaitUntil([&] { return !tracker->IsLoading(); });
+    RunFor(1.5);
+    const auto alpha = [&] { return spinner->Find<CanvasGroup>()->Alpha(); };
+    EXPECT_EQ(alpha(), 0);
+
+    tracker->OnLoadingChanged("test", true);
+    RunFor(1.5);
+    EXPECT_NEAR(alpha(), 0.5, 0.1) << "it comes slowly";
+    RunFor(1.6);
+    EXPECT_EQ(alpha(), 1);
+    tracker->OnLoadingChanged("test", false);
+    RunFor(0.7);
+    tracker->OnLoadingChanged("test", true);
+    RunFor(0.7);
+    EXPECT_EQ(alpha(), 1);
+    tracker->OnLoadingChanged("test", false);
+    RunFor(0.9);
+    EXPECT_EQ(alpha(), 1);
+    RunFor(0.5);
+    EXPECT_EQ(alpha(), 0);
 }
 
 TEST_F(HudPanelsTest, TheWaitButtonIsOfferedOnceAfterALineThatAsksNothing) {

@@ -3,6 +3,7 @@
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/Picture.h"
+#include "support/app/Journal.h"
 #include "ui/conversation/HudTest.h"
 
 namespace Velquor {
@@ -123,6 +124,28 @@ TEST_F(RecognizedSpeechUITest, TheLitButtonOpensTheCoachsComment) {
     hand.Tap("CloseFeedback");
     RunFor(2);
     EXPECT_EQ(replies, 1);
+}
+
+TEST_F(RecognizedSpeechUITest, TheLitButtonCountsDownTheTimeForFeedbackAndThenShrinks) {
+    const auto fill = [] { return Part("Countdown")->Find<Image>()->Fill(); };
+    const auto expiries = [] { return std::ranges::count(AnalyticsEvents(), "Speech Analysis Feedback Expired"); };
+
+    Say(ANSWERS[0]);
+    RunFor(5);
+    EXPECT_EQ(fill(), 0) << "nothing to count down without feedback";
+    EXPECT_EQ(expiries(), 0);
+
+    AnalyseWithFeedback();
+    WaitToSee("Talk");
+    Say(ANSWERS[1]);
+    RunFor(2);
+    EXPECT_GT(fill(), 0.1f);
+    EXPECT_LT(fill(), 0.9f);
+    EXPECT_GT(Part("AnalysisButton")->LocalScale().x, 1);
+    RunFor(3);
+    EXPECT_EQ(fill(), 1);
+    EXPECT_EQ(Part("AnalysisButton")->LocalScale().x, 0);
+    EXPECT_EQ(expiries(), 1);
 }
 
 TEST_F(RecognizedSpeechUITest, ATapElsewhereSkipsTheTimeForFeedback) {
