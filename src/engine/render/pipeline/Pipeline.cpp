@@ -78,8 +78,9 @@ void Pipeline::DrawCameras(const std::vector<Ref<Camera>>& cameras, const Render
 
         const PostAmounts effects = EffectsOf(*camera);
         const bool isBackdrop = view.clearsColor && PostProcessor::HidesDetail(effects, size.y);
-        const RenderTarget& canvas =
-            isBackdrop ? _post.Target(PostProcessor::Use::Backdrop, size / 2, _quality.samples) : picture;
+        // A backdrop is shrunk again, four pixels into one, before its blur: that alone smooths its edges as much as
+        // multisampling would.
+        const RenderTarget& canvas = isBackdrop ? _post.Target(PostProcessor::Use::Backdrop, size / 2) : picture;
         DrawView(view, geometry, canvas);
         RestoreState();
         UiRenderer::DrawWorldCanvases(view.lighting.uniforms.viewProjection, camera->DrawnLayers().bits);
