@@ -87,6 +87,10 @@ TEST_F(DistanceLevelsTest, MergedMeshesAreNotDrawnTwiceAfterComingBackIntoView) 
         if (renderer->IsEnabled() && renderer->mesh) drawn.push_back(renderer->mesh->TriangleCount());
     }
     EXPECT_THAT(drawn, testing::ElementsAre(24));
+
+    ExpectError("Missing mesh Root(Copy)/Box has no mesh to combine.");
+    SpawnXml(R"(<MeshCombiner/><Object name="Box"><MeshRenderer/></Object>)");
+    RunFrames();
 }
 
 TEST_F(DistanceLevelsTest, StreetFurnitureIsBatchedOnceTheCityAroundItIsKnown) {
