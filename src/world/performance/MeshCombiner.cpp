@@ -16,7 +16,7 @@ void MeshCombiner::Combine(Ref<Object> root, const MeshErrorHandler& onError) {
 }
 
 void MeshCombiner::FirstFrame() {
-    Combine(Self(), [](const std::string& title, const std::string& text) { Log::Info("{} {}", title, text); });
+    Combine(Self(), [](const std::string& title, const std::string& text) { Log::Error("{} {}", title, text); });
 }
 
 }  // namespace Velquor

@@ -87,6 +87,30 @@ TEST_F(DistanceLevelsTest, MergedMeshesAreNotDrawnTwiceAfterComingBackIntoView) 
         if (renderer->IsEnabled() && renderer->mesh) drawn.push_back(renderer->mesh->TriangleCount());
     }
     EXPECT_THAT(drawn, testing::ElementsAre(24));
+
+    ExpectError("Missing mesh Root(Copy)/Box has no mesh to combine.");
+    SpawnXml(R"(<MeshCombiner/><Object name="Box"><MeshRenderer/></Object>)");
+    RunFrames();
+}
+
+TEST_F(DistanceLevelsTest, StreetFurnitureIsBatchedOnceTheCityAroundItIsKnown) {
+    const Ref<Object> furniture = SpawnXml(R"(<StaticBatching/>
+        <Object name="Bench"><MeshRenderer mesh="Cube"/></Object>
+        <Object name="Bin" pos="2 0 0"><MeshRenderer mesh="Cube"/></Object>)");
+    const auto batched = [&] {
+        return std::ranges::count_if(furniture->FindAllInChildren<MeshRenderer>(),
+                                     [](const Ref<MeshRenderer>& renderer) { return renderer->PlaceInBatch(); });
+    };
+    RunFrames(SETTLING_FRAMES);
+    EXPECT_EQ(batched(), 0);
+
+    // What the city's snapshot changes settles first.
+    DynamicEnvironmentController::OnInitialized.Raise(
+        EnvironmentInfo{{weather, DateTime().AddHours(12), 0.5f}, city, weather, events});
+    RunFrames(9);
+    EXPECT_EQ(batched(), 0);
+    RunFrames(2);
+    EXPECT_EQ(batched(), 2);
 }
 
 }  // namespace

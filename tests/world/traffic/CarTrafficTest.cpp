@@ -136,6 +136,30 @@ TEST_F(CarTrafficTest, WipersRunOnlyInWetWeather) {
     }
 }
 
+TEST_F(CarTrafficTest, WipersRestWhileTheCarIsOutOfView) {
+    const auto environment = Instantiate("environment/Environment")->Find<DynamicEnvironmentController>();
+    GameManager::Instance->LevelManager->SetActiveDynamicEnvironmentController(environment);
+    VelquorShared::CityWeatherInfoDto weather;
+    weather.Condition = WeatherCondition::RainLight;
+    environment->Initialize({}, weather, {}, {});
+    const Ref<Object> eye = Make(R"(<Object name="Thing" pos="0 2 0"><Camera/></Object>)");
+    const Ref<Object> road = MakeRoad();
+    road->SetPosition({0, 0, -30});
+    road->SetRotation(FromEuler({0, 180, 0}));
+
+    const Ref<Car> car = Drive(road->FindChild("Start"), 1);
+    const Ref<Object> wiper = car->Self()->FindChild("Wiper");
+    const Quat rest = wiper->LocalRotation();
+    RunFor(0.5);
+    EXPECT_FALSE(car->IsVisible());
+    EXPECT_NEAR(Angle(rest, wiper->LocalRotation()), 0, 1);
+
+    eye->SetRotation(FromEuler({0, 180, 0}));
+    RunFor(0.5);
+    EXPECT_TRUE(car->IsVisible());
+    EXPECT_GT(Angle(rest, wiper->LocalRotation()), 20);
+}
+
 TEST_F(CarTrafficTest, AnEngineEndsWithItsCarAlsoBeforeItIsHeard) {
     const Ref<Object> car = Instantiate("traffic/Car");
     RunFrames(2);
