@@ -58,5 +58,14 @@ TEST_F(DriverTest, RunsAreAlikeAndDumpedRectanglesCanBeTapped) {
     EXPECT_TRUE(Files::Read(folder / "typed.png") == first);
 }
 
+TEST_F(DriverTest, AMonkeyPlaysTheSameForTheSameSeedAndAQuitStartsTheNextLife) {
+    const std::string script = "monkey 30\nshot played\nquit\nwait Title\nshot again";
+    ASSERT_EQ(Drive("TextSampler", script).exitCode, 0);
+    const std::string first = Files::Read(folder / "played.png").value();
+    EXPECT_TRUE(std::filesystem::exists(folder / "again.png"));
+    ASSERT_EQ(Drive("TextSampler", script).exitCode, 0);
+    EXPECT_TRUE(Files::Read(folder / "played.png") == first);
+}
+
 }  // namespace
 }  // namespace Velquor

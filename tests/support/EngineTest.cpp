@@ -25,6 +25,11 @@ const std::vector<LogEntry>& EngineTest::LogSoFar() {
     return _log;
 }
 
+void EngineTest::ForgetLogSoFar() {
+    FrameLoop::RaiseLog();
+    _log = {};
+}
+
 void EngineTest::WriteAsset(std::string_view name, std::string_view content) {
     if (_scratchAssets.empty()) {
         _scratchAssets = std::filesystem::temp_directory_path() / fmt::format("velquor-assets-{}", getpid());

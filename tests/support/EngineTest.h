@@ -17,6 +17,8 @@ public:
     /// How many log entries of any type contain this text so far.
     int CountInLog(std::string_view text);
     const std::vector<LogEntry>& LogSoFar();
+    /// Lets go of the log so far, for runs too long to keep all of it. Its errors are no longer seen.
+    void ForgetLogSoFar();
 
     /// Runs frames until the task is done, and gives its result.
     template <class T>

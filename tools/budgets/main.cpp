@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <ctime>
 
+#include "conversation/session/SessionSummaryState.h"
+#include "engine/device/Device.h"
 #include "engine/device/Presenter.h"
 #include "engine/device/Window.h"
 #include "engine/render/gl/Gl.h"
@@ -20,6 +24,9 @@ namespace {
 /// After a release: the recording's tail, and the least time that a turn takes.
 constexpr double FIXED_REPLY_WAITS_MS = 200 + 1000;
 constexpr int FRAMES_DRAWN = 120;
+constexpr int EARLY_SESSIONS = 5;
+constexpr int LATE_SESSIONS = 50;
+constexpr double MEBIBYTE = 1024 * 1024;
 
 double Milliseconds(clockid_t clock = CLOCK_MONOTONIC) {
     timespec time{};
@@ -129,6 +136,62 @@ private:
     std::vector<double> _frames;
 };
 
+/// Session after session in one run: a character and a mission chosen, a turn, the goodbye, the summary and home.
+class LongUse : public ConversationTest {
+public:
+    void Measure() {
+        SetUp();
+        Memory early;
+        for (int session = 1; session <= LATE_SESSIONS; ++session) {
+            PlaySession();
+            if (session == EARLY_SESSIONS) early = Memory::Now();
+        }
+        const Memory late = Memory::Now();
+        fmt::print(
+            "Heap in use after {} sessions {:.1f} MiB, after {} {:.1f} MiB; resident {:.1f} MiB, then {:.1f} MiB\n",
+            EARLY_SESSIONS, early.heap / MEBIBYTE, LATE_SESSIONS, late.heap / MEBIBYTE, early.resident / MEBIBYTE,
+            late.resident / MEBIBYTE);
+        Report(fmt::format("Heap in use after {} sessions, against after {}", LATE_SESSIONS, EARLY_SESSIONS),
+               100 * late.heap / early.heap, "%", 110);
+    }
+
+private:
+    struct Memory {
+        double heap = 0;
+        double resident = 0;
+
+        static Memory Now() {
+            const struct mallinfo2 heap = mallinfo2();
+            return {static_cast<double>(heap.uordblks + heap.hblkhd), static_cast<double>(Device::UsedMemoryBytes())};
+        }
+    };
+
+    void TestBody() override {}
+
+    /// Without the tap, which keeps every call that it sees.
+    void SetUp() override {
+        UseLocalServer(fixture);
+        StartManagers();
+        SignIn();
+    }
+
+    void PlaySession() {
+        StartSession();
+        hand.Tap("Cards/Body");
+        hand.Tap("RandomMission");
+        WaitForTurn();
+        Say(ANSWERS[0]);
+        WaitForTurn();
+        EnterSummary();
+        RunFor(3);
+        Game().SessionSummaryState->SwitchToCityHome();
+        WaitForState("CityHomeState");
+        RunFor(3);
+        // What the harness keeps of the log would count as the app's.
+        ForgetLogSoFar();
+    }
+};
+
 /// The figure that a measurement gives in a fresh process, or none when it fails.
 std::optional<double> InOwnProcess(const std::function<double()>& measure) {
     int ends[2];
@@ -144,7 +207,9 @@ std::optional<double> InOwnProcess(const std::function<double()>& measure) {
     close(ends[1]);
     const bool hasFigure = read(ends[0], &figure, sizeof figure) == sizeof figure;
     close(ends[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED: the measurement crashed ({})\n", strsignal(WTERMSIG(status)));
     return hasFigure ? std::optional(figure) : std::nullopt;
 }
 
@@ -166,5 +231,6 @@ bool Run(Args... args) {
 int main() {
     using namespace Velquor;
     const std::optional<double> bareWindow = InOwnProcess(MeasureBareWindow);
-    return bareWindow && Run<LaunchedApp>(*bareWindow) && Run<TalkingApp>() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return bareWindow && Run<LaunchedApp>(*bareWindow) && Run<TalkingApp>() && Run<LongUse>() ? EXIT_SUCCESS
+                                                                                              : EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include "app/BaseGameState.h"
 #include "drive/Driver.h"
+#include "drive/Monkey.h"
 #include "engine/audio/capture/Microphone.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Console.h"
@@ -14,6 +15,7 @@ namespace Velquor {
 namespace {
 
 constexpr float DEFAULT_WAIT_SECONDS = 20;
+constexpr float DEFAULT_MONKEY_SECONDS = 60;
 
 /// A line's arguments, read as what a command needs.
 struct Arguments {
@@ -142,6 +144,11 @@ void Say(Driver& driver, Arguments arguments) {
     LearnerVoice::Say(driver, arguments.Text(0), field->Text());
 }
 
+void PlayMonkey(Driver& driver, Arguments arguments) {
+    const double seconds = driver.MonkeySeconds(arguments.Count() > 0 ? arguments.Number(0) : DEFAULT_MONKEY_SECONDS);
+    Monkey(driver, driver.MonkeySeed()).Play(seconds);
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -168,7 +175,9 @@ constexpr Command COMMANDS[] = {
     {"console", "\"command\"", 1, 1, RunConsole},
     {"mic", "FILE.wav", 1, 1, Mic},
     {"say", "LANGUAGE \"text\" | LANGUAGE TARGET", 2, 2, Say},
+    {"monkey", "[SECONDS]", 0, 1, PlayMonkey},
     {RESTART_COMMAND, "", 0, 0, nullptr},
+    {QUIT_COMMAND, "", 0, 0, nullptr},
     {"shot", "NAME", 1, 1, Shot},
     {"dump", "NAME", 1, 1, Dump},
 };

@@ -6,8 +6,10 @@ namespace Velquor {
 
 class Driver;
 
-/// Ends one life of the app. It is the one command that the process around the app carries out.
+/// Ends one life of the app by killing it. The process around the app carries this out.
 inline constexpr std::string_view RESTART_COMMAND = "restart";
+/// Ends one life of the app as closing its window does. The process around the app checks that it exits in time.
+inline constexpr std::string_view QUIT_COMMAND = "quit";
 
 /// What is wrong with the line's command or the number of its arguments; empty when nothing is.
 std::string CheckCommand(const ScriptLine& line);

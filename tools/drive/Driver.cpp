@@ -146,6 +146,23 @@ bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLin
     return false;
 }
 
+bool Driver::Quit() {
+    // A window does not wait for transfers before the frame in which it closes.
+    waitsForOutsideWork = false;
+    const ScriptLine current{.source = std::string(QUIT_COMMAND)};
+    try {
+        FrameLoop::RequestQuit();
+        RunFrames();
+        FrameLoop::Shutdown();
+    } catch (const std::exception& error) {
+        ReportFailure(current, error.what());
+        return false;
+    }
+    FrameLoop::RaiseLog();
+    for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
+    return _faults.empty();
+}
+
 void Driver::ReportFailure(const ScriptLine& line, std::string_view cause) {
     fmt::print(stderr, "FAILED {}:{}: {}\n  {}\n  In scene \"{}\" the screen says:\n", _options.script.string(),
                line.number, line.source, cause, Scenes::ActiveName());

@@ -22,6 +22,8 @@ struct DriveOptions {
     std::string fault;
     /// What the script allows to be tapped on the way back after a restart.
     std::vector<ScriptWord> detours;
+    /// Replaces the length of every `monkey` of the script.
+    std::optional<double> monkeySeconds;
     AppOptions app;
 };
 
@@ -44,6 +46,13 @@ public:
     /// resumes plays from where the app stands after its start.
     PlayOutcome Play(std::span<const ScriptLine> lines);
     double ElapsedSeconds() const { return Clock::RealTime() - _startTime; }
+    /// Closes the window: the frame in which that comes runs, and the app shuts down. False when the log then holds a
+    /// fault.
+    bool Quit();
+
+    double MonkeySeconds(double scripted) const { return _options.monkeySeconds.value_or(scripted); }
+    /// Differs from one monkey of a run to the next.
+    uint32_t MonkeySeed() { return _options.seed + _monkeys++; }
 
     Hand& GetHand() { return _hand; }
     void SavePicture(const std::string& name);
@@ -62,6 +71,7 @@ private:
     Hand _hand{*this};
     double _startTime = Clock::RealTime();
     std::set<std::string> _faults;
+    uint32_t _monkeys = 0;
     FaultLog* _faultLog;
     bool _resumes;
     std::optional<FaultWatcher> _faultWatcher;

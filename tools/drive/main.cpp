@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <thread>
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
@@ -23,11 +24,24 @@ constexpr int EXIT_USAGE = 2;
 /// A life that a fault stopped as it should.
 constexpr int EXIT_STOPPED = 3;
 
+/// How long a closed window may take to end the process.
+constexpr double LONGEST_QUIT_SECONDS = 1;
+
 /// What the lives of one run share.
 struct SharedState {
     double elapsed = 0;
     FaultLog faultLog;
+    /// When the window was closed, on the steady clock, or below zero.
+    double quitAt = -1;
+    /// When the app's exit handlers were done. A sanitizer's leak check comes after them, and takes its own time.
+    double exitedAt = -1;
 };
+
+SharedState* sharedState = nullptr;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 /// Gives an exit code when the program should end at once. Of a repeated option the last counts.
 std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& arguments) {
@@ -43,6 +57,7 @@ std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& 
     commandLine.add_option("--scene", options.scene, "Load this scene instead of starting the app");
     commandLine.add_flag("--managers", options.managers, "Start the app's managers before that scene");
     commandLine.add_option("--fixture", options.fixture, "Begin with the data in tests/fixtures/NAME/");
+    commandLine.add_option("--monkey", options.monkeySeconds, "Seconds of game time for each monkey of the script");
     commandLine.add_flag("--verbose", options.verbose, "Print the whole log");
     commandLine.add_option("--fault", options.fault, "One call goes wrong, as KIND@NUMBER, or count the calls")
         ->check([](const std::string& text) {
@@ -70,9 +85,13 @@ void CheckScript(const Script& script) {
     }
 }
 
-[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled,
+/// A life ends with the end of its lines, or is killed, or quits as closing its window does.
+[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled, bool quits,
                        SharedState& shared, bool resumes = false) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // Runs after the exit handlers and static destructors that the app adds from now on.
+    sharedState = &shared;
+    std::atexit([] { sharedState->exitedAt = SteadySeconds(); });
     int status = EXIT_FAILURE;
     Guarded([&] {
         Driver driver(options, shared.elapsed, options.fault.empty() ? nullptr : &shared.faultLog, resumes);
@@ -80,18 +99,50 @@ void CheckScript(const Script& script) {
         if (outcome == PlayOutcome::Passed) status = EXIT_SUCCESS;
         if (outcome == PlayOutcome::Stopped) status = EXIT_STOPPED;
         shared.elapsed += driver.ElapsedSeconds();
+        if (outcome == PlayOutcome::Passed && quits) {
+            shared.quitAt = SteadySeconds();
+            if (!driver.Quit()) status = EXIT_FAILURE;
+        }
         std::fflush(nullptr);
         if (isKilled) _exit(status);
     });
     std::exit(status);
 }
 
-/// The life's exit code, or -1 when it crashed.
-int Await(pid_t app) {
+/// Waits for the app to end. One that is still there long after its window was closed is killed.
+int WaitFor(pid_t app, const SharedState& shared) {
+    constexpr double LONGEST_HANG_SECONDS = 10;
     int status = 0;
-    if (app < 0 || waitpid(app, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (app < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    for (bool isKilled = false;;) {
+        const pid_t ended = waitpid(app, &status, WNOHANG);
+        if (ended < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
+        if (ended == app) return status;
+        if (!isKilled && shared.quitAt >= 0 && SteadySeconds() - shared.quitAt > LONGEST_HANG_SECONDS) {
+            fmt::print(stderr, "FAILED: the app hangs after its window was closed\n");
+            isKilled = kill(app, SIGKILL) == 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+/// The life's exit code, or -1 when it crashed. A life that quit and took too long to end fails.
+int Await(pid_t app, SharedState& shared, bool isVerbose = false) {
+    const int status = WaitFor(app, shared);
     if (WIFSIGNALED(status)) fmt::print(stderr, "FAILED: the app crashed ({})\n", strsignal(WTERMSIG(status)));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (shared.quitAt < 0) return exitCode;
+
+    const double ended = shared.exitedAt < 0 ? SteadySeconds() : shared.exitedAt;
+    const double quitting = ended - std::exchange(shared.quitAt, -1);
+    if (isVerbose) fmt::print(stderr, "The app ended {:.3f} s after its window was closed\n", quitting);
+    if (quitting <= LONGEST_QUIT_SECONDS) return exitCode;
+    fmt::print(stderr, "FAILED: the app took {:.2f} s to end after its window was closed\n", quitting);
+    return EXIT_FAILURE;
+}
+
+bool EndsLife(const ScriptLine& line) {
+    return line.command == RESTART_COMMAND || line.command == QUIT_COMMAND;
 }
 
 SharedState& MakeSharedState() {
@@ -103,19 +154,22 @@ SharedState& MakeSharedState() {
 bool PlayLives(const DriveOptions& options, const std::vector<ScriptLine>& lines) {
     SharedState& shared = MakeSharedState();
     for (auto first = lines.begin();;) {
-        const auto restart = std::ranges::find(first, lines.end(), RESTART_COMMAND, &ScriptLine::command);
+        const auto last = std::ranges::find_if(first, lines.end(), EndsLife);
+        const bool isKilled = last != lines.end() && last->command == RESTART_COMMAND;
+        const bool quits = last != lines.end() && last->command == QUIT_COMMAND;
+        shared.exitedAt = -1;
         const pid_t app = fork();
-        if (app == 0) Live(options, {first, restart}, restart != lines.end(), shared);
-        if (Await(app) != EXIT_SUCCESS) return false;
-        if (restart == lines.end()) return true;
-        first = restart + 1;
+        if (app == 0) Live(options, {first, last}, isKilled, quits, shared);
+        if (Await(app, shared, options.verbose) != EXIT_SUCCESS) return false;
+        if (last == lines.end()) return true;
+        first = last + 1;
     }
 }
 
 /// The first life meets the fault through a tap in front of the server. When the fault stops the journey, the app
 /// is killed and started again, with nothing going wrong, and the journey has to go on to its end.
 bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
-    if (std::ranges::find(lines, RESTART_COMMAND, &ScriptLine::command) != lines.end()) {
+    if (std::ranges::find_if(lines, EndsLife) != lines.end()) {
         throw std::runtime_error("a journey that restarts the app cannot be played with a fault");
     }
     const FaultPlan plan = FaultPlan::Parse(options.fault);
@@ -134,8 +188,8 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
     // What is printed before a fork would be printed by the child too.
     std::fflush(nullptr);
     pid_t app = fork();
-    if (app == 0) Live(options, lines, true, shared);
-    const int status = Await(app);
+    if (app == 0) Live(options, lines, true, false, shared);
+    const int status = Await(app, shared);
     const std::vector<ServerTap::Call> calls = tap.Calls();
     if (plan.callNumber == 0) {
         for (size_t index = 0; index < calls.size(); ++index) fmt::print("{:4} {}\n", index + 1, calls[index].path);
@@ -147,8 +201,8 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
     tap.Restore(LoopbackServer::ANY_PATH);
     std::fflush(nullptr);
     app = fork();
-    if (app == 0) Live(options, lines, false, shared, true);
-    return Await(app) == EXIT_SUCCESS;
+    if (app == 0) Live(options, lines, false, false, shared, true);
+    return Await(app, shared) == EXIT_SUCCESS;
 }
 
 int Drive(std::vector<std::string> arguments) {

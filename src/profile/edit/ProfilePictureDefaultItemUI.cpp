@@ -5,14 +5,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/common/buttons/ButtonUI.h"
+#include "ui/common/images/ErrorPicture.h"
 
 namespace Velquor {
 namespace {
 
 constexpr float DOWNLOAD_FADE_SECONDS = 0.2f;
-constexpr float ERROR_START_SCALE = 0.6f;
-constexpr float ERROR_FADE_SECONDS = 0.15f;
-constexpr float ERROR_POP_SECONDS = 0.3f;
 
 }  // namespace
 
@@ -32,7 +30,8 @@ void ProfilePictureDefaultItemUI::Initialize(std::optional<ProfilePictureDefault
     const int load = ++_latestLoad;
     profileImageErrorPicture->SetActive(false);
     if (loadingSpinner) loadingSpinner->SetActive(false);
-    if (!_profilePictureDefaultDto) return AnimateInErrorPicture();
+    if (!_profilePictureDefaultDto)
+        return AnimateInErrorPicture(*this, image, profileImageErrorPicture, profileImageErrorPictureAlphaGroup);
 
     const std::string& url = _profilePictureDefaultDto->ImageUrl;
     const std::optional<DateTime> cachedAt = ImageCache::CreationTime(url);
@@ -51,7 +50,7 @@ void ProfilePictureDefaultItemUI::Initialize(std::optional<ProfilePictureDefault
     request.onError = [this, self = Ref(this), load](const std::string& error) {
         if (!self || load != _latestLoad) return;
         Log::Error("Error loading default profile picture: {}", error);
-        AnimateInErrorPicture();
+        AnimateInErrorPicture(*this, image, profileImageErrorPicture, profileImageErrorPictureAlphaGroup);
     };
     ImageDownloader::Load(std::move(request));
 }
@@ -69,16 +68,6 @@ void ProfilePictureDefaultItemUI::SetIsCurrent(bool isCurrent) {
 void ProfilePictureDefaultItemUI::HandleButtonClicked() {
     if (!_profilePictureDefaultDto || _isUpdatingPicture) return;
     OnItemClicked.Raise(*_profilePictureDefaultDto);
-}
-
-void ProfilePictureDefaultItemUI::AnimateInErrorPicture() {
-    image->Self()->SetActive(false);
-    profileImageErrorPictureAlphaGroup->SetAlpha(0);
-    profileImageErrorPicture->SetActive(true);
-    profileImageErrorPicture->SetLocalScale(ERROR_START_SCALE);
-    NewSequence()
-        .Append(Animate(profileImageErrorPictureAlphaGroup, Prop::Alpha, 1, ERROR_FADE_SECONDS))
-        .Join(Animate(profileImageErrorPicture, Prop::Scale, Vec3(1), ERROR_POP_SECONDS).SetEase(Ease::OutBack));
 }
 
 }  // namespace Velquor

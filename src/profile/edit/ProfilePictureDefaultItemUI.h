@@ -29,7 +29,6 @@ private:
     void Created() override;
 
     void HandleButtonClicked();
-    void AnimateInErrorPicture();
 
     Ref<ButtonUI> button;
     Ref<Image> image;

@@ -4,14 +4,12 @@
 #include "engine/net/ImageDownloader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "ui/common/images/ErrorPicture.h"
 
 namespace Velquor {
 namespace {
 
 constexpr float DOWNLOAD_FADE_SECONDS = 0.2f;
-constexpr float ERROR_START_SCALE = 0.6f;
-constexpr float ERROR_FADE_SECONDS = 0.15f;
-constexpr float ERROR_POP_SECONDS = 0.3f;
 
 }  // namespace
 
@@ -67,19 +65,9 @@ void ProfileImage::Load() {
     request.onError = [this, filling = Filling().Handle()](const std::string& error) {
         if (!filling.IsAlive()) return;
         Log::Error("Error loading profile picture: {}", error);
-        AnimateInErrorPicture();
+        AnimateInErrorPicture(*this, profileImage, profileImageErrorPicture, profileImageErrorPictureAlphaGroup);
     };
     ImageDownloader::Load(std::move(request));
-}
-
-void ProfileImage::AnimateInErrorPicture() {
-    profileImage->Self()->SetActive(false);
-    profileImageErrorPictureAlphaGroup->SetAlpha(0);
-    profileImageErrorPicture->SetActive(true);
-    profileImageErrorPicture->SetLocalScale(ERROR_START_SCALE);
-    NewSequence()
-        .Append(Animate(profileImageErrorPictureAlphaGroup, Prop::Alpha, 1, ERROR_FADE_SECONDS))
-        .Join(Animate(profileImageErrorPicture, Prop::Scale, Vec3(1), ERROR_POP_SECONDS).SetEase(Ease::OutBack));
 }
 
 }  // namespace Velquor

@@ -34,7 +34,6 @@ protected:
 
 private:
     void Load();
-    void AnimateInErrorPicture();
 
     Ref<Object> profileImageErrorPicture;
     Ref<CanvasGroup> profileImageErrorPictureAlphaGroup;
