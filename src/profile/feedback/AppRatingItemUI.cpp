@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "services/audio/AudioManager.h"
 #include "ui/common/buttons/HoverEventHandler.h"
+#include "ui/common/buttons/RatingStar.h"
 
 namespace Velquor {
 
@@ -44,18 +45,9 @@ void AppRatingItemUI::SetActive(bool active) {
 
 void AppRatingItemUI::SetHighlighted(bool highlighted) {
     _animationSequence.Kill();
-    float scale = scaleDownTarget;
-    float alpha = 0;
-    if (highlighted) {
-        scale = _active ? scaleUpMaxTarget : scaleUpTarget;
-        alpha = _active ? 1 : 0.8f;
-    }
-    const bool rises = alpha > alphaGroupFilled->Alpha();
-    _animationSequence = NewSequence()
-                             .Join(Animate(Self(), Prop::Scale, Vec3(scale), scaleDuration)
-                                       .SetEase(highlighted ? Ease::OutCubic : Ease::InCubic))
-                             .Join(Animate(alphaGroupFilled, Prop::Alpha, alpha, alphaFadeDuration)
-                                       .SetEase(rises ? Ease::OutCubic : Ease::InCubic));
+    _animationSequence =
+        AnimateRatingStar(*this, Self(), alphaGroupFilled, highlighted, _active,
+                          {alphaFadeDuration, scaleDuration, scaleUpMaxTarget, scaleUpTarget, scaleDownTarget});
     _highlighted = highlighted;
 }
 

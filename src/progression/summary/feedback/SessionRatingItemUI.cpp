@@ -6,14 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "services/audio/AudioManager.h"
 #include "ui/common/buttons/HoverEventHandler.h"
+#include "ui/common/buttons/RatingStar.h"
 
 namespace Velquor {
-namespace {
-
-constexpr float HOVERED_COLOR_ALPHA = 0.8f;
-
-}  // namespace
-
 VQ_REGISTER(SessionRatingItemUI);
 
 void SessionRatingItemUI::Describe(Fields& fields) {
@@ -56,22 +51,10 @@ void SessionRatingItemUI::SetHovered(bool hovered) {
 }
 
 void SessionRatingItemUI::SetHighlighted(bool highlighted) {
-    if (!highlighted) {
-        AnimateTo(scaleDownTarget, Ease::InCubic, 0);
-    } else if (_active) {
-        AnimateTo(scaleUpMaxTarget, Ease::OutCubic, 1);
-    } else {
-        AnimateTo(scaleUpTarget, Ease::OutCubic, HOVERED_COLOR_ALPHA);
-    }
-}
-
-void SessionRatingItemUI::AnimateTo(float scale, Ease scaleEase, float colorAlpha) {
-    const Ease colorEase = colorIconGroup->Alpha() < colorAlpha ? Ease::OutCubic : Ease::InCubic;
     _animationSequence.Kill();
     _animationSequence =
-        NewSequence()
-            .Append(Animate(Self(), Prop::Scale, Vec3(scale), scaleDuration).SetEase(scaleEase))
-            .Join(Animate(colorIconGroup, Prop::Alpha, colorAlpha, alphaFadeDuration).SetEase(colorEase));
+        AnimateRatingStar(*this, Self(), colorIconGroup, highlighted, _active,
+                          {alphaFadeDuration, scaleDuration, scaleUpMaxTarget, scaleUpTarget, scaleDownTarget});
 }
 
 }  // namespace Velquor

@@ -22,7 +22,6 @@ private:
     void OnButtonClicked();
     void OnPointerEnter();
     void SetHighlighted(bool highlighted);
-    void AnimateTo(float scale, Ease scaleEase, float colorAlpha);
 
     int rating = 0;
     Ref<CanvasGroup> greyIconGroup;
