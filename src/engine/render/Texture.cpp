@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/device/Window.h"
@@ -39,30 +41,70 @@ uint8_t ToChannel(float value) {
     return static_cast<uint8_t>(std::lround(Clamp01(value) * CHANNEL_MAX));
 }
 
+Pixel Premultiplied(Pixel pixel) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    return pixel;
+}
+
 std::vector<Pixel> Premultiply(std::span<const Pixel> straight) {
-    std::vector<Pixel> pixels(straight.begin(), straight.end());
-    for (Pixel& pixel : pixels) {
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-    }
+    std::vector<Pixel> pixels(straight.size());
+    std::ranges::transform(straight, pixels.begin(), Premultiplied);
     return pixels;
+}
+
+/// The size of the next smaller level of detail.
+std::pair<int, int> HalfSize(int width, int height) {
+    return {std::max(1, width / 2), std::max(1, height / 2)};
+}
+
+/// Fills rows of `target` with the mean of each 2x2 block of `source`, which is twice as large; a side of 1 is kept,
+/// and an odd last row or column is left out. The graphics driver could do this, but on a software rasteriser its
+/// first use compiles a shader, which costs more than a large picture's whole chain.
+void Downsample(const Bitmap& source, Bitmap& target, int firstRow, int endRow, bool premultiply) {
+    const int right = source.Width() - 1;
+    const int bottom = source.Height() - 1;
+    const auto at = [&](int x, int y) {
+        const Pixel pixel = source.At(std::min(x, right), std::min(y, bottom));
+        return premultiply ? Premultiplied(pixel) : pixel;
+    };
+    for (int y = firstRow; y < endRow; ++y) {
+        for (int x = 0; x < target.Width(); ++x) {
+            const Pixel block[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                   at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Pixel::* channel) {
+                return static_cast<uint8_t>(
+                    (block[0].*channel + block[1].*channel + block[2].*channel + block[3].*channel + 2) / 4);
+            };
+            target.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
 }
 
 }  // namespace
 
 struct Texture::Upload {
     GlObject texture{GlKind::Texture};
+    bool mipmaps;
     /// The rows that are out of date.
     int firstStaleRow = 0;
     int endStaleRow;
+    /// The smaller levels of detail, kept from the first time that only some rows change, so that only theirs are
+    /// made again.
+    std::vector<Bitmap> levels;
 
-    Upload(const Bitmap& pixels, TextureOptions options) : endStaleRow(pixels.Height()) {
+    Upload(const Bitmap& pixels, TextureOptions options) : mipmaps(options.mipmaps), endStaleRow(pixels.Height()) {
         const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glBindTexture(GL_TEXTURE_2D, texture.Name());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        int width = pixels.Width();
+        int height = pixels.Height();
+        for (int level = 0;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            if (!mipmaps || (width <= 1 && height <= 1)) break;
+            std::tie(width, height) = HalfSize(width, height);
+        }
     }
 
     bool IsStale() const { return firstStaleRow < endStaleRow; }
@@ -80,7 +122,36 @@ struct Texture::Upload {
         if (alpha == Alpha::Premultiplied) rows = premultiplied = Premultiply(rows);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, pixels.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.data());
+        if (mipmaps) RefreshLevels(pixels, alpha);
         firstStaleRow = endStaleRow = 0;
+    }
+
+private:
+    void RefreshLevels(const Bitmap& pixels, Alpha alpha) {
+        const bool whole = firstStaleRow == 0 && endStaleRow == pixels.Height();
+        const bool keep = !whole || !levels.empty();
+        if (levels.empty()) {
+            firstStaleRow = 0;
+            endStaleRow = pixels.Height();
+            for (auto [width, height] = HalfSize(pixels.Width(), pixels.Height());;
+                 std::tie(width, height) = HalfSize(width, height)) {
+                levels.emplace_back(width, height);
+                if (width <= 1 && height <= 1) break;
+            }
+        }
+        int first = firstStaleRow;
+        int end = endStaleRow;
+        const Bitmap* source = &pixels;
+        for (size_t index = 0; index < levels.size(); ++index) {
+            Bitmap& level = levels[index];
+            first = std::min(first / 2, level.Height() - 1);
+            end = std::clamp((end + 1) / 2, first + 1, level.Height());
+            Downsample(*source, level, first, end, index == 0 && alpha == Alpha::Premultiplied);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, first, level.Width(), end - first,
+                            GL_RGBA, GL_UNSIGNED_BYTE, &level.At(0, first));
+            source = &level;
+        }
+        if (!keep) levels.clear();
     }
 };
 
@@ -168,7 +239,6 @@ void Texture::Bind(int unit, Alpha alpha) const {
     glBindTexture(GL_TEXTURE_2D, upload->texture.Name());
     if (!upload->IsStale()) return;
     upload->Refresh(_pixels, alpha);
-    if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace Velquor

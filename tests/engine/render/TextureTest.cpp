@@ -1,12 +1,27 @@
 #include "engine/render/Texture.h"
 
 #include "engine/device/Window.h"
+#include "engine/render/gl/Gl.h"
 #include "support/EngineTest.h"
 
 namespace Velquor {
 namespace {
 
 constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+
+/// The pixels of one level of detail of the texture bound last, read back from the graphics driver.
+std::vector<Pixel> ReadLevel(int level, int width, int height) {
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    const GlObject framebuffer(GlKind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), level);
+    std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
 
 class TextureTest : public EngineTest {
 protected:
@@ -37,6 +52,42 @@ TEST_F(TextureTest, ACorruptPictureIsOneClearPixelAndAnError) {
     const Ref<Texture> texture = Texture::LoadAsset("images/Broken");
     EXPECT_EQ(texture->Size(), Vec2(1, 1));
     EXPECT_EQ(texture->Pixels().At(0, 0), Pixel{});
+}
+
+TEST_F(TextureTest, EachLevelOfDetailIsTheMeanOfTheOneAbove) {
+    // 6x3: the odd last row is left out, and the 3x1 level's middle block mixes both colours.
+    Bitmap picture(6, 3, RED);
+    picture.Copy(Bitmap(3, 3, BLUE), {0, 0, 3, 3}, 3, 0);
+    picture.At(0, 0) = {0, 0, 0, 0};
+    Texture texture(picture);
+
+    texture.Bind();
+    EXPECT_EQ(ReadLevel(1, 3, 1), (std::vector<Pixel>{{191, 0, 0, 191}, {128, 0, 128, 255}, {0, 0, 255, 255}}));
+    EXPECT_EQ(ReadLevel(2, 1, 1), (std::vector<Pixel>{{160, 0, 64, 223}}));
+
+    texture.Bind(0, Texture::Alpha::Premultiplied);
+    EXPECT_EQ(ReadLevel(1, 3, 1).front(), (Pixel{191, 0, 0, 191}));
+    picture.At(0, 0) = {255, 255, 255, 0};
+    texture.SetPixels(picture);
+    texture.Bind(0, Texture::Alpha::Premultiplied);
+    EXPECT_EQ(ReadLevel(1, 3, 1).front(), (Pixel{191, 0, 0, 191})) << "a clear pixel's colour must not bleed";
+}
+
+TEST_F(TextureTest, ChangedRowsReachEveryLevelOfDetail) {
+    Texture texture(Bitmap(8, 8, RED));
+    texture.Bind();
+    texture.CopyBlock(Bitmap(8, 2, BLUE), {0, 0, 8, 2}, 0, 6);
+    texture.Bind();
+    const std::vector<Pixel> half = ReadLevel(1, 4, 4);
+    EXPECT_EQ(half[0], RED);
+    EXPECT_EQ(half[3 * 4], BLUE);
+    EXPECT_EQ(ReadLevel(2, 2, 2)[2], (Pixel{128, 0, 128, 255}));
+    EXPECT_EQ(ReadLevel(3, 1, 1)[0], (Pixel{192, 0, 64, 255}));
+
+    texture.CopyBlock(Bitmap(8, 1, RED), {0, 0, 8, 1}, 0, 7);
+    texture.Bind();
+    EXPECT_EQ(ReadLevel(1, 4, 4)[3 * 4], (Pixel{128, 0, 128, 255}));
+    EXPECT_EQ(ReadLevel(3, 1, 1)[0], (Pixel{224, 0, 32, 255}));
 }
 
 }  // namespace
