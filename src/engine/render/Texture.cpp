@@ -147,8 +147,8 @@ private:
             first = std::min(first / 2, level.Height() - 1);
             end = std::clamp((end + 1) / 2, first + 1, level.Height());
             Downsample(*source, level, first, end, index == 0 && alpha == Alpha::Premultiplied);
-            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, first, level.Width(), end - first,
-                            GL_RGBA, GL_UNSIGNED_BYTE, &level.At(0, first));
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, first, level.Width(), end - first, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &level.At(0, first));
             source = &level;
         }
         if (!keep) levels.clear();
