@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
@@ -80,6 +81,37 @@ void Downsample(const Bitmap& source, Bitmap& target, int firstRow, int endRow, 
     }
 }
 
+/// Makes the smaller levels of detail of `top` again where its rows [first, end) have changed, filling `levels` first
+/// when it is empty, and tells `changed` which rows of each level it made.
+void UpdateLevels(const Bitmap& top, std::vector<Bitmap>& levels, int first, int end, bool premultiply,
+                  const std::function<void(int level, const Bitmap& pixels, int first, int end)>& changed = {}) {
+    if (levels.empty()) {
+        first = 0;
+        end = top.Height();
+        for (auto [width, height] = HalfSize(top.Width(), top.Height());;
+             std::tie(width, height) = HalfSize(width, height)) {
+            levels.emplace_back(width, height);
+            if (width <= 1 && height <= 1) break;
+        }
+    }
+    const Bitmap* source = &top;
+    for (size_t index = 0; index < levels.size(); ++index) {
+        Bitmap& level = levels[index];
+        first = std::min(first / 2, level.Height() - 1);
+        end = std::clamp((end + 1) / 2, first + 1, level.Height());
+        Downsample(*source, level, first, end, premultiply && index == 0);
+        if (changed) changed(static_cast<int>(index + 1), level, first, end);
+        source = &level;
+    }
+}
+
+/// A picture file's pixels with their smaller levels of detail, made together on a worker.
+std::pair<Bitmap, std::vector<Bitmap>> Unpack(const std::filesystem::path& file) {
+    std::pair<Bitmap, std::vector<Bitmap>> unpacked(DecodeOrClear(file), std::vector<Bitmap>{});
+    UpdateLevels(unpacked.first, unpacked.second, 0, unpacked.first.Height(), false);
+    return unpacked;
+}
+
 }  // namespace
 
 struct Texture::Upload {
@@ -114,7 +146,8 @@ struct Texture::Upload {
         endStaleRow = std::max(endStaleRow, end);
     }
 
-    void Refresh(const Bitmap& pixels, Alpha alpha) {
+    /// `ready` may hold the smaller levels of these pixels with straight alpha, made beforehand; they are used up.
+    void Refresh(const Bitmap& pixels, Alpha alpha, std::vector<Bitmap>& ready) {
         const size_t width = pixels.Width();
         const int rowCount = endStaleRow - firstStaleRow;
         std::span<const Pixel> rows = pixels.Pixels().subspan(firstStaleRow * width, rowCount * width);
@@ -122,36 +155,30 @@ struct Texture::Upload {
         if (alpha == Alpha::Premultiplied) rows = premultiplied = Premultiply(rows);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, pixels.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.data());
-        if (mipmaps) RefreshLevels(pixels, alpha);
+        if (mipmaps) RefreshLevels(pixels, alpha, ready);
         firstStaleRow = endStaleRow = 0;
     }
 
 private:
-    void RefreshLevels(const Bitmap& pixels, Alpha alpha) {
+    void RefreshLevels(const Bitmap& pixels, Alpha alpha, std::vector<Bitmap>& ready) {
+        const auto upload = [](int level, const Bitmap& rows, int first, int end) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, rows.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &rows.At(0, first));
+        };
         const bool whole = firstStaleRow == 0 && endStaleRow == pixels.Height();
-        const bool keep = !whole || !levels.empty();
-        if (levels.empty()) {
-            firstStaleRow = 0;
-            endStaleRow = pixels.Height();
-            for (auto [width, height] = HalfSize(pixels.Width(), pixels.Height());;
-                 std::tie(width, height) = HalfSize(width, height)) {
-                levels.emplace_back(width, height);
-                if (width <= 1 && height <= 1) break;
+        if (whole && levels.empty()) {
+            if (alpha == Alpha::Straight && !ready.empty()) {
+                for (size_t index = 0; index < ready.size(); ++index) {
+                    upload(static_cast<int>(index + 1), ready[index], 0, ready[index].Height());
+                }
+                ready.clear();
+                return;
             }
+            // Made for this upload alone: only a texture whose rows change one block at a time keeps its levels.
+            std::vector<Bitmap> once;
+            return UpdateLevels(pixels, once, 0, pixels.Height(), alpha == Alpha::Premultiplied, upload);
         }
-        int first = firstStaleRow;
-        int end = endStaleRow;
-        const Bitmap* source = &pixels;
-        for (size_t index = 0; index < levels.size(); ++index) {
-            Bitmap& level = levels[index];
-            first = std::min(first / 2, level.Height() - 1);
-            end = std::clamp((end + 1) / 2, first + 1, level.Height());
-            Downsample(*source, level, first, end, index == 0 && alpha == Alpha::Premultiplied);
-            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, first, level.Width(), end - first, GL_RGBA,
-                            GL_UNSIGNED_BYTE, &level.At(0, first));
-            source = &level;
-        }
-        if (!keep) levels.clear();
+        UpdateLevels(pixels, levels, firstStaleRow, endStaleRow, alpha == Alpha::Premultiplied, upload);
     }
 };
 
@@ -174,9 +201,9 @@ Ref<Texture> Texture::LoadAsset(std::string_view name) {
         texture->_file = file;
         // What is loaded while there is a window is about to be drawn; a texture is not unpacked for nothing in tests.
         if (Window::Current()) {
-            auto unpacked = std::make_shared<std::promise<Bitmap>>();
+            auto unpacked = std::make_shared<std::promise<std::pair<Bitmap, std::vector<Bitmap>>>>();
             texture->_unpacked = unpacked->get_future();
-            Workers::Run([unpacked, file] { unpacked->set_value(DecodeOrClear(file)); });
+            Workers::Run([unpacked, file] { unpacked->set_value(Unpack(file)); });
         }
     }
     return texture;
@@ -195,7 +222,7 @@ void Texture::SetOptions(TextureOptions options) {
 const Bitmap& Texture::Pixels() const {
     if (_unpacked.valid()) {
         try {
-            _pixels = _unpacked.get();
+            std::tie(_pixels, _levels) = _unpacked.get();
             _file.clear();
         } catch (const std::future_error&) {
             // The workers were stopped before they came to it.
@@ -208,6 +235,7 @@ const Bitmap& Texture::Pixels() const {
 void Texture::SetPixels(Bitmap pixels) {
     _file.clear();
     _unpacked = {};
+    _levels.clear();
     _pixels = std::move(pixels);
     for (auto& upload : _uploads) upload.reset();
 }
@@ -216,6 +244,7 @@ void Texture::CopyBlock(const Bitmap& source, PixelArea area, int x, int y) {
     const int firstRow = std::clamp(y, 0, Height());
     const int endRow = std::clamp(y + area.height, firstRow, Height());
     _pixels.Copy(source, area, x, y);
+    _levels.clear();
     for (auto& upload : _uploads) {
         if (upload) upload->MarkStale(firstRow, endRow);
     }
@@ -238,7 +267,9 @@ void Texture::Bind(int unit, Alpha alpha) const {
     if (!upload) upload = std::make_unique<Upload>(Pixels(), _options);
     glBindTexture(GL_TEXTURE_2D, upload->texture.Name());
     if (!upload->IsStale()) return;
-    upload->Refresh(_pixels, alpha);
+    upload->Refresh(_pixels, alpha, _levels);
+    // Levels made beforehand serve the first upload only.
+    _levels.clear();
 }
 
 }  // namespace Velquor

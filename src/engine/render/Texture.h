@@ -63,8 +63,10 @@ private:
     mutable Bitmap _pixels;
     /// Set while the file has not been unpacked.
     mutable std::filesystem::path _file;
-    /// The file being unpacked on a worker, when there is a window to draw it in.
-    mutable std::future<Bitmap> _unpacked;
+    /// The file being unpacked on a worker, when there is a window to draw it in, with its smaller levels of detail.
+    mutable std::future<std::pair<Bitmap, std::vector<Bitmap>>> _unpacked;
+    /// Those levels, until the first upload.
+    mutable std::vector<Bitmap> _levels;
     TextureOptions _options;
     /// One for each kind of alpha.
     mutable std::unique_ptr<Upload> _uploads[2];

@@ -35,6 +35,9 @@ TEST_F(TextureTest, APictureUnpackedWhileAWindowIsOpenIsTheFile) {
     EXPECT_EQ(texture->Size(), Vec2(6, 4));
     EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), picture.Pixels()));
     texture->Bind();
+    EXPECT_EQ(ReadLevel(1, 3, 2), std::vector<Pixel>(6, RED)) << "the levels made with the pixels";
+    texture->Bind(0, Texture::Alpha::Premultiplied);
+    EXPECT_EQ(ReadLevel(2, 1, 1), std::vector<Pixel>(1, RED));
 }
 
 TEST_F(TextureTest, PixelsSetBeforeTheFileIsUnpackedStay) {
