@@ -117,6 +117,8 @@ std::pair<Bitmap, std::vector<Bitmap>> Unpack(const std::filesystem::path& file)
 struct Texture::Upload {
     GlObject texture{GlKind::Texture};
     bool mipmaps;
+    /// Whether the levels have their storage, which the first upload gives them together with their pixels.
+    bool allocated = false;
     /// The rows that are out of date.
     int firstStaleRow = 0;
     int endStaleRow;
@@ -130,13 +132,6 @@ struct Texture::Upload {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        int width = pixels.Width();
-        int height = pixels.Height();
-        for (int level = 0;; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            if (!mipmaps || (width <= 1 && height <= 1)) break;
-            std::tie(width, height) = HalfSize(width, height);
-        }
     }
 
     bool IsStale() const { return firstStaleRow < endStaleRow; }
@@ -153,17 +148,25 @@ struct Texture::Upload {
         std::span<const Pixel> rows = pixels.Pixels().subspan(firstStaleRow * width, rowCount * width);
         std::vector<Pixel> premultiplied;
         if (alpha == Alpha::Premultiplied) rows = premultiplied = Premultiply(rows);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, pixels.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows.data());
+        Write(0, pixels.Width(), pixels.Height(), firstStaleRow, rowCount, rows.data());
         if (mipmaps) RefreshLevels(pixels, alpha, ready);
+        allocated = true;
         firstStaleRow = endStaleRow = 0;
     }
 
 private:
+    /// Rows of one level: the first time the whole level, which is given its storage with them.
+    void Write(int level, int width, int height, int first, int count, const Pixel* rows) const {
+        if (allocated) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+        }
+    }
+
     void RefreshLevels(const Bitmap& pixels, Alpha alpha, std::vector<Bitmap>& ready) {
-        const auto upload = [](int level, const Bitmap& rows, int first, int end) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, rows.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &rows.At(0, first));
+        const auto upload = [this](int level, const Bitmap& rows, int first, int end) {
+            Write(level, rows.Width(), rows.Height(), first, end - first, &rows.At(0, first));
         };
         const bool whole = firstStaleRow == 0 && endStaleRow == pixels.Height();
         if (whole && levels.empty()) {
