@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
 #include "support/ScreenTarget.h"
+#include "ui/common/popups/ErrorUI.h"
 
 namespace Velquor {
 namespace {
@@ -193,6 +194,11 @@ void FaultWatcher::Stopped(size_t index) {
 
 void FaultWatcher::Settle() {
     _driver.RunUntil(IsNetworkQuiet, SETTLING_SECONDS);
+    // The banner shows one error at a time, each for a while: every error waiting gets its turn.
+    const auto isUnseen = [this](const std::string& error) { return !_seenErrors.contains(error); };
+    const auto unseen = static_cast<double>(std::ranges::count_if(_errors, isUnseen));
+    _driver.RunUntil([&] { return std::ranges::none_of(_errors, isUnseen); },
+                     unseen * ErrorUI::DISPLAY_ERROR_TIME + NOTICE_SECONDS);
     _driver.RunFor(NOTICE_SECONDS);
 }
 

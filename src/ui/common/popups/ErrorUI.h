@@ -12,9 +12,11 @@ class TextLocalizationFixer;
 
 /// Shows errors one after another. Those still waiting when it is dismissed come up with the next one.
 class ErrorUI : public BannerUI {
-private:
+public:
+    /// How long each error stays up.
     static constexpr float DISPLAY_ERROR_TIME = 5;
 
+private:
     void Describe(Fields& fields) override;
     void FixedStep() override;
     void Subscribe() override;
