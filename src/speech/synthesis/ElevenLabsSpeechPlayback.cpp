@@ -60,10 +60,10 @@ bool ElevenLabsSpeechPlayback::HandleAudioReceived(const SpeechPacket& packet) {
     if (packet.IsFirst) BeginStream(packet);
     if (!_buffer) return false;
 
-    if (!packet.NormalizedTranscript.characters.empty()) {
-        _wordBoundaryAnalyzer->AddWordBoundaries(
-            VoiceRequester::GetTimestampedTranscriptCharacters(packet.NormalizedTranscript));
-    }
+    const TimestampedTranscript& timing =
+        VoiceRequester::PreferredTiming(packet.NormalizedTranscript, packet.Transcript);
+    if (!timing.characters.empty())
+        _wordBoundaryAnalyzer->AddWordBoundaries(VoiceRequester::GetTimestampedTranscriptCharacters(timing));
     const bool isOpus = packet.Codec == AudioCodec::Opus && _opusStreamDecoder;
     const std::vector<float> samples = isOpus ? _opusStreamDecoder->Decode(packet.AudioBytes) : packet.DecodedSamples;
     _buffer->Stream()->Write(samples);
@@ -81,7 +81,8 @@ void ElevenLabsSpeechPlayback::BeginStream(const SpeechPacket& packet) {
     // A stream is never stretched.
     _wordBoundaryAnalyzer.emplace(_request, 1);
 
-    const auto& startTimes = packet.NormalizedTranscript.character_start_times_seconds;
+    const auto& startTimes =
+        VoiceRequester::PreferredTiming(packet.NormalizedTranscript, packet.Transcript).character_start_times_seconds;
     _expectedDurationSeconds = (startTimes.empty() ? 0 : startTimes.back()) + POST_SILENCE_DURATION_SECONDS;
     Log::Info("[ElevenLabsSpeechPlayback] First packet: expected duration (incl. silence) {:.3f}s, sample rate {}",
               _expectedDurationSeconds, sampleRate);

@@ -46,6 +46,7 @@ struct SpeechSynthesisController::Utterance {
     /// A backend voice's sound is fetched from the moment that it is queued.
     std::optional<ElevenLabsSpeechPlayback> backend;
     Task<std::optional<SynthesizedSpeech>> synthesis;
+    bool isCancelled = false;
 };
 
 VQ_REGISTER(SpeechSynthesisController);
@@ -108,6 +109,13 @@ void SpeechSynthesisController::StopSpeaking() {
     OnSpeechPlaybackCancelled.Raise(Current().id);
 }
 
+void SpeechSynthesisController::Cancel(UtteranceId id) {
+    const auto found = std::ranges::find_if(_speechQueue, [id](const auto& utterance) { return utterance->id == id; });
+    if (found == _speechQueue.end()) return;
+    if (found == _speechQueue.begin() && _channel) return StopSpeaking();
+    (*found)->isCancelled = true;
+}
+
 UtteranceId SpeechSynthesisController::CurrentUtterance() const {
     return _speechQueue.empty() ? UtteranceId::None : Current().id;
 }
@@ -138,9 +146,14 @@ Task<> SpeechSynthesisController::SpeakCurrent() {
     const Utterance& utterance = Current();
     // Even without a delay this lasts into the next frame, by when the caller knows which utterance is theirs.
     const Task<> delay = RealMilliseconds(utterance.request.initialPlaybackDelayMs.value_or(0));
+    if (utterance.isCancelled) co_return;
     const auto speech = co_await Synthesize();
     co_await delay;
 
+    if (utterance.isCancelled) {
+        Log::Info("SpeechController - Cancelled before it was heard");
+        co_return;
+    }
     if (!speech) {
         Log::Error("SpeechController {} {} Synthesize result is null", utterance.backend ? "–" : "-",
                    utterance.provider);

@@ -62,6 +62,9 @@ public:
     UtteranceId QueueSpeech(SpeechRequest request);
     /// Fades out the utterance that is being heard. One that is queued or still being synthesised plays all the same.
     void StopSpeaking();
+    /// Fades out this utterance while it is heard, or drops it before it is. It finishes all the same, without
+    /// playback.
+    void Cancel(UtteranceId id);
 
     /// From `QueueSpeech` until the queue has run empty.
     bool IsSpeaking() const { return _isSpeaking; }

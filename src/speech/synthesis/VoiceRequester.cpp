@@ -44,9 +44,12 @@ SpokenAudio DecodeAudio(const TextToSpeechResponse& response) {
 }
 
 std::vector<TimestampedTranscriptCharacter> TimedCharacters(const TextToSpeechResponse& response) {
-    const auto& timing = response.normalized_alignment ? response.normalized_alignment : response.alignment;
-    if (!timing) Log::Warning("[VoiceRequester] Both normalized_alignment and alignment are null in response");
-    auto characters = GetTimestampedTranscriptCharacters(timing.value_or(TimestampedTranscript()));
+    if (!response.normalized_alignment && !response.alignment)
+        Log::Warning("[VoiceRequester] Both normalized_alignment and alignment are null in response");
+    const TimestampedTranscript none;
+    auto characters = GetTimestampedTranscriptCharacters(
+        PreferredTiming(response.normalized_alignment ? *response.normalized_alignment : none,
+                        response.alignment ? *response.alignment : none));
     if (characters.empty()) {
         Log::Warning("[VoiceRequester] Timestamped characters list is empty – word boundaries may be missing");
     }
@@ -104,6 +107,11 @@ std::optional<SpokenAudio> ProcessResponse(const TextToSpeechResponse& response)
         Log::Error("[VoiceRequester] {}", error.what());
         return std::nullopt;
     }
+}
+
+const TimestampedTranscript& PreferredTiming(const TimestampedTranscript& normalized,
+                                             const TimestampedTranscript& plain) {
+    return normalized.characters.empty() && !plain.characters.empty() ? plain : normalized;
 }
 
 std::vector<TimestampedTranscriptCharacter> GetTimestampedTranscriptCharacters(

@@ -28,6 +28,9 @@ Task<bool> RequestSpeechStreamed(SpeechRequest request, Ref<Lifetime> listener,
 
 /// None, after a logged error, for a reply without playable sound. Any thread.
 std::optional<SpokenAudio> ProcessResponse(const TextToSpeechResponse& response);
+/// The timing that the spoken words follow: the normalised one, unless it has no characters and the plain one has.
+const TimestampedTranscript& PreferredTiming(const TimestampedTranscript& normalized,
+                                             const TimestampedTranscript& plain);
 /// Leaves out what the voice adds to the text: the first and the last character, and " ." wherever it stands.
 std::vector<TimestampedTranscriptCharacter> GetTimestampedTranscriptCharacters(const TimestampedTranscript& transcript);
 

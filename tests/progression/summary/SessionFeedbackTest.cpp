@@ -1,5 +1,6 @@
 #include "SummaryTest.h"
 #include "app/managers/PreferencesManager.h"
+#include "engine/core/Utf16.h"
 #include "progression/summary/feedback/RandomTextSwitcher.h"
 #include "progression/summary/feedback/SessionFeedbackMessageUI.h"
 #include "records/feedback/SessionFeedback.h"
@@ -86,10 +87,17 @@ TEST_F(SessionFeedbackTest, ASpokenAnswerIsSentAndUndoneWithoutItsPaleParts) {
     ASSERT_TRUE(first.ends_with(" "));
     EXPECT_EQ(Feedback(), (Texts{"1:", "1:" + first, "1:" + first}));
 
-    speech->OnSpeechDetected.Raise({.text = "Oops."}, {});
+    speech->OnSpeechDetected.Raise({.text = "Oops <b>"}, {});
     speech->OnPreliminarySpeechRecognized.Raise("It was");
     speech->OnPreliminarySpeechRecognizing.Raise("fun");
-    EXPECT_EQ(TextOf("Heard"), first + "Oops. <alpha=#AA>It was <alpha=#AA>fun");
+    const std::string settled = first + "Oops <b> ";
+    EXPECT_EQ(TextOf("Heard"), settled + "It was fun");
+    TextField& heard = *Part("Heard")->Find<TextField>();
+    EXPECT_EQ(heard.PlainText(), heard.Text()) << "the learner's words are never read as tags";
+    const int paleFrom = Utf16::Length(settled);
+    EXPECT_EQ(heard.ColorOf(paleFrom - 2).a, heard.GetColor().a);
+    EXPECT_NEAR(heard.ColorOf(paleFrom).a, heard.GetColor().a * 0xAA / 255.f, 1e-3);
+    EXPECT_NEAR(heard.ColorOf(heard.CharacterCount() - 1).a, heard.GetColor().a * 0xAA / 255.f, 1e-3);
     RunFor(0.5);
     TakePicture("summary-spoken");
     hand.Tap("Undo");

@@ -168,6 +168,18 @@ TEST_F(BackendVoiceTest, AStreamPlaysAtFullSpeedAndItsReplayIsStretchedAtItsOwnP
     EXPECT_EQ(loopback.Requests(STREAM_PATH).size(), 1);
 }
 
+TEST_F(BackendVoiceTest, TheWordsFollowThePlainTimingWhenTheNormalisedOneIsEmpty) {
+    std::vector<TextToSpeechResponse> packets = line.packets;
+    packets.front().alignment = std::exchange(packets.front().normalized_alignment, TimestampedTranscript());
+    loopback.On(STREAM_PATH, Streamed(packets));
+    // The second reading comes from the cache, whole.
+    for (int reading = 0; reading < 2; ++reading) {
+        Speak(line.request);
+        ExpectTheWholeLine();
+    }
+    EXPECT_EQ(loopback.Requests(STREAM_PATH).size(), 1);
+}
+
 TEST_F(BackendVoiceTest, LateChunksMakeOneCleanPauseAndLoseNothing) {
     HoldStream();
     const float startup = JitterBuffer::StartupBufferSeconds();

@@ -129,6 +129,32 @@ TEST_F(HudPanelsTest, TheSpinnerOutlastsAShortGapBetweenWaits) {
     EXPECT_EQ(alpha(), 0);
 }
 
+TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
+    const struct {
+        const char* xml;
+        const char* error;
+    } cases[] = {
+        {R"(<Object name="Bare">
+              <ReadResponseButtonUI textToRead="#Text" iconPlay="#Play" iconStop="#Stop" backgroundImage="#Play"
+                                    loadingSpinnerImage="#Spinner"/>
+              <Object name="Text"><TextField/></Object>
+              <Object name="Play"><Image/></Object>
+              <Object name="Stop"><Image/></Object>
+              <Object name="Spinner"><Image/></Object>
+            </Object>)",
+         "ReadTextButtonUI cannot find required components"},
+        {R"(<Object name="Bare" template="ui/FadePanel"><LoadingIndicatorUI spinnerRectTransform="."/></Object>)",
+         "LoadingIndicatorUI is missing required references"},
+    };
+    for (int index = 0; const auto& test : cases) {
+        ExpectError(test.error);
+        const std::string name = fmt::format("Bare{}", index++);
+        WriteAsset("templates/" + name + ".xml", test.xml);
+        Instantiate(name);
+        EXPECT_EQ(CountInLog(test.error), 1) << test.error;
+    }
+}
+
 TEST_F(HudPanelsTest, TheWaitButtonIsOfferedOnceAfterALineThatAsksNothing) {
     Enter();
     int waits = 0;

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/managers/PreferencesManager.h"
 #include "conversation/session/SessionSummaryState.h"
+#include "engine/core/Utf16.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int QUESTION_COUNT = 5;
 constexpr float MICROPHONE_SETTLING_SECONDS = 0.5f;
 constexpr float FADE_DURATION = 0.3f;
-constexpr const char* PALE = "<alpha=#AA>";
+/// Of words that may still change.
+constexpr float PALE_ALPHA = 0xAA / 255.f;
 
 auto TalkHint() {
     using Type = TutorialHintsManager::TutorialHintType;
@@ -137,9 +139,14 @@ std::string SessionFeedbackMessageUI::GetDetectionText() const {
 
 std::string SessionFeedbackMessageUI::UpdateAnswerText() {
     std::string text = GetDetectionText();
-    for (const std::string& phrase : _preliminaryRecognized) text += PALE + phrase + " ";
-    if (!_preliminaryRecognizing.empty()) text += PALE + _preliminaryRecognizing;
+    const int settled = Utf16::Length(text);
+    for (const std::string& phrase : _preliminaryRecognized) text += phrase + " ";
+    text += _preliminaryRecognizing;
+    // The learner's words are never read as tags, so the unsettled ones are paled letter by letter.
     answerText->SetText(text);
+    answerText->ClearEffects();
+    const Color pale = answerText->GetColor().WithAlpha(answerText->GetColor().a * PALE_ALPHA);
+    for (int index = settled; index < Utf16::Length(text); ++index) answerText->EffectOf(index).color = pale;
     ScrollToBottom();
     return text;
 }

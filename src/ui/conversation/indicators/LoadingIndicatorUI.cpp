@@ -15,7 +15,9 @@ void LoadingIndicatorUI::Describe(Fields& fields) {
 void LoadingIndicatorUI::Created() {
     _fadeUi = Find<FadeUI>();
     if (!_fadeUi) throw std::runtime_error("LoadingIndicatorUI could not find required components");
-    Listen(Require(FindInParents<ConversationLoadingStateTracker>())->OnConversationLoadingChanged,
+    const Ref<ConversationLoadingStateTracker> tracker = FindInParents<ConversationLoadingStateTracker>();
+    if (!tracker) throw std::runtime_error("LoadingIndicatorUI is missing required references");
+    Listen(tracker->OnConversationLoadingChanged,
            [this](bool isLoading, const std::set<std::string>&) { HandleLoadingChanged(isLoading); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Utf16.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "services/localization/TextLocalizationFixer.h"
 #include "ui/common/util/TextBoundsHelper.h"
@@ -46,7 +48,7 @@ VQ_REGISTER(RecognizedSpeechText);
 
 void RecognizedSpeechText::Describe(Fields& fields) {
     VQ_REQUIRED(fields, recognizedSpeechText, backgroundRectTemplate, backgroundRectContainer);
-    VQ_FIELDS(fields, backgroundColorQualityHigh, backgroundColorQualityMedium, backgroundColorQualityLow);
+    VQ_FIELDS(fields, backgroundColorQualityHigh, backgroundColorQualityMedium, backgroundColorQualityLow, scrollView);
 }
 
 int RecognizedSpeechText::SetSegments(const std::vector<SpeechToTextResponseDto::SpeechSegment>& segments) {
@@ -60,6 +62,14 @@ int RecognizedSpeechText::SetSegments(const std::vector<SpeechToTextResponseDto:
     }
     recognizedSpeechText->SetText(text);
     return Utf16::Length(text);
+}
+
+void RecognizedSpeechText::FitInto(Vec2 box) {
+    if (!scrollView) return;
+    // Laid out within the box, the field takes its smallest size, and more height only when that does not fit.
+    const float needed = recognizedSpeechText->GetText()->PreferredSize(box).y;
+    scrollView->Content()->SetHeight(std::max(box.y, needed));
+    scrollView->SetNormalizedY(1);
 }
 
 void RecognizedSpeechText::Clear() {

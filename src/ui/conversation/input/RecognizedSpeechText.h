@@ -7,6 +7,7 @@
 namespace Velquor {
 
 class Image;
+class ScrollView;
 class TextLocalizationFixer;
 
 /// The words of an utterance. Each segment lies on a highlight in the colour of its quality, and the worse it was
@@ -17,6 +18,8 @@ public:
 
     /// Returns the length of the text in UTF-16 code units.
     int SetSegments(const std::vector<SpeechToTextResponseDto::SpeechSegment>& segments);
+    /// For a box of this size. The words shrink as far as the field allows, and what still does not fit scrolls.
+    void FitInto(Vec2 box);
     /// Adds the highlights and the wobble. The text must be laid out by then.
     void Decorate();
     void Clear();
@@ -40,6 +43,8 @@ private:
     Ref<Image> backgroundRectTemplate;
     /// All of its children are highlights.
     Ref<Object> backgroundRectContainer;
+    /// Its content holds the text and the highlights.
+    Ref<ScrollView> scrollView;
     Color backgroundColorQualityHigh;
     Color backgroundColorQualityMedium;
     Color backgroundColorQualityLow;

@@ -113,11 +113,22 @@ Task<> RecognizedSpeechUI::HandleSpeechDetected(SpeechToTextResult result) {
 
     const int length = recognizedSpeechText->SetSegments(result.Result.Segments);
     _durationToShow = SECONDS_SHOWN.At(length);
-    wrapper->SetHeight(WRAPPER_HEIGHT.At(length));
+    _fullHeight = WRAPPER_HEIGHT.At(length);
     wrapper->SetAnchoredY(WRAPPER_Y.At(length));
+    SetWrapperHeight(std::min(_fullHeight, RestingRoom()));
     co_await Show();
     co_await NextFrame();
     recognizedSpeechText->Decorate();
+}
+
+float RecognizedSpeechUI::RestingRoom() const {
+    const Object& button = *speechAnalysisIndicatorUI->Self();
+    return wrapper->Parent()->Height() - wrapper->AnchoredY() - button.AnchoredY() - button.Height();
+}
+
+void RecognizedSpeechUI::SetWrapperHeight(float height) {
+    wrapper->SetHeight(height);
+    recognizedSpeechText->FitInto(wrapper->Size());
 }
 
 Task<> RecognizedSpeechUI::Show() {

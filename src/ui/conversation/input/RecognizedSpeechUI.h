@@ -40,6 +40,9 @@ private:
 
     bool IsShown() const { return _shownTime.has_value(); }
     Task<> HandleSpeechDetected(SpeechToTextResult result);
+    /// What the bubble may take at rest, so that it and its feedback button stay below the character's line.
+    float RestingRoom() const;
+    void SetWrapperHeight(float height);
     Task<> Show();
     void Hide();
     void Reset();
@@ -49,6 +52,8 @@ private:
     bool IsOnFeedbackButton(Vec2 position) const;
 
     void OpenFocus();
+    /// The highlights follow the words once they have been laid out in a bubble of another size.
+    Task<> Redecorate();
     void CloseFocus();
     /// Closes focus mode at the learner's wish. False when it is not open.
     bool Dismiss();
@@ -66,7 +71,8 @@ private:
 
     Ref<RecognizedSpeechText> recognizedSpeechText;
     Ref<TextInteractionManager> recognizedSpeechTextInteractionManager;
-    /// Anchored at the bottom of the screen with its pivot at its own bottom, as are the row and the coach's panel.
+    /// Anchored at the bottom of its parent with its pivot at its own bottom, as are the row and the coach's panel. At
+    /// rest it keeps below the top of that parent.
     Ref<Object> wrapper;
     Ref<Object> innerWrapper;
     Ref<SpeechAnalysisIndicatorUI> speechAnalysisIndicatorUI;
@@ -88,6 +94,8 @@ private:
     /// A real time. None while hidden.
     std::optional<double> _shownTime;
     float _durationToShow = 0;
+    /// Of the bubble for its text. Focus mode has room for it, the bubble at rest perhaps not.
+    float _fullHeight = 0;
     bool _isAnalysisFinished = false;
     bool _hasFeedback = false;
     bool _isFocused = false;

@@ -10,6 +10,7 @@
 #include "ui/common/buttons/ButtonUI.h"
 #include "ui/conversation/indicators/SpeechAnalysisIndicatorUI.h"
 #include "ui/conversation/input/CoachFeedbackUI.h"
+#include "ui/conversation/input/RecognizedSpeechText.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 #include "ui/transcript/explorer/TextInteractionManager.h"
 
@@ -40,6 +41,10 @@ float ScaledHeight(const Object& object) {
 
 void RecognizedSpeechUI::OpenFocus() {
     speechAnalysisIndicatorUI->Hide();
+    if (wrapper->Height() < _fullHeight) {
+        SetWrapperHeight(_fullHeight);
+        Redecorate();
+    }
     const float y = (Self()->Height() - ScaledHeight(*wrapper)) / 2;
     RestartFocusSequence();
     AddToFocusSequence(0, Animate(innerWrapper, Prop::Scale, Vec3(FOCUSED_SCALE), GROW_DURATION), Ease::OutCubic);
@@ -53,6 +58,11 @@ void RecognizedSpeechUI::OpenFocus() {
         AddToFocusSequence(GROW_DURATION, Animate(button->Self(), Prop::Scale, Vec3(1), FADE_DURATION), Ease::OutCubic);
     }
     SetFocused(true);
+}
+
+Task<> RecognizedSpeechUI::Redecorate() {
+    co_await NextFrame();
+    recognizedSpeechText->Decorate();
 }
 
 void RecognizedSpeechUI::CloseFocus() {

@@ -11,7 +11,7 @@ void ContextButtonUI::Describe(Fields& fields) {
 }
 
 void ContextButtonUI::Created() {
-    _button = Require<ButtonUI>();
+    _button = RequireComponent(Find<ButtonUI>());
     _defaultBackgroundColor = backgroundImage->GetColor();
     SetShown(loadingSpinnerImage, false);
 }

@@ -20,6 +20,13 @@ protected:
 
     void SetBackgroundActive(bool active) const;
     static void SetShown(Ref<Graphic> graphic, bool shown);
+    /// Like `Require`, with the error that the button family reports for a missing component.
+    template <class T>
+    Ref<T> RequireComponent(Ref<T> found) const {
+        if (!found) throw std::runtime_error(MissingComponentsText());
+        return found;
+    }
+    virtual std::string MissingComponentsText() const { return TypeName() + " cannot find required components"; }
 
     Ref<Graphic> loadingSpinnerImage;
     Color activeForegroundColor = Color::White();

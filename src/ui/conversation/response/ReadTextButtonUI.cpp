@@ -28,6 +28,10 @@ void ReadTextButtonUI::StopIfPlaying() {
     if (IsPlaying() && _activeSpeechController) _activeSpeechController->StopSpeaking();
 }
 
+void ReadTextButtonUI::StopReading() {
+    if (_state != State::Idle && _activeSpeechController) _activeSpeechController->Cancel(_reading);
+}
+
 void ReadTextButtonUI::HandleButtonClicked() {
     if (_state == State::Loading || _isInterrupting) return;
     OnButtonClicked();

@@ -17,11 +17,14 @@ public:
 
     bool IsPlaying() const { return _state == State::Playing; }
     void StopIfPlaying();
+    /// Also a reading that is still loading, which then is never heard.
+    void StopReading();
 
 protected:
     void Describe(Fields& fields) override;
     void Created() override;
 
+    std::string MissingComponentsText() const override { return "ReadTextButtonUI cannot find required components"; }
     void HandleButtonClicked();
     /// For another text: the button lets go of its reading, which plays on, and counts from the start.
     void ResetButtonState();

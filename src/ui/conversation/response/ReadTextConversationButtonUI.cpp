@@ -8,8 +8,8 @@ namespace Velquor {
 
 void ReadTextConversationButtonUI::Created() {
     ReadTextButtonUI::Created();
-    _conversationButton = Require<ConversationButtonUI>();
-    _activeConversation = Require(FindInParents<ConversationController>());
+    _conversationButton = RequireComponent(Find<ConversationButtonUI>());
+    _activeConversation = RequireComponent(FindInParents<ConversationController>());
     Listen(_activeConversation->SpeechDetectionController->OnPushToTalkStarted, &ReadTextButtonUI::StopIfPlaying);
     Listen(_activeConversation->OnSpeakInConversationLoadingChanged, [this](bool loading) {
         StopIfPlaying();

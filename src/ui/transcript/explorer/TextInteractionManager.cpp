@@ -56,11 +56,12 @@ void TextInteractionManager::PointerDown(const PointerEvent& event) {
     if (!IsInitialized()) return ReportNotInitialized();
     if (!UiSpace::ContainsScreenPoint(*textField->Self(), event.position)) return;
 
+    // A new press, also by another finger, begins a gesture of its own: the long press of the last one is over.
+    _longPressTimer.Kill();
     _gesture = Gesture{.text = {textField->Text(), _textWithTokenInfo->Tokens}, .startPosition = event.position};
     const std::optional<CharacterRange> word = _gesture->text.NearestWord(textField->NearestCharacter(event.position));
     if (!word) return;
     _gesture->pressedWord = _gesture->range = *word;
-    _longPressTimer.Kill();
     _longPressTimer = After(LONG_PRESS_SECONDS, [this, pointerId = event.pointerId] { BeginLongPress(pointerId); });
 }
 

@@ -47,6 +47,8 @@ public:
     Ref<TextField> GetTextField() const { return textField; }
 
     void PointerDown(const PointerEvent& event) override;
+    /// Leaves a drag to a scrolling view around the text while the text cannot be selected.
+    bool WantsDrag(Vec2 direction) const override { return IsInteractable(); }
     void Dragged(const PointerEvent& event) override;
     void PointerUp(const PointerEvent& event) override;
 

@@ -44,7 +44,7 @@ void WordExplorerReadButton::OnOpened() {
 }
 
 void WordExplorerReadButton::OnClosed() {
-    StopIfPlaying();
+    StopReading();
     ResetButtonState();
     _textAnimationHelper->Dispose();
 }

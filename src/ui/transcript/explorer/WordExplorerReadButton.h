@@ -21,6 +21,9 @@ public:
 protected:
     void Describe(Fields& fields) override;
     void Created() override;
+    std::string MissingComponentsText() const override {
+        return "WordExplorerReadTextButton is missing required references";
+    }
 
 private:
     Ref<SpeechSynthesisController> GetSpeechSynthesisController() override;

@@ -1,5 +1,7 @@
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 
+#include "engine/core/Utf16.h"
+#include "engine/device/Device.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/Picture.h"
@@ -63,6 +65,47 @@ TEST_F(RecognizedSpeechUITest, EachLineOfASegmentGetsAHighlightInTheColourOfItsQ
     RunFor(0.8);
     EXPECT_FALSE(Sees("Words"));
 }
+
+class LongUtteranceTest : public RecognizedSpeechUITest, public testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(LongUtteranceTest, KeepsBelowTheCharactersLineAndShowsWholeInFocusMode) {
+    const std::string sentence = "Quiero un café con leche muy grande y caliente, y también pan con tomate. ";
+    const auto rectOf = [](const char* name) { return ScreenTarget(name).Find().at(0).area; };
+    Device::SetScreenSize(GetParam());
+    RunFrames(2);
+    // The character's line grows upwards from there.
+    const Rect card = UiSpace::ScreenRect(*Part("Reply")->FindDeep("Wrapper"));
+    const Rect talk = UiSpace::ScreenRect(*Part("Talk"));
+    const std::pair<int, const char*> turns[] = {{110, ANSWERS[0]}, {170, ANSWERS[1]}, {300, ANSWERS[2]}};
+    for (const auto& [length, answer] : turns) {
+        const std::string text = Utf16::Substring(sentence + sentence + sentence + sentence + sentence, 0, length);
+        EditReply<SpeechToTextResponseDto>("/conversation/speechToText",
+                                           [text](auto& reply) { reply.Segments = {{text, Quality::HighQuality}}; });
+        Say(answer);
+        RunFor(0.9);
+        const std::string name = fmt::format("recognised-{}-{}", length, GetParam().width);
+        TakePicture(name);
+        const Rect view = rectOf("RecognizedSpeech/View");
+        const Rect button = rectOf("AnalysisButton");
+        EXPECT_LE(button.Max().y, card.min.y) << name;
+        EXPECT_LE(view.Max().y, button.min.y) << name;
+        // The talk button comes back once the character has answered, by when the bubble has gone.
+        EXPECT_TRUE(!Sees("Talk") || view.min.y >= talk.Max().y) << name;
+
+        hand.TapAt(view.Center());
+        RunFor(1);
+        TakePicture(name + "-focused");
+        EXPECT_FLOAT_EQ(Part("Lines")->Height(), Part("Lines")->Parent()->Height()) << "nothing scrolls";
+        EXPECT_TRUE(UiSpace::Screen().Contains(rectOf("RecognizedSpeech/View").Max())) << name;
+        const auto highlights = Part("RecognizedSpeech")->FindDeep("Highlights")->FindAllInChildren<Image>();
+        ASSERT_FALSE(highlights.empty());
+        EXPECT_TRUE(UiSpace::ScreenRect(*highlights.back()->Self()).Overlaps(rectOf("Words"))) << name;
+        hand.Tap("RecognizedSpeechUI.buttonContinue");
+        WaitToSee("Talk");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LongUtteranceTest, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}));
 
 TEST_F(RecognizedSpeechUITest, FocusModeHoldsTheReplyUntilTheLearnerGoesOn) {
     SayAndFocus();

@@ -198,6 +198,49 @@ TEST_F(WordExplorerTest, ReadsByItselfThenSlowerAndFollowsOnlyItsOwnReading) {
     EXPECT_GT(readings[2].LengthInSeconds, readings[0].LengthInSeconds * 1.1f);
 }
 
+TEST_F(WordExplorerTest, AReadingThatIsStillLoadingWhenTheCardClosesIsNeverHeard) {
+    Enter();
+    // The word is explained, and then its reading comes late.
+    std::atomic<bool> isHeld = false;
+    std::string latePath;
+    isOutsideWorkLate = [&] { return isHeld.load(); };
+    tap->Fail(1, ServerTap::Fault::Delay,
+              {.struck = [&](const std::string& path) { latePath = path; }, .held = [&](bool held) { isHeld = held; }},
+              3);
+    Explore("leche");
+    ASSERT_EQ(latePath, "/speech/synthesis");
+    ASSERT_TRUE(Sees("WordButtons/Read/Spinner"));
+    hand.TapAt(PointOn("leche"));
+    RunFor(0.3);
+    Explore("café");
+    hand.Tap("WordButtons/Read");
+    WaitUntil([&] { return !readings.empty(); });
+    RunFor(4);
+    ASSERT_EQ(readings.size(), 1);
+    EXPECT_EQ(readings[0].Text, "café");
+    EXPECT_FALSE(Voice().IsSpeaking());
+}
+
+TEST_F(WordExplorerTest, ASecondFingerOffTheWordsEndsTheLongPressOfTheFirst) {
+    Enter();
+    TextField& field = *Line().GetTextField();
+    const CharacterInfo space = field.Info().Characters().at(Utf16::IndexOf(field.Text(), " con"));
+    const PointerEvent second{
+        .pointerId = 1,
+        .position = UiSpace::LocalToScreen(*field.Self(), (space.BottomLeft() + space.TopRight()) / 2.f)};
+    int changes = 0;
+    Listen(Line().OnSelectionChanged, [&](int start, int) { changes += start >= 0; });
+
+    hand.MoveTo(PointOn("café"));
+    hand.Press();
+    Line().PointerDown(second);
+    RunFor(0.5);
+    hand.Release();
+    RunFor(1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(Line().HasSelection() || Sees("PhrasePanel") || Sees("WordPanel"));
+}
+
 TEST_F(WordExplorerTest, StaysSilentWhileTheCharacterSpeaks) {
     Enter();
     hand.Tap("Reply/Read");
