@@ -32,7 +32,12 @@ TEST_F(DriverTest, AFailureNamesItsLineAndEndsTheRunWithStatusOne) {
         {"TextSampler", "tap InputField.nothing", "InputField has no field nothing"},
         {"MissingString", "sleep 1", "because of the log: Missing string Sample/Nothing"},
         {"NoSuchScene", "shot late", "NoSuchScene"},
+        {"TextSampler", "include part.drive\nshot late", "part.drive:2: wait \"Nowhere\" 1"},
+        {"TextSampler", "sleep 1\ninclude bad.drive", "bad.drive:1: unknown command jump"},
     };
+    // A step of an included script is reported where it stands.
+    Files::WriteAtomically(folder / "part.drive", "sleep 1\nwait \"Nowhere\" 1\n");
+    Files::WriteAtomically(folder / "bad.drive", "jump\n");
     for (const auto& [scene, script, message] : CASES) {
         const ProcessResult result = Drive(scene, script);
         EXPECT_EQ(result.exitCode, 1) << script;

@@ -107,13 +107,13 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
         if (!resumption.problem.empty()) throw std::runtime_error(resumption.problem);
         current = lines[resumption.firstLine];
-        fmt::print("The journey goes on from line {}: {}\n", current.number, current.source);
+        fmt::print("The journey goes on from {}:{}: {}\n", current.file, current.number, current.source);
         const std::optional<ScreenTarget> awaited = failed ? TargetOf(lines[*failed]) : std::nullopt;
         size_t index = resumption.firstLine;
         try {
             for (; index < lines.size(); ++index) {
                 if (awaited && index < *failed && awaited->IsVisible()) {
-                    fmt::print("Back at line {}\n", lines[*failed].number);
+                    fmt::print("Back at {}:{}\n", lines[*failed].file, lines[*failed].number);
                     index = *failed;
                 }
                 RunCommand(*this, current = lines[index]);
@@ -121,7 +121,7 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
             return;
         } catch (const std::exception& error) {
             if (returns == MOST_RETURNS) throw;
-            fmt::print("Line {} found another screen: {}\n", current.number, error.what());
+            fmt::print("{}:{} found another screen: {}\n", current.file, current.number, error.what());
             tried = {resumption.firstLine, index};
             stop = index;
             failed = index;
@@ -136,8 +136,8 @@ bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLin
             RunCommand(*this, current);
         } catch (const std::exception& error) {
             if (!_faultWatcher || !_faultLog->isStruck) throw;
-            fmt::print("The fault stopped the journey at line {}: {}\n  {}\n", current.number, current.source,
-                       error.what());
+            fmt::print("The fault stopped the journey at {}:{}: {}\n  {}\n", current.file, current.number,
+                       current.source, error.what());
             _faultWatcher->Stopped(index);
             SavePicture("stopped");
             return true;
@@ -164,8 +164,8 @@ bool Driver::Quit() {
 }
 
 void Driver::ReportFailure(const ScriptLine& line, std::string_view cause) {
-    fmt::print(stderr, "FAILED {}:{}: {}\n  {}\n  In scene \"{}\" the screen says:\n", _options.script.string(),
-               line.number, line.source, cause, Scenes::ActiveName());
+    fmt::print(stderr, "FAILED {}:{}: {}\n  {}\n  In scene \"{}\" the screen says:\n", line.file, line.number,
+               line.source, cause, Scenes::ActiveName());
     for (const std::string& text : ScreenTarget::VisibleTexts()) fmt::print(stderr, "    \"{}\"\n", text);
     Guarded([this] {
         SavePicture("failure");

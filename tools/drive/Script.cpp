@@ -55,7 +55,7 @@ void ReadLines(const std::filesystem::path& file, Script& script, Values& values
         } else if (words[0].text == "include" && words.size() == 2) {
             ReadLines(file.parent_path() / words[1].text, script, values, depth + 1);
         } else {
-            script.lines.push_back({number, source, words[0].text, {words.begin() + 1, words.end()}});
+            script.lines.push_back({file.string(), number, source, words[0].text, {words.begin() + 1, words.end()}});
         }
     }
 }

@@ -14,6 +14,8 @@ struct ScriptWord {
 };
 
 struct ScriptLine {
+    /// The file that holds the line, which may be one that the script includes.
+    std::string file;
     int number = 0;
     std::string source;
     std::string command;

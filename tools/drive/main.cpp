@@ -81,7 +81,7 @@ std::optional<int> Parse(DriveOptions& options, const std::vector<std::string>& 
 void CheckScript(const Script& script) {
     for (const ScriptLine& line : script.lines) {
         const std::string problem = CheckCommand(line);
-        if (!problem.empty()) throw std::runtime_error(fmt::format("{}:{}: {}", script.name, line.number, problem));
+        if (!problem.empty()) throw std::runtime_error(fmt::format("{}:{}: {}", line.file, line.number, problem));
     }
 }
 

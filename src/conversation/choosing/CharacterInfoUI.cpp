@@ -25,7 +25,8 @@ void CharacterInfoUI::Initialize(const std::optional<CharacterGameDto>& characte
     const bool showsRole = character && role && role->ShowRole;
     if (showsRole) ShowRole(*character, *role);
     roleWrapper->SetActive(showsRole);
-    titleWrapper->SetActive(!showsRole);
+    // A card may keep its title loose, without a wrapper to hide.
+    if (titleWrapper) titleWrapper->SetActive(!showsRole);
 
     const bool isStranger = relationship.RelationshipStatus == CharacterRelationshipStatus::Stranger;
     nameText->SetText(isStranger ? relationship.RelationshipStatusName : relationship.CharacterName);

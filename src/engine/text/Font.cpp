@@ -13,7 +13,6 @@ constexpr std::array LAST_RESORT = {"Noto Sans",      "Noto Sans Arabic", "Noto 
                                     "Noto Sans Thai", "Noto Sans CJK JP"};
 // Never among a text's families: Pango turns to it by itself, and listed there it would take over the digits.
 constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
-constexpr float DEPTH_TEST_ALWAYS = 8;
 
 }  // namespace
 
@@ -37,7 +36,6 @@ const std::shared_ptr<Material>& Font::BaseMaterial() {
     if (!_material) {
         _material = std::make_shared<Material>(name);
         _material->SetMainTexture(&GlyphAtlas::Exact().GetTexture());
-        _material->SetFloat("_ZTest", DEPTH_TEST_ALWAYS);
     }
     return _material;
 }

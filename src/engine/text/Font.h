@@ -22,7 +22,7 @@ public:
     const std::vector<Ref<Font>>& Fallbacks() const { return fallbacks; }
     void SetFallbacks(std::vector<Ref<Font>> fonts);
 
-    /// Its "_MainTex" is the glyph atlas, which all fonts share, and its "_ZTest" is that of a canvas.
+    /// Its "_MainTex" is the glyph atlas, which all fonts share.
     const std::shared_ptr<Material>& BaseMaterial();
 
     /// Searches the fallbacks and the last resort too.

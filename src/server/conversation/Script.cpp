@@ -3,11 +3,19 @@
 #include "engine/core/Strings.h"
 #include "server/text/Tokenizer.h"
 
+#include <cmath>
+#include <set>
+
 namespace Velquor::Server {
 namespace {
 
 /// Dictated speech rarely is a scripted answer word for word.
 constexpr float CLOSE_SIMILARITY = 0.55f;
+
+std::set<std::string> WordSet(std::string_view text) {
+    const std::vector<std::string> words = Tokenizer::Words(text);
+    return {words.begin(), words.end()};
+}
 
 float BestSimilarity(const std::vector<Line>& lines, const std::string& language, const std::string& text) {
     float best = 0;
@@ -55,13 +63,50 @@ Fit Script::Judge(int step, const std::string& text) const {
 }
 
 const std::string& Script::ClosestAnswer(int step, const std::string& text) const {
+    const auto meaning = [&](const Line& answer) {
+        float best = 0;
+        for (const auto& [language, wording] : answer.texts)
+            best = std::max(best, Meaning(step, language, wording, text));
+        return best;
+    };
     const auto similarity = [&](const Line& answer) {
         float best = 0;
         for (const auto& [language, wording] : answer.texts)
             best = std::max(best, Tokenizer::Similarity(wording, text));
         return best;
     };
-    return std::ranges::max_element(Answers(step), {}, similarity)->In(_language);
+    const auto closer = [&](const Line& first, const Line& second) {
+        const float firstMeaning = meaning(first), secondMeaning = meaning(second);
+        if (firstMeaning != secondMeaning) return firstMeaning < secondMeaning;
+        return similarity(first) < similarity(second);
+    };
+    return std::ranges::max_element(Answers(step), closer)->In(_language);
+}
+
+float Script::Meaning(int step, const std::string& language, const std::string& answer, const std::string& said) const {
+    // Someone who says what they mean frames it as everyone does ("I would like a coffee"), often in the words of the
+    // question; what picks the answer is the rare word. So a word weighs as much as it is rare in the mission's lines,
+    // and the question's own words weigh nothing.
+    std::vector<std::set<std::string>> lines;
+    for (const Mission::Turn& turn : _mission.turns) {
+        lines.push_back(WordSet(turn.say.In(language)));
+        for (const Line& line : turn.answers) lines.push_back(WordSet(line.In(language)));
+    }
+    const std::set<std::string> question =
+        step < Goal() ? WordSet(_mission.turns[step].say.In(language)) : std::set<std::string>{};
+    const auto weight = [&](const std::string& word) {
+        if (question.contains(word)) return 0.0f;
+        const auto count = std::ranges::count_if(lines, [&](const auto& line) { return line.contains(word); });
+        return std::log((lines.size() + 1.0f) / (count + 1.0f));
+    };
+
+    const std::set<std::string> answerWords = WordSet(answer);
+    float shared = 0, total = 0;
+    for (const std::string& word : WordSet(said)) {
+        total += weight(word);
+        if (answerWords.contains(word)) shared += weight(word);
+    }
+    return total > 0 ? shared / total : 0;
 }
 
 ConversationMissionGameInfoDto Script::Progress(int step) const {

@@ -22,13 +22,16 @@ public:
     std::vector<Line> Options(int step) const;
 
     Fit Judge(int step, const std::string& text) const;
-    /// The answer that a text in any language is most like; the first when it is like none.
+    /// The answer that means most nearly what a text in any language says; the first when it is like none.
     const std::string& ClosestAnswer(int step, const std::string& text) const;
 
     int Goal() const { return _mission.Goal(); }
     ConversationMissionGameInfoDto Progress(int step) const;
 
 private:
+    /// The share of what was said, each word weighed by how much it tells, that an answer's wording also says.
+    float Meaning(int step, const std::string& language, const std::string& answer, const std::string& said) const;
+
     const Content& _content;
     const Mission& _mission;
     const Character& _character;

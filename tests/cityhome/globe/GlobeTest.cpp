@@ -60,7 +60,7 @@ protected:
     /// How far a drag and its aftermath turn the globe, in degrees to the right.
     float Spin(float pixels) {
         const Vec3 front = Earth().ToLocalDirection(-Axis::FORWARD);
-        hand.DragFrom(OnScreen(Earth()) + Vec2(0, 80), {pixels, 0});
+        hand.DragFrom(OnScreen(Earth()) - Vec2(0, 80), {pixels, 0});
         RunFor(2);
         return SignedAngle(Earth().ToWorldDirection(front), -Axis::FORWARD, Axis::UP);
     }
@@ -84,6 +84,21 @@ TEST_F(GlobeTest, EachPinStandsWhereItsCityIsAndTheListTurnsItToTheCamera) {
         EXPECT_TRUE(Pin(city.Id).IsSelected());
     }
     EXPECT_FALSE(Pin(1).IsSelected());
+}
+
+TEST_F(GlobeTest, ThePinsStayApartWhileTheGlobeTurnsByItself) {
+    Enter();
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        const auto pills = ScreenTarget("Compact/Default").Find();
+        ASSERT_EQ(pills.size(), 3) << second;
+        for (size_t first = 0; first < pills.size(); ++first) {
+            for (size_t other = first + 1; other < pills.size(); ++other) {
+                EXPECT_FALSE(pills[first].area.Overlaps(pills[other].area))
+                    << pills[first].object->Path() << " and " << pills[other].object->Path() << " after " << second;
+            }
+        }
+    }
 }
 
 TEST_F(GlobeTest, ATapOnAMarkerSelectsItsEntry) {

@@ -162,6 +162,25 @@ TEST_F(ServerConversation, AnUploadIsHeardAgainstTheLinesOfItsTurn) {
     EXPECT_EQ(Post("/conversation/getSpeechAnalysis", ask).status, 404);
 }
 
+TEST_F(ServerConversation, ACustomSuggestionFollowsWhatTheLearnerWants) {
+    // Each wish shares its frame with one answer and its point with another.
+    const struct {
+        const char* wish;
+        const char* suggestion;
+    } cases[] = {{"I would like a coffee", "Un café con leche, por favor."},
+                 {"I would like a tea", "Quiero un té."},
+                 {"Could I have an orange juice?", "Un zumo de naranja, por favor."},
+                 {"Un café, por favor", "Un café con leche, por favor."}};
+    Start(Require(content.missions, &Mission::key, std::string("order-coffee")));
+    for (const auto& [wish, suggestion] : cases) {
+        EXPECT_EQ(Call<GetCustomSuggestionResponseDto>("/conversation/getCustomSuggestion",
+                                                       GetCustomSuggestionDto{uuid, wish, 5})
+                      .Suggestion,
+                  suggestion)
+            << wish;
+    }
+}
+
 TEST_F(ServerConversation, BadUploadsAreRefused) {
     Start(content.IntroMission());
     const std::string second = PackForUpload({16000, std::vector<int16_t>(16000)});

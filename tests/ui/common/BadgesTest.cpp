@@ -1,3 +1,4 @@
+#include "conversation/choosing/CharacterInfoUI.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/common/KitTest.h"
 #include "ui/common/badges/people/RankTitleContainer.h"
@@ -188,6 +189,28 @@ TEST_F(BadgesTest, FlagsAreReplacedAndTheRestIsCounted) {
     RunFor(0.1);
     EXPECT_EQ(Words(), "");
     EXPECT_EQ(row->FindAllInChildren<Image>().size(), 2u);
+}
+
+TEST_F(BadgesTest, ACharacterCardWithoutATitleWrapperStillFillsIn) {
+    const auto card = ShowBadgeXml<CharacterInfoUI>(R"(<Object name="Card">
+      <CharacterInfoUI emojiIconContainer="EmojiIconContainer" nameText="#Name" titleText="#Title" roleWrapper="#Role"
+                       roleText="#RoleName" roleIconImage="#RoleIcon" characterProfileImage="#Face/Portrait"
+                       relationshipIconUI="#Face/Status" relationshipMeterUI="#Face/Meter"/>
+      <Object name="Face" template="badges/RelationshipPortrait"/>
+      <Object name="Name"><TextField/><TextLocalizationFixer type="Target"/></Object>
+      <Object name="Title"><TextField/><TextLocalizationFixer type="Target"/></Object>
+      <Object name="Role" active="false">
+        <Object name="RoleIcon" template="badges/Emoji"/>
+        <Object name="RoleName"><TextField/><TextLocalizationFixer type="Target"/></Object>
+      </Object>
+    </Object>)");
+    using Status = CharacterRelationshipStatus;
+    card->Initialize({"", "Lucía", "Camarera", {}, 0.4f, Status::Friend});
+    EXPECT_EQ(Words(), "LucíaCamarera");
+    card->Initialize(CharacterGameDto{}, {"", "Iker", {}, {}, 0.2f, Status::Friend},
+                     CharacterRoleGameDto{.Name = "Barista", .IconKey = "hot-beverage", .ShowRole = true});
+    EXPECT_TRUE(Part("Role")->IsActive());
+    EXPECT_EQ(Part("RoleName")->Find<TextField>()->Text(), "Barista");
 }
 
 TEST_F(BadgesTest, RankTitlesFallBackToEnglish) {
