@@ -145,6 +145,40 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
          "ReadTextButtonUI cannot find required components"},
         {R"(<Object name="Bare" template="ui/FadePanel"><LoadingIndicatorUI spinnerRectTransform="."/></Object>)",
          "LoadingIndicatorUI is missing required references"},
+        {R"(<Object name="Bare">
+              <TranslateTextConversationButtonUI textTranslationInput="#Text" textTranslationOutput="#Text"
+                                                 iconTranslate="#Icon" backgroundImage="#Icon"
+                                                 loadingSpinnerImage="#Icon"/>
+              <Object name="Text"><TextField/></Object>
+              <Object name="Icon"><Image/></Object>
+            </Object>)",
+         "TranslateTextButtonUI cannot find required components"},
+        {R"(<Object name="Bare"><RecognizedSpeechText/></Object>)",
+         "RecognizedSpeechUI is missing required components"},
+        {R"(<Object name="Bare">
+              <SuggestionsUI listContainer="#Cards" listElementTemplate="#Cards/Card" customSuggestionButtonUI="#Add"/>
+              <Object name="Cards">
+                <Object name="Card" template="conversation/replies/SuggestionCard" active="false"/>
+              </Object>
+              <Object name="Add" active="false">
+                <AddCustomSuggestionButtonUI backgroundImage="#Add/Icon" text="#Add/Icon" icon="#Add/Icon"/>
+                <Object name="Icon"><Image/></Object>
+              </Object>
+            </Object>)",
+         "SuggestionsUI could not find required components"},
+        {R"(<Object name="Bare">
+              <AddCustomSuggestionButtonUI backgroundImage="#Icon" text="#Icon" icon="#Icon"/>
+              <Object name="Icon"><Image/></Object>
+            </Object>)",
+         "AddCustomSuggestionButtonUI is missing required references"},
+        {R"(<Object name="Bare">
+              <ButtonUI/>
+              <WordExplorerReadWordButton textToRead="#Word" iconPlay="#Icon" iconStop="#Icon" backgroundImage="#Icon"
+                                          loadingSpinnerImage="#Icon"/>
+              <Object name="Word"><TextField/></Object>
+              <Object name="Icon"><Image/></Object>
+            </Object>)",
+         "WordExplorerReadTextButton is missing phoneticText reference"},
     };
     for (int index = 0; const auto& test : cases) {
         ExpectError(test.error);

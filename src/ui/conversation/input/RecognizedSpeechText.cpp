@@ -49,6 +49,8 @@ VQ_REGISTER(RecognizedSpeechText);
 void RecognizedSpeechText::Describe(Fields& fields) {
     VQ_REQUIRED(fields, recognizedSpeechText, backgroundRectTemplate, backgroundRectContainer);
     VQ_FIELDS(fields, backgroundColorQualityHigh, backgroundColorQualityMedium, backgroundColorQualityLow, scrollView);
+    // Part of the bubble, which names itself for all that it lacks.
+    fields.SetMissingText("RecognizedSpeechUI is missing required components");
 }
 
 int RecognizedSpeechText::SetSegments(const std::vector<SpeechToTextResponseDto::SpeechSegment>& segments) {

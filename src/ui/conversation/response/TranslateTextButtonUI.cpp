@@ -20,7 +20,7 @@ void TranslateTextButtonUI::Describe(Fields& fields) {
 
 void TranslateTextButtonUI::Created() {
     ContextButtonUI::Created();
-    _textLocalizationFixerTranslatedText = Require(textTranslationOutput->Find<TextLocalizationFixer>());
+    _textLocalizationFixerTranslatedText = RequireComponent(textTranslationOutput->Find<TextLocalizationFixer>());
     _defaultForegroundColor = iconTranslate->GetColor();
     Listen(_button->OnButtonClicked, [this] { SwitchTranslateOn(!_isActive); });
     Listen(LocalizationManager::OnOriginLanguageChanged, [this] { _translationsCache->clear(); });

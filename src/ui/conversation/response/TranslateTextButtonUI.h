@@ -41,6 +41,9 @@ protected:
     void Describe(Fields& fields) override;
     void Created() override;
 
+    std::string MissingComponentsText() const override {
+        return "TranslateTextButtonUI cannot find required components";
+    }
     void SwitchTranslateOn(bool on);
     void SetLoading(bool loading);
 

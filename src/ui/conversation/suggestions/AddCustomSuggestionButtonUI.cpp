@@ -13,7 +13,9 @@ void AddCustomSuggestionButtonUI::Describe(Fields& fields) {
 }
 
 void AddCustomSuggestionButtonUI::Created() {
-    Listen(Require<ButtonUI>()->OnButtonClicked, [this] { OnButtonClicked.Raise(this); });
+    const Ref<ButtonUI> button = Find<ButtonUI>();
+    if (!button) throw std::runtime_error("AddCustomSuggestionButtonUI is missing required references");
+    Listen(button->OnButtonClicked, [this] { OnButtonClicked.Raise(this); });
     SetActive(false);
 }
 

@@ -32,8 +32,10 @@ void SuggestionsUI::Describe(Fields& fields) {
 void SuggestionsUI::Created() {
     // The interface of the other kind of device is switched off before this, and must not answer the conversation.
     if (!Self()->IsActive()) return;
-    _fadeUi = Require<FadeUI>();
-    _conversation = Require(FindInParents<ConversationController>());
+    _fadeUi = Find<FadeUI>();
+    if (!_fadeUi) throw std::runtime_error("SuggestionsUI could not find required components");
+    _conversation = FindInParents<ConversationController>();
+    if (!_conversation) throw std::runtime_error("SuggestionsUI is missing required references");
     listElementTemplate->Self()->SetActive(false);
     ListenToConversation();
     ListenToSpeakers();

@@ -28,13 +28,13 @@ VQ_REGISTER(WordExplorerReadPhraseButton);
 
 void WordExplorerReadButton::Describe(Fields& fields) {
     ReadTextButtonUI::Describe(fields);
-    VQ_REQUIRED(fields, highlightedText);
-    VQ_FIELDS(fields, highlightColor);
+    VQ_FIELDS(fields, highlightedText, highlightColor);
     fields.SetMissingText("WordExplorerReadTextButton is missing required references");
 }
 
 void WordExplorerReadButton::Created() {
     ReadTextButtonUI::Created();
+    if (!highlightedText) highlightedText = DefaultHighlightedText();
     _textAnimationHelper.emplace(highlightedText, highlightedText->GetColor(), highlightColor);
 }
 
@@ -64,6 +64,10 @@ UtteranceId WordExplorerReadButton::SpeakText(const std::string& text) {
 void WordExplorerReadButton::Highlight(bool on) {
     // The backend has no phonetics for some words.
     if (!highlightedText->Text().empty()) _textAnimationHelper->AnimateText(on, HIGHLIGHT_SCALE);
+}
+
+Ref<TextField> WordExplorerReadWordButton::DefaultHighlightedText() const {
+    throw std::runtime_error("WordExplorerReadTextButton is missing phoneticText reference");
 }
 
 void WordExplorerReadWordButton::OnSpeakText() {

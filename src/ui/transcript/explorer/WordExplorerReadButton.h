@@ -31,8 +31,11 @@ private:
     void OnHandleSpeechPlaybackStartedFollowUp() override { Highlight(true); }
     void OnHandleSpeechPlaybackFinishedFollowUp() override { Highlight(false); }
 
+    /// For a button that is not told which text glows.
+    virtual Ref<TextField> DefaultHighlightedText() const { return textToRead; }
     void Highlight(bool on);
 
+    /// The phonetics of a word, or the phrase that is read.
     Ref<TextField> highlightedText;
     Color highlightColor = Color::White();
 
@@ -41,6 +44,8 @@ private:
 };
 
 class WordExplorerReadWordButton : public WordExplorerReadButton {
+    /// A word's phonetics glow, and the button needs them.
+    Ref<TextField> DefaultHighlightedText() const override;
     void OnSpeakText() override;
 };
 
