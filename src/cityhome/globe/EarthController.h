@@ -24,8 +24,6 @@ public:
     static inline Event<CityGameDto> OnCityPinClicked;
     static inline Event<> OnPlayerInteraction;
 
-    Ref<EarthScaler> GetEarthScaler() const { return earthScaler; }
-
     void DragBegan(const PointerEvent& event) override;
     void Dragged(const PointerEvent& event) override;
     void DragEnded(const PointerEvent& event) override { _isDragging = false; }

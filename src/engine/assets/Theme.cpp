@@ -69,11 +69,6 @@ Color GetColor(std::string_view text) {
     throw AssetError(fmt::format("\"{}\" is not a colour", text));
 }
 
-float GetNumber(std::string_view text) {
-    if (const auto number = TryGetNumber(text)) return *number;
-    throw AssetError(fmt::format("\"{}\" is not a number", text));
-}
-
 std::optional<Color> TryGetColor(std::string_view text) {
     return ReadColor(TheTokens(), text);
 }

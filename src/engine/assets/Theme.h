@@ -11,9 +11,8 @@
 
 namespace Velquor::Theme {
 
-/// These take a name or a literal value, and throw `AssetError` for anything else.
+/// Takes a name or a literal value, and throws `AssetError` for anything else.
 Color GetColor(std::string_view text);
-float GetNumber(std::string_view text);
 
 std::optional<Color> TryGetColor(std::string_view text);
 std::optional<float> TryGetNumber(std::string_view text);

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioRecorder.h"
 
-#include "engine/audio/Wav.h"
 #include "engine/audio/mixer/AudioSystem.h"
 
 namespace Velquor {
@@ -22,10 +21,6 @@ std::vector<float> AudioRecorder::Mono() const {
     std::vector<float> mono = Channel(0);
     std::ranges::transform(mono, Channel(1), mono.begin(), [](float left, float right) { return (left + right) / 2; });
     return mono;
-}
-
-std::string AudioRecorder::ToWav() const {
-    return Wav::Encode(_samples, CHANNELS, SAMPLE_RATE);
 }
 
 }  // namespace Velquor

@@ -19,7 +19,6 @@ public:
     /// The mean of both sides. A mono sound in the middle comes out at its own level.
     std::vector<float> Mono() const;
     /// The bytes of a WAV file.
-    std::string ToWav() const;
     void Clear() { _samples.clear(); }
 
 private:

@@ -122,10 +122,6 @@ DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();
 }
 
-DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-    return FromUnixMilliseconds(0).AddSeconds(static_cast<double>(seconds));
-}
-
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
     constexpr int64_t LIMIT = MAX_TICKS / TimeSpan::TICKS_PER_MILLISECOND;
     const int64_t sinceEpoch = std::clamp(milliseconds, -LIMIT, LIMIT) * TimeSpan::TICKS_PER_MILLISECOND;

@@ -29,7 +29,6 @@ public:
     static DateTime UtcNow();
     static DateTime Now();
 
-    static DateTime FromUnixSeconds(int64_t seconds);
     static DateTime FromUnixMilliseconds(int64_t milliseconds);
     /// Reads ISO 8601, with or without a time of day. The written hour is kept, whatever offset follows it.
     static std::optional<DateTime> Parse(std::string_view text);

@@ -79,24 +79,8 @@ bool IsWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(codePoint);
 }
 
-bool IsLetter(char32_t codePoint) {
-    return u_isalpha(codePoint);
-}
-
 bool IsDigit(char32_t codePoint) {
     return u_isdigit(codePoint);
-}
-
-bool IsLetterOrDigit(char32_t codePoint) {
-    return u_isalnum(codePoint);
-}
-
-bool IsPunctuation(char32_t codePoint) {
-    return u_ispunct(codePoint);
-}
-
-bool IsUpper(char32_t codePoint) {
-    return u_isupper(codePoint);
 }
 
 bool IsBlank(std::string_view text) {
@@ -181,10 +165,6 @@ std::string Capitalize(std::string_view text, std::string_view languageCode) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a == b || FoldCase(a) == FoldCase(b);
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return FoldCase(text).starts_with(FoldCase(prefix));
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {

@@ -10,11 +10,7 @@
 namespace Velquor::Strings {
 
 bool IsWhiteSpace(char32_t codePoint);
-bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
-bool IsLetterOrDigit(char32_t codePoint);
-bool IsPunctuation(char32_t codePoint);
-bool IsUpper(char32_t codePoint);
 
 /// Empty or nothing but white space.
 bool IsBlank(std::string_view text);
@@ -47,7 +43,6 @@ std::string ToLower(std::string_view text, std::string_view languageCode = {});
 std::string Capitalize(std::string_view text, std::string_view languageCode = {});
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 /// In UTF-16 code units; -1 when there is no match.
 int IndexOfIgnoreCase(std::string_view text, std::string_view part, int start = 0);

@@ -62,10 +62,6 @@ void UseManualSource() {
     isManual = true;
 }
 
-bool IsManual() {
-    return isManual;
-}
-
 void Advance(double seconds) {
     manualTime = manualTime + seconds;
 }

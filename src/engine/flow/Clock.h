@@ -25,7 +25,6 @@ void SetTimeScale(float scale);
 
 /// From now on the source moves only through `Advance`.
 void UseManualSource();
-bool IsManual();
 void Advance(double seconds);
 
 /// The frame loop's side.

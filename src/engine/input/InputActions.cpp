@@ -52,12 +52,6 @@ Ref<InputAction> InputActions::FindAction(const std::string& map, const std::str
     return found == _actions.end() ? nullptr : found->second.get();
 }
 
-void InputActions::SetMapEnabled(const std::string& map, bool enabled) {
-    for (const auto& [name, action] : _actions) {
-        if (name.first == map) action->SetEnabled(enabled);
-    }
-}
-
 void InputActions::Describe(Fields& fields) {
     VQ_FIELDS(fields, maps);
 }

@@ -38,7 +38,6 @@ class InputActions : public DataAsset {
 public:
     /// Empty when the map or the action is unknown.
     Ref<InputAction> FindAction(const std::string& map, const std::string& action) const;
-    void SetMapEnabled(const std::string& map, bool enabled);
 
 private:
     void Describe(Fields& fields) override;

@@ -23,11 +23,6 @@ float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.f, length);
 }
 
-float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, FULL_TURN);
-    return delta > FULL_TURN / 2 ? delta - FULL_TURN : delta;
-}
-
 bool Approximately(float a, float b) {
     return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
 }

@@ -48,8 +48,6 @@ T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 /// Wraps a value into 0..length.
 float Repeat(float value, float length);
-/// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);

@@ -26,11 +26,6 @@ MaterialPtr Renderer::OwnMaterial(size_t slot) {
     return material;
 }
 
-std::vector<MaterialPtr> Renderer::OwnMaterials() {
-    for (size_t slot = 0; slot < _materials.size(); ++slot) OwnMaterial(slot);
-    return _materials;
-}
-
 void Renderer::SetMaterial(MaterialPtr material, size_t slot) {
     if (slot >= _materials.size()) _materials.resize(slot + 1);
     _materials[slot] = std::move(material);

@@ -22,7 +22,6 @@ public:
     const MaterialPtr& SharedMaterial(size_t slot = 0) const;
     /// The slot's material, first replaced by a copy that only this renderer uses. None for an empty slot.
     MaterialPtr OwnMaterial(size_t slot = 0);
-    std::vector<MaterialPtr> OwnMaterials();
     /// Adds slots as needed. The material is used as it is, not copied.
     void SetMaterial(MaterialPtr material, size_t slot = 0);
     void SetMaterials(std::vector<MaterialPtr> materials) { _materials = std::move(materials); }

@@ -11,14 +11,6 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
     return toggles.empty() ? nullptr : toggles.front();
 }
 
-void ToggleGroup::SwitchAllOff() {
-    const bool allowedNone = std::exchange(allowNone, true);
-    for (const Ref<Toggle>& toggle : TogglesThatAreOn()) {
-        if (toggle) toggle->SetOn(false);
-    }
-    allowNone = allowedNone;
-}
-
 void ToggleGroup::Describe(Fields& fields) {
     VQ_FIELDS(fields, allowNone);
 }

@@ -13,7 +13,6 @@ public:
     bool AllowsNone() const { return allowNone; }
     void SetAllowsNone(bool value) { allowNone = value; }
     Ref<Toggle> ActiveToggle() const;
-    void SwitchAllOff();
 
 private:
     friend class Toggle;

@@ -34,13 +34,11 @@ void WeatherEffectLocation::ClearWeatherEffect() {
     _loading.Restart();
     if (_currentWeatherEffect) _currentWeatherEffect->Self()->Destroy();
     _currentWeatherEffect = nullptr;
-    _isWeatherEffectActive = false;
 }
 
 void WeatherEffectLocation::ToggleWeatherEffectActive(bool active) {
     if (!_currentWeatherEffect) return;
     _currentWeatherEffect->ToggleActive(active);
-    _isWeatherEffectActive = active;
 }
 
 bool WeatherEffectLocation::SupportsWeatherEffect(WeatherEffectType type) const {

@@ -17,7 +17,6 @@ public:
                             std::optional<float> customRadius = {});
     void ClearWeatherEffect();
     void ToggleWeatherEffectActive(bool active);
-    bool IsWeatherEffectActive() const { return _isWeatherEffectActive; }
     bool SupportsWeatherEffect(WeatherEffectType type) const;
 
 private:
@@ -27,7 +26,6 @@ private:
     float radius = 10;
 
     Ref<WeatherParticleEffect> _currentWeatherEffect;
-    bool _isWeatherEffectActive = false;
     CancellationSource _loading;
 };
 
