@@ -17,8 +17,10 @@ using Server::Row;
 /// How far the learner has come through a city's introduction, as the server counts.
 enum class IntroStage { NotStarted, Started, FirstPartFinished, Finished };
 
-/// The states that lead a learner through the start and the introduction, which one who has finished it never meets.
-constexpr std::string_view INTRO_STATES[] = {"FirstStartState", "SelectCityState", "IntroStateOne", "IntroStateTwo"};
+/// The states of the introduction, which one who has finished it never meets again. Choosing the city once more is
+/// another matter: an app that never heard that the introduction ended has forgotten the city, and the server offers
+/// it again.
+constexpr std::string_view INTRO_STATES[] = {"IntroStateOne", "IntroStateTwo"};
 constexpr std::string_view HOME_STATE = "CityHomeState";
 
 std::string Quoted(const std::vector<std::string>& words) {
