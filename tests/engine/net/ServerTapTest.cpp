@@ -15,8 +15,9 @@ struct ServerTapTest : EngineTest {
 // A hang is only played by the full set of fault runs, each a minute long, so its shape is held here.
 TEST_F(ServerTapTest, AHangLetsTheServerDoTheWorkAndHoldsTheReplyPastTheRequestsTimeout) {
     server.On("/work", {.body = "done"});
-    ServerTap tap(server.Url());
+    // Outlives the tap, whose thread lets the reply go after the test's checks.
     std::atomic<int> holds = 0;
+    ServerTap tap(server.Url());
     tap.Fail(1, ServerTap::Fault::Hang, {.held = [&](bool isHeld) { holds += isHeld ? 1 : 10; }}, 0.5);
 
     const HttpResult result =
