@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/flow/Clock.h"
+#include "engine/net/HttpRequest.h"
 
 namespace Velquor {
 namespace {
@@ -14,6 +15,10 @@ constexpr int UNAVAILABLE = 503;
 constexpr int SERVER_ERROR = 500;
 constexpr int BAD_REQUEST = 400;
 constexpr int READ_TIMEOUT_SECONDS = 120;
+constexpr double DELAY_SECONDS = 8;
+/// A debug build's requests wait for ever; a hang there is a long delay.
+constexpr double DEBUG_HANG_SECONDS = 65;
+constexpr double PAST_TIMEOUT_SECONDS = 5;
 
 }  // namespace
 
@@ -51,7 +56,14 @@ void ServerTap::Restore(std::string path) {
     Route(std::move(path), [this](const Request& request) { return Forward(request); });
 }
 
-void ServerTap::Fail(int callNumber, Fault fault, FaultWatch watch, double delaySeconds) {
+double ServerTap::LateSeconds(Fault fault) {
+    if (fault != Fault::Hang) return DELAY_SECONDS;
+    const auto timeout = std::chrono::duration<double>(HttpRequest::DefaultTimeout()).count();
+    return timeout > 0 ? timeout + PAST_TIMEOUT_SECONDS : DEBUG_HANG_SECONDS;
+}
+
+void ServerTap::Fail(int callNumber, Fault fault, FaultWatch watch, std::optional<double> lateSeconds) {
+    const double holding = lateSeconds.value_or(LateSeconds(fault));
     struct Progress {
         std::atomic<int> calls = 0;
         std::mutex mutex;
@@ -70,11 +82,11 @@ void ServerTap::Fail(int callNumber, Fault fault, FaultWatch watch, double delay
             progress->failingPath = request.path;
         }
         if (watch.struck) watch.struck(request.path);
-        return Spoil(request, fault, delaySeconds, watch);
+        return Spoil(request, fault, holding, watch);
     });
 }
 
-Reply ServerTap::Spoil(const Request& request, Fault fault, double delaySeconds, const FaultWatch& watch) const {
+Reply ServerTap::Spoil(const Request& request, Fault fault, double lateSeconds, const FaultWatch& watch) const {
     switch (fault) {
         case Fault::ServerError: return {.status = SERVER_ERROR, .body = "Internal error"};
         case Fault::Refusal:
@@ -98,8 +110,16 @@ Reply ServerTap::Spoil(const Request& request, Fault fault, double delaySeconds,
         }
         case Fault::Delay: {
             if (watch.held) watch.held(true);
-            std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
+            std::this_thread::sleep_for(std::chrono::duration<double>(lateSeconds));
             Reply reply = Forward(request);
+            if (watch.held) watch.held(false);
+            return reply;
+        }
+        case Fault::Hang: {
+            // The work is done at once: only the answer is lost to an app that stops waiting.
+            Reply reply = Forward(request);
+            if (watch.held) watch.held(true);
+            std::this_thread::sleep_for(std::chrono::duration<double>(lateSeconds));
             if (watch.held) watch.held(false);
             return reply;
         }

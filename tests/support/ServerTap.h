@@ -31,6 +31,8 @@ public:
         WrongShape,
         /// The server does the work, and the reply comes late.
         Delay,
+        /// The server does the work, and the reply is held back for longer than the app waits for one.
+        Hang,
     };
 
     /// Told on the tap's threads.
@@ -56,15 +58,20 @@ public:
     void Restore(std::string path);
 
     /// The call of that number, counted from 1 since this was set over the paths that have nothing else set, meets the
-    /// fault. `Restore(ANY_PATH)` ends it, also a server error that stays.
-    void Fail(int callNumber, Fault fault, FaultWatch watch = {}, double delaySeconds = 8);
+    /// fault. `Restore(ANY_PATH)` ends it, also a server error that stays. A late or held reply is held back for
+    /// `lateSeconds`, or else for `LateSeconds(fault)`.
+    void Fail(int callNumber, Fault fault, FaultWatch watch = {}, std::optional<double> lateSeconds = std::nullopt);
+
+    /// How long a late reply is held back by default: 8 s for a delay, and for a hang 5 s more than the app's requests
+    /// wait for a reply.
+    static double LateSeconds(Fault fault);
 
 private:
     using Answer = std::function<LoopbackServer::Reply(const LoopbackServer::Request&)>;
 
     void Route(std::string path, Answer answer);
     LoopbackServer::Reply Forward(const LoopbackServer::Request& request) const;
-    LoopbackServer::Reply Spoil(const LoopbackServer::Request& request, Fault fault, double delaySeconds,
+    LoopbackServer::Reply Spoil(const LoopbackServer::Request& request, Fault fault, double lateSeconds,
                                 const FaultWatch& watch) const;
 
     std::string _serverAddress;

@@ -12,9 +12,12 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "support/app/IdleGameManager.h"
+#include "support/app/ServerAgreement.h"
 
 namespace Velquor {
 namespace {
+
+constexpr const char* SERVER_DATABASE = "server.sqlite";
 
 constexpr std::string_view MISSING_CONTENT[] = {"Missing string", "Missing icon", "no such asset",
                                                 "There is no picture"};
@@ -106,6 +109,7 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
     for (int returns = 0;; ++returns) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
         if (!resumption.problem.empty()) throw std::runtime_error(resumption.problem);
+        if (returns == 0) CompareWithServer();
         current = lines[resumption.firstLine];
         fmt::print("The journey goes on from {}:{}: {}\n", current.file, current.number, current.source);
         const std::optional<ScreenTarget> awaited = failed ? TargetOf(lines[*failed]) : std::nullopt;
@@ -154,6 +158,29 @@ bool Driver::Quit() {
         FrameLoop::RequestQuit();
         RunFrames();
         FrameLoop::Shutdown();
+    } catch (const std::exception& error) {
+        ReportFailure(current, error.what());
+        return false;
+    }
+    FrameLoop::RaiseLog();
+    for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
+    return _faults.empty();
+}
+
+void Driver::CompareWithServer() const {
+    if (_options.serverData.empty()) return;
+    const std::vector<std::string> problems = DisagreementsWithServer(_options.serverData / SERVER_DATABASE);
+    if (!problems.empty()) throw std::runtime_error("after the restart, " + Strings::Join(problems, "; "));
+    fmt::print("After the restart the app holds what the server kept, in {}.\n", CurrentStateName());
+}
+
+bool Driver::CheckAgainstServer() {
+    const ScriptLine current{.source = "(a restart, to compare with the server)"};
+    try {
+        Start();
+        const std::string problem = Settle(*this);
+        if (!problem.empty()) throw std::runtime_error(problem);
+        CompareWithServer();
     } catch (const std::exception& error) {
         ReportFailure(current, error.what());
         return false;

@@ -20,6 +20,8 @@ struct DriveOptions {
     std::string fixture;
     /// Empty, or what `FaultPlan::Parse` reads.
     std::string fault;
+    /// The data folder of the server that the driver started, or empty.
+    std::filesystem::path serverData;
     /// What the script allows to be tapped on the way back after a restart.
     std::vector<ScriptWord> detours;
     /// Replaces the length of every `monkey` of the script.
@@ -49,6 +51,9 @@ public:
     /// Closes the window: the frame in which that comes runs, and the app shuts down. False when the log then holds a
     /// fault.
     bool Quit();
+    /// Starts the app, lets it settle, and compares what it holds with what the server stored. False when they differ
+    /// or the log holds a fault.
+    bool CheckAgainstServer();
 
     double MonkeySeconds(double scripted) const { return _options.monkeySeconds.value_or(scripted); }
     /// Differs from one monkey of a run to the next.
@@ -65,6 +70,8 @@ private:
     bool PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLine& current);
     /// After a restart: plays the lines from where the app stands, also when a screen of the journey comes again.
     void PlayOn(std::span<const ScriptLine> lines, ScriptLine& current);
+    /// Throws when the app holds other than what the server stored.
+    void CompareWithServer() const;
     std::filesystem::path OutputFile(const std::string& name, std::string_view extension) const;
 
     const DriveOptions& _options;

@@ -20,8 +20,8 @@ struct Kind {
 };
 
 constexpr Kind KINDS[] = {
-    {"500", Fault::ServerError},     {"400", Fault::Refusal},      {"drop", Fault::Drop},
-    {"truncate", Fault::Truncation}, {"shape", Fault::WrongShape}, {"delay", Fault::Delay},
+    {"500", Fault::ServerError},  {"400", Fault::Refusal}, {"drop", Fault::Drop}, {"truncate", Fault::Truncation},
+    {"shape", Fault::WrongShape}, {"delay", Fault::Delay}, {"hang", Fault::Hang},
 };
 
 struct FailureMessage {
@@ -72,8 +72,8 @@ constexpr FailureMessage FAILURE_MESSAGES[] = {
 /// A frame that takes longer than this while a reply is late means that the frame loop waits for it: far more than a
 /// busy machine delays a frame, far less than the delay.
 constexpr double LONGEST_FRAME_SECONDS = 2;
-/// Enough for the four retries of a call and the notice after them.
-constexpr double SETTLING_SECONDS = 60;
+/// Enough for the four retries of a call and the notice after them, or for a request that waits until it times out.
+constexpr double SETTLING_SECONDS = 90;
 constexpr double NOTICE_SECONDS = 1;
 constexpr double RESTART_SECONDS = 30;
 
@@ -82,7 +82,11 @@ const FrameHook WATCH(FramePhase::Draw, [] {
     if (watching) watching->Frame();
 });
 
-/// What the learner must be told after the fault, if anything.
+bool IsLate(Fault fault) {
+    return fault == Fault::Delay || fault == Fault::Hang;
+}
+
+/// What the learner must be told after the fault, if anything. A request that times out fails for good.
 std::string_view ExpectedMessage(std::string_view path, Fault fault) {
     const auto found = std::ranges::find(FAILURE_MESSAGES, path, &FailureMessage::path);
     if (found == std::end(FAILURE_MESSAGES) || fault == Fault::Delay) return {};
@@ -205,7 +209,7 @@ void FaultWatcher::Settle() {
 std::string FaultWatcher::Summary() const {
     if (_plan.callNumber > 0 && !_log.isStruck)
         return fmt::format("The journey made fewer than {} calls.", _plan.callNumber);
-    if (_plan.fault != Fault::Delay || !_log.isStruck) return {};
+    if (!IsLate(_plan.fault) || !_log.isStruck) return {};
     return fmt::format("While the reply was late, {} frames ran; the longest took {:.3f} s.", _heldFrames,
                        _longestHeldFrame);
 }
@@ -226,6 +230,20 @@ std::vector<std::string> FaultWatcher::Problems() const {
         problems.push_back(fmt::format("the learner was never told \"{}\"", message));
     }
     return problems;
+}
+
+std::string Settle(Driver& driver) {
+    std::string state;
+    const auto isSteady = [&] {
+        if (!IsNetworkQuiet()) return false;
+        const std::string now = CurrentStateName();
+        const bool isSame = now == state;
+        state = now;
+        if (!isSame) driver.RunFor(NOTICE_SECONDS);
+        return isSame;
+    };
+    if (driver.RunUntil(isSteady, RESTART_SECONDS)) return {};
+    return "the app did not settle after its start, in " + CurrentStateName();
 }
 
 Resumption Resume(Driver& driver, std::span<const ScriptLine> lines, size_t stop, std::span<const ScriptWord> detours,

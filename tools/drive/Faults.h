@@ -23,7 +23,7 @@ struct FaultPlan {
     /// Counted from 1; 0 only counts the calls.
     int callNumber = 0;
 
-    /// "500@12", "400@3", "drop@7", "truncate@9", "shape@2", "delay@5", or "count". Throws on anything else.
+    /// "500@12", "400@3", "drop@7", "truncate@9", "shape@2", "delay@5", "hang@4", or "count". Throws on anything else.
     static FaultPlan Parse(std::string_view text);
     static std::string KindNames();
     std::string KindName() const;
@@ -73,6 +73,9 @@ struct Resumption {
     size_t firstLine = 0;
     std::string problem;
 };
+
+/// Waits until the app has stayed in one game state for a second with no call on its way; gives why it did not.
+std::string Settle(Driver& driver);
 
 /// What a `wait` line or a `tap` of a target wants on the screen.
 std::optional<ScreenTarget> TargetOf(const ScriptLine& line);

@@ -109,6 +109,20 @@ void CheckScript(const Script& script) {
     std::exit(status);
 }
 
+/// A life that starts the app once more and compares what it holds with what the server stored.
+[[noreturn]] void CheckLife(const DriveOptions& options, SharedState& shared) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int status = EXIT_FAILURE;
+    Guarded([&] {
+        Driver driver(options, shared.elapsed, &shared.faultLog, true);
+        if (driver.CheckAgainstServer()) status = EXIT_SUCCESS;
+        shared.elapsed += driver.ElapsedSeconds();
+        std::fflush(nullptr);
+        _exit(status);
+    });
+    std::exit(status);
+}
+
 /// Waits for the app to end. One that is still there long after its window was closed is killed.
 int WaitFor(pid_t app, const SharedState& shared) {
     constexpr double LONGEST_HANG_SECONDS = 10;
@@ -196,12 +210,20 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
     }
     fmt::print("The journey made {} calls.\n", calls.size());
     if (log.isStruck) fmt::print("Call {} went wrong ({}): {}\n", plan.callNumber, plan.KindName(), log.struckPath);
-    if (status != EXIT_STOPPED) return status == EXIT_SUCCESS;
+    if (status != EXIT_STOPPED && status != EXIT_SUCCESS) return false;
 
     tap.Restore(LoopbackServer::ANY_PATH);
+    if (status == EXIT_STOPPED) {
+        std::fflush(nullptr);
+        app = fork();
+        if (app == 0) Live(options, lines, false, false, shared, true);
+        if (Await(app, shared) != EXIT_SUCCESS) return false;
+    }
+    // Whether or not the fault stopped the journey, a learner who starts the app again finds all that the server kept.
+    if (plan.callNumber == 0 || options.serverData.empty()) return true;
     std::fflush(nullptr);
     app = fork();
-    if (app == 0) Live(options, lines, false, false, shared, true);
+    if (app == 0) CheckLife(options, shared);
     return Await(app, shared) == EXIT_SUCCESS;
 }
 
@@ -221,6 +243,7 @@ int Drive(std::vector<std::string> arguments) {
     if (options.app.server.empty() && LocalServer::IsBuilt()) {
         options.app.server =
             server.emplace(LocalServer::Options{scratch / "server", options.seed, options.now}).Address();
+        options.serverData = scratch / "server";
     }
     options.detours = script.detours;
     const bool passes = options.fault.empty() ? PlayLives(options, script.lines) : PlayWithFault(options, script.lines);
