@@ -1,7 +1,6 @@
 #include "server/http/Request.h"
 
 #include "records/ErrorDetailsDto.h"
-#include "server/http/StaticFiles.h"
 
 namespace Velquor::Server {
 
@@ -14,10 +13,6 @@ std::string Request::BearerToken() const {
     constexpr std::string_view SCHEME = "Bearer ";
     const std::string authorization = Header("authorization");
     return authorization.starts_with(SCHEME) ? authorization.substr(SCHEME.size()) : "";
-}
-
-std::string Request::StaticUrl(std::string_view name) const {
-    return fmt::format("{}{}{}", origin, StaticFiles::PREFIX, name);
 }
 
 Response Response::From(const HttpError& error) {

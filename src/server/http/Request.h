@@ -29,8 +29,6 @@ struct Request {
     /// Empty when it was not sent.
     std::string Header(const std::string& lowerCaseName) const;
     std::string BearerToken() const;
-    /// The address of a file below assets/server/static/, such as "profiles/fox.png".
-    std::string StaticUrl(std::string_view name) const;
 
     /// The record in the JSON body or in the form's fields. Refuses the request when it does not fit.
     template <class Record>
