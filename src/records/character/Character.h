@@ -66,10 +66,6 @@ struct CharacterGameDto {
     /// None until a headshot has been uploaded.
     std::optional<CharacterProfilePictureDto> CharacterProfilePicture;
 
-    /// The view of a stored character, without a portrait.
-    static CharacterGameDto From(const CharacterDto& character, CharacterLooksDto looks, CharacterOutfitDto outfit,
-                                 CharacterVoiceGameV2Dto voices);
-
     VQ_MEMBERS(Id, Uuid, CharacterSex, Age, CharacterVoiceV2, CharacterVoice, VoicePitch, VoiceRate, ExtraPausesMs,
                CharacterLooks, CharacterOutfit, CharacterProfilePicture);
 };
