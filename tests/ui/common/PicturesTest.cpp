@@ -6,6 +6,7 @@
 #include "support/app/AppTest.h"
 #include "ui/common/badges/places/MissionInfoUI.h"
 #include "ui/common/images/CharacterProfileImage.h"
+#include "ui/common/images/ImageFromUrl.h"
 #include "ui/common/images/ImageFromUrlEnv.h"
 #include "ui/common/images/Silhouette.h"
 #include "ui/common/images/StackedProfilesUI.h"
@@ -140,6 +141,25 @@ TEST_F(PicturesTest, AStaticPictureThatFailsShowsItsFallback) {
     const Ref<Object> widget = Show("Sample");
     RunFor(0.5);
     EXPECT_EQ(Shown(widget, "Picture"), 256);
+}
+
+// Placed nowhere in the app: a picture from a fixed address, loaded when it starts or when asked.
+TEST_F(PicturesTest, APictureFromAFixedAddressLoadsOnStartOrWhenAsked) {
+    for (const bool loadOnStart : {true, false}) {
+        const std::string name = fmt::format("Sample{}", loadOnStart);
+        WriteAsset("templates/" + name + ".xml", fmt::format(R"(<Object name="Sample"><Object name="Picture">
+            <Image/><ImageFromUrl targetImage="." imageUrl="{}" loadOnStart="{}"/></Object></Object>)",
+                                                             host.Url("/ana.png"), loadOnStart));
+        const Ref<Object> widget = Show(name);
+        RunFor(0.5);
+        EXPECT_EQ(Shown(widget, "Picture"), loadOnStart ? 32 : 0);
+        const auto loader = widget->FindDeep("Picture")->Find<ImageFromUrl>();
+        ASSERT_TRUE(loader->CanLoadImage());
+        loader->LoadImage();
+        RunFor(0.5);
+        EXPECT_EQ(Shown(widget, "Picture"), 32);
+        widget->Destroy();
+    }
 }
 
 TEST_F(PicturesTest, AStackShowsThreePlayersWithTheFirstOnTop) {
