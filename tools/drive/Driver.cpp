@@ -84,9 +84,7 @@ PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
         ReportFailure(current, error.what());
         return PlayOutcome::Failed;
     }
-    FrameLoop::RaiseLog();
-    for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
-    bool isSound = _faults.empty();
+    bool isSound = IsLogClean();
     if (_faultWatcher) {
         if (const std::string summary = _faultWatcher->Summary(); !summary.empty()) fmt::print("{}\n", summary);
         for (const std::string& problem : _faultWatcher->Problems()) {
@@ -153,15 +151,24 @@ bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLin
 bool Driver::Quit() {
     // A window does not wait for transfers before the frame in which it closes.
     waitsForOutsideWork = false;
-    const ScriptLine current{.source = std::string(QUIT_COMMAND)};
-    try {
+    return Finish({.source = std::string(QUIT_COMMAND)}, [this] {
         FrameLoop::RequestQuit();
         RunFrames();
         FrameLoop::Shutdown();
+    });
+}
+
+bool Driver::Finish(const ScriptLine& current, const std::function<void()>& step) {
+    try {
+        step();
     } catch (const std::exception& error) {
         ReportFailure(current, error.what());
         return false;
     }
+    return IsLogClean();
+}
+
+bool Driver::IsLogClean() {
     FrameLoop::RaiseLog();
     for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
     return _faults.empty();
@@ -175,19 +182,12 @@ void Driver::CompareWithServer() const {
 }
 
 bool Driver::CheckAgainstServer() {
-    const ScriptLine current{.source = "(a restart, to compare with the server)"};
-    try {
+    return Finish({.source = "(a restart, to compare with the server)"}, [this] {
         Start();
         const std::string problem = Settle(*this);
         if (!problem.empty()) throw std::runtime_error(problem);
         CompareWithServer();
-    } catch (const std::exception& error) {
-        ReportFailure(current, error.what());
-        return false;
-    }
-    FrameLoop::RaiseLog();
-    for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
-    return _faults.empty();
+    });
 }
 
 void Driver::ReportFailure(const ScriptLine& line, std::string_view cause) {

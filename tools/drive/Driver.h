@@ -66,6 +66,10 @@ public:
 private:
     void Start();
     void ReportFailure(const ScriptLine& line, std::string_view cause);
+    /// Runs a last step of the run and tells whether it and the log are free of failures.
+    bool Finish(const ScriptLine& current, const std::function<void()>& step);
+    /// Hands on what the log holds, and tells whether none of it is a failure.
+    bool IsLogClean();
     /// Plays the lines from that index on; gives whether a fault stopped them.
     bool PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLine& current);
     /// After a restart: plays the lines from where the app stands, also when a screen of the journey comes again.
