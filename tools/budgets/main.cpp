@@ -65,7 +65,10 @@ public:
         const double start = Milliseconds();
         OpenWindow();
         Launch();
+        // The app's frame loop never waits for its workers, and so neither does its first frame here.
+        waitsForOutsideWork = false;
         RunFrames(1);
+        waitsForOutsideWork = true;
         Draw();
         Report("Launch to the first frame (twice a bare window)", Milliseconds() - start, "ms", 2 * bareWindow);
         hand.Reach("FirstStartButtonsUI.buttonGetStarted");

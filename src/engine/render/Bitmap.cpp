@@ -6,7 +6,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -14,6 +13,7 @@ namespace Velquor {
 namespace {
 
 constexpr int CHANNELS = 4;
+static_assert(sizeof(Pixel) == CHANNELS && alignof(Pixel) == 1);
 constexpr int ALPHA_CHANNEL = 3;
 
 void CheckSize(int width, int height) {
@@ -50,8 +50,12 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         stbi_load_from_memory(data, size, &width, &height, nullptr, CHANNELS), stbi_image_free);
     if (!pixels) throw BitmapError("The picture is corrupt");
 
-    Bitmap bitmap(width, height);
-    std::memcpy(bitmap._pixels.data(), pixels.get(), bitmap.Pixels().size_bytes());
+    // Copied as it is, without first filling a picture that is overwritten at once.
+    Bitmap bitmap;
+    bitmap._width = width;
+    bitmap._height = height;
+    const auto* first = reinterpret_cast<const Pixel*>(pixels.get());
+    bitmap._pixels.assign(first, first + static_cast<size_t>(width) * height);
     return bitmap;
 }
 

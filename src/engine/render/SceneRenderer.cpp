@@ -2,6 +2,7 @@
 
 #include "engine/device/Window.h"
 #include "engine/render/pipeline/Pipeline.h"
+#include "engine/scene/Scenes.h"
 
 namespace Velquor::SceneRenderer {
 namespace {
@@ -26,6 +27,16 @@ Pipeline& ThePipeline() {
     if (!pipeline) pipeline = std::make_unique<Pipeline>(QualityForGpu());
     return *pipeline;
 }
+
+/// On a software rasteriser the first picture of a scene costs the most: its targets are allocated, and the driver
+/// compiles the multisample resolve. That is done once, as soon as a scene has been built, while its pictures are
+/// still unpacking on the workers, and not in the first frame that draws it.
+const FrameHook PREPARE(FramePhase::Draw, [] {
+    static bool isPrepared = false;
+    if (isPrepared || !Window::Current() || (!Scenes::IsAnyBuilt() && Camera::InDrawOrder().empty())) return;
+    isPrepared = true;
+    ThePipeline().PrepareFor({Window::Current()->Width(), Window::Current()->Height()});
+});
 
 }  // namespace
 

@@ -64,19 +64,22 @@ std::pair<int, int> HalfSize(int width, int height) {
 void Downsample(const Bitmap& source, Bitmap& target, int firstRow, int endRow, bool premultiply) {
     const int right = source.Width() - 1;
     const int bottom = source.Height() - 1;
-    const auto at = [&](int x, int y) {
-        const Pixel pixel = source.At(std::min(x, right), std::min(y, bottom));
-        return premultiply ? Premultiplied(pixel) : pixel;
-    };
+    const std::span<const Pixel> pixels = source.Pixels();
+    const auto rowAt = [&](int y) { return &pixels[static_cast<size_t>(std::min(y, bottom)) * source.Width()]; };
+    const auto channelMean = [](uint32_t sum) { return static_cast<uint8_t>((sum + 2) / 4); };
     for (int y = firstRow; y < endRow; ++y) {
+        const Pixel* upper = rowAt(2 * y);
+        const Pixel* lower = rowAt(2 * y + 1);
+        Pixel* out = &target.At(0, y);
         for (int x = 0; x < target.Width(); ++x) {
-            const Pixel block[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                   at(2 * x + 1, 2 * y + 1)};
-            const auto mean = [&](uint8_t Pixel::* channel) {
-                return static_cast<uint8_t>(
-                    (block[0].*channel + block[1].*channel + block[2].*channel + block[3].*channel + 2) / 4);
-            };
-            target.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            const int left = std::min(2 * x, right);
+            const int next = std::min(2 * x + 1, right);
+            Pixel block[] = {upper[left], upper[next], lower[left], lower[next]};
+            if (premultiply) std::ranges::transform(block, block, Premultiplied);
+            out[x] = {channelMean(block[0].r + block[1].r + block[2].r + block[3].r),
+                      channelMean(block[0].g + block[1].g + block[2].g + block[3].g),
+                      channelMean(block[0].b + block[1].b + block[2].b + block[3].b),
+                      channelMean(block[0].a + block[1].a + block[2].a + block[3].a)};
         }
     }
 }

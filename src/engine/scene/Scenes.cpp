@@ -83,6 +83,10 @@ const std::string& Scenes::ActiveName() {
     return activeName;
 }
 
+bool Scenes::IsAnyBuilt() {
+    return std::ranges::any_of(loads, [](const auto& load) { return load->content != nullptr; });
+}
+
 std::vector<Ref<Object>> Scenes::Roots() {
     std::vector<Ref<Object>> roots;
     for (const auto& root : SceneGraph::Get().roots) roots.emplace_back(root.get());

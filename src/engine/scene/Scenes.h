@@ -44,6 +44,8 @@ SceneLoad LoadAsync(std::string name);
 /// Replaces the current scene inside this call; for the first scene and for tests. Throws `AssetError`.
 void LoadNow(std::string name);
 const std::string& ActiveName();
+/// Whether a scene has been built and waits to replace the current one.
+bool IsAnyBuilt();
 
 /// The top-level objects, including those kept across scenes.
 std::vector<Ref<Object>> Roots();

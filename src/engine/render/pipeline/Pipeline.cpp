@@ -58,9 +58,8 @@ void RestoreState() {
 }  // namespace
 
 void Pipeline::DrawCameras(const std::vector<Ref<Camera>>& cameras, const RenderTarget& target) {
-    const Vec2 targetSize(target.Width(), target.Height());
-    const float aspect = targetSize.x / targetSize.y;
-    const glm::ivec2 size = targetSize * std::min(1.0f, std::sqrt(_quality.maxPixels / (targetSize.x * targetSize.y)));
+    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
+    const glm::ivec2 size = SceneSize({target.Width(), target.Height()});
     const RenderTarget& picture = _post.Target(PostProcessor::Use::Scene, size, _quality.samples);
 
     uint32_t layers = 0;
@@ -89,6 +88,18 @@ void Pipeline::DrawCameras(const std::vector<Ref<Camera>>& cameras, const Render
     }
     _post.Sweep();
     RestoreState();
+}
+
+glm::ivec2 Pipeline::SceneSize(glm::ivec2 targetSize) const {
+    const Vec2 size(targetSize);
+    return size * std::min(1.0f, std::sqrt(static_cast<float>(_quality.maxPixels) / (size.x * size.y)));
+}
+
+void Pipeline::PrepareFor(glm::ivec2 targetSize) {
+    const RenderTarget& picture = _post.Target(PostProcessor::Use::Scene, SceneSize(targetSize), _quality.samples);
+    picture.Bind();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _post.Prepare(picture);
 }
 
 std::optional<ShadowVolume> Pipeline::DrawShadows(const View& view, const FrameGeometry& geometry) {

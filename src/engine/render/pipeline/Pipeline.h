@@ -27,6 +27,8 @@ public:
     Bitmap DrawPortrait(const Camera& camera, glm::ivec2 size);
     /// Compiles the shader's plainest variant. Throws `AssetError`.
     void Prepare(Shader shader);
+    /// Makes the pictures that drawing into a target of this size needs, and resolves the multisampled one once.
+    void PrepareFor(glm::ivec2 targetSize);
 
 private:
     struct View {
@@ -36,6 +38,8 @@ private:
         bool clearsColor = true;
     };
 
+    /// The size of the 3D picture for a target of this size.
+    glm::ivec2 SceneSize(glm::ivec2 targetSize) const;
     std::optional<ShadowVolume> DrawShadows(const View& view, const FrameGeometry& geometry);
     void DrawView(const View& view, const FrameGeometry& geometry, const RenderTarget& target);
     void DrawSky(const View& view);

@@ -26,6 +26,9 @@ public:
     /// Whether a picture is blurred so much that drawing it at half the size looks the same.
     static bool HidesDetail(const PostAmounts& amounts, int height);
 
+    /// Makes what reading `source` needs, so that the first `Apply` to it costs no more than any other.
+    void Prepare(const RenderTarget& source) { Readable(source, source); }
+
     /// Runs the program in use for every pixel of the bound target.
     void FillTarget() const;
 
