@@ -292,5 +292,15 @@ TEST_F(SessionStateTest, FailedFinishGoesHome) {
     EXPECT_THAT(tap->Calls(DISCARD), IsEmpty());
 }
 
+TEST_F(SessionStateTest, AnIntroductionWhoseFinishFailsIsTakenUpAgainFromTheGlobe) {
+    EditReply<ContinueSessionResponseDto>("/session/continue",
+                                          [](auto& reply) { reply.Session.SpecialSessionKey = "intro"; });
+    EnterConversation();
+    Refuse(FINISH);
+    Session().FinishConversation();
+    WaitForState("SessionSummaryState");
+    WaitForState("SelectCityState");
+}
+
 }  // namespace
 }  // namespace Velquor
