@@ -164,13 +164,21 @@ void SessionState::ResumeConversation() {
     StartConversation(_allSessionCharacters.front(), true, spot);
 }
 
+void SessionState::Leave() {
+    if (IsIntro()) {
+        _context->SwitchToState(_context->SelectCityState);
+    } else {
+        _context->SwitchToState(_context->CityHomeState);
+    }
+}
+
 void SessionState::GiveUp(std::string_view reason) {
     Log::Error("SessionState: {}", reason);
-    _context->SwitchToState(_context->CityHomeState);
+    Leave();
 }
 
 void SessionState::GiveUpAfter(const ResponseStatus& response) {
-    if (!AuthHelper::HasLoginTakenOver(response)) _context->SwitchToState(_context->CityHomeState);
+    if (!AuthHelper::HasLoginTakenOver(response)) Leave();
 }
 
 void SessionState::OnApplicationPause(bool pauseStatus) {
@@ -306,11 +314,7 @@ Task<> SessionState::DiscardAndLeave() {
     const auto call = _context->NetworkManager->DiscardSession({_activeSession->Uuid});
     const auto response = co_await WithMinimumDelay(call.Start(), COVERING_SECONDS);
     if (response.HasError()) Log::Error("Failed to discard session: {}", *response.ErrorMessage);
-    if (IsIntro()) {
-        _context->SwitchToState(_context->SelectCityState);
-    } else {
-        _context->SwitchToState(_context->CityHomeState);
-    }
+    Leave();
 }
 
 }  // namespace Velquor

@@ -120,7 +120,10 @@ private:
     void SwitchToPreviousState();
     Task<> StartSession();
     void ResumeConversation();
-    /// For a session that cannot go on: back to the city home, without a discard.
+    /// Back to the city home. The introduction's city is no home until the introduction is over, so its session
+    /// goes back to the globe, where choosing the city takes the introduction up again.
+    void Leave();
+    /// For a session that cannot go on: `Leave`, without a discard.
     void GiveUp(std::string_view reason);
     void GiveUpAfter(const ResponseStatus& response);
 

@@ -63,7 +63,9 @@ Task<> SessionSummaryState::LoadSummary() {
         _context->AudioManager->PlaySessionSummaryMusic();
         OnShowSessionSummary.Raise(*_session, response.Body);
     } else if (!AuthHelper::HasLoginTakenOver(response)) {
-        SwitchToCityHome();
+        // The introduction's city is no home until the introduction is over: the globe takes it up again.
+        const bool isIntro = _session->SpecialSessionKey == SessionState::SPECIAL_SESSION_KEY_INTRO;
+        Leave(isIntro ? Ref<BaseGameState>(_context->SelectCityState) : _context->CityHomeState);
     }
 }
 
@@ -89,9 +91,13 @@ bool SessionSummaryState::EndSummary() {
 }
 
 Task<> SessionSummaryState::SwitchToCityHome() {
+    return Leave(_context->CityHomeState);
+}
+
+Task<> SessionSummaryState::Leave(Ref<BaseGameState> next) {
     if (!EndSummary()) co_return;
     co_await Seconds(LEAVING_SECONDS);
-    _context->SwitchToState(_context->CityHomeState);
+    _context->SwitchToState(next);
 }
 
 Task<> SessionSummaryState::RestartLevel() {

@@ -53,6 +53,7 @@ private:
     void MovePlayerToSummaryView();
     /// False when the summary has ended already.
     bool EndSummary();
+    Task<> Leave(Ref<BaseGameState> next);
 
     std::optional<SessionGameDto> _session;
     CityGameDto _city;

@@ -222,21 +222,25 @@ TEST_F(SessionStateTest, UnauthorisedDiscardLeavesTheLoginScreenAlone) {
 
 TEST_F(SessionStateTest, SessionsThatCannotOpenGoHomeWithoutADiscard) {
     using Started = StartSessionV2ResponseDto;
-    const auto expectHome = [this](std::string error, std::function<void(Started&)> edit) {
+    const auto expectLeaving = [this](std::string error, std::string state, std::function<void(Started&)> edit) {
         SCOPED_TRACE(error);
         ExpectError(error);
         EditReply<Started>("/session/start", edit);
         StartSession();
-        WaitForState("CityHomeState");
+        WaitForState(state);
         RunFor(2);
         EXPECT_EQ(CountInLog(error), 1);
+    };
+    const auto expectHome = [&](std::string error, std::function<void(Started&)> edit) {
+        expectLeaving(std::move(error), "CityHomeState", std::move(edit));
     };
     expectHome("no characters", [](Started& reply) { reply.Characters.clear(); });
     ExpectError("Atlantis");
     expectHome("Failed to load scene.", [](Started& reply) { reply.Session.Level.StageScene = "Atlantis"; });
 
+    // The introduction is taken up again from the globe.
     EditReply<DrawMissionsResponseDto>(DRAW_MISSIONS, [](auto& reply) { reply.Missions.clear(); });
-    expectHome("No mission", [](Started& reply) { reply.Session.SpecialSessionKey = "intro"; });
+    expectLeaving("No mission", "SelectCityState", [](Started& reply) { reply.Session.SpecialSessionKey = "intro"; });
 
     const std::array<std::string, 3> stages[] = {
         {"Level_Gym", "<SpotController/>", "Could not find ViewController"},
@@ -286,6 +290,16 @@ TEST_F(SessionStateTest, FailedFinishGoesHome) {
     WaitForState("SessionSummaryState");
     WaitForState("CityHomeState");
     EXPECT_THAT(tap->Calls(DISCARD), IsEmpty());
+}
+
+TEST_F(SessionStateTest, AnIntroductionWhoseFinishFailsIsTakenUpAgainFromTheGlobe) {
+    EditReply<ContinueSessionResponseDto>("/session/continue",
+                                          [](auto& reply) { reply.Session.SpecialSessionKey = "intro"; });
+    EnterConversation();
+    Refuse(FINISH);
+    Session().FinishConversation();
+    WaitForState("SessionSummaryState");
+    WaitForState("SelectCityState");
 }
 
 }  // namespace

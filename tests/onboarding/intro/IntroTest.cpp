@@ -245,7 +245,9 @@ TEST_F(IntroTest, InterestsStoredAfterLeavingDrawNobody) {
 
 TEST_F(IntroTest, AFailureOnTheWayToTheFirstConversationLeadsBackToTheCities) {
     PretendAnswered();
-    for (const char* path : {"/session/drawIdealFirstCharacter", "/intro/finish", "/session/start"}) {
+    // Until the first conversation has begun, the city is no home: a start-up after any of these offers the cities.
+    for (const char* path :
+         {"/session/drawIdealFirstCharacter", "/intro/finish", "/session/start", "/session/drawMissions"}) {
         SCOPED_TRACE(path);
         Refuse(path);
         Enter(IntroType::Part1);
@@ -253,6 +255,7 @@ TEST_F(IntroTest, AFailureOnTheWayToTheFirstConversationLeadsBackToTheCities) {
         Continue();
         WaitForState("SelectCityState");
         WaitUntil([] { return Game().LevelManager->IsSpaceSceneActive() && !IsCovered(); });
+        EXPECT_EQ(Game().PreferencesManager->GetSelectedCityId(), std::nullopt);
         tap->Restore(path);
     }
     EXPECT_EQ(std::ranges::count(shownErrors, "Failed to draw ideal first character."), 2);
