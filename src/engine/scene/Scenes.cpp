@@ -119,6 +119,8 @@ void Scenes::CompleteLoads() {
 
 void Scenes::DropLoads() {
     std::exchange(loads, {});
+    // What follows starts without a scene.
+    activeName.clear();
 }
 
 }  // namespace Velquor
