@@ -1,5 +1,6 @@
 // Measures the running app at 540x960 and prints each figure beside its budget. Every measurement is a process of its
-// own, drawn off screen, on a manual clock: the waits that the app makes on purpose cost nothing, and all work counts.
+// own, on a manual clock: the waits that the app makes on purpose cost nothing, and all work counts. It draws in a real
+// window when there is a display, as the app is used, and off screen otherwise.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "conversation/session/SessionSummaryState.h"
@@ -39,9 +41,13 @@ void Report(std::string_view what, double figure, std::string_view unit, double 
     fmt::print("{:<66}{:>8.1f} {:<4} budget {:>5.0f}  {}\n", what, figure, unit, budget, holds ? "ok" : "MISSED");
 }
 
+Window::Options MeasuredWindow() {
+    return {.offscreen = std::getenv("DISPLAY") == nullptr};
+}
+
 /// At the size measured. It is never closed: the graphics driver's own exit handlers may run before ours.
 void OpenWindow() {
-    new Window({.offscreen = true});
+    new Window(MeasuredWindow());
 }
 
 void Draw() {
@@ -51,7 +57,7 @@ void Draw() {
 
 double MeasureBareWindow() {
     const double start = Milliseconds();
-    Window window({.offscreen = true});
+    Window window(MeasuredWindow());
     glClear(GL_COLOR_BUFFER_BIT);
     window.Swap();
     glFinish();
