@@ -154,6 +154,40 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsAndALampLightsItsRange) {
     EXPECT_NEAR(Seen(beside).r, shaded, 0.01f);
 }
 
+// While the view stands, the shadow of a static batch is drawn once and kept; what moves is drawn over it each frame.
+TEST_F(SceneRendererTest, AKeptShadowFollowsWhatChangesAndLeavesNoTrace) {
+    const auto sun = Object::Create("Sun")->Add<Light>();
+    sun->kind = Light::Kind::Directional;
+    sun->Self()->SetForward({0, -1, 0});
+    AddShape("Plane", {0, -2, 0})->Self()->SetLocalScale(40);
+    const Ref<Object> row = Object::Create("Row");
+    const auto roof = AddShape("Cube", {-3, 9, 4}, row);
+    BatchStaticMeshes(row);
+    const auto ball = AddShape("Cube", {0, 9, 4});
+    const Vec3 underRoof(-3, -2, 4);
+    const Vec3 underBall(0, -2, 4);
+    const Vec3 open(3, -2, 4);
+    const float lit = Seen(open).r;
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap picture = Picture();
+        EXPECT_LT(Seen(underRoof, picture).r, lit - 0.15f) << frame;
+        EXPECT_LT(Seen(underBall, picture).r, lit - 0.15f) << frame;
+    }
+
+    ball->Self()->SetPosition({3, 9, 4});
+    Bitmap picture = Picture();
+    EXPECT_NEAR(Seen(underBall, picture).r, lit, 0.01f);
+    EXPECT_LT(Seen(open, picture).r, lit - 0.15f);
+    EXPECT_LT(Seen(underRoof, picture).r, lit - 0.15f);
+
+    roof->SetEnabled(false);
+    picture = Picture();
+    EXPECT_NEAR(Seen(underRoof, picture).r, lit, 0.01f);
+    roof->SetEnabled(true);
+    Picture();
+    EXPECT_LT(Seen(underRoof).r, lit - 0.15f);
+}
+
 TEST_F(SceneRendererTest, ABatchIsOneDrawYetItsMembersStayIndependent) {
     const Ref<Object> row = Object::Create("Row");
     const MaterialPtr white = Unlit(Color::White());

@@ -108,17 +108,44 @@ std::optional<ShadowVolume> Pipeline::DrawShadows(const View& view, const FrameG
     const float radius = view.lighting.shadowDistance / (2 - SHADOW_BEHIND);
     const auto volume = ShadowVolume::Around(eye.Position() + eye.Forward() * (radius * (1 - SHADOW_BEHIND)), radius,
                                              view.lighting.uniforms.toSun, _quality.shadowMapSide);
+    const std::vector<Draw> casters = _casters.List(geometry, Frustum(volume.viewProjection), volume.texelSize);
+
+    // Static batches stay where they were built; a renderer that leaves its place is drawn on its own.
+    const auto isStill = [](const Draw& draw) { return draw.drawable->batch && !draw.drawable->morphed; };
+    StillCasters still{.viewProjection = volume.viewProjection};
+    for (const Draw& draw : casters) {
+        if (!isStill(draw)) continue;
+        for (const SubMesh& range : draw.ranges)
+            still.ranges.emplace_back(draw.mesh->InstanceId(), range.firstIndex, range.indexCount);
+    }
+    const bool standsStill = !still.ranges.empty() && still == _stillBefore;
+    _stillBefore = still;
 
     BindTexture(TextureUnit::SHADOW, 0);
     if (!_shadowMap) _shadowMap.emplace(_quality.shadowMapSide);
-    _shadowMap->Bind();
     BeginOpaque();
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SHADOW_SLOPE_BIAS, SHADOW_CONSTANT_BIAS);
     _painter.BeginView({{.viewProjection = volume.viewProjection}});
-    for (const Draw& draw : _casters.List(geometry, Frustum(volume.viewProjection), volume.texelSize)) {
-        _painter.PaintDepth(draw);
+    const auto paint = [&](auto&& which) {
+        for (const Draw& draw : casters) {
+            if (which(draw)) _painter.PaintDepth(draw);
+        }
+    };
+    if (standsStill) {
+        if (!_stillShadowMap) _stillShadowMap.emplace(_quality.shadowMapSide);
+        if (still != _stillDrawn) {
+            _stillShadowMap->Bind();
+            glClear(GL_DEPTH_BUFFER_BIT);
+            paint(isStill);
+            _stillDrawn = std::move(still);
+        }
+        _stillShadowMap->CopyTo(*_shadowMap);
+        paint([&](const Draw& draw) { return !isStill(draw); });
+    } else {
+        _shadowMap->Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        paint([](const Draw&) { return true; });
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return volume;

@@ -44,12 +44,26 @@ private:
     void DrawView(const View& view, const FrameGeometry& geometry, const RenderTarget& target);
     void DrawSky(const View& view);
 
+    /// What the sun sees of the static batches.
+    struct StillCasters {
+        Mat4 viewProjection{0};
+        /// A mesh's instance id, and a range of its indices.
+        std::vector<std::tuple<int, uint32_t, uint32_t>> ranges;
+
+        bool operator==(const StillCasters&) const = default;
+    };
+
     RenderQuality _quality;
     ShaderLibrary _shaders;
     Painter _painter{_shaders, _quality.fewShadowTaps};
     PostProcessor _post{_shaders};
     ShadowCasters _casters;
     std::optional<ShadowMap> _shadowMap;
+    /// The depth of the still casters alone, drawn once the sun's view of them has stood for a frame, and copied into
+    /// the shadow map for as long as it stands.
+    std::optional<ShadowMap> _stillShadowMap;
+    StillCasters _stillDrawn;
+    StillCasters _stillBefore;
     std::optional<SkyPass> _sky;
 };
 

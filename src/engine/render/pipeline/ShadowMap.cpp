@@ -40,4 +40,11 @@ void ShadowMap::Bind() const {
     glViewport(0, 0, _side, _side);
 }
 
+void ShadowMap::CopyTo(const ShadowMap& destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._framebuffer.Name());
+    glBlitFramebuffer(0, 0, _side, _side, 0, 0, _side, _side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    destination.Bind();
+}
+
 }  // namespace Velquor

@@ -26,6 +26,8 @@ public:
     GLuint DepthTexture() const { return _depth.Name(); }
     /// Directs drawing here.
     void Bind() const;
+    /// Copies the depth into another map of the same side, which is left bound.
+    void CopyTo(const ShadowMap& destination) const;
 
 private:
     int _side;
