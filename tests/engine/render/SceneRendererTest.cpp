@@ -247,6 +247,34 @@ TEST_F(SceneRendererTest, ABlendedTextureKeepsItsTopAndFadesIn) {
     EXPECT_THAT(Seen({0, 0.25f, 1}), Shows(Color::White()));
 }
 
+// A shader averages the samples where the context can read them; a blit does elsewhere, with the same picture.
+TEST_F(SceneRendererTest, EdgesAreSmoothedAlikeWhetherAShaderOrABlitAveragesTheSamples) {
+    std::vector<Bitmap> pictures;
+    for (const bool pretends : {false, true}) {
+        Gl::PretendNoMultisampledTextures(pretends);
+        const Ref<Camera> camera = pretends ? AddCamera() : _camera;
+        AddCard({0, 0, 4}, Color::White())
+            ->Self()
+            ->SetLocalRotation(glm::angleAxis(glm::radians(30.0f), Axis::FORWARD));
+        pictures.push_back(Picture());
+        pictures.push_back(SceneRenderer::RenderPortrait(*camera, 64, 64));
+        FrameLoop::Shutdown();
+    }
+    Gl::PretendNoMultisampledTextures(false);
+
+    EXPECT_TRUE(
+        std::ranges::any_of(pictures[0].Pixels(), [](const Pixel& pixel) { return pixel.r > 40 && pixel.r < 215; }));
+    for (size_t index : {0, 1}) {
+        const std::span<const Pixel> shaded = pictures[index].Pixels();
+        const std::span<const Pixel> blitted = pictures[index + 2].Pixels();
+        ASSERT_EQ(shaded.size(), blitted.size());
+        int worst = 0;
+        for (size_t pixel = 0; pixel < shaded.size(); ++pixel)
+            worst = std::max(worst, std::abs(shaded[pixel].r - blitted[pixel].r));
+        EXPECT_LE(worst, 1) << index;
+    }
+}
+
 TEST_F(SceneRendererTest, APortraitIsLitAtNightAndShowsOnlyItsLayersOverItsColour) {
     Object::Create("Night")->Add<Sky>()->ambientIntensity = 0;
     _camera->SetEnabled(false);

@@ -9,6 +9,7 @@ namespace {
 
 int64_t drawCalls = 0;
 bool exiting = false;
+bool pretendsNoMultisampledTextures = false;
 
 /// Objects in statics are destroyed at exit, possibly after the graphics driver has shut down.
 void WatchForExit() {
@@ -29,6 +30,19 @@ void Gl::DrawArrays(GLenum mode, int first, int count, int instances) {
 
 int64_t Gl::DrawCallCount() {
     return drawCalls;
+}
+
+bool Gl::HasMultisampledTextures() {
+    if (pretendsNoMultisampledTextures) return false;
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 1);
+}
+
+void Gl::PretendNoMultisampledTextures(bool pretend) {
+    pretendsNoMultisampledTextures = pretend;
 }
 
 GlObject::GlObject(GlKind kind) : _kind(kind) {

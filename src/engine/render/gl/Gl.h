@@ -3,7 +3,7 @@
 // Thin owners of OpenGL ES 3 objects, shared by the 3D renderer and the interface. Private to the engine: include
 // these headers from source files only. Main thread only, and only after `Window::EnsureContext()`.
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <cstdint>
 #include <utility>
@@ -18,6 +18,12 @@ void DrawArrays(GLenum mode, int first, int count, int instances = 1);
 
 /// Draw calls since the program started.
 int64_t DrawCallCount();
+
+/// Whether the context can sample multisampled textures in a shader, as from OpenGL ES 3.1. Without, a multisampled
+/// picture is only read by a blit.
+bool HasMultisampledTextures();
+/// Draws as a context without them would, or as this one does again with none.
+void PretendNoMultisampledTextures(bool pretend);
 
 }  // namespace Gl
 

@@ -9,7 +9,7 @@
 namespace Velquor {
 namespace {
 
-constexpr std::string_view PREAMBLE = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr std::string_view PRECISION = "precision highp float;\nprecision highp int;\n";
 constexpr std::string_view INCLUDE = "#include \"";
 constexpr int MAX_INCLUDE_DEPTH = 8;
 constexpr int MAX_MESSAGE_LENGTH = 2048;
@@ -28,8 +28,9 @@ std::string ReadSource(const std::string& file, int depth = 0) {
     return source;
 }
 
-void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::vector<std::string>& defines) {
-    std::string source(PREAMBLE);
+void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::vector<std::string>& defines,
+                  std::string_view version) {
+    std::string source = fmt::format("#version {}\n{}", version, PRECISION);
     for (const std::string& define : defines) source += fmt::format("#define {}\n", define);
     source += "#line 1\n" + ReadSource(file);
 
@@ -52,9 +53,10 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, const s
 
 GlProgram::GlProgram(std::string_view name, const std::vector<std::string>& defines) : GlProgram(name, name, defines) {}
 
-GlProgram::GlProgram(std::string_view vertexName, std::string_view name, const std::vector<std::string>& defines) {
-    AttachShader(Name(), GL_VERTEX_SHADER, fmt::format("{}.vert", vertexName), defines);
-    AttachShader(Name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
+GlProgram::GlProgram(std::string_view vertexName, std::string_view name, const std::vector<std::string>& defines,
+                     std::string_view version) {
+    AttachShader(Name(), GL_VERTEX_SHADER, fmt::format("{}.vert", vertexName), defines, version);
+    AttachShader(Name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines, version);
     glLinkProgram(Name());
 
     GLint linked = GL_FALSE;

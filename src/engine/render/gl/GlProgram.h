@@ -13,14 +13,18 @@ namespace Velquor {
 
 /// A shader program built from assets/shaders/NAME.vert and NAME.frag.
 ///
-/// The files have no version or precision lines, which are put in front together with the defines. A line
+/// The files have no version or precision lines, which are put in front together with the defines; the version is
+/// OpenGL ES 3.0's unless the program asks for a later one. A line
 /// `#include "file"` is replaced by that file of the same folder.
 class GlProgram {
 public:
     /// A define is "NAME" or "NAME value". Throws `AssetError` with the compiler's message.
     explicit GlProgram(std::string_view name, const std::vector<std::string>& defines = {});
-    /// For programs that share a vertex shader.
-    GlProgram(std::string_view vertexName, std::string_view name, const std::vector<std::string>& defines);
+    /// For programs that share a vertex shader. `version` is that of the shading language, such as "310 es".
+    GlProgram(std::string_view vertexName, std::string_view name, const std::vector<std::string>& defines,
+              std::string_view version = DEFAULT_VERSION);
+
+    static constexpr std::string_view DEFAULT_VERSION = "300 es";
 
     void Use() const { glUseProgram(_program.Name()); }
     GLuint Name() const { return _program.Name(); }

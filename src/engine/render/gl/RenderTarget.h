@@ -8,7 +8,8 @@ namespace Velquor {
 /// Something to draw into: a colour texture with a depth and stencil buffer, or the window itself.
 class RenderTarget {
 public:
-    /// With more than one sample the colour cannot be read or sampled; `BlitTo` a plain target of the same size first.
+    /// With more than one sample the colour is a multisampled texture where the context has them, which a shader
+    /// reads sample by sample, and otherwise can only be read by `BlitTo` a plain target of the same size.
     RenderTarget(int width, int height, int samples = 1);
     static RenderTarget ForWindow(int width, int height);
 
@@ -18,6 +19,8 @@ public:
     /// The OpenGL names; 0 for the window.
     GLuint Framebuffer() const { return _framebuffer.Name(); }
     GLuint ColorTexture() const { return _color.Name(); }
+    /// Whether the colour is a multisampled texture.
+    bool HasSampledColor() const { return _samples > 1 && _hasSampledColor; }
 
     /// Directs drawing here and sets the viewport to the whole target.
     void Bind() const;
@@ -31,6 +34,7 @@ private:
     int _width = 0;
     int _height = 0;
     int _samples = 1;
+    bool _hasSampledColor = false;
     GlObject _framebuffer;
     GlObject _color;
     GlObject _depthStencil;

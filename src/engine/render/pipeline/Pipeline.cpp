@@ -181,7 +181,6 @@ void Pipeline::DrawSky(const View& view) {
 Bitmap Pipeline::DrawPortrait(const Camera& camera, glm::ivec2 size) {
     const glm::ivec2 large = size * PORTRAIT_SUPERSAMPLING;
     const RenderTarget canvas(large.x, large.y, PORTRAIT_SAMPLES);
-    const RenderTarget resolved(large.x, large.y);
     const RenderTarget portrait(size.x, size.y);
     const float aspect = static_cast<float>(size.x) / size.y;
     const FrameGeometry geometry = FrameGeometry::Gather(camera.DrawnLayers().bits);
@@ -189,8 +188,8 @@ Bitmap Pipeline::DrawPortrait(const Camera& camera, glm::ivec2 size) {
     DrawView({camera, aspect, SeenFrom(camera, aspect, ViewLighting::Studio(camera.Self()->Rotation()))}, geometry,
              canvas);
     RestoreState();
-    canvas.BlitTo(resolved);
-    resolved.BlitTo(portrait);
+    _post.Resolve(canvas, portrait, PORTRAIT_SUPERSAMPLING);
+    RestoreState();
     return portrait.ReadPixels();
 }
 

@@ -53,8 +53,25 @@ void PostProcessor::FillTarget() const {
 const RenderTarget& PostProcessor::Readable(const RenderTarget& source, const RenderTarget& destination) {
     if (source.Samples() == 1 && &source != &destination) return source;
     const RenderTarget& resolved = Target(Use::Resolved, SizeOf(source));
-    source.BlitTo(resolved);
+    source.Samples() > 1 ? Resolve(source, resolved) : source.BlitTo(resolved);
     return resolved;
+}
+
+void PostProcessor::Resolve(const RenderTarget& source, const RenderTarget& destination, int scale) {
+    if (!source.HasSampledColor()) {
+        if (scale == 1) return source.BlitTo(destination);
+        // A multisampled picture is blitted only at its own size.
+        const RenderTarget& resolved = Target(Use::Resolved, SizeOf(source));
+        source.BlitTo(resolved);
+        return resolved.BlitTo(destination);
+    }
+    destination.Bind();
+    GlProgram& resolve = _shaders.Use(Program::Resolve);
+    resolve.Set("samples", source.Samples());
+    resolve.Set("scale", scale);
+    glActiveTexture(GL_TEXTURE0 + TextureUnit::MAIN);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, source.ColorTexture());
+    FillTarget();
 }
 
 void PostProcessor::Pass(Program program, uint32_t features, const RenderTarget& source, glm::vec2 spread,

@@ -28,6 +28,9 @@ public:
 
     /// Makes what reading `source` needs, so that the first `Apply` to it costs no more than any other.
     void Prepare(const RenderTarget& source) { Readable(source, source); }
+    /// Draws a multisampled picture into a plain one, `scale` times smaller on each side. A shader averages the samples
+    /// where it can read them; a blit, which the software rasteriser is slow to prepare, does otherwise.
+    void Resolve(const RenderTarget& source, const RenderTarget& destination, int scale = 1);
 
     /// Runs the program in use for every pixel of the bound target.
     void FillTarget() const;

@@ -3,10 +3,16 @@
 namespace Velquor {
 namespace {
 
-/// In the order of `Program`.
-constexpr std::pair<const char*, const char*> SOURCES[] = {
-    {"surface", "surface"}, {"surface", "depth"}, {"sprite", "sprite"}, {"screen", "sky"},
-    {"screen", "shrink"},   {"screen", "blur"},   {"screen", "compose"}};
+struct Sources {
+    const char* vertex;
+    const char* fragment;
+    std::string_view version = GlProgram::DEFAULT_VERSION;
+};
+
+/// In the order of `Program`. Reading a multisampled texture takes OpenGL ES 3.1.
+constexpr Sources SOURCES[] = {{"surface", "surface"}, {"surface", "depth"},           {"sprite", "sprite"},
+                               {"screen", "sky"},      {"screen", "shrink"},           {"screen", "blur"},
+                               {"screen", "compose"},  {"screen", "resolve", "310 es"}};
 
 /// In the order of the bits of `Feature`.
 constexpr const char* DEFINES[] = {"SKINNED",      "TEXTURED",   "DETAIL_MAP", "EMISSION_MAP", "NIGHT_GLOW", "CUTOUT",
@@ -25,8 +31,9 @@ GlProgram Compile(Program program, uint32_t features) {
     for (size_t bit = 0; bit < std::size(DEFINES); ++bit) {
         if (features & (1u << bit)) defines.emplace_back(DEFINES[bit]);
     }
-    const auto& [vertex, fragment] = SOURCES[static_cast<int>(program)];
-    GlProgram variant(fmt::format("scene/{}", vertex), fmt::format("scene/{}", fragment), defines);
+    const Sources& sources = SOURCES[static_cast<int>(program)];
+    GlProgram variant(fmt::format("scene/{}", sources.vertex), fmt::format("scene/{}", sources.fragment), defines,
+                      sources.version);
     variant.Use();
     for (const auto& [sampler, unit] : SAMPLERS) variant.Set(sampler, unit);
     for (const auto& [block, binding] : BLOCKS) {

@@ -6,7 +6,7 @@
 
 namespace Velquor {
 
-enum class Program { Surface, Depth, Sprite, Sky, Shrink, Blur, Compose };
+enum class Program { Surface, Depth, Sprite, Sky, Shrink, Blur, Compose, Resolve };
 
 /// Each feature is a define. A variant pays only for the features that it has.
 struct Feature {
