@@ -6,8 +6,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace Velquor {
 namespace {
@@ -31,7 +33,40 @@ void Append(void* output, void* bytes, int count) {
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(height) {
     CheckSize(width, height);
-    _pixels.assign(static_cast<size_t>(width) * height, fill);
+    Allocate();
+    std::ranges::fill(Pixels(), fill);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : _width(other._width), _height(other._height) {
+    Allocate();
+    std::ranges::copy(other.Pixels(), Pixels().begin());
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _width(std::exchange(other._width, 0)),
+      _height(std::exchange(other._height, 0)),
+      _count(std::exchange(other._count, 0)),
+      _pixels(std::move(other._pixels)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    _width = std::exchange(other._width, 0);
+    _height = std::exchange(other._height, 0);
+    _count = std::exchange(other._count, 0);
+    _pixels = std::move(other._pixels);
+    return *this;
+}
+
+void Bitmap::Allocate() {
+    _count = static_cast<size_t>(_width) * _height;
+    _pixels = {nullptr, {std::free}};
+    if (_count == 0) return;
+    _pixels.reset(static_cast<Pixel*>(std::malloc(_count * sizeof(Pixel))));
+    if (!_pixels) throw std::bad_alloc();
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
@@ -46,22 +81,20 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     if (!stbi_info_from_memory(data, size, &width, &height, nullptr)) throw BitmapError("The picture is corrupt");
     CheckSize(width, height);
 
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, CHANNELS), stbi_image_free);
+    stbi_uc* const pixels = stbi_load_from_memory(data, size, &width, &height, nullptr, CHANNELS);
     if (!pixels) throw BitmapError("The picture is corrupt");
 
-    // Copied as it is, without first filling a picture that is overwritten at once.
     Bitmap bitmap;
     bitmap._width = width;
     bitmap._height = height;
-    const auto* first = reinterpret_cast<const Pixel*>(pixels.get());
-    bitmap._pixels.assign(first, first + static_cast<size_t>(width) * height);
+    bitmap._count = static_cast<size_t>(width) * height;
+    bitmap._pixels = {reinterpret_cast<Pixel*>(pixels), {stbi_image_free}};
     return bitmap;
 }
 
 std::string Bitmap::EncodePng() const {
     std::string file;
-    if (IsEmpty() || !stbi_write_png_to_func(Append, &file, _width, _height, CHANNELS, _pixels.data(), 0)) {
+    if (IsEmpty() || !stbi_write_png_to_func(Append, &file, _width, _height, CHANNELS, _pixels.get(), 0)) {
         throw BitmapError("The picture cannot be encoded");
     }
     return file;
@@ -69,7 +102,7 @@ std::string Bitmap::EncodePng() const {
 
 std::string Bitmap::EncodeJpeg(int quality) const {
     std::string file;
-    if (IsEmpty() || !stbi_write_jpg_to_func(Append, &file, _width, _height, CHANNELS, _pixels.data(), quality)) {
+    if (IsEmpty() || !stbi_write_jpg_to_func(Append, &file, _width, _height, CHANNELS, _pixels.get(), quality)) {
         throw BitmapError("The picture cannot be encoded");
     }
     return file;
@@ -100,8 +133,8 @@ void Bitmap::FlipVertically() {
 Bitmap Bitmap::Resized(int width, int height) const {
     Bitmap result(width, height);
     if (IsEmpty() || result.IsEmpty()) return result;
-    stbir_resize_uint8_srgb(reinterpret_cast<const unsigned char*>(_pixels.data()), _width, _height, 0,
-                            reinterpret_cast<unsigned char*>(result._pixels.data()), width, height, 0, CHANNELS,
+    stbir_resize_uint8_srgb(reinterpret_cast<const unsigned char*>(_pixels.get()), _width, _height, 0,
+                            reinterpret_cast<unsigned char*>(result._pixels.get()), width, height, 0, CHANNELS,
                             ALPHA_CHANNEL, 0);
     return result;
 }

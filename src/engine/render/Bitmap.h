@@ -3,6 +3,7 @@
 // A picture in memory: 8-bit sRGB RGBA with straight alpha, top row first. A plain value, safe on any thread.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,12 @@ struct PixelArea {
     int height = 0;
 };
 
+/// Gives a picture's memory back to whoever made it.
+struct PixelRelease {
+    void (*free)(void*) = nullptr;
+    void operator()(Pixel* pixels) const { free(pixels); }
+};
+
 class Bitmap {
 public:
     static constexpr int MAX_SIDE = 8192;
@@ -41,6 +48,11 @@ public:
     Bitmap() = default;
     /// Throws `BitmapError` beyond the limits.
     Bitmap(int width, int height, Pixel fill = {});
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap() = default;
 
     /// Reads a PNG or JPEG file's bytes. The size is checked before anything is unpacked. Throws `BitmapError`.
     static Bitmap Decode(std::string_view bytes);
@@ -49,13 +61,13 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool IsEmpty() const { return _pixels.empty(); }
+    bool IsEmpty() const { return _count == 0; }
 
     /// The position must lie inside the picture.
     Pixel& At(int x, int y) { return _pixels[static_cast<size_t>(y) * _width + x]; }
     const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
-    std::span<Pixel> Pixels() { return _pixels; }
-    std::span<const Pixel> Pixels() const { return _pixels; }
+    std::span<Pixel> Pixels() { return {_pixels.get(), _count}; }
+    std::span<const Pixel> Pixels() const { return {_pixels.get(), _count}; }
 
     /// Copies a block of `source` to (x, y). What falls outside either picture is left out.
     void Copy(const Bitmap& source, PixelArea area, int x, int y);
@@ -63,9 +75,15 @@ public:
     Bitmap Resized(int width, int height) const;
 
 private:
+    /// Room for the pixels of the size set, not yet filled.
+    void Allocate();
+
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    size_t _count = 0;
+    /// Made here, or by the decoder, whose pixels are kept as they are: copying a large picture into fresh memory costs
+    /// nearly as much as unpacking it.
+    std::unique_ptr<Pixel[], PixelRelease> _pixels;
 };
 
 }  // namespace Velquor

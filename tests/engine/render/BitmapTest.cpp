@@ -20,6 +20,22 @@ TEST(Bitmap, SurvivesEncoding) {
     EXPECT_TRUE(std::ranges::equal(copy.Pixels(), bitmap.Pixels()));
 }
 
+TEST(Bitmap, ACopyIsItsOwnAndAMoveLeavesNothingBehind) {
+    Bitmap decoded = Bitmap::Decode(Bitmap(4, 2, RED).EncodePng());
+    Bitmap copy = decoded;
+    copy.At(0, 0) = GLASS;
+    EXPECT_EQ(decoded.At(0, 0), RED);
+    copy = decoded;
+    EXPECT_EQ(copy.At(0, 0), RED);
+
+    const Bitmap moved = std::move(decoded);
+    EXPECT_EQ(moved.Width(), 4);
+    EXPECT_EQ(std::ranges::count(moved.Pixels(), RED), 8);
+    EXPECT_TRUE(decoded.IsEmpty());  // NOLINT(bugprone-use-after-move): what a move leaves is part of the contract.
+    EXPECT_EQ(decoded.Pixels().size(), 0u);
+    EXPECT_TRUE(Bitmap(0, 5).IsEmpty());
+}
+
 TEST(Bitmap, RefusesCorruptAndEnormousFiles) {
     const std::string png = Bitmap(64, 64, RED).EncodePng();
     std::string enormous = png;
