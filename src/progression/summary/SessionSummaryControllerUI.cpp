@@ -5,7 +5,10 @@
 #include "conversation/session/SessionSummaryState.h"
 #include "engine/core/Log.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Mask.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "profile/feedback/GiveFeedbackUI.h"
 #include "progression/summary/SessionCoachMessageUI.h"
 #include "progression/summary/SessionSummaryButtonsUI.h"
@@ -30,6 +33,26 @@ constexpr float BOTTOM_MARGIN = 100;
 
 float BottomOf(const Object& object) {
     return object.WorldCorners().front().y;
+}
+
+float TopOf(const Object& object) {
+    return object.WorldCorners()[1].y;
+}
+
+/// A block's edges, measured down from the top of the column.
+struct Span {
+    float top;
+    float bottom;
+};
+
+std::vector<Span> BlocksOf(const Object& column) {
+    std::vector<Span> blocks;
+    const float top = TopOf(column);
+    for (const Ref<Object>& child : column.Children()) {
+        if (!child->IsActiveSelf() || LayoutElement::Of(*child).IsIgnored()) continue;
+        blocks.push_back({top - TopOf(*child), top - BottomOf(*child)});
+    }
+    return blocks;
 }
 
 }  // namespace
@@ -131,8 +154,43 @@ void SessionSummaryControllerUI::AdjustScrollContentPositionAndHeight() {
 void SessionSummaryControllerUI::ScrollToBottomIfNecessary(const Component& currentFocusUI) {
     Layout::Rebuild();
     if (BottomOf(*currentFocusUI.Self()) >= BottomOf(*contentScrollViewport)) return;
+    LeaveRoomToRestOnACard();
     contentScrollRect->SetVertical(true);
     Animate(contentScrollRect, Prop::NormalizedY, 0, SCROLL_DURATION).SetEase(Ease::InOutCubic);
+}
+
+// At the very bottom of the column the top fade can swallow the head of a block, its title and icon, while the rest of
+// it is still in view. When less than half of that block would stay readable, the column gets room below its last
+// block, so that the list comes to rest with the next block's top clear of the fade instead.
+void SessionSummaryControllerUI::LeaveRoomToRestOnACard() {
+    Object& column = *contentScrollRect->Content();
+    LayoutGroup& layout = *Require(column.Find<LayoutGroup>());
+    Insets padding = layout.Padding();
+    padding.bottom -= std::exchange(_roomBelowColumn, 0.f);
+    layout.SetPadding(padding);
+    Layout::Rebuild();
+
+    const Object& viewport = *contentScrollViewport;
+    const float viewportHeight = TopOf(viewport) - BottomOf(viewport);
+    const float unit = viewportHeight / viewport.Height();
+    const float restingTop = TopOf(column) - BottomOf(column) - viewportHeight;
+    const Ref<Mask> mask = viewport.Find<Mask>();
+    if (!mask || restingTop <= 0) return;
+    const float fadeEdge = restingTop + std::min(mask->Fade().top * unit, restingTop);
+
+    const std::vector<Span> blocks = BlocksOf(column);
+    const auto cut =
+        std::ranges::find_if(blocks, [&](Span block) { return block.top < fadeEdge && block.bottom > restingTop; });
+    if (cut == blocks.end() || cut + 1 == blocks.end()) return;
+    if (cut->bottom - fadeEdge >= (cut->bottom - cut->top) / 2) return;
+    // What follows must still fit below the fade, or the block that was just shown would be pushed out of view.
+    const Span next = *(cut + 1);
+    if (blocks.back().bottom - next.top > viewportHeight - (fadeEdge - restingTop)) return;
+
+    _roomBelowColumn = (next.top - fadeEdge) / unit;
+    padding.bottom += _roomBelowColumn;
+    layout.SetPadding(padding);
+    Layout::Rebuild();
 }
 
 Task<> SessionSummaryControllerUI::CheckForFeedbackToRequest() {

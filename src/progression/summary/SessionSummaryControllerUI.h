@@ -39,6 +39,7 @@ private:
     void InitializeStreakUpdateUI(const FinishSessionResponseDto& results);
     void AdjustScrollContentPositionAndHeight();
     void ScrollToBottomIfNecessary(const Component& currentFocusUI);
+    void LeaveRoomToRestOnACard();
     Task<> CheckForFeedbackToRequest();
     void DisplayFeedbackToRequestIfAvailable();
 
@@ -58,6 +59,8 @@ private:
     FinishSessionResponseDto _finishSessionResponse;
     std::optional<CheckForFeedbackRequestResponseDto> _checkForFeedbackRequestResponse;
     bool _sessionSummaryOngoing = false;
+    /// What the column has been given below its last block, in its own units.
+    float _roomBelowColumn = 0;
 };
 
 }  // namespace Velquor

@@ -2,6 +2,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Mask.h"
 #include "profile/feedback/GiveFeedbackUI.h"
 #include "progression/summary/SessionSummaryButtonsUI.h"
 #include "progression/summary/rewards/StreakUpdateUI.h"
@@ -115,6 +116,31 @@ TEST_F(SummarySequenceTest, APoorSessionLeavesOutWhatItDidNotEarn) {
     for (const char* part : {"Highscore", "Facts/Streak", "Facts/Difficulty", "Coins", "CoinTotal", "StreakStrip"}) {
         EXPECT_FALSE(Sees(part)) << part;
     }
+}
+
+TEST_F(SummarySequenceTest, EachScrollComesToRestWithNoBlockHeadUnderTheTopFade) {
+    Finish([](Results& results) { results.ScoreDetails.IsFirstSessionOfTheDay = true; });
+    const Ref<Object> list = Part("Blocks");
+    const float fade =
+        list->Find<Mask>()->Fade().top * (list->WorldCorners()[1].y - list->WorldCorners()[0].y) / list->Height();
+    std::vector<std::string> cut;
+    // At rest, a block that shows below the fade begins below it too; one that the fade takes wholly may stay beneath.
+    const auto checkRest = [&](std::string_view moment) {
+        const float fadeEdge = list->WorldCorners()[1].y - fade;
+        for (const Ref<Object>& block : list->FindDeep("Content")->Children()) {
+            const auto corners = block->WorldCorners();
+            if (!Sees(block) || corners[0].y >= fadeEdge - 1) continue;
+            if (corners[1].y > fadeEdge + 1) cut.push_back(fmt::format("{} at {}", block->Name(), moment));
+        }
+    };
+    TimeOf("Coach");
+    RunFor(1);
+    checkRest("the coach");
+    TimeOf("Faces/Good");
+    RunFor(1);
+    checkRest("the end");
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_GT(Part("Feedback")->WorldCorners()[0].y, list->WorldCorners()[0].y - 1) << "the last block is in view";
 }
 
 TEST_F(SummarySequenceTest, MissingPartsNeverKeepTheButtonsAway) {

@@ -12,6 +12,8 @@ public:
     /// Tells how far content reaches past each edge. From then on, an edge fades only as deep as what lies beyond it,
     /// so a scrolled list shows that there is more, and a list at rest is drawn whole.
     void SetHiddenContent(const Insets& value) { _hiddenContent = value; }
+    /// How deep each edge fades once enough lies beyond it.
+    const Insets& Fade() const { return fade; }
 
     void AffectChildren(UiState& state) const override;
 

@@ -1,9 +1,15 @@
 #include "ui/conversation/suggestions/AddCustomSuggestionButtonUI.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "ui/common/buttons/ButtonUI.h"
 
 namespace Velquor {
+namespace {
+
+constexpr float FADE_DURATION = 0.2f;
+
+}  // namespace
 
 VQ_REGISTER(AddCustomSuggestionButtonUI);
 
@@ -14,7 +20,8 @@ void AddCustomSuggestionButtonUI::Describe(Fields& fields) {
 
 void AddCustomSuggestionButtonUI::Created() {
     const Ref<ButtonUI> button = Find<ButtonUI>();
-    if (!button) throw std::runtime_error("AddCustomSuggestionButtonUI is missing required references");
+    _alphaGroup = Find<CanvasGroup>();
+    if (!button || !_alphaGroup) throw std::runtime_error("AddCustomSuggestionButtonUI is missing required references");
     Listen(button->OnButtonClicked, [this] { OnButtonClicked.Raise(this); });
     SetActive(false);
 }
@@ -24,6 +31,12 @@ void AddCustomSuggestionButtonUI::SetActive(bool isActive) {
     backgroundImage->SetColor(isActive ? activeBackgroundColor : defaultBackgroundColor);
     text->SetColor(foreground);
     icon->SetColor(foreground);
+}
+
+void AddCustomSuggestionButtonUI::GiveWay(bool away) {
+    _alphaGroup->SetTakesInput(!away);
+    _fade.Kill();
+    _fade = Animate(_alphaGroup, Prop::Alpha, away ? 0.f : 1.f, FADE_DURATION);
 }
 
 }  // namespace Velquor

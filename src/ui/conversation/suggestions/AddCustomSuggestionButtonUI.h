@@ -4,6 +4,7 @@
 
 namespace Velquor {
 
+class CanvasGroup;
 class Graphic;
 
 /// Leads to the card for a suggestion of the learner's own, and is lit while that card waits for their words.
@@ -12,6 +13,9 @@ public:
     Event<Ref<AddCustomSuggestionButtonUI>> OnButtonClicked;
 
     void SetActive(bool isActive);
+    /// Steps aside while the learner records: that recording's purpose is settled, and the talk button's lock hint
+    /// rises where this button sits.
+    void GiveWay(bool away);
 
 private:
     void Describe(Fields& fields) override;
@@ -24,6 +28,9 @@ private:
     Color activeBackgroundColor;
     Color defaultForegroundColor;
     Color activeForegroundColor;
+
+    Ref<CanvasGroup> _alphaGroup;
+    Tween _fade;
 };
 
 }  // namespace Velquor

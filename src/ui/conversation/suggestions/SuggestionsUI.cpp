@@ -61,10 +61,14 @@ void SuggestionsUI::ListenToConversation() {
 
 void SuggestionsUI::ListenToSpeakers() {
     SpeechDetectionControllerV2& learner = *_conversation->SpeechDetectionController;
-    Listen(learner.OnSpeechDetectionStarted, [this] { _isPlayerTalking = true; });
+    Listen(learner.OnSpeechDetectionStarted, [this] {
+        _isPlayerTalking = true;
+        customSuggestionButtonUI->GiveWay(true);
+    });
     Listen(learner.OnSpeechDetectionStopped, [this] {
         if (_requestSuggestionsTime) StartCountdown();
         _isPlayerTalking = false;
+        customSuggestionButtonUI->GiveWay(false);
     });
     Listen(learner.OnSpeechDetected, &SuggestionsUI::HandleSpeechDetected);
 

@@ -4,6 +4,7 @@
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/AssistantVoiceController.h"
 #include "support/Picture.h"
+#include "ui/common/buttons/ButtonUI.h"
 #include "ui/conversation/response/RepliesTest.h"
 #include "ui/conversation/suggestions/SuggestionSingleUI.h"
 
@@ -99,6 +100,29 @@ TEST_F(SuggestionsUITest, ASpokenWishFillsTheCustomCardAndTheNextTurnEmptiesAll)
     Carousel().ShowSuggestions(true);
     Tap("Carousel/Custom");
     EXPECT_EQ(ShownCards(), std::vector{0});
+}
+
+TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoButtonOfTheCarousel) {
+    Open();
+    hand.MoveTo(hand.Reach("Talk"));
+    hand.Press();
+    RunFor(0.4);
+    hand.GlideTo(Conversation().Self()->FindDeep("LockArea")->Position());
+    RunFor(0.5);
+    const Rect hint = ScreenTarget("Lock").Find().at(0).area;
+    for (const ScreenTarget::Match& match : ScreenTarget::All()) {
+        if (!match.object->Find<ButtonUI>() || !match.object->FindInParents<SuggestionsUI>()) continue;
+        EXPECT_FALSE(hint.Overlaps(match.area)) << match.object->Path();
+    }
+    EXPECT_FALSE(Sees("Carousel/Custom"));
+
+    hand.GlideTo(Conversation().Self()->FindDeep("CancelArea")->Position());
+    RunFrames(3);
+    hand.Release();
+    RunFor(1);
+    EXPECT_TRUE(Sees("Carousel/Custom")) << "it is back once the recording is thrown away";
+    Tap("Carousel/Custom");
+    EXPECT_EQ(ShownCards(), std::vector{5});
 }
 
 TEST_F(SuggestionsUITest, AFailedCardOffersARetryUntilItLoadsAndARefusalClosesTheCarousel) {
