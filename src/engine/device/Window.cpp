@@ -183,6 +183,10 @@ int Window::RefreshRate() const {
     return known && mode.refresh_rate > 0 ? mode.refresh_rate : DEFAULT_REFRESH_RATE;
 }
 
+void* Window::FindGlFunction(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
 std::string Window::GpuName() const {
     const GLubyte* name = glGetString(GL_RENDERER);
     return name ? reinterpret_cast<const char*>(name) : "";

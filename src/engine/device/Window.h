@@ -49,6 +49,8 @@ public:
     static Window* Current();
     /// Makes sure that OpenGL can be called. Throws `WindowError`.
     static void EnsureContext();
+    /// An OpenGL function beyond OpenGL ES 3.0, which not every platform's library exports, or null.
+    static void* FindGlFunction(const char* name);
 
     /// The size of the picture in pixels.
     int Width() const;

@@ -7,9 +7,18 @@
 namespace Velquor {
 namespace {
 
+constexpr GLenum MAX_COLOR_TEXTURE_SAMPLES = 0x910E;
+
+using TexStorage2DMultisampleFunction = void (*)(GLenum, GLsizei, GLenum, GLsizei, GLsizei, GLboolean);
+
 int64_t drawCalls = 0;
 bool exiting = false;
 bool pretendsNoMultisampledTextures = false;
+
+/// Looked up, since only OpenGL ES 3.1 has it.
+TexStorage2DMultisampleFunction FindTexStorage2DMultisample() {
+    return reinterpret_cast<TexStorage2DMultisampleFunction>(Window::FindGlFunction("glTexStorage2DMultisample"));
+}
 
 /// Objects in statics are destroyed at exit, possibly after the graphics driver has shut down.
 void WatchForExit() {
@@ -32,13 +41,21 @@ int64_t Gl::DrawCallCount() {
     return drawCalls;
 }
 
-bool Gl::HasMultisampledTextures() {
+bool Gl::HasMultisampledTextures(int samples) {
     if (pretendsNoMultisampledTextures) return false;
     GLint major = 0;
     GLint minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 1);
+    if (major < 3 || (major == 3 && minor < 1) || !FindTexStorage2DMultisample()) return false;
+    GLint most = 0;
+    glGetIntegerv(MAX_COLOR_TEXTURE_SAMPLES, &most);
+    return most >= samples;
+}
+
+void Gl::TexStorage2DMultisample(int samples, GLenum format, int width, int height) {
+    // Fixed sample positions let it share a framebuffer with a multisampled renderbuffer.
+    FindTexStorage2DMultisample()(TEXTURE_2D_MULTISAMPLE, samples, format, width, height, GL_TRUE);
 }
 
 void Gl::PretendNoMultisampledTextures(bool pretend) {

@@ -3,7 +3,7 @@
 // Thin owners of OpenGL ES 3 objects, shared by the 3D renderer and the interface. Private to the engine: include
 // these headers from source files only. Main thread only, and only after `Window::EnsureContext()`.
 
-#include <GLES3/gl31.h>
+#include <GLES3/gl3.h>
 
 #include <cstdint>
 #include <utility>
@@ -19,11 +19,14 @@ void DrawArrays(GLenum mode, int first, int count, int instances = 1);
 /// Draw calls since the program started.
 int64_t DrawCallCount();
 
-/// Whether the context can sample multisampled textures in a shader, as from OpenGL ES 3.1. Without, a multisampled
-/// picture is only read by a blit.
-bool HasMultisampledTextures();
+/// Whether the context lets a shader read multisampled textures of this many samples, as from OpenGL ES 3.1 on.
+/// Without, a multisampled picture is only read by a blit.
+bool HasMultisampledTextures(int samples);
 /// Draws as a context without them would, or as this one does again with none.
 void PretendNoMultisampledTextures(bool pretend);
+/// The target of a multisampled texture, and storage for the bound one. Only where `HasMultisampledTextures`.
+constexpr GLenum TEXTURE_2D_MULTISAMPLE = 0x9100;
+void TexStorage2DMultisample(int samples, GLenum format, int width, int height);
 
 }  // namespace Gl
 

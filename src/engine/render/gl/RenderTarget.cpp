@@ -26,10 +26,9 @@ GlObject AttachColorTexture(int width, int height) {
 
 GlObject AttachMultisampledTexture(int width, int height, int samples) {
     GlObject texture(GlKind::Texture);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture.Name());
-    // Fixed sample positions let it share a framebuffer with a multisampled renderbuffer.
-    glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, texture.Name(), 0);
+    glBindTexture(Gl::TEXTURE_2D_MULTISAMPLE, texture.Name());
+    Gl::TexStorage2DMultisample(samples, GL_RGBA8, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, Gl::TEXTURE_2D_MULTISAMPLE, texture.Name(), 0);
     return texture;
 }
 
@@ -38,7 +37,7 @@ GlObject AttachMultisampledTexture(int width, int height, int samples) {
 RenderTarget::RenderTarget(int width, int height, int samples)
     : _width(width), _height(height), _samples(samples), _framebuffer(GlKind::Framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
-    _hasSampledColor = samples > 1 && Gl::HasMultisampledTextures();
+    _hasSampledColor = samples > 1 && Gl::HasMultisampledTextures(samples);
     if (_hasSampledColor) {
         _color = AttachMultisampledTexture(width, height, samples);
     } else {
@@ -46,6 +45,11 @@ RenderTarget::RenderTarget(int width, int height, int samples)
                              : AttachColorTexture(width, height);
     }
     _depthStencil = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    // A driver may round the texture's and the renderbuffer's samples apart; the blit needs no texture.
+    if (_hasSampledColor && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        _hasSampledColor = false;
+        _color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("Cannot draw into a target of {} x {} pixels", width, height));
     }

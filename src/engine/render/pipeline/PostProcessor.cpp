@@ -70,7 +70,7 @@ void PostProcessor::Resolve(const RenderTarget& source, const RenderTarget& dest
     resolve.Set("samples", source.Samples());
     resolve.Set("scale", scale);
     glActiveTexture(GL_TEXTURE0 + TextureUnit::MAIN);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, source.ColorTexture());
+    glBindTexture(Gl::TEXTURE_2D_MULTISAMPLE, source.ColorTexture());
     FillTarget();
 }
 
