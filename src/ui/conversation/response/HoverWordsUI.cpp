@@ -99,11 +99,12 @@ void HoverWordsUI::HandleClick() {
     // The text may have changed since the last frame.
     if (_hoveredWordIndex >= std::ssize(textField->Info().Words())) SetHoveredWord(NO_WORD);
     const bool wasSelected = _hoveredWordIndex == _lastWordLookupWordIndex;
+    if (_hoveredWordIndex != NO_WORD) {
+        GameManager::Instance->VrManager->TriggerHapticsButtonClickUI();
+        OnWordClicked.Raise(_hoveredWordIndex);
+    }
     CloseLookup();
     if (_hoveredWordIndex == NO_WORD) return;
-
-    GameManager::Instance->VrManager->TriggerHapticsButtonClickUI();
-    OnWordClicked.Raise(_hoveredWordIndex);
     if (wasSelected) {
         ShowHoverIndicator();
     } else {
@@ -154,11 +155,14 @@ HoverWordsUI::Indicator HoverWordsUI::CreateIndicator(Ref<Object> original, int 
 
 void HoverWordsUI::ShowHoverIndicator() {
     Show(_hoverIndicator, GetBoundsForWordIndex(_hoveredWordIndex));
-    GameManager::Instance->VrManager->TriggerHapticsDominantHand(TICK_AMPLITUDE, TICK_SECONDS);
-    const Ref<AudioSource> audioSource = spatialAudioSource->GetAudioSource();
-    audioSource->SetClip(hoverSound);
-    audioSource->SetVolume(hoverSoundVolume);
-    audioSource->Play();
+    // The tick and the sound come once the highlight stands, so a pointer sweeping over words stays quiet.
+    _hoverIndicator.fade.OnComplete([this] {
+        GameManager::Instance->VrManager->TriggerHapticsDominantHand(TICK_AMPLITUDE, TICK_SECONDS);
+        const Ref<AudioSource> audioSource = spatialAudioSource->GetAudioSource();
+        audioSource->SetClip(hoverSound);
+        audioSource->SetVolume(hoverSoundVolume);
+        audioSource->Play();
+    });
 }
 
 void HoverWordsUI::Show(Indicator& indicator, const WordBounds& bounds) {
