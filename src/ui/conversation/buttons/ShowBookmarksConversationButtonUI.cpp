@@ -29,7 +29,6 @@ void ShowBookmarksConversationButtonUI::Describe(Fields& fields) {
 void ShowBookmarksConversationButtonUI::Created() {
     HudButton::Created();
     ShowBetweenRecordings();
-    _shownX = rectTransform->AnchoredX();
 
     const auto showTotalOf = [this](const auto& change) {
         bookmarksTotalCountUI->UpdateCount(change.BookmarksTotalCount);
@@ -41,17 +40,25 @@ void ShowBookmarksConversationButtonUI::Created() {
            [this](int total) { bookmarksTotalCountUI->Initialize(total); });
 }
 
+float ShowBookmarksConversationButtonUI::ShownX() {
+    // Taken when it first moves, once the screen's layout has placed it.
+    if (!_shownX) _shownX = rectTransform->AnchoredX();
+    return *_shownX;
+}
+
 void ShowBookmarksConversationButtonUI::AnimateIn() {
+    const float shownX = ShownX();
     Fade(1, SHOW_DELAY);
     _slide.Kill();
-    rectTransform->SetAnchoredX(HiddenX(_shownX));
-    _slide = Animate(rectTransform, Prop::AnchoredX, _shownX, DURATION).SetEase(Ease::OutCubic).SetDelay(SHOW_DELAY);
+    rectTransform->SetAnchoredX(HiddenX(shownX));
+    _slide = Animate(rectTransform, Prop::AnchoredX, shownX, DURATION).SetEase(Ease::OutCubic).SetDelay(SHOW_DELAY);
 }
 
 void ShowBookmarksConversationButtonUI::AnimateOut() {
+    const float shownX = ShownX();
     Fade(0, 0);
     _slide.Kill();
-    _slide = Animate(rectTransform, Prop::AnchoredX, HiddenX(_shownX), DURATION).SetEase(Ease::InCubic);
+    _slide = Animate(rectTransform, Prop::AnchoredX, HiddenX(shownX), DURATION).SetEase(Ease::InCubic);
 }
 
 }  // namespace Velquor

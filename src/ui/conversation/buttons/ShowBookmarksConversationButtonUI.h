@@ -17,11 +17,12 @@ private:
     void HandleClick() override { OnShowBookmarksClicked.Raise(); }
     void AnimateIn() override;
     void AnimateOut() override;
+    float ShownX();
 
     Ref<Object> rectTransform;
     Ref<BookmarksTotalCountUI> bookmarksTotalCountUI;
 
-    float _shownX = 0;
+    std::optional<float> _shownX;
     Tween _slide;
 };
 
