@@ -25,7 +25,8 @@ void DisclaimerUI::Describe(Fields& fields) {
 }
 
 void DisclaimerUI::Created() {
-    const Ref<ConversationController> conversation = Require(FindInParents<ConversationController>());
+    const Ref<ConversationController> conversation = FindInParents<ConversationController>();
+    if (!conversation) throw std::runtime_error("DisclaimerUI is missing required references");
     Listen(SessionState::OnStartConversation, &DisclaimerUI::HandleConversationStart);
     Listen(conversation->CharacterController->OnCharacterFinishSpeaking, [this] { fadeUI->AnimateOut(); });
     canvas->SetEnabled(false);

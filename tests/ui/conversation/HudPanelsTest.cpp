@@ -179,6 +179,20 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
               <Object name="Icon"><Image/></Object>
             </Object>)",
          "WordExplorerReadTextButton is missing phoneticText reference"},
+        // Outside a conversation, which these pieces count among their references.
+        {R"(<Object name="Bare"><CanvasGroup/><ButtonUI/><WaitButtonUI button="." alphaGroup="."/></Object>)",
+         "WaitButtonUI is missing required components"},
+        {R"(<Object name="Bare" template="ui/FadePanel">
+              <DisclaimerUI canvas="." fadeUI="." disclaimerText="#Text" disclaimerIconImage="#Sign"/>
+              <Object name="Text"><TextField/><TextLocalizationFixer/></Object>
+              <Object name="Sign"><Icon/></Object>
+            </Object>)",
+         "DisclaimerUI is missing required references"},
+        {R"(<Object name="Bare" template="ui/FadePanel">
+              <RelationshipChangeIndicatorUI wrapperTransform="." containerPlus="." containerMinus="."
+                                             indicatorPlusSign2="." indicatorMinusSign2="."/>
+            </Object>)",
+         "RelationshipChangeIndicatorUI is missing required references"},
     };
     for (int index = 0; const auto& test : cases) {
         ExpectError(test.error);

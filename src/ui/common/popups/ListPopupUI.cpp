@@ -32,7 +32,8 @@ void ListPopupUI::Describe(Fields& fields) {
 }
 
 void ListPopupUI::Created() {
-    _popupUI = Require<PopupUI>();
+    _popupUI = Find<PopupUI>();
+    if (!_popupUI) throw std::runtime_error(TypeName() + " is missing required references");
     Listen(_popupUI->OnBackgroundClicked, &ListPopupUI::Hide);
     Listen(closeButton->OnButtonClicked, &ListPopupUI::Hide);
     if (const Ref<ConversationController> conversation = FindInParents<ConversationController>())

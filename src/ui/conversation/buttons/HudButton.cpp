@@ -13,7 +13,12 @@ void HudButton::Describe(Fields& fields) {
 }
 
 void HudButton::Created() {
-    _conversation = Require(FindInParents<ConversationController>());
+    // The conversation counts as one of the button's references, and is reported as they are.
+    _conversation = FindInParents<ConversationController>();
+    if (!_conversation) {
+        const char* text = ListFields().MissingText();
+        throw std::runtime_error(text ? text : TypeName() + " is missing required components");
+    }
     Listen(button->OnButtonClicked, [this] {
         if (_isClickable) HandleClick();
     });

@@ -23,7 +23,9 @@ void RelationshipChangeIndicatorUI::Describe(Fields& fields) {
 
 void RelationshipChangeIndicatorUI::Created() {
     _fadeUi = Require<FadeUI>();
-    Listen(Require(FindInParents<ConversationController>())->OnReactToSpeak,
+    const Ref<ConversationController> conversation = FindInParents<ConversationController>();
+    if (!conversation) throw std::runtime_error("RelationshipChangeIndicatorUI is missing required references");
+    Listen(conversation->OnReactToSpeak,
            [this](const ReactToSpeakResponseDto& reaction) { ShowReaction(reaction.AffectionScore); });
 }
 

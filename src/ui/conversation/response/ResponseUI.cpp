@@ -36,8 +36,10 @@ void ResponseUI::Created() {
     // The interface of the other kind of device is switched off before this, and must not answer the conversation.
     if (!Self()->IsActive()) return;
     StudyTextPanelUI::Created();
-    _fadeUi = Require<FadeUI>();
-    _conversation = Require(FindInParents<ConversationController>());
+    _fadeUi = Find<FadeUI>();
+    if (!_fadeUi) throw std::runtime_error("ResponseUI could not find required components");
+    _conversation = FindInParents<ConversationController>();
+    if (!_conversation) throw std::runtime_error("ResponseUI is missing required references");
     if (GameManager::Instance->MultiplatformManager->IsScreenTall())
         wrapper->SetAnchoredY(wrapper->AnchoredY() - TALL_SCREEN_DROP);
 

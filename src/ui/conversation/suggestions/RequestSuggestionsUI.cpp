@@ -60,7 +60,9 @@ void RequestSuggestionsUI::ListenToControls() {
 }
 
 void RequestSuggestionsUI::ListenToConversation() {
-    ConversationController& conversation = *Require(FindInParents<ConversationController>());
+    const Ref<ConversationController> found = FindInParents<ConversationController>();
+    if (!found) throw std::runtime_error("RequestSuggestionsUI is missing required references");
+    ConversationController& conversation = *found;
     Listen(conversation.OnSpeakInConversationLoadingChanged, [this](bool loading) {
         if (loading) Dismiss();
     });
