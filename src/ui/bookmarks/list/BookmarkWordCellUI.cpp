@@ -38,6 +38,7 @@ void BookmarkWordCellUI::Created() {
            [](const BookmarkDto& chosen) { OnArchiveButtonClicked.Raise(chosen); });
     Listen(optionsDialog->OnCopyWordClicked, [](const BookmarkDto& chosen) { OnCopyWordButtonClicked.Raise(chosen); });
     Listen(sharedClickHandler->OnPointerClickEvent, &BookmarkWordCellUI::HandleSharedClicked);
+    Log::Info("[BookmarkWordCellUI] Subscribed to sharedClickHandler.OnPointerClickEvent");
     Listen(OnAnyCellPlaybackStarted, [this](Ref<BookmarkWordCellUI> cell) {
         if (cell.Get() != this) ForgetReading();
     });
@@ -84,7 +85,11 @@ bool BookmarkWordCellUI::TryInitializeAssistantVoice() {
 }
 
 void BookmarkWordCellUI::HandleSharedClicked() {
-    if (!_reading.IsDone() || _bookmarkData.CanonicalForm.empty()) return;
+    if (_bookmarkData.CanonicalForm.empty())
+        return Log::Info("[BookmarkWordCellUI] HandleSharedClicked: No active text to read");
+    Log::Info("[BookmarkWordCellUI] HandleSharedClicked: reading {}: '{}'", IsWord() ? "wordText" : "phraseText",
+              _bookmarkData.CanonicalForm);
+    if (!_reading.IsDone()) return;
     if (!TryInitializeAssistantVoice())
         return Log::Error("[BookmarkWordCellUI][{}] _assistantVoiceController is null!", Self()->InstanceId());
     GameManager::Instance->HapticsManager->TriggerWordListReadText();

@@ -23,6 +23,7 @@ void TextSelectionVisualizer::Describe(Fields& fields) {
 }
 
 void TextSelectionVisualizer::Created() {
+    Log::Info("TextSelectionVisualizer: Start method called");
     const Ref<TextInteractionManager> manager = Find<TextInteractionManager>();
     if (!manager) return Log::Error("TextInteractionManager not found on the same SceneObject.");
     _textField = manager->GetTextField();
