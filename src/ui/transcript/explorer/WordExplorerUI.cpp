@@ -112,9 +112,10 @@ void WordExplorerUI::ShowPopup(ExploreRequest request) {
     const Vec2 position = placement.Position(above, LOADING_WIDTH);
     popupRect->SetPivot({0.5f, above ? 0 : 1});
     popupRect->SetAnchoredPosition(Retracted(position));
-    _currentAnimationSequence = NewSequence()
-                                    .Join(Animate(popupAlphaGroup, Prop::Alpha, 1, FADE_IN_SECONDS))
-                                    .Join(Animate(popupRect, Prop::AnchoredPosition, position, FADE_IN_SECONDS));
+    _currentAnimationSequence =
+        NewSequence()
+            .Join(Animate(popupAlphaGroup, Prop::Alpha, 1, FADE_IN_SECONDS))
+            .Join(Animate(popupRect, Prop::AnchoredPosition, position, FADE_IN_SECONDS).SetEase(Ease::OutQuad));
     _finalPosition = placement.Position(above, POPUP_WIDTH);
     _exploring = IsWord() ? ExploreWord() : ExplorePhrase();
 }
