@@ -38,6 +38,7 @@ void BookmarkQueryCellUI::Created() {
     Listen(categoryRow->OnSelectionChanged, &BookmarkQueryCellUI::HandleCategoryChanged);
     Listen(familiarityRow->OnSelectionChanged, &BookmarkQueryCellUI::HandleFamiliarityChanged);
     Listen(sortDialog->OnSortButtonClicked, &BookmarkQueryCellUI::HandleSortButtonClicked);
+    clearButton->Self()->SetActive(false);
     UpdateButtonIcons();
 }
 
