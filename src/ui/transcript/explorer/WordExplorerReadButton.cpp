@@ -28,14 +28,24 @@ VQ_REGISTER(WordExplorerReadPhraseButton);
 
 void WordExplorerReadButton::Describe(Fields& fields) {
     ReadTextButtonUI::Describe(fields);
-    VQ_FIELDS(fields, highlightedText, highlightColor);
     fields.SetMissingText("WordExplorerReadTextButton is missing required references");
+}
+
+void WordExplorerReadWordButton::Describe(Fields& fields) {
+    WordExplorerReadButton::Describe(fields);
+    fields.Add("phoneticText, phoneticDefaultColor, phoneticHighlightColor", highlightedText, defaultColor,
+               highlightColor);
+}
+
+void WordExplorerReadPhraseButton::Describe(Fields& fields) {
+    WordExplorerReadButton::Describe(fields);
+    fields.Add("textDefaultColor, textHighlightColor", defaultColor, highlightColor);
 }
 
 void WordExplorerReadButton::Created() {
     ReadTextButtonUI::Created();
     if (!highlightedText) highlightedText = DefaultHighlightedText();
-    _textAnimationHelper.emplace(highlightedText, highlightedText->GetColor(), highlightColor);
+    _textAnimationHelper.emplace(highlightedText, defaultColor.value_or(highlightedText->GetColor()), highlightColor);
 }
 
 void WordExplorerReadButton::OnOpened() {

@@ -25,6 +25,12 @@ protected:
         return "WordExplorerReadTextButton is missing required references";
     }
 
+    /// The phonetics of a word, or the phrase that is read. Each kind names these fields after its text.
+    Ref<TextField> highlightedText;
+    /// Without one, the colour that the text has.
+    std::optional<Color> defaultColor;
+    Color highlightColor = Color::White();
+
 private:
     Ref<SpeechSynthesisController> GetSpeechSynthesisController() override;
     UtteranceId SpeakText(const std::string& text) override;
@@ -35,21 +41,19 @@ private:
     virtual Ref<TextField> DefaultHighlightedText() const { return textToRead; }
     void Highlight(bool on);
 
-    /// The phonetics of a word, or the phrase that is read.
-    Ref<TextField> highlightedText;
-    Color highlightColor = Color::White();
-
     Ref<AssistantVoiceController> _assistantVoiceController;
     std::optional<TextAnimationHelper> _textAnimationHelper;
 };
 
 class WordExplorerReadWordButton : public WordExplorerReadButton {
+    void Describe(Fields& fields) override;
     /// A word's phonetics glow, and the button needs them.
     Ref<TextField> DefaultHighlightedText() const override;
     void OnSpeakText() override;
 };
 
 class WordExplorerReadPhraseButton : public WordExplorerReadButton {
+    void Describe(Fields& fields) override;
     void OnSpeakText() override;
 };
 
