@@ -156,27 +156,32 @@ void BookmarksUI::GetBookmarksData(int pageNumber, float delaySeconds, bool isSe
 }
 
 Task<> BookmarksUI::GetBookmarksDataAsync(int pageNumber, float delaySeconds, bool isSearchInputChanged) {
-    if (delaySeconds > 0) co_await Seconds(delaySeconds);
-    co_await _archiving;
-    const auto response = co_await DownloadData(pageNumber);
-    if (response.HasError()) {
-        _moreDataAvailable = false;
-        _downloadingFailed = true;
-        scrollerController->DataReceived({}, false, false);
-        co_return OnNewDataLoaded.Raise();
-    }
+    try {
+        if (delaySeconds > 0) co_await Seconds(delaySeconds);
+        co_await _archiving;
+        const auto response = co_await DownloadData(pageNumber);
+        if (response.HasError()) {
+            _moreDataAvailable = false;
+            _downloadingFailed = true;
+            scrollerController->DataReceived({}, false, false);
+            co_return OnNewDataLoaded.Raise();
+        }
 
-    const GetBookmarkListResponseDto& page = response.Body;
-    TakeCounts(pageNumber, page);
-    OnBookmarksTotalCountUpdated.Raise(page.TotalCount);
-    bookmarksTotalCountUI->UpdateCount(page.TotalCount);
-    if (const auto query = scrollerController->GetQueryElementReference(); query && page.TotalCount > 0) {
-        query->UpdateToggles(page, false);
-        if (isSearchInputChanged) query->AlignSelectedTogglesToCenter();
+        const GetBookmarkListResponseDto& page = response.Body;
+        TakeCounts(pageNumber, page);
+        OnBookmarksTotalCountUpdated.Raise(page.TotalCount);
+        bookmarksTotalCountUI->UpdateCount(page.TotalCount);
+        if (const auto query = scrollerController->GetQueryElementReference(); query && page.TotalCount > 0) {
+            query->UpdateToggles(page, false);
+            if (isSearchInputChanged) query->AlignSelectedTogglesToCenter();
+        }
+        scrollerController->DataReceived(page.Bookmarks, _moreDataAvailable, false);
+        OnNewDataLoaded.Raise();
+        co_await Frames(FRAMES_BETWEEN_PAGES);
+    } catch (const std::exception& exception) {
+        Log::Error("[BookmarksScroller] GetBookmarksData: Exception caught: {}", exception.what());
+        throw;
     }
-    scrollerController->DataReceived(page.Bookmarks, _moreDataAvailable, false);
-    OnNewDataLoaded.Raise();
-    co_await Frames(FRAMES_BETWEEN_PAGES);
 }
 
 void BookmarksUI::TakeCounts(int pageNumber, const GetBookmarkListResponseDto& page) {
