@@ -71,7 +71,7 @@ void SpeechTextVisualizerUI::HandleSpeechSpeakWord(const WordSpeakInfo& info) {
     _textAnimationHelper->AnimateTextPartially(start, start + Utf16::Length(info.Text), true, HIGHLIGHT_SCALE);
     if (!_unhighlightAfterDuration) return;
     const float seconds = std::max(MIN_LIT_SECONDS, static_cast<float>(info.DurationMs) * LIT_SECONDS_PER_SPOKEN_MS);
-    _unhighlightTimer = After(seconds, [this] { _textAnimationHelper->AnimateText(false, 1); });
+    _unhighlightTimer = After(seconds, [this] { _textAnimationHelper->AnimateText(false, 1); }).UseUnscaledTime();
 }
 
 void SpeechTextVisualizerUI::HandleSpeechPlaybackFinished() {
