@@ -39,8 +39,10 @@ private:
     Ref<LoadingContentUI> loadingContentUI;
     Ref<StreakCalenderUI> streakCalenderUI;
 
-    /// None before the first reply, after a failed refresh and after a change of language.
+    /// None before the first reply and after a failed refresh.
     std::optional<double> _lastUpdatedTime;
+    /// The interface language changed after the last refresh began, so the next opening asks again.
+    bool _languageChanged = false;
 };
 
 }  // namespace Velquor

@@ -109,6 +109,19 @@ TEST_F(StreakDetailsUITest, ItRefreshesAfterAMinuteAChangeOfLanguageOrAFailure) 
     EXPECT_TRUE(Shows("Bonus/NotEarned") && Shows("Summary/Grey"));
 }
 
+TEST_F(StreakDetailsUITest, AChangeOfLanguageWhileARefreshIsOnItsWayAsksAgainAtTheNextOpening) {
+    EnterHome();
+    tap->Delay(DETAILS, 2);
+    StreakUpdateUI::OnStreakUpdateClicked.Raise();
+    RunFor(0.5);
+    Await(Game().LocalizationManager->SetOriginLanguage("es"));
+    RunFor(6);
+    const size_t calls = CallCount(DETAILS);
+
+    Reopen();
+    EXPECT_EQ(CallCount(DETAILS), calls + 1);
+}
+
 TEST_F(StreakDetailsUITest, ThePlainPageOpensOnTheSameRequestsOnceAndStartsAtTheTop) {
     WriteAsset("templates/StreakPage.xml",
                R"(<Object name="StreakPage" template="ui/PopupSheet" title="Streak/streak_details.title">
