@@ -24,6 +24,7 @@ private:
     void Created() override;
     void FirstFrame() override;
     void Shown() override;
+    std::string MissingPopupText() const override { return "CityHomeStreakDetailsUI cannot find required components"; }
 
     bool NeedsDataRefresh() const;
     Task<> UpdateStreakDetailsUI();
