@@ -111,11 +111,13 @@ TEST_F(StreakDetailsUITest, ItRefreshesAfterAMinuteAChangeOfLanguageOrAFailure) 
 
 TEST_F(StreakDetailsUITest, AChangeOfLanguageWhileARefreshIsOnItsWayAsksAgainAtTheNextOpening) {
     EnterHome();
-    tap->Delay(DETAILS, 2);
+    // Refused three times, the refresh gets its reply after some 14 s.
+    tap->Delay(DETAILS, 3);
     StreakUpdateUI::OnStreakUpdateClicked.Raise();
     RunFor(0.5);
     Await(Game().LocalizationManager->SetOriginLanguage("es"));
-    RunFor(6);
+    ASSERT_LT(CallCount(DETAILS), 4u) << "the refresh was over before the language changed";
+    RunFor(15);
     const size_t calls = CallCount(DETAILS);
 
     Reopen();
