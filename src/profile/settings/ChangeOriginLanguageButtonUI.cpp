@@ -18,7 +18,9 @@ void ChangeOriginLanguageButtonUI::Describe(Fields& fields) {
 }
 
 void ChangeOriginLanguageButtonUI::Created() {
-    Listen(Require<ButtonUI>()->OnButtonClicked, [] { OnChangeOriginLanguageClicked.Raise(); });
+    const Ref<ButtonUI> button = Find<ButtonUI>();
+    if (!button) throw std::runtime_error("ChangeOriginLanguageButtonUI is missing required components");
+    Listen(button->OnButtonClicked, [] { OnChangeOriginLanguageClicked.Raise(); });
     Listen(LocalizationManager::OnOriginLanguageChanged, &ChangeOriginLanguageButtonUI::ShowCurrentLanguage);
 }
 

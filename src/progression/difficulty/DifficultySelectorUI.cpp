@@ -13,8 +13,7 @@ constexpr float TAB_ANIMATION_DURATION = 0.2f;
 VQ_REGISTER(DifficultySelectorUI);
 
 void DifficultySelectorUI::Describe(Fields& fields) {
-    VQ_FIELDS(fields, buttons);
-    VQ_REQUIRED(fields, selectedTab, selectedTabMask);
+    VQ_REQUIRED(fields, buttons, selectedTab, selectedTabMask);
 }
 
 void DifficultySelectorUI::Created() {

@@ -35,7 +35,7 @@ void StreakDetailsUI::Describe(Fields& fields) {
 
 void StreakDetailsUI::Created() {
     StreakPopupUI::Created();
-    Listen(LocalizationManager::OnOriginLanguageChanged, [this] { _lastUpdatedTime.reset(); });
+    Listen(LocalizationManager::OnOriginLanguageChanged, [this] { _languageChanged = true; });
 }
 
 void StreakDetailsUI::FirstFrame() {
@@ -47,11 +47,12 @@ void StreakDetailsUI::Shown() {
 }
 
 bool StreakDetailsUI::NeedsDataRefresh() const {
-    return !_lastUpdatedTime || Clock::RealTime() - *_lastUpdatedTime > REFRESH_DATA_INTERVAL;
+    return !_lastUpdatedTime || Clock::RealTime() - *_lastUpdatedTime > REFRESH_DATA_INTERVAL || _languageChanged;
 }
 
 Task<> StreakDetailsUI::UpdateStreakDetailsUI() {
     loadingContentUI->SetLoadingInstant(true);
+    _languageChanged = false;
     const auto response = co_await GameManager::Instance->NetworkManager->GetStreakDetails({}).Start();
     if (response.HasError()) {
         _lastUpdatedTime.reset();

@@ -24,6 +24,7 @@ private:
     void Created() override;
     void FirstFrame() override;
     void Shown() override;
+    std::string MissingPopupText() const override { return "CityHomeStreakDetailsUI cannot find required components"; }
 
     bool NeedsDataRefresh() const;
     Task<> UpdateStreakDetailsUI();
@@ -39,8 +40,10 @@ private:
     Ref<LoadingContentUI> loadingContentUI;
     Ref<StreakCalenderUI> streakCalenderUI;
 
-    /// None before the first reply, after a failed refresh and after a change of language.
+    /// None before the first reply and after a failed refresh.
     std::optional<double> _lastUpdatedTime;
+    /// The interface language changed after the last refresh began, so the next opening asks again.
+    bool _languageChanged = false;
 };
 
 }  // namespace Velquor

@@ -14,7 +14,8 @@ void StreakPopupUI::Describe(Fields& fields) {
 }
 
 void StreakPopupUI::Created() {
-    _popupUI = Require<PopupUI>();
+    _popupUI = Find<PopupUI>();
+    if (!_popupUI) throw std::runtime_error(MissingPopupText());
     Listen(_popupUI->OnBackgroundClicked, &StreakPopupUI::Hide);
     Listen(closeButton->OnButtonClicked, &StreakPopupUI::Hide);
     Listen(OpenStreakPageButtonUI::OnOpenStreakPageClicked, &StreakPopupUI::Show);

@@ -18,6 +18,8 @@ protected:
 
     void Describe(Fields& fields) override;
     void Created() override;
+    /// The error that stops the popup when its object has no `PopupUI`.
+    virtual std::string MissingPopupText() const { return TypeName() + " cannot find required components"; }
 
 private:
     virtual void Shown() {}

@@ -109,6 +109,21 @@ TEST_F(StreakDetailsUITest, ItRefreshesAfterAMinuteAChangeOfLanguageOrAFailure) 
     EXPECT_TRUE(Shows("Bonus/NotEarned") && Shows("Summary/Grey"));
 }
 
+TEST_F(StreakDetailsUITest, AChangeOfLanguageWhileARefreshIsOnItsWayAsksAgainAtTheNextOpening) {
+    EnterHome();
+    // Refused three times, the refresh gets its reply after some 14 s.
+    tap->Delay(DETAILS, 3);
+    StreakUpdateUI::OnStreakUpdateClicked.Raise();
+    RunFor(0.5);
+    Await(Game().LocalizationManager->SetOriginLanguage("es"));
+    ASSERT_LT(CallCount(DETAILS), 4u) << "the refresh was over before the language changed";
+    RunFor(15);
+    const size_t calls = CallCount(DETAILS);
+
+    Reopen();
+    EXPECT_EQ(CallCount(DETAILS), calls + 1);
+}
+
 TEST_F(StreakDetailsUITest, ThePlainPageOpensOnTheSameRequestsOnceAndStartsAtTheTop) {
     WriteAsset("templates/StreakPage.xml",
                R"(<Object name="StreakPage" template="ui/PopupSheet" title="Streak/streak_details.title">

@@ -34,7 +34,7 @@ public:
 
     /// The final results, each followed by a blank.
     std::string GetDetectionText() const;
-    /// Shows those and, paler, what is still being recognised. Returns that text with its markup.
+    /// Shows those and, paler, what is still being recognised. Returns the whole text shown, without any markup.
     std::string UpdateAnswerText();
     Task<> ScrollToBottom();
 
