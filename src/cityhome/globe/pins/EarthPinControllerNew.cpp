@@ -38,7 +38,7 @@ void EarthPinControllerNew::AddPin(const CityGameDto& city) {
     const auto data = cityData->GetCityDataForCityKey(city.Key);
     if (!data) return Log::Warning("EarthPinController: No data for city {}", city.Name);
 
-    const Ref<CityPinController> pin = Instantiate(cityPinTemplate, GetTransformForCityName(city.Name));
+    const Ref<CityPinController> pin = Instantiate(cityPinTemplate, GetTransformForCityKey(city.Key));
     pin->Self()->SetLocalPosition(Vec3(0));
     pin->Initialize(earthCenter, city, data->countryFlag);
     Listen(pin->OnCityPinClicked, &EarthPinControllerNew::HandleCityPinClicked);
@@ -48,8 +48,8 @@ void EarthPinControllerNew::AddPin(const CityGameDto& city) {
     _cityPins[city.Id] = pin;
 }
 
-Ref<Object> EarthPinControllerNew::GetTransformForCityName(std::string_view cityName) const {
-    return hometownLocations->FindChild(cityName);
+Ref<Object> EarthPinControllerNew::GetTransformForCityKey(std::string_view cityKey) const {
+    return hometownLocations->FindChild(cityKey);
 }
 
 void EarthPinControllerNew::HandleCityPinClicked(Ref<CityPinController> pin) {

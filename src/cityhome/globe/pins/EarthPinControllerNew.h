@@ -9,7 +9,7 @@ class CityDataContainer;
 class CityPinController;
 
 /// The globe's pins, one for each city, of which one at a time is selected. A pin stands on the child of
-/// `hometownLocations` that has its city's name.
+/// `hometownLocations` that is named by its city's key, since the name is in the learner's language.
 class EarthPinControllerNew : public Component {
 public:
     /// For a tap on a pin only, also on the selected one.
@@ -21,7 +21,7 @@ public:
     bool HasCityPin(int cityId) const { return _cityPins.contains(cityId); }
     /// Throws when the city has no pin.
     Ref<CityPinController> GetCityPinForCityId(int cityId) const { return _cityPins.at(cityId); }
-    Ref<Object> GetTransformForCityName(std::string_view cityName) const;
+    Ref<Object> GetTransformForCityKey(std::string_view cityKey) const;
 
     void SelectCityPin(Ref<CityPinController> pin);
     /// Gives the pin, or none when the city has none.
