@@ -37,10 +37,16 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void LateUpdate() override;
 
     void AddPin(const CityGameDto& city);
     void HandleCityPinClicked(Ref<CityPinController> pin);
     void SetPinsActive(bool active);
+    /// Places the labels of the shown pins, the selected one first: a label stands only where its city faces the
+    /// camera, and only where it covers no label placed before it.
+    void PlaceLabels();
+    /// 1 where the ground under the pin faces the camera, 0 on the globe's edge, below 0 beyond it.
+    float Facing(const CityPinController& pin, Vec3 camera) const;
 
     Ref<Object> earthCenter;
     Ref<CityPinController> cityPinTemplate;
