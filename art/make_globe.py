@@ -25,8 +25,8 @@ WHITE, TEAL, AMBER, CORAL = color("#FBFAF6"), color("#14A098"), color("#F2A93B")
 PANEL = color("#3558B8")
 RADIUS = 0.37
 
-# Latitude and longitude. A city has the name that the backend gives it.
-CITIES = {"Madrid": (40.4168, -3.7038), "New York": (40.7128, -74.0060), "Cairo": (30.0444, 31.2357)}
+# Latitude and longitude, by the backend's key of the city: its name is in the learner's language.
+CITIES = {"madrid": (40.4168, -3.7038), "new-york": (40.7128, -74.0060), "cairo": (30.0444, 31.2357)}
 AIRPORTS = {
     "London": (51.5, -0.1),
     "Rome": (41.9, 12.5),

@@ -241,6 +241,16 @@ TEST_F(LocalServerTest, TheProfileAndTheCityCanBeChanged) {
     Call(api->UploadProfilePicture({}, Bytes(png), "image/png", "me.png"));
     EXPECT_EQ(Fetch(Overview().ProfileInfo.Picture.value().ImageUrl), png);
 
+    for (const auto& [language, madrid, newYork] :
+         {std::tuple("ar", "مدريد", "نيويورك"), std::tuple("es", "Madrid", "Nueva York"),
+          std::tuple("en", "Madrid", "New York")}) {
+        Call(api->UpdateProfile({.OriginLanguageShortName = language}));
+        EXPECT_THAT(Call(api->GetCities({})).AvailableCities,
+                    ElementsAre(Field(&CityGameDto::Name, madrid), Field(&CityGameDto::Name, newYork), _))
+            << language;
+        EXPECT_EQ(Overview().SelectedCity.Name, madrid) << language;
+    }
+
     EXPECT_EQ(Call(api->StartIntro({IntroType::Part1, 3})).Profile.PlayerName, "Alex");
     Call(api->CancelIntro({IntroType::Part1, 3}));
     EXPECT_EQ(Call(api->GetProfile()).Profile.SelectedCityId, MADRID);

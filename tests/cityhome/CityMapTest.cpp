@@ -58,6 +58,27 @@ TEST_F(CityMapTest, ADragMovesTheMapWithinItsBoundsAndIsNoTap) {
     EXPECT_LT(glm::distance(Scroller().GetCurrentPosition(), -(overhang + Vec2(0, 600 - 450)) / 2.f), 0.1);
 }
 
+TEST_F(CityMapTest, NoEdgeOfTheMapShowsAPinCutInHalf) {
+    EnterHome();
+    int atAnEdge = 0;
+    for (const float x : {-300.f, 0.f, 300.f}) {
+        for (const float y : {-300.f, -150.f, 0.f, 150.f, 300.f}) {
+            Scroller().SetTargetPosition({x, y});
+            RunFor(1);
+            const Rect window = UiSpace::ScreenRect(*Piece("Window"));
+            for (const Ref<CityMapMarker>& marker : Scenes::FindAll<CityMapMarker>()) {
+                const Rect whole = UiSpace::ScreenRect(*marker->Self());
+                if (window.Overlaps(whole) && whole.Intersection(window) != whole) ++atAnEdge;
+                for (const auto& [object, shown] : ScreenTarget(marker->Self()).Find()) {
+                    EXPECT_GE(std::min(shown.size.x / whole.size.x, shown.size.y / whole.size.y), 0.6f)
+                        << marker->GetLevelDto().StageScene << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(atAnEdge, 0);
+}
+
 TEST_F(CityMapTest, ADragThatEndsOffTheMapSwallowsNoLaterTap) {
     EnterHome();
     hand.DragFrom(BareMap(), {0, 300});

@@ -203,6 +203,10 @@ void CityMapController::SetMarkerSelected(Ref<CityMapMarker> marker, bool instan
     OnLevelSelected.Raise(marker->GetLevelDto());
 }
 
+void CityMapController::LateUpdate() {
+    for (const Ref<CityMapMarker>& marker : _markers) marker->FadeOutside(*mapMask);
+}
+
 void CityMapController::Update() {
     const auto touches = Input::Touches();
     if (touches.size() == 2) return HandlePinch(touches[0], touches[1]);

@@ -39,6 +39,7 @@ private:
     void Describe(Fields& fields) override;
     void Created() override;
     void Update() override;
+    void LateUpdate() override;
 
     /// Keeps a flag on an event, and the map's activity on the flags.
     void FollowVisibility(Event<bool>& onShownChanged, bool& isShown);

@@ -1,5 +1,7 @@
 #include "cityhome/map/CityMapMarker.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "onboarding/tutorial/PulsatingHintEffect.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -13,6 +15,10 @@ constexpr float SELECTED_SCALE = 1.225f;
 constexpr float SELECT_SECONDS = 0.25f;
 constexpr float DESELECT_SECONDS = 0.35f;
 constexpr float PULSE_FADE_SECONDS = 1;
+/// Shares of a pin's width or height within the map's window: from the first it is drawn whole, below the second not at
+/// all.
+constexpr float SHARE_WHOLE = 0.95f;
+constexpr float SHARE_GONE = 0.6f;
 
 }  // namespace
 
@@ -20,12 +26,21 @@ VQ_REGISTER(CityMapMarker);
 
 void CityMapMarker::Describe(Fields& fields) {
     VQ_REQUIRED(fields, markerImage, markerLevelImage, markerLevelIcon, markerButton, pulsatingEffect, iconLocation,
-                iconLocked, stackedProfilesUI);
+                iconLocked, stackedProfilesUI, edgeFade);
     VQ_FIELDS(fields, colorDefault, colorLocked, colorSelected);
 }
 
 void CityMapMarker::Created() {
     Listen(markerButton->OnButtonClicked, [this] { OnMarkerClicked.Raise(this); });
+}
+
+void CityMapMarker::FadeOutside(const Object& window) {
+    const Rect pin = UiSpace::RectIn(*Self(), window);
+    if (pin.size.x <= 0 || pin.size.y <= 0) return;
+    const Vec2 share = pin.Intersection(window.LocalRect()).size / pin.size;
+    const float alpha = Clamp01((std::min(share.x, share.y) - SHARE_GONE) / (SHARE_WHOLE - SHARE_GONE));
+    edgeFade->SetAlpha(alpha);
+    edgeFade->SetTakesInput(alpha > 0);
 }
 
 void CityMapMarker::Initialize(const LevelGameDto& levelDto, const LevelDataContainer::LevelData& levelData) {

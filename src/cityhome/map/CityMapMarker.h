@@ -6,6 +6,7 @@
 namespace Velquor {
 
 class ButtonUI;
+class CanvasGroup;
 class Image;
 class PulsatingHintEffect;
 class StackedProfilesUI;
@@ -20,6 +21,8 @@ public:
     void SetSelected(bool isSelected, bool instant);
     const LevelGameDto& GetLevelDto() const { return _levelDto; }
     bool IsUnlocked() const { return _levelDto.IsUnlocked == true; }
+    /// Fades the pin out as it leaves `window`, so that an edge of the map never shows it cut in half.
+    void FadeOutside(const Object& window);
 
 private:
     void Describe(Fields& fields) override;
@@ -38,6 +41,7 @@ private:
     Color colorLocked;
     Color colorSelected;
     Ref<StackedProfilesUI> stackedProfilesUI;
+    Ref<CanvasGroup> edgeFade;
 
     LevelGameDto _levelDto;
     bool _isSelected = false;

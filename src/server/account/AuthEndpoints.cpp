@@ -47,7 +47,7 @@ LoginResponseDto LoggedIn(const Learner& learner) {
         reply.SelectedTargetLanguage = city.language;
         reply.SelectedCityId = city.id;
         reply.SelectedCityKey = city.key;
-        reply.SelectedCityName = city.name.In("en");
+        reply.SelectedCityName = city.name.In(learner.originLanguage);
     }
     return reply;
 }

@@ -97,7 +97,7 @@ LanguageDto Learner::LanguageRecord(const std::string& key) const {
 CityDto Learner::CityRecord(const City& city) const {
     return {.Id = city.id,
             .Key = city.key,
-            .Name = city.name.In("en"),
+            .Name = city.name.In(originLanguage),
             .Latitude = city.latitude,
             .Longitude = city.longitude,
             .UnitSystem = city.units,

@@ -35,7 +35,7 @@ struct RivalCity {
 struct City {
     int id;
     std::string key;
-    /// The English name is also that of the city's place on the globe.
+    /// Given in the learner's language. The key names the city's place on the globe.
     Line name;
     std::string language;
     double latitude;

@@ -42,19 +42,19 @@ PublicProfile Describe(const Learner& viewer, const SampleLearner& sample) {
              .PlayerName = sample.name,
              .Picture = viewer.StaticPicture(sample.picture),
              .SelectedCityKey = city.key,
-             .SelectedCityName = city.name.In("en"),
+             .SelectedCityName = city.name.In(viewer.originLanguage),
              .TotalMissionLevel = progress.TotalMissionLevel,
              .LanguageProgressInfos = {progress}}};
 }
 
-PublicProfile Describe(const Learner& learner) {
+PublicProfile Describe(const Learner& viewer, const Learner& learner) {
     ProfileDetailsPublicDto details{
         .Uuid = learner.profileUuid, .PlayerName = learner.name.value_or(""), .Picture = learner.Picture()};
     for (const City& city : learner.content.cities) {
         const Course course(learner, city);
         if (city.id == learner.cityId) {
             details.SelectedCityKey = city.key;
-            details.SelectedCityName = city.name.In("en");
+            details.SelectedCityName = city.name.In(viewer.originLanguage);
         } else if (course.Results().empty()) {
             continue;
         }
@@ -70,7 +70,7 @@ PublicProfile Describe(const Learner& learner) {
 /// Throws a 404.
 PublicProfile LookUp(const Learner& viewer, const std::string& profileUuid) {
     const auto account = viewer.database.QueryOne("SELECT id FROM accounts WHERE profile_uuid = ?", profileUuid);
-    if (account) return Describe(viewer.Other(account->Long("id")));
+    if (account) return Describe(viewer, viewer.Other(account->Long("id")));
     return Describe(viewer, Require(viewer.content.sampleLearners, &SampleLearner::uuid, profileUuid));
 }
 
@@ -90,9 +90,8 @@ std::vector<CityLeaguePlacement> CityPlacements(const Course& course, const Leag
 std::vector<GlobalLeaguePlacement> GlobalPlacements(const Learner& learner, int week) {
     std::vector<GlobalLeaguePlacement> placements;
     for (const City& city : learner.content.cities) {
-        CityGameDto record = Course(learner, city).CityRecord();
-        record.Name = city.name.In(learner.originLanguage);
-        placements.push_back({.City = record, .Points = League(learner, city, week).TotalPoints()});
+        placements.push_back(
+            {.City = Course(learner, city).CityRecord(), .Points = League(learner, city, week).TotalPoints()});
     }
     for (const RivalCity& rival : learner.content.rivalCities) {
         const CityGameDto city{.Id = rival.id, .Key = rival.key, .Name = rival.name.In(learner.originLanguage)};

@@ -6,6 +6,7 @@
 #include "cityhome/globe/SelectCityState.h"
 #include "cityhome/globe/SpaceCameraAnimation.h"
 #include "cityhome/globe/pins/CityPinController.h"
+#include "cityhome/globe/pins/CityPinLabel.h"
 #include "cityhome/globe/pins/EarthPinControllerNew.h"
 #include "conversation/stage/PlayerController.h"
 #include "engine/core/AssetFiles.h"
@@ -20,6 +21,8 @@
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"
 #include "ui/common/transitions/TeleportEffectController.h"
+
+#include <set>
 
 namespace Velquor {
 namespace {
@@ -86,18 +89,50 @@ TEST_F(GlobeTest, EachPinStandsWhereItsCityIsAndTheListTurnsItToTheCamera) {
     EXPECT_FALSE(Pin(1).IsSelected());
 }
 
-TEST_F(GlobeTest, ThePinsStayApartWhileTheGlobeTurnsByItself) {
+TEST_F(GlobeTest, OverAFullTurnNoLabelCoversAnotherOrStandsWhereItsCityIsTurnedAway) {
     Enter();
-    for (int second = 0; second < 10; ++second) {
-        RunFor(1);
-        const auto pills = ScreenTarget("Compact/Default").Find();
-        ASSERT_EQ(pills.size(), 3) << second;
-        for (size_t first = 0; first < pills.size(); ++first) {
-            for (size_t other = first + 1; other < pills.size(); ++other) {
-                EXPECT_FALSE(pills[first].area.Overlaps(pills[other].area))
-                    << pills[first].object->Path() << " and " << pills[other].object->Path() << " after " << second;
+    const Vec3 eye = Camera::Main()->Self()->Position();
+    const auto facing = [&](int id) {
+        const Vec3 ground = Pin(id).GetCityTransform()->Position();
+        return glm::dot(Normalized(ground - Earth().Position()), Normalized(eye - ground));
+    };
+    const auto inView = [](int id) {
+        const Rect screen = UiSpace::Screen();
+        constexpr float MARGIN = 120;
+        return Rect{screen.min + Vec2(MARGIN), screen.size - Vec2(2 * MARGIN)}.Contains(
+            OnScreen(*Pin(id).GetCityTransform()));
+    };
+    for (const float notches : {0.f, 50.f}) {
+        Input::Inject::Wheel(notches);
+        RunFor(2);
+        std::set<int> everShown;
+        int crowded = 0;
+        for (int step = 0; step < 36; ++step) {
+            Earth().Rotate({0, 10, 0});
+            RunFor(0.4f);
+            const auto pills = ScreenTarget("Compact/Default").Find();
+            std::set<int> shown;
+            for (const auto& pill : pills)
+                shown.insert(pill.object->FindInParents<CityPinController>()->GetCityDto().Id);
+            for (size_t first = 0; first < pills.size(); ++first) {
+                for (size_t other = first + 1; other < pills.size(); ++other) {
+                    EXPECT_FALSE(pills[first].area.Overlaps(pills[other].area))
+                        << pills[first].object->Path() << " and " << pills[other].object->Path() << " at step " << step;
+                }
             }
+            int facingCities = 0;
+            for (const CityGameDto& city : cities) {
+                if (facing(city.Id) > 0.3f && inView(city.Id)) ++facingCities;
+                if (facing(city.Id) < 0.15f) EXPECT_FALSE(shown.contains(city.Id)) << city.Name << " at step " << step;
+            }
+            if (facingCities > 0) EXPECT_FALSE(shown.empty()) << "step " << step;
+            if (facing(1) > 0.2f && facing(3) > 0.2f &&
+                Pin(1).GetLabel()->ScreenRect().Overlaps(Pin(3).GetLabel()->ScreenRect()))
+                ++crowded;
+            everShown.merge(shown);
         }
+        EXPECT_EQ(everShown.size(), cities.size()) << notches;
+        if (notches == 0) EXPECT_GT(crowded, 0) << "zoomed out, Madrid's and Cairo's labels come to lie on one another";
     }
 }
 

@@ -20,6 +20,7 @@ public:
     const CityGameDto& GetCityDto() const { return _cityDto; }
     /// The point that the globe turns towards the camera.
     Ref<Object> GetCityTransform() const;
+    Ref<CityPinLabel> GetLabel() const { return label; }
     /// From the start of `AnimateIn` to the start of a hide.
     bool IsShown() const { return _isShown; }
     bool IsSelected() const { return _isSelected; }

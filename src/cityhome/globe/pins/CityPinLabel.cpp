@@ -4,6 +4,7 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/common/buttons/ButtonUI.h"
 
@@ -16,6 +17,7 @@ constexpr float FADE_IN_SECONDS = 0.25f;
 constexpr float GROW_SECONDS = 0.5f;
 constexpr float FADE_OUT_SECONDS = 0.2f;
 constexpr float SHRINK_SECONDS = 0.3f;
+constexpr float PLACEMENT_FADE_SECONDS = 0.15f;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ void CityPinLabel::Describe(Fields& fields) {
     VQ_REQUIRED(fields, labelIcon, labelIconDefault, labelIconSelected, iconDefault, iconSelected, buttonIcon);
     VQ_REQUIRED(fields, labelExtended, labelExtendedDefault, labelExtendedSelected, iconExtendedDefault,
                 iconExtendedSelected, buttonExtended);
-    VQ_REQUIRED(fields, canvas, alphaGroup, scaleTransform, textDefault, textSelected);
+    VQ_REQUIRED(fields, canvas, alphaGroup, placementGroup, scaleTransform, textDefault, textSelected);
     VQ_FIELDS(fields, initialScaleAbsolute, scaleMin, scaleMax, scaleFactorSelected, distanceMin, distanceMax);
 }
 
@@ -33,6 +35,11 @@ void CityPinLabel::Created() {
     Listen(EarthScaler::OnEarthScaleChanged, &CityPinLabel::HandleEarthScaleChanged);
     for (const auto& button : {buttonIcon, buttonExtended})
         Listen(button->OnButtonClicked, [this] { OnLabelClicked.Raise(this); });
+}
+
+void CityPinLabel::LateUpdate() {
+    const float alpha = _isPlaced ? 1 : 0;
+    placementGroup->SetAlpha(MoveTowards(placementGroup->Alpha(), alpha, Clock::DeltaTime() / PLACEMENT_FADE_SECONDS));
 }
 
 void CityPinLabel::Initialize(Ref<Object> earthTransform, Ref<Object> cityTransform, const std::string& cityName,
@@ -93,6 +100,18 @@ void CityPinLabel::AnimateOutInstant() {
 float CityPinLabel::GetTargetScale(float zoomFraction) const {
     const float emphasis = _isSelected ? scaleFactorSelected : 1;
     return initialScaleAbsolute * LerpUnclamped(scaleMax, scaleMin, zoomFraction) * emphasis;
+}
+
+Rect CityPinLabel::ScreenRect() const {
+    const bool isIcon = labelIcon->IsActiveSelf();
+    const Ref<Object> look = isIcon ? (_isSelected ? labelIconSelected : labelIconDefault)
+                                    : (_isSelected ? labelExtendedSelected : labelExtendedDefault);
+    return UiSpace::ScreenRect(*look);
+}
+
+void CityPinLabel::SetPlaced(bool placed) {
+    _isPlaced = placed;
+    placementGroup->SetTakesInput(placed);
 }
 
 void CityPinLabel::HandleEarthScaleChanged(float zoomFraction) {

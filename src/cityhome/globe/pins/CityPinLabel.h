@@ -28,9 +28,17 @@ public:
 
     float GetTargetScale(float zoomFraction) const;
 
+    /// The look that shows, on the screen, whether or not it is placed.
+    Rect ScreenRect() const;
+    /// A label that is not placed fades away and takes no taps, so that it neither covers another nor stands on a
+    /// part of the globe that is turned away. This is apart from its own show and hide.
+    void SetPlaced(bool placed);
+    bool IsPlaced() const { return _isPlaced; }
+
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void LateUpdate() override;
 
     void HandleEarthScaleChanged(float zoomFraction);
     void UpdatePosition(float zoomFraction);
@@ -44,6 +52,7 @@ private:
     Ref<Object> labelExtendedSelected;
     Ref<Canvas> canvas;
     Ref<CanvasGroup> alphaGroup;
+    Ref<CanvasGroup> placementGroup;
     Ref<Object> scaleTransform;
     Ref<TextField> textDefault;
     Ref<TextField> textSelected;
@@ -65,6 +74,7 @@ private:
     /// From the end of `AnimateIn`, which until then has the scale to itself.
     bool _isShown = false;
     bool _isSelected = false;
+    bool _isPlaced = true;
     Ref<Object> _earthTransform;
     Ref<Object> _cityPinTransform;
     float _lastEarthScaleFraction = 1;

@@ -3,7 +3,9 @@
 #include "app/GameManager.h"
 #include "cityhome/globe/CityDataContainer.h"
 #include "cityhome/globe/pins/CityPinController.h"
+#include "cityhome/globe/pins/CityPinLabel.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "services/HapticsManager.h"
 #include "services/audio/AudioManager.h"
 
@@ -12,6 +14,15 @@ namespace {
 
 constexpr float SHORTEST_PAUSE = 0.01f;
 constexpr float LONGEST_PAUSE = 0.02f;
+/// A label goes before its city reaches the globe's edge, where it would stand on the rim.
+constexpr float LEAST_FACING = 0.3f;
+/// Screen pixels between two labels.
+constexpr float LABEL_GAP = 6;
+
+bool Overlaps(const Rect& area, const std::vector<Rect>& taken) {
+    const Rect spaced{area.min - Vec2(LABEL_GAP), area.size + Vec2(2 * LABEL_GAP)};
+    return std::ranges::any_of(taken, [&](const Rect& other) { return spaced.Overlaps(other); });
+}
 
 }  // namespace
 
@@ -27,6 +38,44 @@ void EarthPinControllerNew::Created() {
     cityPinTemplate->Self()->SetActive(false);
 }
 
+void EarthPinControllerNew::LateUpdate() {
+    PlaceLabels();
+}
+
+void EarthPinControllerNew::PlaceLabels() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->Self()->Position();
+
+    struct Candidate {
+        Ref<CityPinController> pin;
+        float facing;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [id, pin] : _cityPins) {
+        if (pin->IsShown()) candidates.push_back({pin, Facing(*pin, eye)});
+    }
+    // The selected label first, then those already standing, so that a label does not give way to one that comes
+    // along later.
+    std::ranges::stable_sort(candidates, std::greater(), [](const Candidate& candidate) {
+        return std::tuple(candidate.pin->IsSelected(), candidate.pin->GetLabel()->IsPlaced(), candidate.facing);
+    });
+
+    std::vector<Rect> taken;
+    for (const auto& [pin, facing] : candidates) {
+        const Ref<CityPinLabel> label = pin->GetLabel();
+        const Rect area = label->ScreenRect();
+        const bool placed = facing >= LEAST_FACING && !Overlaps(area, taken);
+        label->SetPlaced(placed);
+        if (placed) taken.push_back(area);
+    }
+}
+
+float EarthPinControllerNew::Facing(const CityPinController& pin, Vec3 camera) const {
+    const Vec3 ground = pin.GetCityTransform()->Position();
+    return glm::dot(Normalized(ground - earthCenter->Position()), Normalized(camera - ground));
+}
+
 Task<> EarthPinControllerNew::InitCityPins(std::vector<CityGameDto> cities) {
     for (const CityGameDto& city : cities) {
         co_await NextFrame();
@@ -38,7 +87,7 @@ void EarthPinControllerNew::AddPin(const CityGameDto& city) {
     const auto data = cityData->GetCityDataForCityKey(city.Key);
     if (!data) return Log::Warning("EarthPinController: No data for city {}", city.Name);
 
-    const Ref<CityPinController> pin = Instantiate(cityPinTemplate, GetTransformForCityName(city.Name));
+    const Ref<CityPinController> pin = Instantiate(cityPinTemplate, GetTransformForCityKey(city.Key));
     pin->Self()->SetLocalPosition(Vec3(0));
     pin->Initialize(earthCenter, city, data->countryFlag);
     Listen(pin->OnCityPinClicked, &EarthPinControllerNew::HandleCityPinClicked);
@@ -48,8 +97,8 @@ void EarthPinControllerNew::AddPin(const CityGameDto& city) {
     _cityPins[city.Id] = pin;
 }
 
-Ref<Object> EarthPinControllerNew::GetTransformForCityName(std::string_view cityName) const {
-    return hometownLocations->FindChild(cityName);
+Ref<Object> EarthPinControllerNew::GetTransformForCityKey(std::string_view cityKey) const {
+    return hometownLocations->FindChild(cityKey);
 }
 
 void EarthPinControllerNew::HandleCityPinClicked(Ref<CityPinController> pin) {

@@ -9,7 +9,7 @@ class CityDataContainer;
 class CityPinController;
 
 /// The globe's pins, one for each city, of which one at a time is selected. A pin stands on the child of
-/// `hometownLocations` that has its city's name.
+/// `hometownLocations` that is named by its city's key, since the name is in the learner's language.
 class EarthPinControllerNew : public Component {
 public:
     /// For a tap on a pin only, also on the selected one.
@@ -21,7 +21,7 @@ public:
     bool HasCityPin(int cityId) const { return _cityPins.contains(cityId); }
     /// Throws when the city has no pin.
     Ref<CityPinController> GetCityPinForCityId(int cityId) const { return _cityPins.at(cityId); }
-    Ref<Object> GetTransformForCityName(std::string_view cityName) const;
+    Ref<Object> GetTransformForCityKey(std::string_view cityKey) const;
 
     void SelectCityPin(Ref<CityPinController> pin);
     /// Gives the pin, or none when the city has none.
@@ -37,10 +37,16 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void LateUpdate() override;
 
     void AddPin(const CityGameDto& city);
     void HandleCityPinClicked(Ref<CityPinController> pin);
     void SetPinsActive(bool active);
+    /// Places the labels of the shown pins, the selected one first: a label stands only where its city faces the
+    /// camera, and only where it covers no label placed before it.
+    void PlaceLabels();
+    /// 1 where the ground under the pin faces the camera, 0 on the globe's edge, below 0 beyond it.
+    float Facing(const CityPinController& pin, Vec3 camera) const;
 
     Ref<Object> earthCenter;
     Ref<CityPinController> cityPinTemplate;
