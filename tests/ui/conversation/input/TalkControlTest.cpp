@@ -1,3 +1,4 @@
+#include "services/localization/LocalizationManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/animation/FadeUI.h"
 #include "ui/conversation/HudTest.h"
@@ -84,6 +85,41 @@ TEST_F(TalkControlTest, AfterASlideOntoTheLockTheBinNoLongerFollowsThePointer) {
     RunFor(1);
     EXPECT_TRUE(ScreenTarget("Cancel").IsVisible());
     EXPECT_FALSE(ScreenTarget("Lock").IsVisible());
+}
+
+TEST_F(TalkControlTest, TheBinAndTheLockMirrorWithTheInterface) {
+    // Whether the bin lies left of the talk button, the padlock in the left half of the lock's pill and its arrow in
+    // the right half. The pill may have shrunk away.
+    const auto leftToRight = [&] {
+        const auto xOf = [&](std::string_view name) { return control->FindDeep(name)->AnchoredX(); };
+        return std::tuple{PointOf("CancelArea").x < talk.x, xOf("Padlock") < 0, xOf("Arrow") > 0};
+    };
+    const auto holdOnTheBin = [&] {
+        hand.MoveTo(talk);
+        hand.Press();
+        RunFor(0.4);
+        hand.GlideTo(PointOf("CancelArea"));
+        RunFrames(3);
+    };
+    EXPECT_EQ(leftToRight(), std::tuple(true, true, true));
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    RunFrames(2);
+    EXPECT_EQ(leftToRight(), std::tuple(false, false, false));
+    HoldAlong({PointOf("CancelArea")});
+    EXPECT_EQ(Heard(), (Words{"Start", "Cancel", "Stop"}));
+    // The lock closes around its padlock, which opens again on its own side.
+    HoldAlong({{talk.x, PointOf("LockArea").y + 200}});
+    hand.TapAt(talk);
+    holdOnTheBin();
+    EXPECT_EQ(leftToRight(), std::tuple(false, false, false));
+    hand.Release();
+    RunFor(1);
+    EXPECT_EQ(Heard(), (Words{"Start", "Lock", "Unlock", "Stop", "Start", "Cancel", "Stop"}));
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("en")));
+    RunFrames(2);
+    EXPECT_EQ(leftToRight(), std::tuple(true, true, true));
 }
 
 TEST_F(TalkControlTest, LoudSpeechSendsRingsTwiceAsOftenAsQuietSpeech) {
