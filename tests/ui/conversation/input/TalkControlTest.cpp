@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/animation/FadeUI.h"
@@ -196,6 +197,32 @@ TEST_F(HandIndicatorTest, OnlyTheHandThatTalksOrIsRefusedShowsItsSign) {
     EXPECT_FALSE(Shows("Left", "Refused"));
     RunFor(0.2);
     EXPECT_FALSE(Shows("Right", "Refused"));
+}
+
+TEST_F(HandIndicatorTest, EachHandsRecordingSignStaysClearOfTheCharactersLine) {
+    Device::SetScreenSize({1280, 960});
+    Enter();
+    const auto areaOf = [](const ScreenTarget& target) {
+        const std::vector<ScreenTarget::Match> found = target.Find();
+        if (found.empty()) throw std::runtime_error(target.ToString() + " is not on the screen");
+        return found.front().area;
+    };
+    // Both hands point at the character, over the line that floats in front of her.
+    hand.MoveTo({640, 480});
+    const Rect line = areaOf("HeadsetReplies/Reply/Card");
+    for (const std::string side : {"Right", "Left"}) {
+        hand.SetKey(side + "Primary", true);
+        // Loud speech swells the circle around the sign to its full size.
+        for (int frame = 0; frame < 60; ++frame) {
+            Recorder().GetAudioAnalyzer().OnLoudnessAnalyzed.Raise(1, 1);
+            RunFrames();
+        }
+        const std::string sign = side + "Hand Controller/Recording/";
+        const Rect area = areaOf(sign + "Sign").Union(areaOf(sign + "Loudness"));
+        EXPECT_FALSE(area.Overlaps(line)) << side;
+        hand.SetKey(side + "Primary", false);
+        RunFor(0.5);
+    }
 }
 
 }  // namespace
