@@ -161,7 +161,8 @@ void SessionSummaryControllerUI::ScrollToBottomIfNecessary(const Component& curr
 
 // At the very bottom of the column the top fade can swallow the head of a block, its title and icon, while the rest of
 // it is still in view. When less than half of that block would stay readable, the column gets room below its last
-// block, so that the list comes to rest with the next block's top clear of the fade instead.
+// block, so that the list comes to rest with that block just past the top edge. Nothing of it is left in the fade then,
+// not even a faint band of its rounded edge, and the next block's words begin where the fade has all but ended.
 void SessionSummaryControllerUI::LeaveRoomToRestOnACard() {
     Object& column = *contentScrollRect->Content();
     LayoutGroup& layout = *Require(column.Find<LayoutGroup>());
@@ -183,11 +184,10 @@ void SessionSummaryControllerUI::LeaveRoomToRestOnACard() {
         std::ranges::find_if(blocks, [&](Span block) { return block.top < fadeEdge && block.bottom > restingTop; });
     if (cut == blocks.end() || cut + 1 == blocks.end()) return;
     if (cut->bottom - fadeEdge >= (cut->bottom - cut->top) / 2) return;
-    // What follows must still fit below the fade, or the block that was just shown would be pushed out of view.
-    const Span next = *(cut + 1);
-    if (blocks.back().bottom - next.top > viewportHeight - (fadeEdge - restingTop)) return;
+    // What follows must still fit in view, or the block that was just shown would be pushed out of it.
+    if (blocks.back().bottom - cut->bottom > viewportHeight) return;
 
-    _roomBelowColumn = (next.top - fadeEdge) / unit;
+    _roomBelowColumn = (cut->bottom - restingTop) / unit;
     padding.bottom += _roomBelowColumn;
     layout.SetPadding(padding);
     Layout::Rebuild();

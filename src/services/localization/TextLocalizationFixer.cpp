@@ -84,7 +84,8 @@ void TextLocalizationFixer::FixTextAndSettingsIfNecessary(std::string_view langu
     _realignment.Stop();
     if (IsCurrentLanguageRTL()) {
         AlignRightToLeft(*field);
-    } else if (fixTextAlignmentIfNotCenter && _needLtrRealignment && !IsHorizontallyCentered(field->Alignment())) {
+    } else if (fixTextAlignmentIfNotCenter && _needLtrRealignment) {
+        // Also when right to left centred it: a top-left label must not stay centred once it shows English again.
         _realignment = RestoreAlignment();
     }
 }

@@ -118,19 +118,27 @@ TEST_F(SummarySequenceTest, APoorSessionLeavesOutWhatItDidNotEarn) {
     }
 }
 
-TEST_F(SummarySequenceTest, EachScrollComesToRestWithNoBlockHeadUnderTheTopFade) {
+TEST_F(SummarySequenceTest, EachScrollComesToRestWithNothingInTheTopFadeButTheTopOfABlock) {
     Finish([](Results& results) { results.ScoreDetails.IsFirstSessionOfTheDay = true; });
     const Ref<Object> list = Part("Blocks");
     const float fade =
         list->Find<Mask>()->Fade().top * (list->WorldCorners()[1].y - list->WorldCorners()[0].y) / list->Height();
-    std::vector<std::string> cut;
-    // At rest, a block that shows below the fade begins below it too; one that the fade takes wholly may stay beneath.
+    std::vector<std::string> faults;
+    // At rest, a block in view reaches past the fade, so that no band of one that has scrolled away is left in it,
+    // and its first row begins where the fade has all but ended, so that its title and icon are read whole.
+    const float readableDepth = 0.8f * fade;
     const auto checkRest = [&](std::string_view moment) {
-        const float fadeEdge = list->WorldCorners()[1].y - fade;
+        const float top = list->WorldCorners()[1].y;
         for (const Ref<Object>& block : list->FindDeep("Content")->Children()) {
-            const auto corners = block->WorldCorners();
-            if (!Sees(block) || corners[0].y >= fadeEdge - 1) continue;
-            if (corners[1].y > fadeEdge + 1) cut.push_back(fmt::format("{} at {}", block->Name(), moment));
+            if (!Sees(block)) continue;
+            if (block->WorldCorners()[0].y > top - fade + 1) {
+                faults.push_back(fmt::format("{} ends in the fade at {}", block->Name(), moment));
+            }
+            const std::vector<Ref<Object>> rows = block->Children();
+            const auto head = std::ranges::find_if(rows, &Object::IsActiveSelf);
+            if (head != rows.end() && (*head)->WorldCorners()[1].y > top - readableDepth + 1) {
+                faults.push_back(fmt::format("{}'s first row is not read whole at {}", block->Name(), moment));
+            }
         }
     };
     TimeOf("Coach");
@@ -139,7 +147,7 @@ TEST_F(SummarySequenceTest, EachScrollComesToRestWithNoBlockHeadUnderTheTopFade)
     TimeOf("Faces/Good");
     RunFor(1);
     checkRest("the end");
-    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_GT(Part("Feedback")->WorldCorners()[0].y, list->WorldCorners()[0].y - 1) << "the last block is in view";
 }
 

@@ -165,6 +165,20 @@ TEST_F(LocalizationTest, APendingRealignmentDoesNotUndoALaterFix) {
     EXPECT_EQ(Part("Origin").Alignment().flags, MIDDLE_RIGHT);
 }
 
+TEST_F(LocalizationTest, AFieldGetsItsAuthoredAlignmentBackOnceItsTextTurnsLeftToRight) {
+    ShowLabels();
+    // Right to left centres the first two and moves the third to the right.
+    for (const char* name : {"Custom", "Heading", "Origin"}) {
+        TextLocalizationFixer& fixer = Part<TextLocalizationFixer>(name);
+        const TextAlignment authored = Part(name).Alignment();
+        fixer.Fix("he");
+        EXPECT_NE(Part(name).Alignment(), authored) << name;
+        fixer.Fix("en");
+        RunFrames(2);
+        EXPECT_EQ(Part(name).Alignment().flags, authored.flags) << name;
+    }
+}
+
 TEST_F(LocalizationTest, ARandomTextIsDrawnAgainEachTimeItsPanelShows) {
     ShowLabels();
     std::set<std::string> seen{Part("Random").Text()};

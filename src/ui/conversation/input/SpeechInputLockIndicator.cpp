@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace Velquor {
 namespace {
@@ -10,6 +11,11 @@ constexpr float HIGHLIGHT_SCALE = 1.2f;
 constexpr float PAUSE_BEFORE_SHAKE = 0.15f;
 constexpr float LOCK_EFFECT_DURATION = 0.35f;
 const Shake LOCK_SHAKE{.duration = 0.6f, .strength = {0, 0, 10}, .randomness = 40, .mode = Shake::Mode::Harmonic};
+
+/// The lock's positions are authored left to right, as the template places it before it mirrors.
+float InDirection(float x) {
+    return Layout::IsRightToLeft() ? -x : x;
+}
 
 }  // namespace
 
@@ -64,7 +70,7 @@ void SpeechInputLockIndicator::AnimateLockEffect(float width, float lockX, float
     _lockEffect.Kill();
     _lockEffect = NewSequence();
     for (const Tween& tween : {Animate(rectTransform, Prop::Width, width, LOCK_EFFECT_DURATION),
-                               Animate(iconLock->Self(), Prop::LocalX, lockX, LOCK_EFFECT_DURATION),
+                               Animate(iconLock->Self(), Prop::LocalX, InDirection(lockX), LOCK_EFFECT_DURATION),
                                Animate(iconArrowUpCanvasGroup, Prop::Alpha, arrowAlpha, LOCK_EFFECT_DURATION)}) {
         _lockEffect.Insert(0, tween.SetEase(Ease::OutBack));
     }
@@ -73,7 +79,7 @@ void SpeechInputLockIndicator::AnimateLockEffect(float width, float lockX, float
 void SpeechInputLockIndicator::LockEffectOffInstant() {
     _lockEffect.Kill();
     rectTransform->SetWidth(rectTransformWidthDefault);
-    iconLock->Self()->SetLocalX(iconLockPosXDefault);
+    iconLock->Self()->SetLocalX(InDirection(iconLockPosXDefault));
     iconArrowUpCanvasGroup->SetAlpha(1);
 }
 

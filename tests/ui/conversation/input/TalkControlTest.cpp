@@ -1,3 +1,5 @@
+#include "engine/device/Device.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/animation/FadeUI.h"
 #include "ui/conversation/HudTest.h"
@@ -86,6 +88,41 @@ TEST_F(TalkControlTest, AfterASlideOntoTheLockTheBinNoLongerFollowsThePointer) {
     EXPECT_FALSE(ScreenTarget("Lock").IsVisible());
 }
 
+TEST_F(TalkControlTest, TheBinAndTheLockMirrorWithTheInterface) {
+    // Whether the bin lies left of the talk button, the padlock in the left half of the lock's pill and its arrow in
+    // the right half. The pill may have shrunk away.
+    const auto leftToRight = [&] {
+        const auto xOf = [&](std::string_view name) { return control->FindDeep(name)->AnchoredX(); };
+        return std::tuple{PointOf("CancelArea").x < talk.x, xOf("Padlock") < 0, xOf("Arrow") > 0};
+    };
+    const auto holdOnTheBin = [&] {
+        hand.MoveTo(talk);
+        hand.Press();
+        RunFor(0.4);
+        hand.GlideTo(PointOf("CancelArea"));
+        RunFrames(3);
+    };
+    EXPECT_EQ(leftToRight(), std::tuple(true, true, true));
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    RunFrames(2);
+    EXPECT_EQ(leftToRight(), std::tuple(false, false, false));
+    HoldAlong({PointOf("CancelArea")});
+    EXPECT_EQ(Heard(), (Words{"Start", "Cancel", "Stop"}));
+    // The lock closes around its padlock, which opens again on its own side.
+    HoldAlong({{talk.x, PointOf("LockArea").y + 200}});
+    hand.TapAt(talk);
+    holdOnTheBin();
+    EXPECT_EQ(leftToRight(), std::tuple(false, false, false));
+    hand.Release();
+    RunFor(1);
+    EXPECT_EQ(Heard(), (Words{"Start", "Lock", "Unlock", "Stop", "Start", "Cancel", "Stop"}));
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("en")));
+    RunFrames(2);
+    EXPECT_EQ(leftToRight(), std::tuple(true, true, true));
+}
+
 TEST_F(TalkControlTest, LoudSpeechSendsRingsTwiceAsOftenAsQuietSpeech) {
     const Ref<AudioVisualizationCircleUI> rings = control->FindInChildren<AudioVisualizationCircleUI>();
     float fraction = -1;
@@ -160,6 +197,32 @@ TEST_F(HandIndicatorTest, OnlyTheHandThatTalksOrIsRefusedShowsItsSign) {
     EXPECT_FALSE(Shows("Left", "Refused"));
     RunFor(0.2);
     EXPECT_FALSE(Shows("Right", "Refused"));
+}
+
+TEST_F(HandIndicatorTest, EachHandsRecordingSignStaysClearOfTheCharactersLine) {
+    Device::SetScreenSize({1280, 960});
+    Enter();
+    const auto areaOf = [](const ScreenTarget& target) {
+        const std::vector<ScreenTarget::Match> found = target.Find();
+        if (found.empty()) throw std::runtime_error(target.ToString() + " is not on the screen");
+        return found.front().area;
+    };
+    // Both hands point at the character, over the line that floats in front of her.
+    hand.MoveTo({640, 480});
+    const Rect line = areaOf("HeadsetReplies/Reply/Card");
+    for (const std::string side : {"Right", "Left"}) {
+        hand.SetKey(side + "Primary", true);
+        // Loud speech swells the circle around the sign to its full size.
+        for (int frame = 0; frame < 60; ++frame) {
+            Recorder().GetAudioAnalyzer().OnLoudnessAnalyzed.Raise(1, 1);
+            RunFrames();
+        }
+        const std::string sign = side + "Hand Controller/Recording/";
+        const Rect area = areaOf(sign + "Sign").Union(areaOf(sign + "Loudness"));
+        EXPECT_FALSE(area.Overlaps(line)) << side;
+        hand.SetKey(side + "Primary", false);
+        RunFor(0.5);
+    }
 }
 
 }  // namespace
