@@ -32,7 +32,7 @@ std::vector<uint8_t> Encode(std::span<const float> samples, int sampleRate, int 
 
 std::vector<float> Decode(std::span<const uint8_t> file) {
     const std::string wav =
-        Convert("opusdec --rate 48000 --no-dither", std::string(file.begin(), file.end()), "output.wav");
+        Convert("opusdec --rate 48000 --float", std::string(file.begin(), file.end()), "output.wav");
     return Wav::Decode(wav, "opusdec").samples;
 }
 

@@ -1,7 +1,10 @@
 #include "speech/audio/OggOpusPacketExtractor.h"
 
+#include <ogg/ogg.h>
+#include <opus.h>
+
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -12,16 +15,12 @@ namespace {
 
 constexpr const char* LOG_TAG = "[OggOpusExtractor]";
 /// A reply that is not Ogg at all must not flood the log.
-constexpr size_t MOST_DROPPED_BYTE_WARNINGS = 16;
+constexpr size_t MOST_SKIP_WARNINGS = 16;
 
-constexpr size_t PAGE_HEADER_BYTES = 27;
-constexpr size_t PAGE_TYPE_OFFSET = 5;
-constexpr size_t PAGE_GRANULE_OFFSET = 6;
-constexpr uint8_t END_OF_STREAM = 4;
-constexpr uint8_t CONTINUED_SEGMENT = 255;
-
+constexpr int GRANULE_RATE = 48000;
 constexpr size_t HEAD_CHANNELS_OFFSET = 9;
 constexpr size_t HEAD_PRE_SKIP_OFFSET = 10;
+constexpr size_t HEAD_GAIN_OFFSET = 16;
 constexpr int MOST_CHANNELS = 2;
 
 bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic) {
@@ -37,13 +36,55 @@ Integer ReadLittleEndian(std::span<const uint8_t> bytes, size_t offset) {
 
 }  // namespace
 
-void OggOpusPacketExtractor::AddData(std::span<const uint8_t> bytes) {
-    if (_hasEnded) return;
-    _buffer.insert(_buffer.end(), bytes.begin(), bytes.end());
+struct OggOpusPacketExtractor::Ogg {
+    ogg_sync_state sync;
+    ogg_stream_state stream;
+    bool hasStream = false;
 
-    std::span<const uint8_t> rest = _buffer;
-    while (const size_t used = ReadPage(rest)) rest = rest.subspan(used);
-    _buffer.erase(_buffer.begin(), _buffer.end() - std::ssize(rest));
+    Ogg() { ogg_sync_init(&sync); }
+    ~Ogg() {
+        ogg_sync_clear(&sync);
+        if (hasStream) ogg_stream_clear(&stream);
+    }
+};
+
+void OggOpusPacketExtractor::OggDeleter::operator()(Ogg* ogg) const {
+    delete ogg;
+}
+
+struct OggOpusPacketExtractor::Page {
+    ogg_page raw;
+
+    std::span<const uint8_t> Body() const { return {raw.body, static_cast<size_t>(raw.body_len)}; }
+};
+
+OggOpusPacketExtractor::OggOpusPacketExtractor() : _ogg(new Ogg) {}
+
+void OggOpusPacketExtractor::AddData(std::span<const uint8_t> bytes) {
+    if (_hasEnded || bytes.empty()) return;
+    ogg_sync_state& sync = _ogg->sync;
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
+    if (!buffer) {
+        Log::Error("{} Cannot hold {} more bytes.", LOG_TAG, bytes.size());
+        _hasEnded = true;
+        return;
+    }
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+
+    Page page;
+    while (!_hasEnded) {
+        // The reader only skips bytes that start with a capture pattern when the page there fails its checksum.
+        const auto unread = std::span(sync.data, sync.fill).subspan(sync.returned);
+        const bool startsPage = StartsWith(unread, "OggS");
+        const long result = ogg_sync_pageseek(&sync, &page.raw);
+        if (result == 0) break;
+        if (result < 0) {
+            Skip(-result, startsPage);
+        } else {
+            ReadPage(page);
+        }
+    }
 }
 
 std::optional<OggOpusPacketExtractor::Packet> OggOpusPacketExtractor::TryDequeuePacket() {
@@ -53,55 +94,104 @@ std::optional<OggOpusPacketExtractor::Packet> OggOpusPacketExtractor::TryDequeue
     return packet;
 }
 
-size_t OggOpusPacketExtractor::ReadPage(std::span<const uint8_t> bytes) {
-    if (_hasEnded || bytes.size() < PAGE_HEADER_BYTES) return 0;
-    if (!StartsWith(bytes, "OggS")) {
-        if (++_droppedBytes <= MOST_DROPPED_BYTE_WARNINGS) {
-            Log::Warning("{} Invalid Ogg page magic. Dropping byte and continuing.", LOG_TAG);
+void OggOpusPacketExtractor::Skip(size_t byteCount, bool wasPage) {
+    if (wasPage) {
+        Log::Warning("{} Dropping an Ogg page that fails its checksum.", LOG_TAG);
+        return;
+    }
+    for (size_t index = 0; index < byteCount && _droppedBytes < MOST_SKIP_WARNINGS; ++index, ++_droppedBytes) {
+        Log::Warning("{} Invalid Ogg page magic. Dropping byte and continuing.", LOG_TAG);
+    }
+}
+
+void OggOpusPacketExtractor::ReadPage(Page& page) {
+    if (!IsOfOpusStream(page) || ogg_stream_pagein(&_ogg->stream, &page.raw) != 0) return;
+    ReadPackets(page);
+    if (_hasEnded) return;
+
+    // What the stream holds beyond the packets that it gave is the start of the next.
+    const long partialBytes = _ogg->stream.body_fill - _ogg->stream.body_returned;
+    if (partialBytes > 0) {
+        if (!std::exchange(_awaitsContinuation, true)) {
+            Log::Info("{} Packet continues into the next page (page position 0, {} bytes so far)", LOG_TAG,
+                      partialBytes);
         }
-        return 1;
+        Log::Info("{} Awaiting continuation, current partial packet size: {} bytes", LOG_TAG, partialBytes);
+    } else {
+        _awaitsContinuation = false;
     }
-
-    const size_t segmentCount = bytes[PAGE_HEADER_BYTES - 1];
-    const size_t dataOffset = PAGE_HEADER_BYTES + segmentCount;
-    if (bytes.size() < dataOffset) return 0;
-    const auto segmentLengths = bytes.subspan(PAGE_HEADER_BYTES, segmentCount);
-    const size_t pageLength = std::accumulate(segmentLengths.begin(), segmentLengths.end(), dataOffset);
-    if (bytes.size() < pageLength) return 0;
-
-    auto data = bytes.subspan(dataOffset).begin();
-    for (const uint8_t length : segmentLengths) {
-        _currentContinuedPacket.insert(_currentContinuedPacket.end(), data, data + length);
-        data += length;
-        if (length != CONTINUED_SEGMENT) EndPacket();
-    }
-    if (!_currentContinuedPacket.empty()) {
-        Log::Info("{} Awaiting continuation, current partial packet size: {} bytes", LOG_TAG,
-                  _currentContinuedPacket.size());
-    }
-    if (bytes[PAGE_TYPE_OFFSET] & END_OF_STREAM) {
+    if (ogg_page_eos(&page.raw)) {
         _hasEnded = true;
-        _endGranulePosition = ReadLittleEndian<int64_t>(bytes, PAGE_GRANULE_OFFSET);
+        _endGranulePosition = ogg_page_granulepos(&page.raw);
         Log::Info("{} End of stream page detected. Granule position = {}", LOG_TAG, _endGranulePosition);
     }
-    return pageLength;
 }
 
-void OggOpusPacketExtractor::EndPacket() {
-    Packet packet = std::exchange(_currentContinuedPacket, {});
-    if (packet.empty() || _hasEnded) return;
-    if (StartsWith(packet, "OpusHead")) return ReadHead(packet);
-    if (StartsWith(packet, "OpusTags")) return Log::Info("{} Saw OpusTags packet.", LOG_TAG);
-    _readyPackets.push_back(std::move(packet));
+bool OggOpusPacketExtractor::IsOfOpusStream(Page& page) {
+    if (_ogg->hasStream) return ogg_page_serialno(&page.raw) == _ogg->stream.serialno;
+    // Every stream of a file begins before any goes on, so once one goes on, none can still begin.
+    if (!ogg_page_bos(&page.raw)) {
+        Log::Warning("{} The Ogg data holds no Opus stream.", LOG_TAG);
+        _hasEnded = true;
+        return false;
+    }
+    if (!StartsWith(page.Body(), "OpusHead")) return false;
+    ogg_stream_init(&_ogg->stream, ogg_page_serialno(&page.raw));
+    _ogg->hasStream = true;
+    return true;
 }
 
-void OggOpusPacketExtractor::ReadHead(const Packet& head) {
+void OggOpusPacketExtractor::ReadPackets(Page& page) {
+    std::vector<Packet> audio;
+    int64_t audioSamples = 0;
+    ogg_packet packet;
+    while (const int result = ogg_stream_packetout(&_ogg->stream, &packet)) {
+        if (result < 0) {
+            _lostPackets = true;
+            continue;
+        }
+        const std::span<const uint8_t> bytes(packet.packet, static_cast<size_t>(packet.bytes));
+        if (bytes.empty() || !ReadPacket(bytes)) continue;
+        audioSamples += std::max(opus_packet_get_nb_samples(bytes.data(), packet.bytes, GRANULE_RATE), 0);
+        audio.push_back({.bytes{bytes.begin(), bytes.end()}});
+    }
+    if (_hasEnded || audio.empty()) return;
+
+    const int64_t granule = ogg_page_granulepos(&page.raw);
+    if (granule >= 0 && _startGranulePosition < 0) {
+        // On the last page the granule may also cut the audio short, and then the stream starts at 0.
+        _startGranulePosition = std::max<int64_t>(granule - audioSamples, 0);
+        _granulePosition = _startGranulePosition;
+        _lostPackets = false;
+    } else if (granule >= 0 && std::exchange(_lostPackets, false)) {
+        audio.front().samplesLostBefore = std::max<int64_t>(granule - audioSamples - _granulePosition, 0);
+    }
+    if (ogg_page_eos(&page.raw)) audio.front().endGranulePosition = granule;
+    _granulePosition += audio.front().samplesLostBefore + audioSamples;
+    std::ranges::move(audio, std::back_inserter(_readyPackets));
+}
+
+bool OggOpusPacketExtractor::ReadPacket(std::span<const uint8_t> packet) {
+    if (StartsWith(packet, "OpusHead")) {
+        ReadHead(packet);
+        return false;
+    }
+    if (StartsWith(packet, "OpusTags")) {
+        Log::Info("{} Saw OpusTags packet.", LOG_TAG);
+        return false;
+    }
+    return true;
+}
+
+void OggOpusPacketExtractor::ReadHead(std::span<const uint8_t> head) {
     if (std::exchange(_sawOpusHead, true)) return;
     if (head.size() < HEAD_PRE_SKIP_OFFSET + sizeof(uint16_t)) {
         return Log::Info("{} Saw OpusHead, but packet too short for pre-skip.", LOG_TAG);
     }
     _preSkipSamples = ReadLittleEndian<uint16_t>(head, HEAD_PRE_SKIP_OFFSET);
     Log::Info("{} Saw OpusHead, pre-skip = {} samples.", LOG_TAG, _preSkipSamples);
+    if (head.size() >= HEAD_GAIN_OFFSET + sizeof(int16_t))
+        _outputGain = ReadLittleEndian<int16_t>(head, HEAD_GAIN_OFFSET);
 
     // Such packets hold several streams each, which a single decoder would turn into noise.
     if (head[HEAD_CHANNELS_OFFSET] > MOST_CHANNELS) {

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int GRANULE_RATE = 48000;
 constexpr std::array SUPPORTED_RATES{8000, 12000, 16000, 24000, GRANULE_RATE};
+/// The longest packet, 120 ms at 48 kHz, and a whole number of the 2.5 ms steps of concealment at every rate.
 constexpr int MAX_PACKET_SAMPLES = 5760;
+constexpr int CONCEALMENT_STEPS_PER_SECOND = 400;
 /// Two bytes can stand for a whole packet of samples, so a small reply could otherwise fill the memory.
 constexpr int64_t LONGEST_STREAM_SECONDS = 600;
 
@@ -32,23 +34,25 @@ OpusStreamDecoder::OpusStreamDecoder(int preferredSampleRate) : _sampleRate(Deco
 
 std::vector<float> OpusStreamDecoder::Decode(std::span<const uint8_t> bytes) {
     _oggExtractor.AddData(bytes);
-    const int64_t firstSample = AtOwnRate(_oggExtractor.PreSkipSamples());
-    const int64_t endSample = EndSample();
+    TakeOverHead();
 
     std::vector<float> samples;
     std::array<float, MAX_PACKET_SAMPLES> frame;
     while (const auto packet = _oggExtractor.TryDequeuePacket()) {
-        if (_decodedSamples >= endSample) continue;
-        const int count = opus_decode_float(_opusDecoder.get(), packet->data(), static_cast<int>(packet->size()),
-                                            frame.data(), MAX_PACKET_SAMPLES, 0);
-        if (count < 0) {
-            Log::Warning("[OpusStreamDecoder] Opus decode error: {}", opus_strerror(count));
+        Conceal(AtOwnRate(packet->samplesLostBefore), samples);
+        SetEnd(packet->endGranulePosition);
+        if (_decodedSamples >= EndSample()) continue;
+        const auto& data = packet->bytes;
+        const int size = static_cast<int>(data.size());
+        const int count = opus_decode_float(_opusDecoder.get(), data.data(), size, frame.data(), MAX_PACKET_SAMPLES, 0);
+        if (count >= 0) {
+            Append(std::span(frame).first(count), samples);
             continue;
         }
-        const int64_t from = std::clamp<int64_t>(firstSample - _decodedSamples, 0, count);
-        const int64_t to = std::clamp<int64_t>(endSample - _decodedSamples, from, count);
-        samples.insert(samples.end(), frame.begin() + from, frame.begin() + to);
-        _decodedSamples += count;
+        Log::Warning("[OpusStreamDecoder] Opus decode error: {}", opus_strerror(count));
+        int duration = opus_packet_get_nb_samples(data.data(), size, _sampleRate);
+        if (duration <= 0) opus_decoder_ctl(_opusDecoder.get(), OPUS_GET_LAST_PACKET_DURATION(&duration));
+        Conceal(duration, samples);
     }
     return samples;
 }
@@ -57,15 +61,58 @@ int64_t OpusStreamDecoder::AtOwnRate(int64_t granules) const {
     return granules / (GRANULE_RATE / _sampleRate);
 }
 
+void OpusStreamDecoder::TakeOverHead() {
+    if (_tookOverHead || !_oggExtractor.SawOpusHead()) return;
+    _tookOverHead = true;
+    if (const int preSkip = _oggExtractor.PreSkipSamples(); preSkip > 0) {
+        Log::Info("[OpusStreamDecoder] Setting samplesToDiscard = {} (pre-skip)", AtOwnRate(preSkip));
+    }
+    if (const int gain = _oggExtractor.OutputGain(); gain != 0) {
+        opus_decoder_ctl(_opusDecoder.get(), OPUS_SET_GAIN(gain));
+    }
+}
+
+void OpusStreamDecoder::SetEnd(int64_t endGranule) {
+    if (_endSample >= 0 || endGranule <= 0) return;
+    const int64_t startGranule = std::max<int64_t>(_oggExtractor.StartGranulePosition(), 0);
+    if (endGranule - startGranule < _oggExtractor.PreSkipSamples()) {
+        Log::Warning("[OpusStreamDecoder] Computed negative expected total samples – ignoring trimming logic");
+        return;
+    }
+    _endSample = AtOwnRate(endGranule - startGranule);
+    Log::Info("[OpusStreamDecoder] Expected total samples after trimming: {}",
+              _endSample - AtOwnRate(_oggExtractor.PreSkipSamples()));
+}
+
 int64_t OpusStreamDecoder::EndSample() const {
     const int64_t longest = LONGEST_STREAM_SECONDS * _sampleRate;
-    const int64_t endGranule = _oggExtractor.EndGranulePosition();
-    if (endGranule <= 0) return longest;
-    if (endGranule < _oggExtractor.PreSkipSamples()) {
-        Log::Warning("[OpusStreamDecoder] Computed negative expected total samples – ignoring trimming logic");
-        return longest;
+    return _endSample >= 0 ? std::min(_endSample, longest) : longest;
+}
+
+void OpusStreamDecoder::Conceal(int64_t sampleCount, std::vector<float>& samples) {
+    const int step = _sampleRate / CONCEALMENT_STEPS_PER_SECOND;
+    sampleCount = (sampleCount + step / 2) / step * step;
+    std::array<float, MAX_PACKET_SAMPLES> frame;
+    while (sampleCount > 0 && _decodedSamples < EndSample()) {
+        const int size = static_cast<int>(std::min<int64_t>(sampleCount, MAX_PACKET_SAMPLES));
+        const int count = opus_decode_float(_opusDecoder.get(), nullptr, 0, frame.data(), size, 0);
+        if (count <= 0) return;
+        Append(std::span(frame).first(count), samples);
+        sampleCount -= count;
     }
-    return std::min(AtOwnRate(endGranule), longest);
+}
+
+void OpusStreamDecoder::Append(std::span<const float> decoded, std::vector<float>& samples) {
+    const auto count = std::ssize(decoded);
+    const int64_t preSkip = AtOwnRate(_oggExtractor.PreSkipSamples());
+    const int64_t from = std::clamp<int64_t>(preSkip - _decodedSamples, 0, count);
+    if (from > 0) {
+        Log::Info("[OpusStreamDecoder] Discarding {} pre-skip samples; remaining {}", from,
+                  preSkip - _decodedSamples - from);
+    }
+    const int64_t to = std::clamp<int64_t>(EndSample() - _decodedSamples, from, count);
+    samples.insert(samples.end(), decoded.begin() + from, decoded.begin() + to);
+    _decodedSamples += count;
 }
 
 }  // namespace Velquor

@@ -1,8 +1,10 @@
-// No bytes may crash the Ogg reader or the decoder behind it, and where they are cut must not change the packets.
+// No bytes may crash the Ogg reader or the decoder behind it, and where they are cut must change neither the packets
+// nor the samples.
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "speech/audio/OpusStreamDecoder.h"
@@ -20,7 +22,8 @@ auto Extract(std::span<const uint8_t> bytes, size_t pieceSize) {
     }
     std::vector<OggOpusPacketExtractor::Packet> packets;
     while (auto packet = extractor.TryDequeuePacket()) packets.push_back(std::move(*packet));
-    return std::tuple(packets, extractor.PreSkipSamples(), extractor.EndGranulePosition());
+    return std::tuple(packets, extractor.PreSkipSamples(), extractor.OutputGain(), extractor.StartGranulePosition(),
+                      extractor.EndGranulePosition());
 }
 
 }  // namespace
@@ -31,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span bytes(data, size);
     if (Extract(bytes, size) != Extract(bytes, 1 + bytes.back())) std::abort();
 
-    OpusStreamDecoder decoder(SAMPLE_RATES[size % SAMPLE_RATES.size()]);
-    decoder.Decode(bytes.first(size / 2));
-    decoder.Decode(bytes.subspan(size / 2));
+    const int sampleRate = SAMPLE_RATES[size % SAMPLE_RATES.size()];
+    const std::vector<float> whole = OpusStreamDecoder(sampleRate).Decode(bytes);
+    OpusStreamDecoder decoder(sampleRate);
+    std::vector<float> halves = decoder.Decode(bytes.first(size / 2));
+    std::ranges::copy(decoder.Decode(bytes.subspan(size / 2)), std::back_inserter(halves));
+    if (halves != whole) std::abort();
     return 0;
 }
