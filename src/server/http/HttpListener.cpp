@@ -13,7 +13,8 @@ constexpr const char* FILE_PART = "File";
 /// An open connection holds a thread even while it is idle.
 constexpr size_t THREADS = 32;
 constexpr size_t REQUESTS_PER_CONNECTION = 1000;
-/// An oversized body is read to its end, so that the sender gets to see the refusal; but not without limit.
+/// A body that is too large is read to its end, though kept nowhere, so that the sender gets to see the refusal; but
+/// not without limit.
 constexpr size_t LARGEST_IGNORED_BODY = 8 * Router::LARGEST_BODY;
 
 Request ReadHead(const httplib::Request& source, const std::string& origin) {
@@ -22,22 +23,30 @@ Request ReadHead(const httplib::Request& source, const std::string& origin) {
     return request;
 }
 
-bool ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader) {
+/// Keeps as much as the route takes and counts the rest, for the router to refuse the request from its size. A body
+/// announced as larger is kept nowhere, and beyond what is worth ignoring not even read. False when the body is broken.
+bool ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader, size_t largest) {
+    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return true;
+    const auto announced = source.get_header_value<uint64_t>("Content-Length");
+    const size_t kept = announced > largest ? 0 : largest;
+
     std::string* target = &request.body;
     const auto receive = [&](const char* bytes, size_t count) {
         request.size += count;
-        if (request.size <= Router::LARGEST_BODY) target->append(bytes, count);
+        if (request.size <= kept) target->append(bytes, count);
         return request.size <= LARGEST_IGNORED_BODY;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         request.size += part.name.size() + 1;
-        if (request.size > Router::LARGEST_BODY) return request.size <= LARGEST_IGNORED_BODY;
+        if (request.size > kept) return request.size <= LARGEST_IGNORED_BODY;
         target = part.name == FILE_PART ? &request.file.emplace() : &request.fields.emplace_back(part.name, "").second;
         return true;
     };
 
-    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return true;
-    return source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
+    const bool isRead = announced > LARGEST_IGNORED_BODY ||
+                        (source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive));
+    request.size = std::max<size_t>(request.size, announced);
+    return isRead || request.size > largest;
 }
 
 void Send(const Response& response, httplib::Response& target) {
@@ -60,7 +69,7 @@ HttpListener::HttpListener(const Router& router, int port) : _server(std::make_u
     const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
                                           const httplib::ContentReader& reader) {
         Request request = ReadHead(source, _address);
-        const bool isWhole = ReadBody(request, source, reader);
+        const bool isWhole = ReadBody(request, source, reader, router.LargestBody(request));
         Send(isWhole ? router.Handle(std::move(request)) : Response::From(HttpError::BadRequest("The body is broken.")),
              target);
     };

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Strings.h"
 #include "records/ErrorDetailsDto.h"
@@ -14,6 +16,8 @@
 namespace Velquor::Server {
 namespace {
 
+using std::chrono::steady_clock;
+
 class ServerHttp : public testing::Test {
 protected:
     /// Zero when there is no reply, or none with an error body.
@@ -21,6 +25,8 @@ protected:
         const auto error = result ? FromJson<ErrorDetailsDto>(result->body) : std::nullopt;
         return error && !error->ErrorCode.empty() ? result->status : 0;
     }
+
+    int Port() const { return Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value(); }
 
     const TemporaryFolder folder;
     const LocalServer server{{.dataDir = folder.Path()}};
@@ -50,11 +56,37 @@ TEST_F(ServerHttp, BrokenBodiesAreRefusedWithAnErrorBody) {
     EXPECT_EQ(client.Get(CloudSpeech::CONNECT_PATH)->status, 200);
 }
 
+TEST_F(ServerHttp, LargeBodiesAreRefusedAtOnceAndLeaveNothingBehind) {
+    constexpr size_t SIZE = 50'000'000;
+    constexpr int64_t LEEWAY = 64 * 1024 * 1024;
+    const std::string body(SIZE, ' ');
+    const std::string block(1024 * 1024, ' ');
+    const auto chunked = [&](size_t offset, httplib::DataSink& sink) {
+        if (offset >= SIZE) sink.done();
+        return offset >= SIZE || sink.write(block.data(), block.size());
+    };
+    const std::function<httplib::Result()> posts[] = {
+        [&] { return client.Post(CloudSpeech::SYNTHESIS_PATH, body, "application/ssml+xml"); },
+        [&] { return client.Post(CloudSpeech::SYNTHESIS_PATH, {{"File", body, "audio.opus", "audio/ogg"}}); },
+        [&] { return client.Post(CloudSpeech::SYNTHESIS_PATH, chunked, "application/ssml+xml"); },
+    };
+    // Beyond what most routes take, but not beyond what this one takes: it is read and found to be no record.
+    EXPECT_EQ(Refusal(client.Post(CloudSpeech::RECOGNITION_PATH, std::string(3'000'000, ' '), "application/json")),
+              400);
+
+    const int64_t before = server.ResidentBytes();
+    for (int count = 0; count < 10; ++count) {
+        const auto start = steady_clock::now();
+        EXPECT_EQ(Refusal(posts[count % std::size(posts)]()), 413) << count;
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1)) << count;
+    }
+    EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
+}
+
 TEST_F(ServerHttp, ASecondServerCannotShareThePort) {
     Database database(Database::IN_MEMORY);
     const Router router(database);
-    const int port = Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value();
-    EXPECT_THROW(HttpListener(router, port), std::runtime_error);
+    EXPECT_THROW(HttpListener(router, Port()), std::runtime_error);
 }
 
 }  // namespace
