@@ -10,9 +10,14 @@ namespace {
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr const char* FILE_PART = "File";
-/// An open connection holds a thread even while it is idle.
-constexpr size_t THREADS = 32;
-constexpr size_t REQUESTS_PER_CONNECTION = 1000;
+/// An open connection holds a thread even while it is idle: enough for all that the app opens at once, and as many
+/// again for programs that connect and say nothing.
+constexpr size_t THREADS = 128;
+/// Then a busy connection gives its thread up, for those that wait when all are taken.
+constexpr size_t REQUESTS_PER_CONNECTION = 100;
+/// How long an open connection may wait for its next request, and a request for each of its next bytes.
+constexpr time_t IDLE_SECONDS = 2;
+constexpr time_t READ_SECONDS = 2;
 /// A body that is too large is read to its end, though kept nowhere, so that the sender gets to see the refusal; but
 /// not without limit.
 constexpr size_t LARGEST_IGNORED_BODY = 8 * Router::LARGEST_BODY;
@@ -60,10 +65,13 @@ HttpListener::HttpListener(const Router& router, int port) : _server(std::make_u
     _server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     _server->set_tcp_nodelay(true);
     _server->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
+    _server->set_keep_alive_timeout(IDLE_SECONDS);
+    _server->set_read_timeout(READ_SECONDS);
     // The library's default would let a second server share the port.
-    _server->set_socket_options([](socket_t socket) {
+    _server->set_socket_options([this](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        _socket = socket;
     });
 
     const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
@@ -83,6 +91,9 @@ HttpListener::HttpListener(const Router& router, int port) : _server(std::make_u
 
     const int boundPort = port == 0 ? _server->bind_to_any_port(HOST) : _server->bind_to_port(HOST, port) ? port : -1;
     if (boundPort < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
+    // The library's queue of connections that are not yet taken holds five, and a burst of them beyond that waits a
+    // second for each one that the system drops.
+    listen(_socket, SOMAXCONN);
     _address = fmt::format("http://{}:{}", HOST, boundPort);
 }
 

@@ -1,8 +1,13 @@
 #include "server/http/HttpListener.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <deque>
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Strings.h"
@@ -17,6 +22,25 @@ namespace Velquor::Server {
 namespace {
 
 using std::chrono::steady_clock;
+
+/// A connection to the loopback interface that says only what it is told to.
+class Connection {
+public:
+    explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::system_error(errno, std::generic_category(), "connect");
+        }
+    }
+    ~Connection() { close(_socket); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Send(std::string_view bytes) const { ASSERT_EQ(send(_socket, bytes.data(), bytes.size(), 0), bytes.size()); }
+
+private:
+    int _socket;
+};
 
 class ServerHttp : public testing::Test {
 protected:
@@ -81,6 +105,23 @@ TEST_F(ServerHttp, LargeBodiesAreRefusedAtOnceAndLeaveNothingBehind) {
         EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1)) << count;
     }
     EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
+}
+
+TEST_F(ServerHttp, IdleAndSlowConnectionsLeaveRoomForOthers) {
+    std::deque<Connection> strays;
+    for (int count = 0; count < 64; ++count) {
+        const Connection& stray = strays.emplace_back(Port());
+        if (count % 2 == 1) stray.Send("GET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    httplib::Client other(server.Address());
+    other.set_connection_timeout(std::chrono::seconds(2));
+    other.set_read_timeout(std::chrono::seconds(2));
+
+    const auto start = steady_clock::now();
+    const auto reply = other.Get("/static/emojis/star.png");
+    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
 }
 
 TEST_F(ServerHttp, ASecondServerCannotShareThePort) {
