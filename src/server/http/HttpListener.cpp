@@ -18,9 +18,16 @@ constexpr size_t REQUESTS_PER_CONNECTION = 100;
 /// How long an open connection may wait for its next request, and a request for each of its next bytes.
 constexpr time_t IDLE_SECONDS = 2;
 constexpr time_t READ_SECONDS = 2;
-/// A body that is too large is read to its end, though kept nowhere, so that the sender gets to see the refusal; but
-/// not without limit.
-constexpr size_t LARGEST_IGNORED_BODY = 8 * Router::LARGEST_BODY;
+/// A body that is too large but not beyond this is read to its end, though kept nowhere, for a sender that looks for
+/// the reply only once it has sent everything. A larger one is refused at once.
+constexpr size_t LARGEST_IGNORED_BODY = Router::LARGEST_BODY;
+
+enum class Body {
+    Whole,
+    Broken,
+    /// Too large, and not read to its end.
+    Unread,
+};
 
 Request ReadHead(const httplib::Request& source, const std::string& origin) {
     Request request{.method = source.method, .path = source.path, .origin = origin};
@@ -29,10 +36,14 @@ Request ReadHead(const httplib::Request& source, const std::string& origin) {
 }
 
 /// Keeps as much as the route takes and counts the rest, for the router to refuse the request from its size. A body
-/// announced as larger is kept nowhere, and beyond what is worth ignoring not even read. False when the body is broken.
-bool ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader, size_t largest) {
-    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return true;
+/// announced as larger is kept nowhere.
+Body ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader, size_t largest) {
+    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return Body::Whole;
     const auto announced = source.get_header_value<uint64_t>("Content-Length");
+    if (announced > LARGEST_IGNORED_BODY) {
+        request.size = announced;
+        return Body::Unread;
+    }
     const size_t kept = announced > largest ? 0 : largest;
 
     std::string* target = &request.body;
@@ -48,15 +59,25 @@ bool ReadBody(Request& request, const httplib::Request& source, const httplib::C
         return true;
     };
 
-    const bool isRead = announced > LARGEST_IGNORED_BODY ||
-                        (source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive));
-    request.size = std::max<size_t>(request.size, announced);
-    return isRead || request.size > largest;
+    if (source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)) return Body::Whole;
+    return request.size > LARGEST_IGNORED_BODY ? Body::Unread : Body::Broken;
 }
 
 void Send(const Response& response, httplib::Response& target) {
     target.status = response.status;
     target.set_content(response.body, response.contentType);
+}
+
+/// For a request whose body is left unread, which would otherwise be taken for the next request. The library ends the
+/// connection when a reply's content fails, which this one does once it is written.
+void SendAndClose(const Response& response, httplib::Response& target) {
+    target.status = response.status;
+    target.set_header("Connection", "close");
+    target.set_content_provider(response.body.size(), response.contentType,
+                                [body = response.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                    sink.write(body.data() + offset, length);
+                                    return false;
+                                });
 }
 
 }  // namespace
@@ -77,16 +98,21 @@ HttpListener::HttpListener(const Router& router, int port) : _server(std::make_u
     const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
                                           const httplib::ContentReader& reader) {
         Request request = ReadHead(source, _address);
-        const bool isWhole = ReadBody(request, source, reader, router.LargestBody(request));
-        Send(isWhole ? router.Handle(std::move(request)) : Response::From(HttpError::BadRequest("The body is broken.")),
-             target);
+        switch (ReadBody(request, source, reader, router.LargestBody(request))) {
+            case Body::Whole: return Send(router.Handle(std::move(request)), target);
+            case Body::Broken: return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
+            case Body::Unread: return SendAndClose(router.Handle(std::move(request)), target);
+        }
     };
     _server->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
     _server->Get(".*", [this, &router](const httplib::Request& source, httplib::Response& target) {
         Send(router.Handle(ReadHead(source, _address)), target);
     });
+    // Only the library's own refusals come without content.
     _server->set_error_handler([](const httplib::Request&, httplib::Response& target) {
-        if (target.body.empty()) Send(Response::From({target.status, "BAD_REQUEST", "The request is broken."}), target);
+        if (!target.has_header("Content-Type")) {
+            Send(Response::From({target.status, "BAD_REQUEST", "The request is broken."}), target);
+        }
     });
 
     const int boundPort = port == 0 ? _server->bind_to_any_port(HOST) : _server->bind_to_port(HOST, port) ? port : -1;
