@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/AssetFiles.h"
 
@@ -66,6 +67,15 @@ LocalServer::LocalServer(const Options& options) {
         Stop();
         throw std::runtime_error(Program().string() + " did not start");
     }
+}
+
+int64_t LocalServer::ResidentBytes() const {
+    int64_t mappedPages = 0;
+    int64_t residentPages = 0;
+    if (!(std::ifstream(fmt::format("/proc/{}/statm", _process)) >> mappedPages >> residentPages)) {
+        throw std::runtime_error(Program().string() + " has ended");
+    }
+    return residentPages * sysconf(_SC_PAGESIZE);
 }
 
 LocalServer::~LocalServer() {

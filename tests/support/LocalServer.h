@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
 
     /// Such as "http://127.0.0.1:40123".
     const std::string& Address() const { return _address; }
+
+    /// The memory that the server holds now.
+    int64_t ResidentBytes() const;
 
 private:
     void Stop();

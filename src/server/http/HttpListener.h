@@ -27,6 +27,8 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> _server;
+    /// The one that listens.
+    int _socket = -1;
     std::string _address;
 };
 

@@ -19,7 +19,7 @@ struct Request {
     /// The text fields of a multipart form, and its part "File".
     FormFields fields;
     std::optional<std::string> file;
-    /// As sent. Beyond `Router::LARGEST_BODY` nothing is kept.
+    /// As sent, or as announced when that is too large. Beyond what the route takes nothing is kept.
     size_t size = 0;
     /// The server's own address, such as "http://127.0.0.1:8080".
     std::string origin;

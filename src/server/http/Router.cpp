@@ -23,12 +23,22 @@ Response Router::Handle(Request request) const {
     }
 }
 
-const Router::Route& Router::RouteFor(const Request& request) const {
-    if (const auto exact = _routes.find({request.method, request.path}); exact != _routes.end()) return exact->second;
+size_t Router::LargestBody(const Request& head) const {
+    const Route* route = FindRoute(head);
+    return route ? LimitOf(*route) : 0;
+}
+
+const Router::Route* Router::FindRoute(const Request& request) const {
+    if (const auto exact = _routes.find({request.method, request.path}); exact != _routes.end()) return &exact->second;
     for (const auto& [key, route] : _routes) {
         const auto& [method, path] = key;
-        if (method == request.method && path.ends_with('/') && request.path.starts_with(path)) return route;
+        if (method == request.method && path.ends_with('/') && request.path.starts_with(path)) return &route;
     }
+    return nullptr;
+}
+
+const Router::Route& Router::RouteFor(const Request& request) const {
+    if (const Route* route = FindRoute(request)) return *route;
     throw HttpError::NotFound("There is no such endpoint.");
 }
 
@@ -41,7 +51,7 @@ Response Router::Run(const Route& route, Request& request) const {
         if (!accountId) throw HttpError::Unauthorized();
         request.accountId = *accountId;
     }
-    if (request.size > std::min(route.options.largestBody, LARGEST_BODY)) {
+    if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }
 

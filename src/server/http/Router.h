@@ -60,6 +60,10 @@ public:
 
     Response Handle(Request request) const;
 
+    /// How much of a body the request's route takes, from its head alone. Beyond it nothing needs to be kept: `Handle`
+    /// refuses the request from its `size`.
+    size_t LargestBody(const Request& head) const;
+
 private:
     struct Route {
         Handler handler;
@@ -78,7 +82,10 @@ private:
         };
     }
 
+    /// Null when there is none.
+    const Route* FindRoute(const Request& request) const;
     const Route& RouteFor(const Request& request) const;
+    static size_t LimitOf(const Route& route) { return std::min(route.options.largestBody, LARGEST_BODY); }
     Response Run(const Route& route, Request& request) const;
 
     Database& _database;
