@@ -1,6 +1,7 @@
 #include "onboarding/FirstStartUI.h"
 
 #include "cityhome/globe/SelectCityState.h"
+#include "engine/ui/Canvas.h"
 #include "onboarding/FirstStartState.h"
 #include "ui/common/animation/FadeUI.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -10,6 +11,12 @@ namespace {
 
 constexpr float LOADING_GRACE_SECONDS = 0.25f;
 
+/// The screens start hidden; their fades show them.
+Ref<FadeUI> HideScreen(const Component& screen) {
+    screen.Require<Canvas>()->SetEnabled(false);
+    return screen.Require<FadeUI>();
+}
+
 }  // namespace
 
 VQ_REGISTER(FirstStartLogoUI);
@@ -17,7 +24,7 @@ VQ_REGISTER(FirstStartButtonsUI);
 VQ_REGISTER(FirstStartLoadingUI);
 
 void FirstStartLogoUI::Created() {
-    const Ref<FadeUI> fade = Require<FadeUI>();
+    const Ref<FadeUI> fade = HideScreen(*this);
     Listen(FirstStartState::OnStateStarted, [fade] { fade->AnimateIn(); });
     Listen(FirstStartState::OnStateEnded, [fade] { fade->AnimateOut(); });
 }
@@ -28,7 +35,7 @@ void FirstStartButtonsUI::Describe(Fields& fields) {
 }
 
 void FirstStartButtonsUI::Created() {
-    const Ref<FadeUI> fade = Require<FadeUI>();
+    const Ref<FadeUI> fade = HideScreen(*this);
     Listen(FirstStartState::OnStateStarted, [fade] { fade->AnimateIn(); });
     Listen(FirstStartState::OnAuthStart, [fade] { fade->AnimateOut(); });
     Listen(FirstStartState::OnAuthFailed, [fade] { fade->AnimateIn(); });
@@ -39,7 +46,7 @@ void FirstStartButtonsUI::Created() {
 }
 
 void FirstStartLoadingUI::Created() {
-    _fadeUI = Require<FadeUI>();
+    _fadeUI = HideScreen(*this);
     Listen(FirstStartState::OnStateStarted, &FirstStartLoadingUI::Hide);
     Listen(FirstStartState::OnAuthStart, &FirstStartLoadingUI::Show);
     Listen(FirstStartState::OnAuthComplete, &FirstStartLoadingUI::HideSoon);

@@ -5,6 +5,7 @@
 #include "backend/NetworkManager.h"
 #include "cityhome/widgets/CityHomeRegisterAccountUI.h"
 #include "conversation/stage/PlayerController.h"
+#include "engine/assets/Templates.h"
 #include "engine/text/TextField.h"
 #include "onboarding/FirstStartState.h"
 #include "platform/ProviderSignIn.h"
@@ -45,6 +46,17 @@ protected:
 
     LoopbackServer backend;
 };
+
+TEST_F(AccountPopupsTest, AStartScreenPartWithoutItsCanvasSaysWhatItLacks) {
+    for (const char* part : {"FirstStartLogoUI", "FirstStartLoadingUI"}) {
+        const std::string error = fmt::format("{} cannot find required components", part);
+        ExpectError(error);
+        WriteAsset(fmt::format("templates/Bare{}.xml", part),
+                   fmt::format(R"(<Object name="Bare"><CanvasGroup/><FadeUI alphaGroup="."/><{}/></Object>)", part));
+        Instantiate(fmt::format("Bare{}", part));
+        EXPECT_EQ(CountInLog(error), 1) << part;
+    }
+}
 
 TEST_F(AccountPopupsTest, GetStartedRegistersOnceAndReturnsAfterAFailure) {
     ExpectError("400");

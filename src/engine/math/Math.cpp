@@ -24,7 +24,9 @@ float Repeat(float value, float length) {
 }
 
 bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
+    // Next to zero, values within a few of the smallest floats count as equal.
+    constexpr float FLOOR = 8 * std::numeric_limits<float>::denorm_min();
+    return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), FLOOR);
 }
 
 float MoveTowards(float from, float to, float maxStep) {

@@ -57,12 +57,19 @@ Task<> IntroStateTwo::OpenIntro() {
     _context->AnalyticsManager->TriggerIntroPartTwoStarted();
 }
 
+void IntroStateTwo::OnLeaveState() {
+    BaseIntroState::OnLeaveState();
+    _startIntroDto.reset();
+}
+
 void IntroStateTwo::SetLanguageMotivation(LearningMotivation motivation) {
+    if (!_startIntroDto) return;
     const std::string& language = GetCityDto().Language.ShortName;
     _context->NetworkManager->SetLanguageMotivation({.LanguageShortName = language, .Motivation = motivation}).Start();
 }
 
 void IntroStateTwo::SetLanguageAmbition(LearningAmbition ambition) {
+    if (!_startIntroDto) return;
     const std::string& language = GetCityDto().Language.ShortName;
     _context->NetworkManager->SetLanguageAmbition({.LanguageShortName = language, .Ambition = ambition}).Start();
 }

@@ -17,7 +17,10 @@ public:
 
     using BaseIntroState::BaseIntroState;
 
-    /// The talk goes on whether or not these reach the backend.
+    /// Forgets the intro's reply: the next visit needs a new one.
+    void OnLeaveState() override;
+
+    /// The talk goes on whether or not these reach the backend. After the state is left, they are dropped.
     void SetLanguageMotivation(LearningMotivation motivation);
     void SetLanguageAmbition(LearningAmbition ambition);
 

@@ -25,7 +25,7 @@ bool Fountain::ShouldWaterRun(const EnvironmentInfo& info) {
 void Fountain::SetRunning(bool isRunning) {
     if (isRunning) {
         if (fountainParticleSystem) fountainParticleSystem->Play();
-        if (!fountainSound->IsActive()) fountainSound->Play();
+        fountainSound->Play();
     } else {
         if (fountainParticleSystem) fountainParticleSystem->Stop();
         fountainSound->Stop();

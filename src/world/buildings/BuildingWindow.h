@@ -15,7 +15,7 @@ public:
     void SetWindowShutterClosed(bool closed);
     void SetWindowShutterClosedWithDelay(bool closed, float delay);
 
-    WindowType GetWindowType() const { return windowType; }
+    WindowType Type() const { return windowType; }
     bool IsIlluminated() const { return _isIlluminated; }
     bool IsWindowShutterClosed() const { return _isShutterClosed; }
     const std::vector<Ref<Renderer>>& GetGlassRenderer() const { return glassRenderer; }

@@ -164,7 +164,7 @@ void CityLocalizedBuilding::Illuminate(BuildingWindow& window, bool isLit, const
 
 CityLocalizedBuilding::Windows CityLocalizedBuilding::GetWindowsOfType(WindowType type) const {
     Windows windows = _windows;
-    std::erase_if(windows, [&](Ref<BuildingWindow> window) { return window->GetWindowType() != type; });
+    std::erase_if(windows, [&](Ref<BuildingWindow> window) { return window->Type() != type; });
     return windows;
 }
 

@@ -11,11 +11,18 @@ constexpr float MAX_DAMPENING = 0.5f;
 constexpr float DAMPENING_RISE_RATE = 1;
 constexpr float DAMPENING_RECOVERY_RATE = 0.1f;
 constexpr float SMALLEST_STEP = 0.1f;
+/// Rotations this close (the cosine of half their angle) are the same: below about 0.16 degrees.
+constexpr float SAME_ROTATION = 0.999999f;
+
+float StepBetween(Quat rotation, Quat last) {
+    const float cosine = std::min(std::abs(glm::dot(rotation, last)), 1.f);
+    return cosine <= SAME_ROTATION ? 2 * std::acos(cosine) * RADIANS_TO_DEGREES : 0;
+}
 
 }  // namespace
 
 float ShakeDampener::Follow(Quat rotation) {
-    const float step = _lastRotation ? Angle(rotation, *_lastRotation) : 0;
+    const float step = _lastRotation ? StepBetween(rotation, *_lastRotation) : 0;
     _lastRotation = rotation;
     if (step > SMALLEST_STEP) _recentRotations.push_back({step, Clock::Time()});
     while (!_recentRotations.empty() && Clock::Time() - _recentRotations.front().time > ROTATION_TRACKING_WINDOW)

@@ -31,6 +31,14 @@ TEST(Math, ColoursSurviveHtmlAndHsv) {
         EXPECT_EQ(Color::FromHtml(bad), Color::Black());
 }
 
+TEST(Math, ApproximatelyAllowsAMillionthAndAFewOfTheSmallestFloatsNextToZero) {
+    constexpr float SMALLEST = std::numeric_limits<float>::denorm_min();
+    EXPECT_TRUE(Approximately(0, 7 * SMALLEST));
+    EXPECT_FALSE(Approximately(0, 8 * SMALLEST));
+    EXPECT_TRUE(Approximately(1, 1.0000005f));
+    EXPECT_FALSE(Approximately(1, 1.00001f));
+}
+
 TEST(Math, ACurveStaysBetweenItsKeys) {
     const Curve curve{{{0, 0}, {1, 0}, {1.1f, 1}, {5, 1.2f}}};
     EXPECT_EQ(curve.Evaluate(0.5f), 0);

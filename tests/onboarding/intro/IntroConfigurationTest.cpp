@@ -1,5 +1,6 @@
 #include "onboarding/intro/IntroConfiguration.h"
 
+#include "engine/assets/Templates.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/text/StringTables.h"
 #include "support/EngineTest.h"
@@ -40,6 +41,29 @@ TEST_F(IntroConfigurationTest, EveryAuthoredAnswerHasItsLinesAndItsGraph) {
     }
     for (const auto& ambition : configuration->GetAmbitionOptions())
         EXPECT_TRUE(AssetFiles::Find("server/static/graphs/" + ambition.graphKey)) << ambition.graphKey;
+}
+
+TEST_F(IntroConfigurationTest, AnAnswerButtonWithAPictureCannotDoWithoutItsIcon) {
+    constexpr std::string_view WITHOUT_ICON = R"(<Object name="Bare" template="intro/options/Option">
+        <{0} button="." outline="#Outline" nameText="#Name"/>
+      </Object>)";
+    ExpectError("InputInterestButtonUI is missing required references");
+    WriteAsset("templates/BareInterest.xml", fmt::format(WITHOUT_ICON, "InputInterestButtonUI"));
+    Instantiate("BareInterest");
+    WriteAsset("templates/BareSkill.xml", fmt::format(WITHOUT_ICON, "InputLanguageSkillButtonUI"));
+    Instantiate("BareSkill");
+    EXPECT_EQ(CountInLog("is missing required references"), 1);
+}
+
+TEST_F(IntroConfigurationTest, TheSpeechBubbleBelongsToATalk) {
+    ExpectError("IntroSpeechBubbleUI is missing required references");
+    WriteAsset("templates/BareBubble.xml", R"(<Object name="Bare">
+        <Canvas/><CanvasGroup/><FadeUI canvas="." alphaGroup="."/>
+        <IntroSpeechBubbleUI speechText="#Line"/>
+        <Object name="Line"><TextField/><TextLocalizationFixer/></Object>
+      </Object>)");
+    Instantiate("BareBubble");
+    EXPECT_EQ(CountInLog("IntroSpeechBubbleUI is missing required references"), 1);
 }
 
 }  // namespace

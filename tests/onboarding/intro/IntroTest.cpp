@@ -295,6 +295,12 @@ TEST_F(IntroTest, TheSecondHalfEndsAtHomeWhereTheRobotLingersBriefly) {
     EXPECT_TRUE(target);
     EXPECT_FALSE(IsCovered());
     EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "Intro Part Two Completed"), 1);
+
+    constexpr std::string_view UNINITIALIZED = "IntroState must be initialized before you can switch to it";
+    ExpectError(std::string(UNINITIALIZED));
+    Game().SwitchToState(Game().IntroStateTwo);
+    RunFrames();
+    EXPECT_EQ(CountInLog(UNINITIALIZED), 1);
 }
 
 TEST_F(IntroTest, ALaterSceneKeepsItsCamera) {

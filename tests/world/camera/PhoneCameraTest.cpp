@@ -93,6 +93,16 @@ TEST_F(PhoneCameraTest, HardShakingIsDampenedAndWearsOff) {
     EXPECT_NEAR(hold(2), 0.15f, 0.01f);
 }
 
+TEST_F(PhoneCameraTest, SteadyHandsThatTremblePastATenthOfADegreeAreNotShaking) {
+    ShakeDampener dampener;
+    for (int tremble = 0; tremble <= 20000; ++tremble)
+        dampener.Follow(AngleAxis(tremble % 2 == 0 ? 0 : 0.15f, Axis::UP));
+    float dampening = 0;
+    for (const double end = Clock::Time() + 1; Clock::Time() < end; RunFrames())
+        dampening = dampener.Follow(NO_ROTATION);
+    EXPECT_EQ(dampening, 0);
+}
+
 TEST_F(PhoneCameraTest, EachStopLeavesOrResetsTheCameraAndTheSummaryStartsAtThePlayer) {
     SwipeFrom({20, 800});
     SessionState::OnBackToChooseCharacter.Raise();

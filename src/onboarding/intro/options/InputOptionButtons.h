@@ -10,6 +10,9 @@ namespace Velquor {
 class InputLanguageSkillButtonUI : public OptionButtonUI<InputLanguageSkillButtonUI, SkillSelfAssessment> {
 public:
     SkillSelfAssessment GetSkillSelfAssessment() const { return _value; }
+
+private:
+    bool HasIcon() const override { return false; }
 };
 
 class InputInterestButtonUI : public OptionButtonUI<InputInterestButtonUI, IntroConfiguration::InterestOption> {

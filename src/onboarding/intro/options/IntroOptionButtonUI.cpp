@@ -14,7 +14,11 @@ VQ_REGISTER(InputLanguageAmbitionButtonUI);
 void IntroOptionButtonUI::Describe(Fields& fields) {
     SelectableButtonUI::Describe(fields);
     VQ_REQUIRED(fields, nameText);
-    VQ_FIELDS(fields, icon);
+    if (HasIcon()) {
+        VQ_REQUIRED(fields, icon);
+    } else {
+        VQ_FIELDS(fields, icon);
+    }
 }
 
 void IntroOptionButtonUI::ShowOption(std::string name, const std::string& emojiKey) {

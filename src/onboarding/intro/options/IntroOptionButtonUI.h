@@ -15,8 +15,10 @@ protected:
     void ShowOption(std::string name, const std::string& emojiKey);
 
 private:
+    /// Only the skills have no pictures.
+    virtual bool HasIcon() const { return true; }
+
     Ref<TextLocalizationFixer> nameText;
-    /// Optional.
     Ref<ImageFromUrlEnv> icon;
 };
 

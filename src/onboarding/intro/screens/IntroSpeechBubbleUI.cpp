@@ -20,12 +20,13 @@ constexpr float DROP_HEIGHT = 30;
 VQ_REGISTER(IntroSpeechBubbleUI);
 
 void IntroSpeechBubbleUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, speechText);
+    VQ_REQUIRED(fields, introController, speechText);
 }
 
 void IntroSpeechBubbleUI::Created() {
     IntroPanelUI::Created();
-    _textLocalizationFixer = Require(speechText->Find<TextLocalizationFixer>());
+    _textLocalizationFixer = speechText->Find<TextLocalizationFixer>();
+    if (!_textLocalizationFixer) throw std::runtime_error("IntroSpeechBubbleUI could not find required components");
     // The lines quote the name that the learner typed.
     speechText->SetMarkup(false);
 

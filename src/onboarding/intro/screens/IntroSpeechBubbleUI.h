@@ -6,6 +6,7 @@
 
 namespace Velquor {
 
+class IntroController;
 class TextLocalizationFixer;
 
 /// Shows the robot's line, each word as it is spoken. It stays up from the first line until the robot leaves.
@@ -26,6 +27,8 @@ private:
     void FinishLine();
     int LineLength() const;
 
+    /// Its talk. The bubble reads nothing from it, since the talk's events are static.
+    Ref<IntroController> introController;
     Ref<TextField> speechText;
 
     Ref<TextLocalizationFixer> _textLocalizationFixer;
