@@ -87,6 +87,15 @@ TEST_F(NetworkManagerTest, UploadsTheRecordsFieldsAndThenTheFile) {
                     request.Header("Content-Type")->substr(prefix.size()), std::string(image.begin(), image.end())));
 }
 
+TEST_F(NetworkManagerTest, AnUploadWithoutBytesSendsItsRecordAsJson) {
+    server.On("/conversation/speechToText", {.body = "{}"});
+    Await(network->SpeechToText({.ConversationUuid = "c-1"}, {}).Start());
+
+    const auto request = server.Requests().at(0);
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_THAT(request.body, StartsWith(R"({"Type":0,"ConversationUuid":"c-1",)"));
+}
+
 TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureThatTheLearnerSees) {
     ExpectError(FAILURE_LOG);
     const std::string bodies[] = {"",
