@@ -8,13 +8,14 @@ namespace Velquor {
 VQ_REGISTER(BuildConfig);
 
 void BuildConfig::Describe(Fields& fields) {
-    VQ_FIELDS(fields, environment, attributionDevKey);
+    VQ_FIELDS(fields, environment);
     VQ_FIELDS(fields, packageNameLocal, packageNameDev, packageNameQA, packageNameProduction);
     VQ_FIELDS(fields, appNameLocal, appNameDev, appNameQA, appNameProduction);
     VQ_FIELDS(fields, appleIdLocal, appleIdDev, appleIdQA, appleIdProduction);
     VQ_FIELDS(fields, apiUrlLocal, apiUrlDev, apiUrlQA, apiUrlProduction);
     VQ_FIELDS(fields, editorAuthTokenLocal, editorAuthTokenDev, editorAuthTokenQA, editorAuthTokenProduction);
     VQ_FIELDS(fields, analyticsTokenDev, analyticsTokenQA, analyticsTokenProduction);
+    VQ_FIELDS(fields, attributionDevKey);
     VQ_FIELDS(fields, attributionInviteLinkIdLocal, attributionInviteLinkIdDev, attributionInviteLinkIdQA,
               attributionInviteLinkIdProduction);
     VQ_FIELDS(fields, urlSchemeLocal, urlSchemeDev, urlSchemeQA, urlSchemeProduction);

@@ -52,11 +52,11 @@ private:
     std::string apiUrlLocal, apiUrlDev, apiUrlQA, apiUrlProduction;
     std::string editorAuthTokenLocal, editorAuthTokenDev, editorAuthTokenQA, editorAuthTokenProduction;
     std::string analyticsTokenDev, analyticsTokenQA, analyticsTokenProduction;
+    std::string attributionDevKey;
     std::string attributionInviteLinkIdLocal, attributionInviteLinkIdDev, attributionInviteLinkIdQA,
         attributionInviteLinkIdProduction;
     std::string urlSchemeLocal, urlSchemeDev, urlSchemeQA, urlSchemeProduction;
     std::string staticAssetUrlLocal, staticAssetUrlDev, staticAssetUrlQA, staticAssetUrlProduction;
-    std::string attributionDevKey;
     std::string fallbackInviteLink;
 };
 

@@ -80,11 +80,8 @@ Task<bool> NetworkManager::HandleAuthTokenExpired() {
     const bool isRenewalRunning = _accessTokenRefreshLock.CurrentCount() == 0;
     co_await _accessTokenRefreshLock.Acquire();
     const ScopeGuard release([this] { _accessTokenRefreshLock.Release(); });
-    if (!isRenewalRunning) {
-        // Should the renewal throw, those who wait must not read the outcome of an earlier one.
-        _accessTokenSuccessfullyRefreshed = false;
-        _accessTokenSuccessfullyRefreshed = co_await RenewAccessToken();
-    }
+    // A renewal that throws leaves the outcome of the last one that finished, for those who wait.
+    if (!isRenewalRunning) _accessTokenSuccessfullyRefreshed = co_await RenewAccessToken();
     co_return _accessTokenSuccessfullyRefreshed;
 }
 

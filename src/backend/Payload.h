@@ -17,11 +17,11 @@ struct Payload {
         return {.typeName = TypeNameOf(typeid(Record)), .json = ToJson(record)};
     }
 
-    /// A file without a name or a content type is left out.
+    /// A file without bytes, a name or a content type is left out, and the record goes as JSON.
     template <class Record>
     static Payload WithFile(const Record& record, std::span<const uint8_t> bytes, std::string fileName,
                             std::string contentType) {
-        if (fileName.empty() || contentType.empty()) return Of(record);
+        if (bytes.empty() || fileName.empty() || contentType.empty()) return Of(record);
         return {.typeName = TypeNameOf(typeid(Record)),
                 .form = HttpForm{.fields = ToFormFields(record),
                                  .fileField = "File",

@@ -8,11 +8,9 @@
 namespace Velquor {
 namespace {
 
-/// A line may hold megabytes of audio, which no log wants.
-constexpr size_t EXCERPT_BYTES = 200;
-
-std::string Excerpt(std::string_view line) {
-    return Strings::RepairUtf8(line.substr(0, EXCERPT_BYTES));
+/// As valid UTF-8, for the log.
+std::string Printable(std::string_view line) {
+    return Strings::RepairUtf8(line);
 }
 
 SpeechPacket MakePacket(int number, const TextToSpeechResponse& record, std::vector<uint8_t> audio) {
@@ -43,16 +41,17 @@ SpeechStreamDecoder::Output SpeechStreamDecoder::Feed(std::string_view bytes) {
 
 void SpeechStreamDecoder::DecodeLine(std::string_view line, Output& output) {
     if (line.empty()) return;
-    if (!line.starts_with('{') || !line.ends_with('}')) return output.skipped.push_back(Excerpt(line));
+    if (!line.starts_with('{') || !line.ends_with('}')) return output.skipped.push_back(Printable(line));
 
     std::string error;
     auto record = FromJson<TextToSpeechResponse>(line, &error);
-    if (!record) return output.failed.push_back({Excerpt(line), error});
+    if (!record) return output.failed.push_back({Printable(line), error});
+    // The record counts among the reply's records even when its audio makes no packet.
     auto audio = Base64::Decode(record->audio_base64);
-    if (!audio) return output.failed.push_back({Excerpt(line), "The audio is not valid Base64"});
-
-    if (record->audio_base64.empty()) {
-        output.failed.push_back({Excerpt(line), "The record has no audio"});
+    if (!audio) {
+        output.failed.push_back({Printable(line), "The audio is not valid Base64"});
+    } else if (record->audio_base64.empty()) {
+        output.failed.push_back({Printable(line), "The record has no audio"});
     } else {
         output.packets.push_back(MakePacket(_packetCount++, *record, std::move(*audio)));
     }

@@ -23,16 +23,16 @@ struct SpeechPacket {
 class SpeechStreamDecoder {
 public:
     struct BadLine {
-        /// The line's beginning, as valid UTF-8.
-        std::string excerpt;
+        /// The whole line, as valid UTF-8.
+        std::string line;
         std::string reason;
     };
 
     struct Output {
-        /// A record without audio is here too, but makes no packet.
+        /// A record whose audio is missing or not Base64 is here too, but makes no packet.
         std::vector<TextToSpeechResponse> records;
         std::vector<SpeechPacket> packets;
-        /// Excerpts of the lines that are no JSON objects.
+        /// The lines that are no JSON objects.
         std::vector<std::string> skipped;
         std::vector<BadLine> failed;
     };

@@ -145,8 +145,9 @@ void ConversationController::ProcessSpeakInConversationResponse(const SpeakInCon
 }
 
 Task<> ConversationController::HandleSuspension() {
+    const Task<> reading = SuspensionNotice::Show("User temporarily suspended", "Session");
     CharacterController->RaiseEyebrows();
-    co_await SuspensionNotice::Show("User temporarily suspended", "Session");
+    co_await reading;
     ExitConversation();
 }
 
@@ -155,12 +156,13 @@ Task<> ConversationController::HandleSpeechNotRecognized(SpeechToTextType type) 
     if (type != SpeechToTextType::SpeakInConversation) co_return;
     _fluencyMeasurement.PauseWaitingForResponse();
     OnSpeakInConversationLoadingChanged.Raise(true);
-    CharacterController->RaiseEyebrows();
 
     std::set<int>& used = _alreadyUsedSpeechNotRecognizedExpressionIds;
     const auto call = GameManager::Instance->NetworkManager->ReactToSpeechNotRecognized(
         {*_conversationUuid, std::vector(used.begin(), used.end())});
-    const auto response = co_await WithMinimumDelay(call.Start(), MIN_NOT_RECOGNIZED_SECONDS);
+    const auto answer = WithMinimumDelay(call.Start(), MIN_NOT_RECOGNIZED_SECONDS);
+    CharacterController->RaiseEyebrows();
+    const auto response = co_await answer;
     if (AuthHelper::HasLoginTakenOver(response)) co_return;
     if (response.HasError()) co_return HandleTurnFailure();
 

@@ -10,6 +10,7 @@ void ConversationManager::Describe(Fields& fields) {
     VQ_REQUIRED(fields, ConversationTemplate, SessionSummaryTemplate, ChooseMissionTemplate,
                 ChooseableCharacterTemplate);
     VQ_FIELDS(fields, ChooseCharacterTemplate);
+    fields.SetMissingText("ConversationManager cannot find required components");
 }
 
 void ConversationManager::SetActiveConversation(Ref<ConversationController> conversationController) {

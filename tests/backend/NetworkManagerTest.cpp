@@ -87,6 +87,15 @@ TEST_F(NetworkManagerTest, UploadsTheRecordsFieldsAndThenTheFile) {
                     request.Header("Content-Type")->substr(prefix.size()), std::string(image.begin(), image.end())));
 }
 
+TEST_F(NetworkManagerTest, AnUploadWithoutBytesSendsItsRecordAsJson) {
+    server.On("/conversation/speechToText", {.body = "{}"});
+    Await(network->SpeechToText({.ConversationUuid = "c-1"}, {}).Start());
+
+    const auto request = server.Requests().at(0);
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_THAT(request.body, StartsWith(R"({"Type":0,"ConversationUuid":"c-1",)"));
+}
+
 TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureThatTheLearnerSees) {
     ExpectError(FAILURE_LOG);
     const std::string bodies[] = {"",
@@ -220,12 +229,15 @@ TEST_F(RenewalTest, ARefusedRenewalCancelsEveryCallWithoutAMessage) {
     EXPECT_FALSE(network->HasActiveNetworkCalls());
 }
 
-TEST_F(RenewalTest, ARenewalThatThrowsDoesNotPassOnAnEarlierSuccessOrLeaveCallsInTheBooks) {
+TEST_F(RenewalTest, ARenewalThatThrowsPassesOnTheLastFinishedOneAndLeavesNoCallInTheBooks) {
     network->HandleAuthTokenExpired();
     renewals.at(0).Complete(true);
 
     const auto [first, second] = StartTwoExpiredCalls();
     renewals.at(1).Fail(std::make_exception_ptr(std::runtime_error("broken")));
+    // The call that waited reads the earlier success, tries its stale token again and then renews by itself.
+    ASSERT_TRUE(RunUntil([&] { return renewals.size() == 3; }));
+    renewals.at(2).Complete(false);
     RunFrames();
 
     EXPECT_FALSE(network->HasActiveNetworkCalls());
@@ -233,6 +245,7 @@ TEST_F(RenewalTest, ARenewalThatThrowsDoesNotPassOnAnEarlierSuccessOrLeaveCallsI
     const bool firstThrew = first.Status() == TaskStatus::Failed;
     EXPECT_THROW((firstThrew ? first : second).Result(), std::runtime_error);
     EXPECT_TRUE((firstThrew ? second : first).Result().HasUnauthorizedError());
+    EXPECT_EQ(server.Requests().size(), 3);
 }
 
 TEST_F(RenewalTest, NeitherSignInCallsNorSignedOutCallsRenew) {

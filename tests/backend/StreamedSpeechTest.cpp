@@ -32,13 +32,14 @@ TEST(SpeechStreamDecoder, GivesTheSamePacketsWhereverTheStreamIsCut) {
     }
 }
 
-TEST(SpeechStreamDecoder, PassesOverBadLinesAndKeepsOnlyRecordsThatCanBeMerged) {
+TEST(SpeechStreamDecoder, PassesOverBadLinesAndKeepsEveryRecordThatReads) {
+    const std::string longLine = "data: " + std::string(300, 'x');
     const auto output = SpeechStreamDecoder().Feed(
-        "data: {}\n{\"open\":1\n{\"codec\":[]}\n{\"audio_base64\":\"!!\"}\n{\"sample_rate\":1}\n" + PCM_LINE);
-    EXPECT_THAT(output.skipped, ElementsAre("data: {}", "{\"open\":1"));
+        longLine + "\n{\"open\":1\n{\"codec\":[]}\n{\"audio_base64\":\"!!\"}\n" + "{\"sample_rate\":1}\n" + PCM_LINE);
+    EXPECT_THAT(output.skipped, ElementsAre(longLine, "{\"open\":1"));
     EXPECT_EQ(output.failed.size(), 3);
-    EXPECT_EQ(output.records.size(), 2);
-    EXPECT_TRUE(TextToSpeechResponse::Merge(output.records));
+    // Of the lines that are JSON objects, only the one that does not read as a record is left out.
+    EXPECT_EQ(output.records.size(), 3);
     ASSERT_EQ(output.packets.size(), 1);
     EXPECT_EQ(output.packets[0].PacketNumber, 0);
 }

@@ -14,12 +14,6 @@
 namespace Velquor {
 namespace {
 
-constexpr float FOCUS_OFF_AFFINITY_MIN = 0.2f;
-constexpr float FOCUS_OFF_AFFINITY_MAX = 1;
-constexpr float FOCUS_OFF_AFFINITY_MAX_TIME = 20;
-constexpr float FOCUS_OFF_AFFINITY_UPDATE_INTERVAL = 5;
-constexpr float FOCUS_OFF_AFFINITY_IDLE_CHANGE_THRESHOLD = 0.7f;
-
 struct Interval {
     float min;
     float max;

@@ -31,6 +31,14 @@ public:
         std::optional<SpeechPlaybackInfo> PlaybackInfo;
     };
 
+    /// Left unfocused, the gaze keeps to the learner less and less, from the most to the least over the full time,
+    /// and at the threshold the character begins to idle as one who waits long. Seconds where they are times.
+    static constexpr float FOCUS_OFF_AFFINITY_MIN = 0.2f;
+    static constexpr float FOCUS_OFF_AFFINITY_MAX = 1;
+    static constexpr float FOCUS_OFF_AFFINITY_MAX_TIME = 20;
+    static constexpr float FOCUS_OFF_AFFINITY_UPDATE_INTERVAL = 5;
+    static constexpr float FOCUS_OFF_AFFINITY_IDLE_CHANGE_THRESHOLD = 0.7f;
+
     /// A line was handed to the voice, and is not heard yet.
     Event<std::string> OnCharacterSpeakText;
     Event<CharacterSpeechInfo> OnCharacterStartSpeaking;

@@ -1,9 +1,12 @@
-// A streamed speech reply decodes alike however it is cut into chunks, and the records that it leaves can be merged.
+// A streamed speech reply decodes alike however it is cut into chunks, and the records that it leaves can be merged
+// exactly when all their audio is Base64.
 
 #include "backend/SpeechStreamDecoder.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "engine/core/Base64.h"
 
 namespace Velquor {
 namespace {
@@ -19,9 +22,14 @@ bool AreAlike(const SpeechPacket& a, const SpeechPacket& b) {
            a.Transcript.characters == b.Transcript.characters;
 }
 
+bool HasBase64Audio(const TextToSpeechResponse& record) {
+    return Base64::Decode(record.audio_base64).has_value();
+}
+
 void Exercise(std::string_view stream) {
     const auto whole = SpeechStreamDecoder().Feed(stream);
-    Check(whole.records.empty() || TextToSpeechResponse::Merge(whole.records));
+    Check(whole.records.empty() ||
+          TextToSpeechResponse::Merge(whole.records).has_value() == std::ranges::all_of(whole.records, HasBase64Audio));
 
     SpeechStreamDecoder decoder;
     std::vector<SpeechPacket> packets;
