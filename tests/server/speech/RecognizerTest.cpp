@@ -56,7 +56,7 @@ TEST_P(RecognitionRate, AcceptedAnswersAreRecognised) {
         }
     }
     fmt::print("{}: {} of {} recognised\n", language, recognised, spoken);
-    if (language != "ar") EXPECT_GE(recognised, 0.9 * spoken);
+    EXPECT_GE(recognised, 0.95 * spoken);
 }
 
 TEST_P(RecognitionRate, OtherSentencesAreMostlyRejected) {
@@ -100,6 +100,17 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
         EXPECT_NE(heard.outcome, Outcome::Recognized) << name << ": " << heard.text;
     }
     EXPECT_EQ(recognizer.Recognize({Recognizer::SAMPLE_RATE}, {}, true).outcome, Outcome::NothingHeard);
+}
+
+TEST_F(ServerRecognizer, OtherLanguagesAreNotTakenDownAsEnglish) {
+    const std::vector<ExpectedLine> lines = Expected(content.IntroMission().turns[0], "en");
+    for (const auto& [language, text] : std::map<std::string, std::string>{
+             {"es", "Mi hermana vive en una casa pequeña cerca del río."},
+             {"ar", "القطار إلى المطار يغادر في الساعة السابعة."},
+         }) {
+        const Recognition heard = recognizer.Recognize(Record(text, language), lines, true);
+        EXPECT_EQ(heard.outcome, Outcome::NotRecognized) << language << ": " << heard.text;
+    }
 }
 
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
