@@ -82,6 +82,11 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
     std::minstd_rand random;
     const auto hiss = [&] { return static_cast<double>(random() % 12000) - 6000; };
     double rumble = 0;
+    const auto chord = [](double seconds) {
+        double sum = 0;
+        for (const double hertz : {262.0, 330.0, 392.0}) sum += 3000 * std::sin(2 * std::numbers::pi * hertz * seconds);
+        return sum;
+    };
     const std::map<std::string, std::function<double(double)>> sounds = {
         {"silence", [](double) { return 0; }},
         {"hiss", [&](double) { return hiss(); }},
@@ -90,6 +95,7 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
         {"hum", [](double seconds) { return 8000 * std::sin(2 * std::numbers::pi * 120 * seconds); }},
         {"beep",
          [](double seconds) { return seconds > 1 ? 8000 * std::sin(2 * std::numbers::pi * 440 * seconds) : 0; }},
+        {"chord", [&](double seconds) { return seconds > 0.3 && seconds < 1.7 ? chord(seconds) : 0; }},
     };
     for (const auto& [name, sample] : sounds) {
         Audio audio{Recognizer::SAMPLE_RATE};
