@@ -29,12 +29,10 @@ const Settings CHOOSING = {
     {"-pbeam", "1e-200"},   {"-wbeam", "1e-200"},    {"-bestpath", "no"},
 };
 
-/// The word lattice gives each word its posterior. A narrower search finds fewer rivals for each word, so that its
-/// posteriors say less.
+/// The word lattice gives each word its posterior. Measured: after the second, flat pass the posteriors tell English
+/// from other languages, and after the first pass alone they do not.
 const Settings DICTATING = {
-    {"-lm", LANGUAGE_MODEL},
-    {"-dict", DICTIONARY},
-    {"-bestpath", "yes"},
+    {"-lm", LANGUAGE_MODEL}, {"-dict", DICTIONARY}, {"-maxhmmpf", "3000"}, {"-maxwpf", "10"}, {"-bestpath", "yes"},
 };
 
 ps_decoder_t* Open(Decoder::Purpose purpose) {

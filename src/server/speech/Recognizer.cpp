@@ -19,7 +19,8 @@ constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
 
 /// The posteriors of dictated words at which confidence is full, and at which the words are not taken down. Measured:
-/// German and French heard as English give at most 0.4; English in voices made from people's, about 0.55 to 0.95.
+/// of 16 sentences in German and French heard as English, 15 stay below 0.45; of 24 in English voices made from
+/// people's, 21 lie above it and 15 above 0.65.
 constexpr float SURE_DICTATION = 0.85f;
 constexpr float UNSURE_DICTATION = 0.45f;
 
