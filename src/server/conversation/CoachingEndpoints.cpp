@@ -51,12 +51,12 @@ void RequireRecognized(const Recognition& heard) {
     }
 }
 
-Quality QualityOf(float confidence) {
+}  // namespace
+
+Quality CoachingEndpoints::QualityOf(float confidence) {
     if (confidence >= HIGH_CONFIDENCE) return Quality::HighQuality;
     return confidence >= MEDIUM_CONFIDENCE ? Quality::MediumQuality : Quality::LowQuality;
 }
-
-}  // namespace
 
 CoachingEndpoints::CoachingEndpoints(Router& router, Database& database, const Content& content,
                                      ConversationStore& store, LearnerProgress& progress, Recognizer& recognizer)

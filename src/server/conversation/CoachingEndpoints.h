@@ -19,6 +19,9 @@ public:
     CoachingEndpoints(Router& router, Database& database, const Content& content, ConversationStore& store,
                       LearnerProgress& progress, Recognizer& recognizer);
 
+    /// How a recognition's confidence is rated to the learner.
+    static SpeechToTextResponseDto::ResultQuality QualityOf(float confidence);
+
 private:
     SuggestForConversationResponseV2Dto Suggest(const Request& request, const SuggestForConversationV2Dto& body);
     GetCustomSuggestionResponseDto SuggestCustom(const Request& request, const GetCustomSuggestionDto& body);

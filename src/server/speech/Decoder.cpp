@@ -21,16 +21,18 @@ using Settings = std::vector<std::pair<const char*, const char*>>;
 const Settings COMMON = {
     {"-hmm", ACOUSTIC_MODEL},
     {"-remove_silence", "no"},
-    {"-bestpath", "no"},
 };
 
 /// The scores of two searches compare only when every state is scored. Wide beams let a foreign accent through.
 const Settings CHOOSING = {
-    {"-compallsen", "yes"}, {"-allphone_ci", "yes"}, {"-beam", "1e-200"}, {"-pbeam", "1e-200"}, {"-wbeam", "1e-200"},
+    {"-compallsen", "yes"}, {"-allphone_ci", "yes"}, {"-beam", "1e-200"},
+    {"-pbeam", "1e-200"},   {"-wbeam", "1e-200"},    {"-bestpath", "no"},
 };
 
+/// The word lattice gives each word its posterior. Measured: after the second, flat pass the posteriors tell English
+/// from other languages, and after the first pass alone they do not.
 const Settings DICTATING = {
-    {"-lm", LANGUAGE_MODEL}, {"-dict", DICTIONARY}, {"-fwdflat", "no"}, {"-maxhmmpf", "3000"}, {"-maxwpf", "10"},
+    {"-lm", LANGUAGE_MODEL}, {"-dict", DICTIONARY}, {"-maxhmmpf", "3000"}, {"-maxwpf", "10"}, {"-bestpath", "yes"},
 };
 
 ps_decoder_t* Open(Decoder::Purpose purpose) {
@@ -111,10 +113,16 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     return Choice{static_cast<size_t>(line - lines.begin()), static_cast<float>(loss) / frames};
 }
 
-std::string Decoder::Dictate(std::span<const int16_t> sound) {
-    Decode(_decoder.get(), nullptr, sound);
+Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
+    double sureness = 0;
+    int frames = 0;
+    for (const Segment& segment : Decode(_decoder.get(), nullptr, sound)) {
+        if (IsFiller(segment.word)) continue;
+        sureness += segment.frames * segment.posterior;
+        frames += segment.frames;
+    }
     const char* text = ps_get_hyp(_decoder.get(), nullptr);
-    return text ? text : "";
+    return {text ? text : "", frames > 0 ? static_cast<float>(sureness / frames) : 0};
 }
 
 void Decoder::SetGrammar(const std::vector<Line>& lines) {
@@ -157,9 +165,12 @@ std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char*
         int first = 0;
         int last = 0;
         int32 acousticScore = 0;
+        int32 languageScore = 0;
+        int32 backoff = 0;
         ps_seg_frames(segment, &first, &last);
-        ps_seg_prob(segment, &acousticScore, nullptr, nullptr);
-        segments.push_back({ps_seg_word(segment), last - first + 1, acousticScore});
+        const int32 posterior = ps_seg_prob(segment, &acousticScore, &languageScore, &backoff);
+        segments.push_back(
+            {ps_seg_word(segment), last - first + 1, acousticScore, logmath_exp(ps_get_logmath(decoder), posterior)});
     }
     return segments;
 }

@@ -28,19 +28,29 @@ public:
         float misfit;
     };
 
+    struct Dictation {
+        /// English words in lower case.
+        std::string text;
+        /// How sure the search is of the words: the share of its ways through the sound that pass through each word,
+        /// averaged over the time that the words take.
+        float posterior = 0;
+    };
+
     explicit Decoder(Purpose purpose);
 
     /// The line that the sound is closest to. None when no line can be fitted to it at all.
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines);
 
-    /// English words in lower case.
-    std::string Dictate(std::span<const int16_t> sound);
+    Dictation Dictate(std::span<const int16_t> sound);
 
 private:
     struct Segment {
         std::string word;
         int frames;
         int score;
+        /// Of the ways through the sound that the search found, the share that pass through this word. Known only when
+        /// dictating.
+        double posterior;
     };
 
     using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;

@@ -12,16 +12,26 @@ namespace {
 constexpr int MARGIN_MS = 200;
 /// Fitting lines takes time and memory that grow faster than the sound does.
 constexpr size_t LONGEST_LINE_SAMPLES = 15 * Recognizer::SAMPLE_RATE;
-constexpr size_t LONGEST_TESTED_DICTATION_SAMPLES = 5 * Recognizer::SAMPLE_RATE;
 constexpr float LOWEST_CONFIDENCE = 0.6f;
 /// The misfits at which confidence is full, and at which a line is rejected. Measured: the right line gives about
 /// 0 in a native voice and 10 to 20 in a synthetic one; a wrong line gives about 45 in either.
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
 
+/// The posteriors of dictated words at which confidence is full, and at which the words are not taken down. Measured:
+/// of 16 sentences in German and French heard as English, 15 stay below 0.45; of 24 in English voices made from
+/// people's, 21 lie above it and 15 above 0.65.
+constexpr float SURE_DICTATION = 0.85f;
+constexpr float UNSURE_DICTATION = 0.45f;
+
 float ConfidenceOf(float misfit) {
     const float share = (misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     return std::clamp(std::lerp(1.0f, LOWEST_CONFIDENCE, share), 0.0f, 1.0f);
+}
+
+float ConfidenceOfDictation(float posterior) {
+    const float share = (posterior - UNSURE_DICTATION) / (SURE_DICTATION - UNSURE_DICTATION);
+    return std::clamp(std::lerp(LOWEST_CONFIDENCE, 1.0f, share), 0.0f, 1.0f);
 }
 
 /// The acoustic model was trained in rooms, and is thrown by the perfect silence of a noise gate or a synthetic voice.
@@ -86,13 +96,12 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     return choice ? Match{sources[choice->line]->text, ConfidenceOf(choice->misfit)} : Match{};
 }
 
-/// Dictation finds words in any sound, so its opening must pass the same test as an expected line.
+/// Dictation finds words in any sound, so it counts by how sure it is of them.
 Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     if (!_dictation) _dictation.emplace(Decoder::Purpose::Dictating);
-    const auto opening = sound.first(std::min(sound.size(), LONGEST_TESTED_DICTATION_SAMPLES));
-    Match match = Choose(opening, {{AsSentence(_dictation->Dictate(opening)), "en"}});
-    if (opening.size() < sound.size()) match.text = AsSentence(_dictation->Dictate(sound));
-    return match;
+    const Decoder::Dictation dictation = _dictation->Dictate(sound);
+    if (dictation.text.empty()) return {};
+    return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior)};
 }
 
 Decoder::Line Recognizer::Pronounce(const ExpectedLine& line) const {

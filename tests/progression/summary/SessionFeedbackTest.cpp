@@ -80,7 +80,7 @@ TEST_F(SessionFeedbackTest, ASpokenAnswerIsSentAndUndoneWithoutItsPaleParts) {
     const Ref<SpeechDetectionController> speech = spoken->FindInChildren<SpeechDetectionController>();
     hand.Hover("SpokenFeedback/Talk");
     hand.Press();
-    LearnerVoice::Say(*this, "en", "Thank you very much.");
+    LearnerVoice::Say(*this, "en", "It was too fast for me.");
     hand.Release();
     WaitFor(speech->OnSpeechDetectionStopped);
     const std::string first = spoken->GetDetectionText();

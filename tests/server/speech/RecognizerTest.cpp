@@ -56,7 +56,7 @@ TEST_P(RecognitionRate, AcceptedAnswersAreRecognised) {
         }
     }
     fmt::print("{}: {} of {} recognised\n", language, recognised, spoken);
-    if (language != "ar") EXPECT_GE(recognised, 0.9 * spoken);
+    EXPECT_GE(recognised, 0.95 * spoken);
 }
 
 TEST_P(RecognitionRate, OtherSentencesAreMostlyRejected) {
@@ -82,6 +82,11 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
     std::minstd_rand random;
     const auto hiss = [&] { return static_cast<double>(random() % 12000) - 6000; };
     double rumble = 0;
+    const auto chord = [](double seconds) {
+        double sum = 0;
+        for (const double hertz : {262.0, 330.0, 392.0}) sum += 3000 * std::sin(2 * std::numbers::pi * hertz * seconds);
+        return sum;
+    };
     const std::map<std::string, std::function<double(double)>> sounds = {
         {"silence", [](double) { return 0; }},
         {"hiss", [&](double) { return hiss(); }},
@@ -90,6 +95,7 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
         {"hum", [](double seconds) { return 8000 * std::sin(2 * std::numbers::pi * 120 * seconds); }},
         {"beep",
          [](double seconds) { return seconds > 1 ? 8000 * std::sin(2 * std::numbers::pi * 440 * seconds) : 0; }},
+        {"chord", [&](double seconds) { return seconds > 0.3 && seconds < 1.7 ? chord(seconds) : 0; }},
     };
     for (const auto& [name, sample] : sounds) {
         Audio audio{Recognizer::SAMPLE_RATE};
@@ -100,6 +106,17 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
         EXPECT_NE(heard.outcome, Outcome::Recognized) << name << ": " << heard.text;
     }
     EXPECT_EQ(recognizer.Recognize({Recognizer::SAMPLE_RATE}, {}, true).outcome, Outcome::NothingHeard);
+}
+
+TEST_F(ServerRecognizer, OtherLanguagesAreNotTakenDownAsEnglish) {
+    const std::vector<ExpectedLine> lines = Expected(content.IntroMission().turns[0], "en");
+    for (const auto& [language, text] : std::map<std::string, std::string>{
+             {"es", "Mi hermana vive en una casa pequeña cerca del río."},
+             {"ar", "القطار إلى المطار يغادر في الساعة السابعة."},
+         }) {
+        const Recognition heard = recognizer.Recognize(Record(text, language), lines, true);
+        EXPECT_EQ(heard.outcome, Outcome::NotRecognized) << language << ": " << heard.text;
+    }
 }
 
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
