@@ -48,6 +48,10 @@ void SelectOriginLanguageUI::Created() {
            &SelectOriginLanguageUI::OnChangeOriginLanguageClicked);
 }
 
+void SelectOriginLanguageUI::FirstFrame() {
+    scrollContent->SetAnchoredY(0);
+}
+
 void SelectOriginLanguageUI::Show() {
     if (_popupUI->IsShown()) return;
     _popupUI->Show();

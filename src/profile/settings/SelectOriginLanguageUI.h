@@ -19,6 +19,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void FirstFrame() override;
 
     void OnChangeOriginLanguageClicked();
     Task<> LoadLanguageData();

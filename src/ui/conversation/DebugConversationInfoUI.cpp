@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/managers/PreferencesManager.h"
 #include "conversation/ConversationController.h"
+#include "conversation/ConversationManager.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -17,15 +18,16 @@ void DebugConversationInfoUI::Describe(Fields& fields) {
 
 void DebugConversationInfoUI::Created() {
     Hide();
-    _conversation = FindInParents<ConversationController>();
-    if (_conversation)
-        Listen(_conversation->OnConversationStarted, &DebugConversationInfoUI::HandleConversationStarted);
+    if (const Ref<ConversationController> conversation = FindInParents<ConversationController>())
+        Listen(conversation->OnConversationStarted, &DebugConversationInfoUI::HandleConversationStarted);
 }
 
 void DebugConversationInfoUI::HandleConversationStarted() {
-    if (GameManager::Instance->PreferencesManager->GetShowFps() <= DisplayedStats::None) return Hide();
-    SetText(fmt::format("Conversation: {} | Character: #{}", _conversation->GetCurrentConversationUuid().value_or(""),
-                        _conversation->GetCharacterDto().Id));
+    const GameManager& game = *GameManager::Instance;
+    const Ref<ConversationController> active = game.ConversationManager->ActiveConversation;
+    if (game.PreferencesManager->GetShowFps() <= DisplayedStats::None || !active) return Hide();
+    SetText(fmt::format("Conversation: {} | Character: #{}", active->GetCurrentConversationUuid().value_or(""),
+                        active->GetCharacterDto().Id));
     Show();
 }
 

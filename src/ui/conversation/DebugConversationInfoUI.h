@@ -5,7 +5,6 @@
 namespace Velquor {
 
 class CanvasGroup;
-class ConversationController;
 class TextField;
 
 /// Names the conversation and its character, while the developer statistics are switched on.
@@ -23,8 +22,6 @@ private:
 
     Ref<CanvasGroup> alphaGroup;
     Ref<TextField> textField;
-
-    Ref<ConversationController> _conversation;
 };
 
 }  // namespace Velquor

@@ -86,6 +86,36 @@ TEST_F(ResponseUITest, TheHighlightFollowsTheVoiceAlsoAfterAnEmoji) {
     EXPECT_EQ(LitText(field), "");
 }
 
+TEST_F(ResponseUITest, ABackendVoicesWordGoesOutAfterThriceItsLengthAndACloudVoicesWaitsForTheEnd) {
+    struct Case {
+        VoiceProvider provider;
+        int durationMs;
+        double stillLitAt;
+        double outBy;
+    };
+    Continue(ON_REQUEST, "Buenos días, amigos");
+    WaitUntil([] { return Sees("Reply/Text") && !Character().IsSpeaking(); });
+    RunFor(0.5);
+    const Ref<TextField> field = Seen("Reply/Text")->Find<TextField>();
+    for (const Case& test : {Case{VoiceProvider::ElevenLabs, 120, 0.3, 0.55},
+                             Case{VoiceProvider::ElevenLabs, 10, 0, 0.25}, Case{VoiceProvider::Azure, 120, 2, -1}}) {
+        Voice().OnSpeechPlaybackStarted.Raise({test.provider, field->Text(), 3, field});
+        Voice().OnSpeechSpeakWord.Raise({"días", 7, test.durationMs});
+        const double start = Clock::RealTime();
+        if (test.stillLitAt > 0) {
+            RunFor(test.stillLitAt);
+            EXPECT_EQ(LitText(*field), "días") << EnumName(test.provider) << " " << test.durationMs;
+        }
+        if (test.outBy > 0) {
+            RunFor(test.outBy - (Clock::RealTime() - start));
+            EXPECT_EQ(LitText(*field), "") << EnumName(test.provider) << " " << test.durationMs;
+        }
+        Voice().OnSpeechPlaybackFinished.Raise({});
+        RunFor(0.3);
+        EXPECT_EQ(LitText(*field), "");
+    }
+}
+
 TEST_F(ResponseUITest, AReadingThatInterruptsAnotherKeepsItsButtonLitAndTheNextIsSlower) {
     Continue(ON_REQUEST);
     WaitToSee("Reply/Read");
