@@ -12,6 +12,8 @@ namespace Velquor {
 namespace {
 
 constexpr double MANAGED_AUDIO_EVENT_CHECK_INTERVAL = 0.5;
+/// How often a sound that waits for its banks looks again.
+constexpr float BANK_WAIT_INTERVAL = 0.1f;
 constexpr float ZERO_LENGTH_SQUARED = 1e-10f;
 constexpr std::string_view LEVEL_SCENE_PREFIX = "Level_";
 
@@ -73,7 +75,7 @@ bool AudioManager::IsLoadingAssets() const {
 }
 
 Task<> AudioManager::WaitUntilAssetsLoaded() {
-    if (IsLoadingAssets()) co_await Until([this] { return !IsLoadingAssets(); });
+    while (IsLoadingAssets()) co_await RealSeconds(BANK_WAIT_INTERVAL);
 }
 
 Task<> AudioManager::LoadMasterBanks() {

@@ -3,6 +3,7 @@
 #include "ui/common/KitTest.h"
 #include "ui/common/animation/FlyInUI.h"
 #include "ui/common/animation/LoadingContentUI.h"
+#include "ui/common/animation/LoadingSpinner.h"
 #include "ui/common/animation/PulsatingEffect.h"
 #include "ui/common/animation/TextAnimationHelper.h"
 
@@ -60,6 +61,13 @@ TEST_F(KitAnimationTest, APulseRepeatsUntilItIsStopped) {
     dot->Find<PulsatingEffect>()->StopPulsating();
     RunFor(0.3);
     EXPECT_NEAR(dot->LocalScale().x, 1.2, 0.01);
+}
+
+TEST_F(KitAnimationTest, ASpinnerTurnsClockwiseFromItsAuthoredAngle) {
+    const Ref<Object> spinner = ShowXml(R"(<Object name="Sample" rotation="0 0 30"><LoadingSpinner/></Object>)");
+    RunFor(0.1);
+    const float turned = std::fmod(30 - spinner->LocalEulerAngles().z + 720, 360);
+    EXPECT_NEAR(turned, 40, 8);
 }
 
 TEST_F(KitAnimationTest, AHighlightMovesFromWordToWord) {

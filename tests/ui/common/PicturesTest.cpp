@@ -108,6 +108,21 @@ TEST_F(PicturesTest, AStrangerShowsAsASilhouetteWithTheMarkOnTheFigure) {
     EXPECT_EQ(sharedColumn.At(1, 0), Silhouette::FIGURE);
     EXPECT_EQ(Silhouette::CenterOfFigure(Silhouette::Of(Bitmap(16, 4, {12, 0, 255, 0}), Color::FromHtml("#0000FF"))),
               2);
+
+    // Shared out over the worker pool, a picture of odd size comes out the same to its last row and column.
+    Bitmap odd(203, 97, {0, 0, 255, 255});
+    for (int y = 0; y < odd.Height(); ++y) {
+        for (int x = 90; x < odd.Width(); ++x) {
+            if ((x * 7 + y * 3) % 5 == 0) odd.At(x, y) = RED;
+        }
+    }
+    const Bitmap whole = Silhouette::Of(odd, Color::FromHtml("#0000FF"));
+    const Bitmap shared =
+        Await(Silhouette::OfOnWorkers(std::make_shared<const Bitmap>(odd), Color::FromHtml("#0000FF")));
+    EXPECT_TRUE(std::ranges::equal(shared.Pixels(), whole.Pixels()));
+    EXPECT_EQ(Await(Silhouette::CenterOfFigureOnWorkers(std::make_shared<const Bitmap>(whole))),
+              Silhouette::CenterOfFigure(whole));
+    EXPECT_NE(Silhouette::CenterOfFigure(whole), whole.Width() / 2.f);
 }
 
 TEST_F(PicturesTest, AMissingEmojiFallsBackUnlessAnotherTookItsPlace) {

@@ -37,7 +37,8 @@ TEST_F(TeleportTest, TheNextSceneCarriesOnTheSamePictureWhereverItsPlayerStands)
     teleport->PlayTeleportOutEffect();
     RunFor(0.1);
     EXPECT_FALSE(Game().IsLoading);
-    RunFor(1);
+    // Each scene's spinner turns from its authored angle; both pictures come after one whole turn of it.
+    RunFor(0.8);
     const Bitmap before = TakePicture("teleport-before");
 
     Enter();
@@ -45,7 +46,6 @@ TEST_F(TeleportTest, TheNextSceneCarriesOnTheSamePictureWhereverItsPlayerStands)
     teleport->ShowLoadingScreenUIInstant();
     player->SetPosition({40, 2, -15});
     player->SetEulerAngles({0, 130, 0});
-    // One whole turn of the spinner.
     RunFor(0.9);
     const Bitmap after = TakePicture("teleport-after");
     const auto isAlike = [](Pixel a, Pixel b) { return std::abs(a.g - b.g) < 16; };

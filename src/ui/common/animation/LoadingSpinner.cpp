@@ -5,7 +5,7 @@ namespace Velquor {
 VQ_REGISTER(LoadingSpinner);
 
 void LoadingSpinner::Update() {
-    Self()->SetLocalEulerAngles({0, 0, -std::fmod(rotateSpeed * Clock::Time(), 360)});
+    Self()->Rotate({0, 0, -rotateSpeed * Clock::DeltaTime()});
 }
 
 }  // namespace Velquor

@@ -4,7 +4,7 @@
 
 namespace Velquor {
 
-/// Turns its object clockwise. The angle follows the clock, so a spinner of the next scene carries on without a jump.
+/// Turns its object clockwise, from wherever it was authored.
 class LoadingSpinner : public Component {
 private:
     void Describe(Fields& fields) override { VQ_FIELDS(fields, rotateSpeed); }

@@ -1,5 +1,7 @@
 #include "ui/common/buttons/ToggleButtonUI.h"
 
+#include "ui/common/buttons/HoverEventHandler.h"
+
 namespace Velquor {
 
 VQ_REGISTER(ToggleButtonUI);
@@ -16,7 +18,7 @@ void ToggleButtonUI::PointerUp(const PointerEvent& event) {
 
 void ToggleButtonUI::Describe(Fields& fields) {
     Toggle::Describe(fields);
-    VQ_FIELDS(fields, buttonType);
+    VQ_FIELDS(fields, buttonType, hoverEventHandler);
 }
 
 void ToggleButtonUI::Created() {

@@ -25,6 +25,9 @@ private:
 
     void HandleOnValueChanged(bool value);
     Task<> DeselectButtonAfterDelay();
+
+    /// A toggle has no hover look of its own; the relay is there for those who follow the pointer.
+    Ref<HoverEventHandler> hoverEventHandler;
 };
 
 }  // namespace Velquor

@@ -1,5 +1,7 @@
 #include "ui/common/images/CharacterProfileImage.h"
 
+#include <mutex>
+
 #include "engine/net/ImageDownloader.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
@@ -10,8 +12,15 @@ namespace {
 
 constexpr float QUESTION_MARK_DELAY = 0.005f;
 
-/// By the portrait's address. Workers never touch it.
+/// By the portrait's address. Whoever reads or changes it holds `cacheLock`.
 std::map<std::string, std::shared_ptr<Texture>> strangerPreviewTextureCache;
+std::mutex cacheLock;
+
+std::shared_ptr<Texture> CachedPreview(const std::string& url) {
+    const std::scoped_lock lock(cacheLock);
+    const auto found = strangerPreviewTextureCache.find(url);
+    return found == strangerPreviewTextureCache.end() ? nullptr : found->second;
+}
 
 const FrameHook FORGET_PREVIEWS(FramePhase::Shutdown, CharacterProfileImage::ClearCache);
 
@@ -44,6 +53,7 @@ void CharacterProfileImage::Initialize(const std::optional<CharacterProfilePictu
 }
 
 void CharacterProfileImage::ClearCache() {
+    const std::scoped_lock lock(cacheLock);
     strangerPreviewTextureCache.clear();
 }
 
@@ -59,23 +69,25 @@ void CharacterProfileImage::LoadImageAndCreateStrangerPreview(const CharacterPro
 }
 
 Task<> CharacterProfileImage::ShowStrangerPreview(CharacterProfilePictureDto dto) {
-    if (strangerPreviewTextureCache.contains(dto.ImageUrl)) {
+    std::shared_ptr<Texture> preview = CachedPreview(dto.ImageUrl);
+    if (preview) {
         Log::Info("CharacterProfileImage: Found cached texture for {}", dto.ImageUrl);
     } else {
         const Color background = Color::TryFromHtml(dto.BackgroundColorHex).value_or(Color::Clear());
-        const auto portrait = std::make_shared<Bitmap>(profileImage->GetSprite().GetTexture()->Pixels());
-        Bitmap pixels = co_await RunOnWorker([portrait, background] { return Silhouette::Of(*portrait, background); });
-        strangerPreviewTextureCache[dto.ImageUrl] = std::make_shared<Texture>(std::move(pixels));
+        const auto portrait = std::make_shared<const Bitmap>(profileImage->GetSprite().GetTexture()->Pixels());
+        preview = std::make_shared<Texture>(co_await Silhouette::OfOnWorkers(portrait, background));
+        const std::scoped_lock lock(cacheLock);
+        strangerPreviewTextureCache[dto.ImageUrl] = preview;
     }
-    SetPreview(strangerPreviewTextureCache.at(dto.ImageUrl));
+    SetPreview(preview);
     co_await Seconds(QUESTION_MARK_DELAY);
     co_await AdjustQuestionMarkPosition(_preview);
 }
 
 Task<> CharacterProfileImage::AdjustQuestionMarkPosition(std::shared_ptr<Texture> silhouetteTexture) {
     const LifeHandle filling = Filling().Handle();
-    const auto pixels = std::make_shared<Bitmap>(silhouetteTexture->Pixels());
-    const float center = co_await RunOnWorker([pixels] { return Silhouette::CenterOfFigure(*pixels); });
+    const auto pixels = std::make_shared<const Bitmap>(silhouetteTexture->Pixels());
+    const float center = co_await Silhouette::CenterOfFigureOnWorkers(pixels);
     if (!filling.IsAlive()) co_return;
     Layout::Rebuild();
     const float fromMiddle = center / static_cast<float>(pixels->Width()) - 0.5f;

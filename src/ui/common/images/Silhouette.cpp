@@ -1,5 +1,7 @@
 #include "ui/common/images/Silhouette.h"
 
+#include <thread>
+
 namespace Velquor {
 namespace {
 
@@ -15,6 +17,15 @@ struct Span {
 /// The source pixels that one target pixel touches along an axis.
 Span SourceSpan(int index, int targetLength, int sourceLength) {
     return {index * sourceLength / targetLength, ((index + 1) * sourceLength + targetLength - 1) / targetLength};
+}
+
+/// Splits `length` rows or columns into one share per pool thread, or fewer when there are fewer lines.
+std::vector<Span> Shares(int length) {
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(length, 1));
+    std::vector<Span> shares;
+    for (int share = 0; share < count; ++share)
+        shares.push_back({share * length / count, (share + 1) * length / count});
+    return shares;
 }
 
 Vec3 AverageColor(const Bitmap& picture, Span columns, Span rows) {
@@ -35,28 +46,74 @@ bool ColorsAreSimilar(Vec3 a, Vec3 b) {
 }  // namespace
 
 Bitmap Silhouette::Of(const Bitmap& portrait, Color background) {
-    Bitmap result(std::max(portrait.Width() / REDUCTION, 1), std::max(portrait.Height() / REDUCTION, 1));
-    for (int y = 0; y < result.Height(); ++y) {
+    Bitmap result = Canvas(portrait);
+    FillRows(portrait, background, result, 0, result.Height());
+    return result;
+}
+
+Bitmap Silhouette::Canvas(const Bitmap& portrait) {
+    return Bitmap(std::max(portrait.Width() / REDUCTION, 1), std::max(portrait.Height() / REDUCTION, 1));
+}
+
+void Silhouette::FillRows(const Bitmap& portrait, Color background, Bitmap& result, int firstRow, int endRow) {
+    for (int y = firstRow; y < endRow; ++y) {
         const Span rows = SourceSpan(y, result.Height(), portrait.Height());
         for (int x = 0; x < result.Width(); ++x) {
             const Vec3 mean = AverageColor(portrait, SourceSpan(x, result.Width(), portrait.Width()), rows);
             result.At(x, y) = ColorsAreSimilar(mean, background.ToVec4()) ? BACKDROP : FIGURE;
         }
     }
-    return result;
 }
 
 float Silhouette::CenterOfFigure(const Bitmap& silhouette) {
-    int64_t sum = 0;
-    int64_t count = 0;
-    for (int y = 0; y < silhouette.Height(); ++y) {
-        for (int x = 0; x < silhouette.Width(); ++x) {
+    return Center(SumColumns(silhouette, 0, silhouette.Width()), silhouette.Width());
+}
+
+Silhouette::FigureSum Silhouette::SumColumns(const Bitmap& silhouette, int firstColumn, int endColumn) {
+    FigureSum total;
+    for (int x = firstColumn; x < endColumn; ++x) {
+        for (int y = 0; y < silhouette.Height(); ++y) {
             if (silhouette.At(x, y) != FIGURE) continue;
-            sum += x;
-            ++count;
+            total.weightedSum += x;
+            ++total.count;
         }
     }
-    return count > 0 ? static_cast<float>(sum) / static_cast<float>(count) : static_cast<float>(silhouette.Width()) / 2;
+    return total;
+}
+
+float Silhouette::Center(FigureSum total, int width) {
+    return total.count > 0 ? static_cast<float>(total.weightedSum) / static_cast<float>(total.count)
+                           : static_cast<float>(width) / 2;
+}
+
+Task<Bitmap> Silhouette::OfOnWorkers(std::shared_ptr<const Bitmap> portrait, Color background) {
+    auto result = std::make_shared<Bitmap>(Canvas(*portrait));
+    std::vector<Task<>> shares;
+    for (const Span rows : Shares(result->Height())) {
+        // Each share writes only its own rows.
+        shares.push_back(RunOnWorker(
+            [portrait, background, result, rows] { FillRows(*portrait, background, *result, rows.begin, rows.end); }));
+    }
+    co_await WhenAll(std::move(shares));
+    co_return std::move(*result);
+}
+
+Task<float> Silhouette::CenterOfFigureOnWorkers(std::shared_ptr<const Bitmap> silhouette) {
+    const std::vector<Span> columns = Shares(silhouette->Width());
+    auto sums = std::make_shared<std::vector<FigureSum>>(columns.size());
+    std::vector<Task<>> shares;
+    for (size_t share = 0; share < columns.size(); ++share) {
+        shares.push_back(RunOnWorker([silhouette, sums, share, columns = columns[share]] {
+            (*sums)[share] = SumColumns(*silhouette, columns.begin, columns.end);
+        }));
+    }
+    co_await WhenAll(std::move(shares));
+    FigureSum total;
+    for (const FigureSum& sum : *sums) {
+        total.weightedSum += sum.weightedSum;
+        total.count += sum.count;
+    }
+    co_return Center(total, silhouette->Width());
 }
 
 }  // namespace Velquor
