@@ -230,7 +230,6 @@ Task<> SessionState::StartConversation(SessionCharacterInfoDto selectedCharacter
         body->SetLayerRecursively(layer);
     }
     OnBeginStartingConversation.Raise();
-    _camera.PrepareCameraForConversation();
     MovePlayerTo(*spot->GetPlayerPositionTransform());
     _context->ConversationManager->SetActiveConversation(_conversationController);
 

@@ -163,9 +163,12 @@ TEST_F(SessionStateTest, NotificationSessionTakesTheFirstMission) {
     EditReply<StartSessionV2ResponseDto>("/session/start", [](auto& reply) {
         reply.ChosenCharacterUuid = reply.NotificationCharacterMessageUuid = "any";
     });
+    // Only a chosen mission prepares the camera for the conversation.
+    Listen(SessionState::OnSpotChosen, [](const Ref<Spot>&) { Game().CameraManager->SetFieldOfView(50); });
     StartSession();
     WaitForTurn();
     EXPECT_THAT(draws, IsEmpty());
+    EXPECT_FLOAT_EQ(Game().CameraManager->GetFieldOfView(), 50);
     EXPECT_TRUE(Session().GetActiveMission());
     EXPECT_THAT(Scenes::FindAll<ChooseableCharacterController>(), IsEmpty());
 }
