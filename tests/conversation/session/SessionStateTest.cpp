@@ -2,6 +2,7 @@
 
 #include "app/managers/CameraManager.h"
 #include "app/managers/PreferencesManager.h"
+#include "cityhome/CityHomeState.h"
 #include "conversation/ConversationManager.h"
 #include "conversation/session/SessionSummaryState.h"
 #include "conversation/stage/ChooseableCharacterController.h"
@@ -193,6 +194,13 @@ TEST_F(SessionStateTest, ContinuesAtTheStoredSpotWithTheStoredDuration) {
     RunFor(5);
     Session().OnApplicationPause(false);
     EXPECT_EQ(Session().GetCurrentSessionDurationSeconds(), seconds);
+}
+
+TEST_F(SessionStateTest, LeavingWithoutAnEndKeepsTheDurationUntilTheNextOpening) {
+    Game().PreferencesManager->SetSessionDurationUuidAndDuration("open-session", 100);
+    EnterConversation();
+    Game().SwitchToState(Game().CityHomeState);
+    EXPECT_GT(Session().GetCurrentSessionDurationSeconds(), 100);
 }
 
 TEST_F(SessionStateTest, LosingFocusDuringTheOpeningOnlyPostponesIt) {
