@@ -105,9 +105,12 @@ UtteranceId SpeechSynthesisController::QueueSpeech(SpeechRequest request) {
 }
 
 void SpeechSynthesisController::StopSpeaking() {
-    if (!_channel || !_channel->IsActive() || _channel->IsStopping()) return;
-    _channel->FadeOutAndStop();
+    if (!_channel || !_channel->IsActive() || _channel->IsStopping() || _isCancelling) return;
+    // Listeners hear of it before the fade begins; one that stops the speaker again changes nothing.
+    _isCancelling = true;
     OnSpeechPlaybackCancelled.Raise(Current().id);
+    _isCancelling = false;
+    if (_channel) _channel->FadeOutAndStop();
 }
 
 void SpeechSynthesisController::Cancel(UtteranceId id) {
