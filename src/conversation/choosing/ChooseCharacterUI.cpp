@@ -41,6 +41,13 @@ bool IsPlaced(Ref<ChooseCharacterButtonUI> card) {
     return card && CharacterOf(card) && card->HasIdealPosition();
 }
 
+/// The lower bound is tested first, and the upper one only when the lower one does not apply: a card larger than its
+/// area keeps to the area's upper edge.
+float Clamp(float value, float lower, float upper) {
+    if (value < lower) return lower;
+    return value > upper ? upper : value;
+}
+
 Vec2 ScreenPointOf(Ref<ChooseCharacterButtonUI> card, Vec3 offset) {
     return ActiveCamera()->WorldToScreenPoint(CharacterOf(card)->Position() + offset);
 }
@@ -181,7 +188,9 @@ void ChooseCharacterUI::LayOutCards() {
 
         const Vec2 half = SizeOf(card) / 2.f;
         const Vec2 wanted = ScreenPointOf(card, ChooseCharacterButtonUI::GetCharacterOffset()) + Vec2(0, half.y);
-        Vec2 position = glm::max(glm::min(wanted, area.min + area.size - half), area.min + half);
+        const Vec2 lower = area.min + half;
+        const Vec2 upper = area.min + area.size - half;
+        Vec2 position(Clamp(wanted.x, lower.x, upper.x), Clamp(wanted.y, lower.y, upper.y));
         card->SetIdealPosition(position);
         for (const Card& nearer : std::span(_characterButtons).first(index)) {
             if (!IsOverlapping(card, nearer, margin)) continue;

@@ -221,8 +221,11 @@ Task<> ChooseMissionUI::AnimateInMissionButtons() {
 }
 
 void ChooseMissionUI::AnimateOutMissionButtons() {
-    for (const Card& card : staticMissionButtons) card->AnimateOut();
-    for (const Card& card : ListedCards()) card->AnimateOut();
+    for (const std::vector<Card>* cards : {&staticMissionButtons, &_missionButtons, &_lockedButtons}) {
+        for (auto card = cards->rbegin(); card != cards->rend(); ++card) {
+            if (*card) (*card)->AnimateOut();
+        }
+    }
 }
 
 void ChooseMissionUI::AnimateInExitButtons() {

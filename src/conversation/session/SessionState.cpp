@@ -148,6 +148,7 @@ Task<> SessionState::StartSession() {
 
     co_await _context->AssetLoadingManager->WaitForAllAssetsLoaded();
     _durationMeasurement.emplace().Start(_activeSession->Uuid);
+    _isOpen = true;
     if (_comingFromContinueSession) {
         ResumeConversation();
     } else if (IsIntro()) {
@@ -202,7 +203,7 @@ void SessionState::OnLeaveState() {
     _activeSession.reset();
     _activeMission.reset();
     _activeSessionCharacter.reset();
-    _durationMeasurement.reset();
+    _isOpen = false;
     _conversationController = {};
     _hasPreselectedCharacter = _comingFromNotificationCharacterMessage = _comingFromContinueSession = false;
     _isReDrawingCharacters = false;
@@ -230,7 +231,6 @@ Task<> SessionState::StartConversation(SessionCharacterInfoDto selectedCharacter
         body->SetLayerRecursively(layer);
     }
     OnBeginStartingConversation.Raise();
-    _camera.PrepareCameraForConversation();
     MovePlayerTo(*spot->GetPlayerPositionTransform());
     _context->ConversationManager->SetActiveConversation(_conversationController);
 
@@ -291,6 +291,7 @@ Task<> SessionState::OnSessionExited() {
 int SessionState::Close() {
     // None of them may uncover the view or switch the state any more.
     StopFlows();
+    _isOpen = false;
     _context->AudioManager->StopMusic();
     const float seconds = _durationMeasurement->Finish();
     _durationMeasurement.reset();

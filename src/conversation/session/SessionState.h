@@ -109,7 +109,7 @@ private:
     SessionInfoEventArgs SessionInfo() const;
     bool IsIntro() const { return _activeSession->SpecialSessionKey == SPECIAL_SESSION_KEY_INTRO; }
     /// From the opening until the finish or the exit begins.
-    bool IsOpen() const { return _durationMeasurement.has_value(); }
+    bool IsOpen() const { return _isOpen; }
     /// Until a mission is chosen, but not during a redraw.
     bool IsChoosing() const { return IsOpen() && !_activeMission && !_isReDrawingCharacters; }
     TeleportEffectController& Teleport() const;
@@ -161,7 +161,9 @@ private:
     bool _comingFromContinueSession = false;
     std::string _continueConversationUuid;
     std::string _continueConversationSpotUuid;
+    /// Kept after leaving until the next opening; dropped at finish or exit.
     std::optional<SessionDurationMeasurementUtility> _durationMeasurement;
+    bool _isOpen = false;
 
     Ref<SpotController> _spotController;
     Ref<ViewController> _viewController;

@@ -188,10 +188,10 @@ Task<> SessionState::HandleMissionSelected(MissionGameDto selectedMission) {
     if (!IsChoosing() || !_activeSessionCharacter) co_return;
     Log::Info("SessionState: HandleMissionSelected {}", selectedMission.Name);
     _activeMission = selectedMission;
-    _camera.StopTurning();
     OnFinishChooseMission.Raise();
     StartConversation(_activeSessionCharacter->CharacterInfo, false, _activeSessionCharacter->Spot);
     co_await CleanupChoiceAfterDelay();
+    _camera.PrepareCameraForConversation();
 }
 
 void SessionState::HandleBackFromChooseMission() {

@@ -82,12 +82,21 @@ void SessionSummaryState::MovePlayerToSummaryView() {
 }
 
 bool SessionSummaryState::EndSummary() {
+    if (!BeginEnding()) return false;
+    StopMusicAndCover();
+    return true;
+}
+
+bool SessionSummaryState::BeginEnding() {
     if (!_session || std::exchange(_hasEnded, true)) return false;
     _loading.Stop();
     OnSessionSummaryEnded.Raise();
+    return true;
+}
+
+void SessionSummaryState::StopMusicAndCover() {
     _context->AudioManager->StopMusic();
     _context->PlayerController->GetTeleportEffectController()->PlayTeleportOutEffect();
-    return true;
 }
 
 Task<> SessionSummaryState::SwitchToCityHome() {
@@ -101,9 +110,11 @@ Task<> SessionSummaryState::Leave(Ref<BaseGameState> next) {
 }
 
 Task<> SessionSummaryState::RestartLevel() {
-    if (!EndSummary()) co_return;
+    if (!BeginEnding()) co_return;
     const auto call = _context->NetworkManager->StartSession({.LevelId = _session->Level.Id});
-    const auto response = co_await WithMinimumDelay(call.Start(), MIN_RESTART_SECONDS);
+    auto started = call.Start();
+    StopMusicAndCover();
+    const auto response = co_await WithMinimumDelay(std::move(started), MIN_RESTART_SECONDS);
     if (response.IsSuccess()) {
         _context->VrManager->MeasurePlayerHeight();
         _context->SessionState->Initialize(response.Body);

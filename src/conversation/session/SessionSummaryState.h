@@ -53,6 +53,9 @@ private:
     void MovePlayerToSummaryView();
     /// False when the summary has ended already.
     bool EndSummary();
+    /// The first half of `EndSummary`: false when the summary has ended already.
+    bool BeginEnding();
+    void StopMusicAndCover();
     Task<> Leave(Ref<BaseGameState> next);
 
     std::optional<SessionGameDto> _session;

@@ -215,14 +215,16 @@ auto LocalizationManager::LoadFontForLanguageCode(TextType textType, std::string
     const std::optional<LoadedFontAsset> font = co_await FetchFont(scriptType);
     if (!font || Live(textType).latestRequest != request) co_return std::nullopt;
     MakeFontCurrent(textType, *font);
+    if (scriptType == ScriptType::Latin) {
+        Breadcrumb("Latin script does not require font asset");
+    } else {
+        Breadcrumb("Font asset loaded for script type: {}", scriptType);
+    }
     co_return font;
 }
 
 auto LocalizationManager::FetchFont(ScriptType scriptType) -> Task<std::optional<LoadedFontAsset>> {
-    if (scriptType == ScriptType::Latin) {
-        Breadcrumb("Latin script does not require font asset");
-        co_return LoadedFontAsset{scriptType, fontSettings->defaultFontAsset};
-    }
+    if (scriptType == ScriptType::Latin) co_return LoadedFontAsset{scriptType, fontSettings->defaultFontAsset};
     const auto entry = fontSettings->GetFontAsset(scriptType);
     if (!entry) {
         ReportFontFailure("No font asset found", scriptType);
@@ -233,7 +235,6 @@ auto LocalizationManager::FetchFont(ScriptType scriptType) -> Task<std::optional
         ReportFontFailure("Failed to load font asset", scriptType);
         co_return std::nullopt;
     }
-    Breadcrumb("Font asset loaded for script type: {}", scriptType);
     co_return LoadedFontAsset{scriptType, loaded.Asset, entry->assetReference};
 }
 

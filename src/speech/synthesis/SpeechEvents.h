@@ -25,12 +25,16 @@ struct SpeechPlaybackInfo {
     UtteranceId Utterance{};
 };
 
+/// When gesture cues fall in a sentence, in seconds from its first word.
+using TagTimes = std::vector<std::pair<SpeechTag, float>>;
+
 struct TalkingInfo {
     SentenceType Type = SentenceType::DEFAULT;
     bool IsLastSentence = false;
     /// This and the tags' times are in seconds from the sentence's first word.
     float Duration = 1;
-    std::vector<std::pair<SpeechTag, float>> TagTimings;
+    /// None when the sentence is not known.
+    std::optional<TagTimes> TagTimings;
     /// A signed percentage for a cloud voice, a factor for a backend voice.
     float VoiceRate = 0;
 };

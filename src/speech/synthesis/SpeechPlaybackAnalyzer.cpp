@@ -75,6 +75,7 @@ SentenceType SpeechPlaybackAnalyzer::TypeOfSentence(std::string_view sentence) c
 void SpeechPlaybackAnalyzer::TimeSentence(SentenceInfo& sentence, size_t& cursor) const {
     const auto boundaries = _speechMetadata->GetWordBoundaries();
     TalkingInfo& talking = sentence.Talking;
+    TagTimes& tagTimings = talking.TagTimings.emplace();
     const int startMs = _speechMetadata->GetWordStartTime(cursor);
     int endMs = startMs;
     bool wasTagged = false;
@@ -92,14 +93,14 @@ void SpeechPlaybackAnalyzer::TimeSentence(SentenceInfo& sentence, size_t& cursor
         const float time = SecondsBetween(startMs, word.AudioOffsetMs);
         const bool precedesLastMark = index + 2 == boundaries.size();
         if (talking.Type == SentenceType::QUESTION && precedesLastMark && !wasTagged) {
-            talking.TagTimings.emplace_back(SpeechTag::Question, time);
+            tagTimings.emplace_back(SpeechTag::Question, time);
         }
         endMs = word.AudioOffsetMs + word.DurationMs;
         if (offset > sentence.EndIndex) break;
 
         ++cursor;
         const auto tag = TagOf(word.Text);
-        if (tag) talking.TagTimings.emplace_back(*tag, time);
+        if (tag) tagTimings.emplace_back(*tag, time);
         wasTagged = tag.has_value();
     }
     talking.Duration = SecondsBetween(startMs, endMs);

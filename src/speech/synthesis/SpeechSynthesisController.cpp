@@ -47,6 +47,7 @@ struct SpeechSynthesisController::Utterance {
     std::optional<ElevenLabsSpeechPlayback> backend;
     Task<std::optional<SynthesizedSpeech>> synthesis;
     bool isCancelled = false;
+    bool isSynthesisAnnounced = false;
 };
 
 VQ_REGISTER(SpeechSynthesisController);
@@ -104,9 +105,12 @@ UtteranceId SpeechSynthesisController::QueueSpeech(SpeechRequest request) {
 }
 
 void SpeechSynthesisController::StopSpeaking() {
-    if (!_channel || !_channel->IsActive() || _channel->IsStopping()) return;
-    _channel->FadeOutAndStop();
+    if (!_channel || !_channel->IsActive() || _channel->IsStopping() || _isCancelling) return;
+    // Listeners hear of it before the fade begins; one that stops the speaker again changes nothing.
+    _isCancelling = true;
     OnSpeechPlaybackCancelled.Raise(Current().id);
+    _isCancelling = false;
+    if (_channel) _channel->FadeOutAndStop();
 }
 
 void SpeechSynthesisController::Cancel(UtteranceId id) {
@@ -159,6 +163,8 @@ Task<> SpeechSynthesisController::SpeakCurrent() {
                    utterance.provider);
         co_return;
     }
+    // The sound is there: nothing is being synthesised any more by the time that its playback is announced.
+    _isSynthesizing = false;
     if (HasLostItsTextField(utterance.request)) {
         Log::Info("SpeechController - Textfield is not active anymore; not playing next audio");
     } else {
@@ -189,7 +195,10 @@ void SpeechSynthesisController::StartPlayback(const SynthesizedSpeech& speech) {
     const AudioBus bus = AudioBus::Get(GetMiddlewareChannelGroupPath(utterance.provider));
     const auto position = middlewareSoundSource ? std::optional(middlewareSoundSource->Position()) : std::nullopt;
     _channel = std::make_unique<SpeechChannel>(speech, bus, position);
-    if (_channel->IsActive()) OnMiddlewareChannelGroupPlaybackStarted.Raise(bus);
+    if (_channel->IsActive()) {
+        Log::Info("[Speech] playSound result=OK, busValid=True, channelValid=True, lenMs={}", speech.sound->LengthMs());
+        OnMiddlewareChannelGroupPlaybackStarted.Raise(bus);
+    }
 
     Log::Info("SpeechController - {} Synthesize finished; lengthSeconds: {}", utterance.provider,
               speech.lengthInSeconds);
@@ -226,7 +235,8 @@ Task<> SpeechSynthesisController::GiveUpPlayback() {
 }
 
 void SpeechSynthesisController::FinishSynthesis() {
-    if (std::exchange(_isSynthesizing, false)) OnSpeechSynthesisFinished.Raise(Current().id);
+    _isSynthesizing = false;
+    if (!std::exchange(Current().isSynthesisAnnounced, true)) OnSpeechSynthesisFinished.Raise(Current().id);
 }
 
 void SpeechSynthesisController::FinishUtterance() {

@@ -122,6 +122,7 @@ private:
     bool _isSpeaking = false;
     bool _isSynthesizing = false;
     bool _isBuffering = false;
+    bool _isCancelling = false;
 };
 
 }  // namespace Velquor

@@ -10,7 +10,7 @@ namespace {
 
 using enum CharacterAnimatorV2::AnimationLayer;
 using TalkState = CharacterAnimatorV2::TalkState;
-using Tags = decltype(TalkingInfo::TagTimings);
+using Tags = TagTimes;
 using testing::StartsWith;
 
 class CharacterAnimatorV2Test : public EngineTest {
@@ -133,6 +133,15 @@ TEST_F(CharacterAnimatorV2Test, OnlyShortExclamationsWithoutGesturesAreEmphasise
     EXPECT_THAT(Playing(Gesture), StartsWith("Emphasis"));
     EXPECT_FLOAT_EQ(Layer(Gesture).Current()->Duration(), 1.5f);
     EXPECT_FLOAT_EQ(animator->PlayAnimation(settings->waveClips[0], 10, Gesture, 0, false).Result()->Duration(), 3);
+}
+
+TEST_F(CharacterAnimatorV2Test, ASentenceThatIsNotKnownIsReportedAndStillTalks) {
+    constexpr const char* WARNING = "Start sentence received talk info with no timings";
+    Say(SentenceType::DEFAULT, 1, true);
+    EXPECT_EQ(CountInLog(WARNING), 0) << "a known sentence without tags";
+    animator->StartSentence({.IsLastSentence = true});
+    EXPECT_EQ(CountInLog(WARNING), 1);
+    EXPECT_EQ(animator->GetCurrentTalkState(), CharacterAnimatorV2::TalkState::Talk);
 }
 
 TEST_F(CharacterAnimatorV2Test, GesturesInQuickSuccessionKeepTheirHand) {

@@ -160,6 +160,14 @@ TEST_F(CharacterLooksTest, FailedLoadsLeaveThePlaceholder) {
     EXPECT_THAT(Part("ChestTShirt")->SharedMaterial()->Name(), testing::StartsWith("GarmentPlaceholder"));
 }
 
+TEST_F(CharacterLooksTest, HairIsColouredOnceItsMaterialHasLoaded) {
+    body = GenerateBody(man);
+    EXPECT_THAT(Part("HairQuiff")->SharedMaterial()->Name(), testing::StartsWith("HairPlaceholder"));
+    EXPECT_EQ(ColorOf("HairQuiff"), "6B4428") << "the placeholder keeps its own colour while the hair loads";
+    RunFrames(3);
+    EXPECT_EQ(ColorOf("HairQuiff"), "112233");
+}
+
 TEST_F(CharacterLooksTest, ABodyMayEndWhileItsMaterialsLoad) {
     looks.FacialDetailKey = "DetailMole";
     GenerateBody(man)->DestroyNow();

@@ -2,6 +2,7 @@
 
 #include "app/managers/CameraManager.h"
 #include "app/managers/PreferencesManager.h"
+#include "cityhome/CityHomeState.h"
 #include "conversation/ConversationManager.h"
 #include "conversation/session/SessionSummaryState.h"
 #include "conversation/stage/ChooseableCharacterController.h"
@@ -163,9 +164,12 @@ TEST_F(SessionStateTest, NotificationSessionTakesTheFirstMission) {
     EditReply<StartSessionV2ResponseDto>("/session/start", [](auto& reply) {
         reply.ChosenCharacterUuid = reply.NotificationCharacterMessageUuid = "any";
     });
+    // Only a chosen mission prepares the camera for the conversation.
+    Listen(SessionState::OnSpotChosen, [](const Ref<Spot>&) { Game().CameraManager->SetFieldOfView(50); });
     StartSession();
     WaitForTurn();
     EXPECT_THAT(draws, IsEmpty());
+    EXPECT_FLOAT_EQ(Game().CameraManager->GetFieldOfView(), 50);
     EXPECT_TRUE(Session().GetActiveMission());
     EXPECT_THAT(Scenes::FindAll<ChooseableCharacterController>(), IsEmpty());
 }
@@ -190,6 +194,13 @@ TEST_F(SessionStateTest, ContinuesAtTheStoredSpotWithTheStoredDuration) {
     RunFor(5);
     Session().OnApplicationPause(false);
     EXPECT_EQ(Session().GetCurrentSessionDurationSeconds(), seconds);
+}
+
+TEST_F(SessionStateTest, LeavingWithoutAnEndKeepsTheDurationUntilTheNextOpening) {
+    Game().PreferencesManager->SetSessionDurationUuidAndDuration("open-session", 100);
+    EnterConversation();
+    Game().SwitchToState(Game().CityHomeState);
+    EXPECT_GT(Session().GetCurrentSessionDurationSeconds(), 100);
 }
 
 TEST_F(SessionStateTest, LosingFocusDuringTheOpeningOnlyPostponesIt) {

@@ -56,6 +56,16 @@ TEST_F(CloudVoiceTest, SpeaksWithTheKeyAndPercentagesAndIsHeardToItsEnd) {
     EXPECT_TRUE(loopback.Requests(LISTEN_PATH).empty()) << "the coach is not listening practice";
 }
 
+TEST_F(CloudVoiceTest, NothingIsSynthesisingOnceThePlaybackIsAnnounced) {
+    std::vector<bool> isSynthesizing;
+    Listen(speaker->OnSpeechPlaybackStarted,
+           [&](const SpeechPlaybackInfo&) { isSynthesizing.push_back(speaker->IsSynthesizing()); });
+    Speak({.text = "Hello"});
+    EXPECT_THAT(isSynthesizing, testing::ElementsAre(false));
+    EXPECT_EQ(std::ranges::count(events, "synthesised"), 1);
+    EXPECT_EQ(CountInLog("[Speech] playSound result=OK, busValid=True, channelValid=True, lenMs="), 1);
+}
+
 TEST_F(CloudVoiceTest, TriesSevenTimesAndTheNextLineWorks) {
     ExpectError("Azure");
     const struct {

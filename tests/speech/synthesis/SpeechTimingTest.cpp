@@ -32,7 +32,8 @@ protected:
                [&](const WordSpeakInfo& word) { events.push_back(fmt::format("{}@{}", word.Text, word.StartIndex)); });
         Listen(analyzer.OnTalkingStarted, [&](const TalkingInfo& info) {
             events.push_back(fmt::format("{} {:.1f}{}", info.Type, info.Duration, info.IsLastSentence ? " last" : ""));
-            for (const auto& [tag, time] : info.TagTimings) events.back() += fmt::format(" {}:{:.1f}", tag, time);
+            for (const auto& [tag, time] : info.TagTimings.value())
+                events.back() += fmt::format(" {}:{:.1f}", tag, time);
         });
         Listen(analyzer.OnTalkingPaused, [&] { events.emplace_back("pause"); });
         for (int position = 0; position < timeMs + stepMs; position += stepMs) {

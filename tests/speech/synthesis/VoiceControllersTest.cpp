@@ -48,7 +48,7 @@ TEST_F(VoiceControllersTest, ACharacterSpeaksInTimeAndMovesItsMouthWithEveryKind
     Listen(speaker->OnSpeechPlaybackStarted, [this] { recorder.Clear(); });
     Listen(speaker->OnSpeechTalkingPaused, [&] { talking.emplace_back("pause"); });
     Listen(speaker->OnSpeechTalkingStarted, [&](const TalkingInfo& info) {
-        talking.push_back(fmt::format("{} {}", info.Type, info.TagTimings.at(0).first));
+        talking.push_back(fmt::format("{} {}", info.Type, info.TagTimings.value().at(0).first));
     });
 
     for (const std::string_view kind : {"cloud", "streamed", "cached and slow"}) {

@@ -51,7 +51,7 @@ private:
             body.Find<CharacterAnimatorV2>()->StartSentence({.Type = type,
                                                              .IsLastSentence = true,
                                                              .Duration = SENTENCE_SECONDS,
-                                                             .TagTimings = {{lateWord, SENTENCE_SECONDS - 1}}});
+                                                             .TagTimings = TagTimes{{lateWord, SENTENCE_SECONDS - 1}}});
         });
     }
 

@@ -44,7 +44,7 @@ void AnimationTester::PlayTestClip() {
 void AnimationTester::StartTestSentence() {
     _characterAnimator->StartSentence({.IsLastSentence = true,
                                        .Duration = 4,
-                                       .TagTimings = {{SpeechTag::Me, 1.0f}, {SpeechTag::You, 3.0f}},
+                                       .TagTimings = TagTimes{{SpeechTag::Me, 1.0f}, {SpeechTag::You, 3.0f}},
                                        .VoiceRate = 1});
 }
 

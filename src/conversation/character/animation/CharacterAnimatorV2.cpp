@@ -118,8 +118,12 @@ void CharacterAnimatorV2::StartSentence(const TalkingInfo& info) {
 }
 
 bool CharacterAnimatorV2::PlayGestures(const TalkingInfo& info) {
+    if (!info.TagTimings) {
+        Log::Warning("Start sentence received talk info with no timings");
+        return false;
+    }
     std::set<SpeechTag> usedTags;
-    for (const auto& [tag, time] : info.TagTimings) {
+    for (const auto& [tag, time] : *info.TagTimings) {
         if ((_isWaving && time < settings->postWaveGestureTime) || usedTags.contains(tag)) continue;
 
         CharacterAnimationSettings::Pool fitting = settings->gestureClips;

@@ -133,10 +133,13 @@ void CharacterLooksCustomizer::ApplyHair() {
     if (style.object) style.object->SetActive(true);
     if (!style.renderer || !style.materialReference) return;
 
+    // The placeholder takes the hair colour only once the load has failed.
     const MaterialSlot slot{style.renderer};
-    slot.Show(HairPlaceholderMaterial, _characterLooksDto.HairColorHex);
-    LoadIntoSlot(slot, style.materialReference, _characterLooksDto.HairColorHex, [](const std::string& error) {
+    const std::string color = _characterLooksDto.HairColorHex;
+    slot.Show(HairPlaceholderMaterial);
+    LoadIntoSlot(slot, style.materialReference, color, [slot, color](const std::string& error) {
         Log::Error("CharacterLooksCustomizer: Failed to load hair material: {}", error);
+        slot.Tint(color);
     });
 }
 

@@ -105,8 +105,12 @@ void CharacterOutfitCustomizer::Wear(const HatOutfitItemOption& hat, const Optio
     const MaterialSlot hair{hat.renderer, SECOND_SLOT};
     const CharacterLooksDto& looks = characterLooksCustomizer->GetCharacterLooksDto();
     if (looks.IsBald()) return hair.Show(characterLooksCustomizer->GetTransparentMaterial());
-    hair.Show(characterLooksCustomizer->GetHairPlaceholderMaterial(), looks.HairColorHex);
-    LoadIntoSlot(hair, hat.materialHairReference, looks.HairColorHex, ReportFailure(hat.key));
+    hair.Show(characterLooksCustomizer->GetHairPlaceholderMaterial());
+    LoadIntoSlot(hair, hat.materialHairReference, looks.HairColorHex,
+                 [hair, color = looks.HairColorHex, report = ReportFailure(hat.key)](const std::string& error) {
+                     report(error);
+                     hair.Tint(color);
+                 });
 }
 
 }  // namespace Velquor

@@ -12,6 +12,11 @@ void MaterialSlot::Show(const MaterialPtr& material, const std::optional<std::st
     RendererHelper::SetMaterialInRenderer(renderer, copy, index);
 }
 
+void MaterialSlot::Tint(const std::optional<std::string>& colorHex) const {
+    if (!renderer) return;
+    if (const MaterialPtr shown = RendererHelper::GetMaterialFromRenderer(renderer, index)) Show(shown, colorHex);
+}
+
 Task<> LoadIntoSlot(MaterialSlot slot, AssetReference material, std::optional<std::string> colorHex,
                     std::function<void(const std::string& error)> onFailure) {
     const auto loaded = co_await GameManager::Instance->AssetLoadingManager->Load<MaterialPtr>(material);

@@ -11,6 +11,8 @@ struct MaterialSlot {
 
     /// A missing colour, or one that does not parse, leaves the material's own.
     void Show(const MaterialPtr& material, const std::optional<std::string>& colorHex = {}) const;
+    /// Recolours what the slot shows now.
+    void Tint(const std::optional<std::string>& colorHex) const;
 };
 
 /// Shows a material once it has loaded, if the renderer still exists. A failure is passed on with its cause.
