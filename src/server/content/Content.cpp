@@ -27,6 +27,7 @@ Language ReadLanguage(const ContentFile& file, Node node) {
             .locale = file.Text(node, "locale"),
             .englishName = file.Text(node, "englishName"),
             .nativeName = file.Text(node, "nativeName"),
+            .name = file.ReadLine(file.Child(node, "Name")),
             .capitalizesNames = node.attribute("capitalizesNames").as_bool()};
 }
 

@@ -18,6 +18,8 @@ struct Language {
     std::string locale;
     std::string englishName;
     std::string nativeName;
+    /// The language's name in each of the server's languages, as a learner's public profile shows it.
+    Line name;
     bool capitalizesNames;
 
     LanguageGameDto ToRecord() const;

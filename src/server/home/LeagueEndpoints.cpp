@@ -20,6 +20,11 @@ constexpr int SAMPLE_POINTS_PER_SPOKEN_SECOND = 10;
 constexpr int SAMPLE_POINTS_PER_MISSION_LEVEL = 400;
 constexpr int SAMPLE_POINTS_PER_STREAK_DAY = 150;
 
+/// A language as the viewer names it.
+const std::string& LanguageName(const Learner& viewer, const std::string& key) {
+    return Require(viewer.content.languages, &Language::key, key).name.In(viewer.originLanguage);
+}
+
 /// What anyone may know of a learner.
 struct PublicProfile {
     ProfileDetailsPublicDto details;
@@ -31,7 +36,7 @@ PublicProfile Describe(const Learner& viewer, const SampleLearner& sample) {
     const City& city = viewer.SelectedCity();
     const int points = sample.weeklyPoints * (1 + sample.rank * SAMPLE_WEEKS_PER_RANK);
     const LanguageProgress progress{.LanguageCode = city.language,
-                                    .LanguageName = viewer.LanguageRecord(city.language).EnglishName,
+                                    .LanguageName = LanguageName(viewer, city.language),
                                     .TotalPoints = points,
                                     .SpokenSeconds = points / SAMPLE_POINTS_PER_SPOKEN_SECOND,
                                     .TotalMissionLevel = 1 + points / SAMPLE_POINTS_PER_MISSION_LEVEL,
@@ -59,7 +64,7 @@ PublicProfile Describe(const Learner& viewer, const Learner& learner) {
             continue;
         }
         details.TotalMissionLevel += course.TotalMissionLevel();
-        details.LanguageProgressInfos.push_back({city.language, course.LanguageRecord().EnglishName,
+        details.LanguageProgressInfos.push_back({city.language, LanguageName(viewer, city.language),
                                                  Sum(course.Results(), &SessionResult::score), course.SpokenSeconds(),
                                                  course.TotalMissionLevel(), course.GetStreak().Length(), course.Rank(),
                                                  course.difficulty.level});
