@@ -36,8 +36,10 @@ TeleportEffectController& TeleportEffect() {
     return *GameManager::Instance->PlayerController->GetTeleportEffectController();
 }
 
-void AnnounceExit() {
+/// A session takes the music away; the globe keeps it.
+void AnnounceExit(bool stopMusic) {
     CityHomeState::OnCityHomeExit.Raise();
+    if (stopMusic) GameManager::Instance->AudioManager->StopMusic();
     TeleportEffect().PlayTeleportOutEffect();
 }
 
@@ -268,8 +270,7 @@ void CityHomeState::HandleContinueVornClicked(std::string sessionUuid) {
 }
 
 void CityHomeState::LeaveForSession() {
-    AnnounceExit();
-    _context->AudioManager->StopMusic();
+    AnnounceExit(true);
 }
 
 Task<> CityHomeState::StartVorn(StartSessionV2Dto request) {
@@ -286,7 +287,7 @@ Task<> CityHomeState::ContinueVorn(ContinueSessionDto request) {
 
 void CityHomeState::HandleSelectCityClicked() {
     _context->AnalyticsManager->TriggerCityHomeChangeCityClicked();
-    AnnounceExit();
+    AnnounceExit(false);
     _visit->After(LEAVE_DELAY, [this] { _context->SwitchToState(_context->SelectCityState); });
 }
 

@@ -4,6 +4,7 @@
 #include "cityhome/CityHomeBottomMenuUI.h"
 #include "cityhome/CityHomeTest.h"
 #include "cityhome/widgets/CityHomeStreakIconUI.h"
+#include "cityhome/widgets/OpenStreakPageButtonUI.h"
 #include "engine/device/Console.h"
 #include "profile/feedback/AdminMessageReceivedUI.h"
 #include "profile/feedback/GiveFeedbackUI.h"
@@ -191,12 +192,28 @@ TEST_F(CityHomeStateTest, AHomePieceWithoutItsPartsSaysWhatItLacks) {
          "CityHomeBottomButtonUI cannot find required references"},
         {[](Object& object) { object.Add<CityHomeStreakIconUI>(); },
          "CityHomeStreakIconUI cannot find required components"},
+        {[](Object& object) { object.Add<OpenStreakPageButtonUI>(); },
+         "OpenStreakPageButtonUI is missing required components"},
     };
     for (const auto& test : cases) {
         ExpectError(test.error);
         test.add(*Object::Create("Bare"));
         EXPECT_EQ(CountInLog(test.error), 1) << test.error;
     }
+}
+
+// The notice's own parts are all there; only the popup beside them is not.
+TEST_F(CityHomeStateTest, TheEarlyAccessNoticeWithoutItsPopupSaysSo) {
+    const char* error = "EarlyAccessInfoUI cannot find required references";
+    ExpectError(error);
+    WriteAsset("templates/BareNotice.xml", R"(<Object name="BareNotice">
+          <EarlyAccessInfoUI confirmButton="#Confirm" earlyAccessImage="#Picture"/>
+          <Object name="Picture" template="badges/StaticPicture" folder="pictures" file="early-access.png"
+                  ImageFromUrlEnv.loadOnStart="false"/>
+          <Object name="Confirm" template="ui/PrimaryButton" label="CityHome/EarlyAccess.Confirm"/>
+        </Object>)");
+    Show("BareNotice");
+    EXPECT_EQ(CountInLog(error), 1);
 }
 
 }  // namespace

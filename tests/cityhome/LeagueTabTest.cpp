@@ -218,6 +218,46 @@ TEST_F(LeagueTabTest, EachResultIsReviewedOnceAndASecondWaitsForTheFirstToClose)
                             testing::Field(&MarkLeagueDivisionAsReviewedDto::CityLeagueDivisionUuid, "madrid:2")));
 }
 
+// Each piece has its own parts; what it lacks is the popup or button beside them.
+TEST_F(LeagueTabTest, ALeaguePieceWithoutItsPopupOrButtonSaysWhatItLacks) {
+    const struct {
+        const char* xml;
+        const char* error;
+    } cases[] = {
+        {R"(<Object name="Bare">
+              <CityLeagueDetailsUI closeButton="#Close" loadingContentUI="#Body" scroller="#Real" titleLabel="#Title"/>
+              <Object name="Real" template="leagues/CityLeagueDetails"/>
+            </Object>)",
+         "CityLeagueDetailUI is missing required references"},
+        {R"(<Object name="Bare">
+              <GlobalLeagueDetailsUI closeButton="#Close" loadingContentUI="#Body" scroller="#Real"/>
+              <Object name="Real" template="leagues/GlobalLeagueDetails"/>
+            </Object>)",
+         "GlobalLeagueDetailsUI is missing required references"},
+        {R"(<Object name="Bare">
+              <CityLeagueDivisionReviewUI cityIllustrationImage="#Illustration" cityIllustrationLoadingImage="#Sky"
+                                          leagueNameText="#League" divisionNameText="#Division/Label"
+                                          messageText="#Message" rankText="#Rank/Value" pointsText="#Points/Value"
+                                          spokenText="#Spoken/Value" continueButton="#Continue"/>
+              <Object name="Real" template="leagues/DivisionReview"/>
+            </Object>)",
+         "CityLeagueDivisionReviewUI is missing required references"},
+        {R"(<Object name="Bare">
+              <FollowProfileButtonUI buttonText="#Label" buttonBackground="."/>
+              <Image/>
+              <Object name="Label"><TextField/></Object>
+            </Object>)",
+         "FollowProfileButtonUI is missing required components"},
+    };
+    for (int index = 0; const auto& test : cases) {
+        ExpectError(test.error);
+        const std::string name = fmt::format("BareLeague{}", index++);
+        WriteAsset("templates/" + name + ".xml", test.xml);
+        Show(name);
+        EXPECT_EQ(CountInLog(test.error), 1) << test.error;
+    }
+}
+
 }  // namespace
 
 }  // namespace Velquor

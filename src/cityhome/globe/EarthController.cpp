@@ -88,13 +88,20 @@ void EarthController::DragBegan(const PointerEvent& event) {
 
 void EarthController::Dragged(const PointerEvent& event) {
     if (!_isInteractable) return;
-    const std::span<const Touch> touches = Input::Touches();
-    if (touches.size() == 1 && touches[0].id != Input::MOUSE_TOUCH_ID) {
-        _dragDirection = SpinAxis(touches[0].delta);
-    } else {
+    bool isSteered = false;
+    if (Input::IsMousePresent()) {
         _dragDirection = SpinAxis(event.delta * mouseDragSensitivity);
+        isSteered = true;
     }
-    OnPlayerInteraction.Raise();
+    // More fingers than one pinch; they leave the spin as it was.
+    const std::span<const Touch> touches = Input::Touches();
+    std::vector<Touch> fingers(touches.begin(), touches.end());
+    std::erase_if(fingers, [](const Touch& touch) { return touch.id == Input::MOUSE_TOUCH_ID; });
+    if (fingers.size() == 1) {
+        _dragDirection = SpinAxis(fingers.front().delta);
+        isSteered = true;
+    }
+    if (isSteered) OnPlayerInteraction.Raise();
 }
 
 void EarthController::FixedStep() {

@@ -25,6 +25,9 @@ void EarthScaler::Created() {
 void EarthScaler::FirstFrame() {
     _targetScale = startScale;
     SetScale(startScale);
+    // Once more as it stands, so that a start outside the limits reaches the labels as such.
+    const float range = maxScale - minScale;
+    OnEarthScaleChanged.Raise(range == 0 ? 0 : (_scale - minScale) / range);
 }
 
 void EarthScaler::Update() {

@@ -24,7 +24,8 @@ void CityLeagueDivisionReviewUI::Describe(Fields& fields) {
 }
 
 void CityLeagueDivisionReviewUI::Created() {
-    _popupUI = Require<PopupUI>();
+    _popupUI = Find<PopupUI>();
+    if (!_popupUI) throw std::runtime_error("CityLeagueDivisionReviewUI is missing required references");
     Listen(_popupUI->OnBackgroundClicked, &CityLeagueDivisionReviewUI::Hide);
     Listen(continueButton->OnButtonClicked, &CityLeagueDivisionReviewUI::Hide);
     Listen(CityHomeState::OnLoadLeagueDataComplete, &CityLeagueDivisionReviewUI::HandleLeagueDataUpdate);

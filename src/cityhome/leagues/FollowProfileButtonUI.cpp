@@ -34,7 +34,9 @@ void FollowProfileButtonUI::Describe(Fields& fields) {
 }
 
 void FollowProfileButtonUI::Created() {
-    Listen(Require<ButtonUI>()->OnButtonClicked, &FollowProfileButtonUI::HandleClick);
+    const Ref<ButtonUI> button = Find<ButtonUI>();
+    if (!button) throw std::runtime_error("FollowProfileButtonUI is missing required components");
+    Listen(button->OnButtonClicked, &FollowProfileButtonUI::HandleClick);
     Listen(LocalizationManager::OnOriginLanguageChanged, &FollowProfileButtonUI::ApplyLook);
 }
 

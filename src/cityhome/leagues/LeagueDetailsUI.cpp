@@ -27,7 +27,8 @@ void LeagueDetailsUI::Describe(Fields& fields) {
 }
 
 void LeagueDetailsUI::Created() {
-    _popupUI = Require<PopupUI>();
+    _popupUI = Find<PopupUI>();
+    if (!_popupUI) throw std::runtime_error(MissingPopupText());
     Listen(_popupUI->OnBackgroundClicked, &LeagueDetailsUI::Hide);
     Listen(closeButton->OnButtonClicked, &LeagueDetailsUI::Hide);
     Listen(CityHomeState::OnLoadLeagueDataComplete, &LeagueDetailsUI::HandleLeagueDataUpdate);

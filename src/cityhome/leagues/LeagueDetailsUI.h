@@ -21,6 +21,8 @@ protected:
 private:
     virtual void Opened() = 0;
     virtual void Closed() = 0;
+    /// A popup without its `PopupUI` reads like one that lacks a reference.
+    virtual std::string MissingPopupText() const { return TypeName() + " is missing required references"; }
 
     Task<> Initialize(GameMenuCityHomeLeagueResponseDto leagueData);
     void HandleLeagueDataUpdate(const GameMenuCityHomeLeagueResponseDto& leagueData);
@@ -40,6 +42,7 @@ private:
     void Created() override;
     void Opened() override;
     void Closed() override;
+    std::string MissingPopupText() const override { return "CityLeagueDetailUI is missing required references"; }
 
     Ref<TextField> titleLabel;
 };

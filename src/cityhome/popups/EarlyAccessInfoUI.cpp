@@ -16,7 +16,8 @@ void EarlyAccessInfoUI::Describe(Fields& fields) {
 }
 
 void EarlyAccessInfoUI::Created() {
-    _popupUI = Require<PopupUI>();
+    _popupUI = Find<PopupUI>();
+    if (!_popupUI) throw std::runtime_error("EarlyAccessInfoUI cannot find required references");
     Listen(confirmButton->OnButtonClicked, &EarlyAccessInfoUI::OnConfirmClicked);
     Listen(CityHomeState::OnShowEarlyAccessInfo, [this] {
         Initialize();

@@ -8,6 +8,7 @@ VQ_REGISTER(OpenStreakPageButtonUI);
 
 void OpenStreakPageButtonUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, buttonUI);
+    fields.SetMissingText("OpenStreakPageButtonUI is missing required components");
 }
 
 void OpenStreakPageButtonUI::Created() {

@@ -58,16 +58,21 @@ void BookmarksProgressUI::CalculateSegmentWidths(std::vector<Share>& shares, int
         excess += share.width;
     }
 
-    // What the small segments were given comes off the others in equal parts.
-    const auto canShrink = [this](const Share& share) { return share.width > minSegmentWidth + WIDTH_TOLERANCE; };
-    while (excess > WIDTH_TOLERANCE && std::ranges::any_of(shares, canShrink)) {
-        const float part = excess / static_cast<float>(std::ranges::count_if(shares, canShrink));
-        for (Share& share : shares) {
-            const float cut = std::min(share.width - minSegmentWidth, part);
-            share.width -= cut;
+    // What the small segments were given comes off the others in equal parts. A segment that was raised to the
+    // minimum gives nothing, and one that comes down to the minimum gives no more.
+    std::vector<char> canShrink;
+    for (const Share& share : shares) canShrink.push_back(share.width > minSegmentWidth);
+    while (excess > WIDTH_TOLERANCE && std::ranges::count(canShrink, true) > 0) {
+        const float part = excess / static_cast<float>(std::ranges::count(canShrink, true));
+        for (size_t i = 0; i < shares.size(); ++i) {
+            if (!canShrink[i]) continue;
+            const float cut = std::min(shares[i].width - minSegmentWidth, part);
+            shares[i].width -= cut;
             excess -= cut;
+            if (shares[i].width <= minSegmentWidth + WIDTH_TOLERANCE) canShrink[i] = false;
         }
     }
+    for (Share& share : shares) share.width = std::max(share.width, minSegmentWidth);
 
     for (size_t i = 1; i < shares.size(); ++i) shares[i].x = shares[i - 1].x + shares[i - 1].width;
 }

@@ -130,7 +130,7 @@ void BookmarkSuggestionItemUI::HandleSpeechPlaybackStarted(const SpeechPlaybackI
 void BookmarkSuggestionItemUI::HandleBookmarkButtonClicked() {
     if (std::exchange(_wasBookmarked, true)) return;
     OnRequestNewSuggestion.Raise(this);
-    _animation.Complete();
+    _animation.Kill();
     dismissCanvasGroup->SetTakesInput(false);
     _animation = Animate(dismissCanvasGroup, Prop::Alpha, 0, DISMISS_FADE_SECONDS).SetEase(Ease::Linear);
 }
