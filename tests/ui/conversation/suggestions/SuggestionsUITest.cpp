@@ -1,6 +1,7 @@
 #include "ui/conversation/suggestions/SuggestionsUI.h"
 
 #include "engine/ui/UiSpace.h"
+#include "services/localization/LocalizationManager.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/AssistantVoiceController.h"
 #include "support/Picture.h"
@@ -68,6 +69,22 @@ TEST_F(SuggestionsUITest, OpensAfterTheChosenDelayAndPagesByButtonAndSwipe) {
     Conversation().OnSpeakInConversationLoadingFailed.Raise();
     RunFor(5);
     EXPECT_EQ(ShownCards(), std::vector{0});
+}
+
+TEST_F(SuggestionsUITest, UnderRightToLeftTheArrowsChangeSides) {
+    const auto nextLiesRight = [] {
+        const auto xOf = [](const char* name) { return ScreenTarget(name).Find().at(0).area.Center().x; };
+        return xOf("Suggestion1/Previous") < xOf("Suggestion1/Next");
+    };
+    Open();
+    Tap("Suggestion0/Next");
+    EXPECT_TRUE(nextLiesRight());
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    RunFrames(2);
+    EXPECT_FALSE(nextLiesRight());
+    Tap("Suggestion1/Next");
+    EXPECT_EQ(ShownCards(), std::vector{2});
 }
 
 TEST_F(SuggestionsUITest, ASpokenWishFillsTheCustomCardAndTheNextTurnEmptiesAll) {
