@@ -119,7 +119,7 @@ TEST_F(SuggestionsUITest, ASpokenWishFillsTheCustomCardAndTheNextTurnEmptiesAll)
     EXPECT_EQ(ShownCards(), std::vector{0});
 }
 
-TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoButtonOfTheCarousel) {
+TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoPartOfTheCarouselNorTheTalkButton) {
     Open();
     hand.MoveTo(hand.Reach("Talk"));
     hand.Press();
@@ -131,6 +131,9 @@ TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoButtonOfThe
         if (!match.object->Find<ButtonUI>() || !match.object->FindInParents<SuggestionsUI>()) continue;
         EXPECT_FALSE(hint.Overlaps(match.area)) << match.object->Path();
     }
+    // Nor the card, whose words the learner may be reading out, nor the talk button under the finger.
+    EXPECT_FALSE(hint.Overlaps(ScreenTarget("Suggestion0/Panel").Find().at(0).area));
+    EXPECT_FALSE(hint.Overlaps(ScreenTarget("Talk/Disc").Find().at(0).area));
     EXPECT_FALSE(Sees("Carousel/Custom"));
 
     hand.GlideTo(Conversation().Self()->FindDeep("CancelArea")->Position());
