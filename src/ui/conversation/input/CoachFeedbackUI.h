@@ -17,6 +17,11 @@ public:
     void SetLoading(bool isLoading);
     void PlayCoachHintAudio();
     Ref<Object> GetContainerRectTransform() const { return containerRectTransform; }
+    /// Closes the panel up below a comment that leaves room in it, its upper edge staying where it is. Returns how far
+    /// its lower edge rises, in the units of its parent.
+    float FitToText();
+    /// Gives the panel back the height that it was made with, as it waits for a comment.
+    void RestoreHeight();
 
 private:
     void Describe(Fields& fields) override;
@@ -30,7 +35,9 @@ private:
     Ref<LoadingContentUI> loadingContentUI;
 
     Tween _fade;
+    Tween _fit;
     bool _isShown = false;
+    float _fullHeight = 0;
 };
 
 }  // namespace Velquor

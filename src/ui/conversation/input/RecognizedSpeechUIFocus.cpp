@@ -122,6 +122,7 @@ void RecognizedSpeechUI::HandleFeedbackButtonClicked() {
 void RecognizedSpeechUI::ShowFeedback() {
     if (!_isFocused || std::exchange(_isFeedbackShown, true)) return;
     const Ref<Object> panel = coachFeedbackUi->GetContainerRectTransform();
+    coachFeedbackUi->RestoreHeight();
     const float panelY = (Self()->Height() - ScaledHeight(*panel) - GAP - ScaledHeight(*wrapper)) / 2;
     const float bubbleY = panelY + ScaledHeight(*panel) + GAP;
     panel->SetAnchoredY(panelY);
@@ -163,6 +164,8 @@ void RecognizedSpeechUI::ShowCoachLoading() {
 void RecognizedSpeechUI::ShowCoachFeedback(const std::string& text, float buttonRowY) {
     coachFeedbackUi->SetText(text);
     coachFeedbackUi->SetLoading(false);
+    // The buttons follow the panel's lower edge up below a short comment.
+    buttonRowY += coachFeedbackUi->FitToText();
     coachFeedbackUi->PlayCoachHintAudio();
     GameManager::Instance->AnalyticsManager->TriggerCoachInputFeedbackReceived();
 

@@ -159,6 +159,13 @@ TEST_F(RecognizedSpeechUITest, TheLitButtonOpensTheCoachsComment) {
     WaitToSee("CloseFeedback");
     RunFor(0.5);
     EXPECT_TRUE(Reads("Roll the r."));
+    // The panel closes up below its one line, and the buttons follow its lower edge.
+    const Object& panel = *Part("Coach");
+    const Ref<Object> comment = panel.FindDeep("Comment");
+    EXPECT_NEAR(comment->Height(), comment->Find<TextField>()->PreferredHeight(), 1);
+    const float unit = panel.WorldScale().y;
+    const Object& buttons = *Part("RecognizedSpeech")->FindDeep("Choices");
+    EXPECT_NEAR(panel.WorldCorners()[0].y - buttons.WorldCorners()[1].y, 40 * unit, 1);
     ASSERT_EQ(Sent<GetCoachInputFeedbackV2Dto>(COACH).size(), 1);
     EXPECT_EQ(Sent<GetCoachInputFeedbackV2Dto>(COACH)[0].FeedbackForMessageUuid,
               Conversation().GetLatestPlayerMessageUuid());

@@ -1,6 +1,7 @@
 #include "ui/conversation/suggestions/SuggestionsUI.h"
 
 #include "engine/ui/UiSpace.h"
+#include "services/localization/LocalizationManager.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/AssistantVoiceController.h"
 #include "support/Picture.h"
@@ -70,6 +71,22 @@ TEST_F(SuggestionsUITest, OpensAfterTheChosenDelayAndPagesByButtonAndSwipe) {
     EXPECT_EQ(ShownCards(), std::vector{0});
 }
 
+TEST_F(SuggestionsUITest, UnderRightToLeftTheArrowsChangeSides) {
+    const auto nextLiesRight = [] {
+        const auto xOf = [](const char* name) { return ScreenTarget(name).Find().at(0).area.Center().x; };
+        return xOf("Suggestion1/Previous") < xOf("Suggestion1/Next");
+    };
+    Open();
+    Tap("Suggestion0/Next");
+    EXPECT_TRUE(nextLiesRight());
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    RunFrames(2);
+    EXPECT_FALSE(nextLiesRight());
+    Tap("Suggestion1/Next");
+    EXPECT_EQ(ShownCards(), std::vector{2});
+}
+
 TEST_F(SuggestionsUITest, ASpokenWishFillsTheCustomCardAndTheNextTurnEmptiesAll) {
     Open();
     const std::string first = TextOf("Suggestion0/Text");
@@ -102,7 +119,7 @@ TEST_F(SuggestionsUITest, ASpokenWishFillsTheCustomCardAndTheNextTurnEmptiesAll)
     EXPECT_EQ(ShownCards(), std::vector{0});
 }
 
-TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoButtonOfTheCarousel) {
+TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoPartOfTheCarouselNorTheTalkButton) {
     Open();
     hand.MoveTo(hand.Reach("Talk"));
     hand.Press();
@@ -114,6 +131,9 @@ TEST_F(SuggestionsUITest, WhileTheTalkButtonIsHeldTheLockHintCoversNoButtonOfThe
         if (!match.object->Find<ButtonUI>() || !match.object->FindInParents<SuggestionsUI>()) continue;
         EXPECT_FALSE(hint.Overlaps(match.area)) << match.object->Path();
     }
+    // Nor the card, whose words the learner may be reading out, nor the talk button under the finger.
+    EXPECT_FALSE(hint.Overlaps(ScreenTarget("Suggestion0/Panel").Find().at(0).area));
+    EXPECT_FALSE(hint.Overlaps(ScreenTarget("Talk/Disc").Find().at(0).area));
     EXPECT_FALSE(Sees("Carousel/Custom"));
 
     hand.GlideTo(Conversation().Self()->FindDeep("CancelArea")->Position());
