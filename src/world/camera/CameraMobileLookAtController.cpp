@@ -115,7 +115,7 @@ void CameraMobileLookAtController::Orbit(Ref<CameraMobileTarget> target, CameraM
     LogSetUp(purpose);
     AimAt(*target);
     std::optional<Vec3> originPosition;
-    if (origin != Origin::Camera) originPosition = FindInParents<PlayerController>()->Self()->Position();
+    if (origin != Origin::Camera) originPosition = GameManager::Instance->PlayerController->Self()->Position();
     gyroscopeRotation->Initialize(target->Self(), mode, originPosition, origin == Origin::PlayerAtOnce);
 }
 
