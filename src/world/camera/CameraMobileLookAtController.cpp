@@ -104,6 +104,7 @@ void CameraMobileLookAtController::SetupGyroRotationForIntroScene(Ref<IntroContr
 }
 
 void CameraMobileLookAtController::SetActiveConversation(Ref<ConversationController> conversation) {
+    _activeConversation = conversation;
     if (!conversation) return;
     const auto target = conversation->FindInChildren<CameraMobileTarget>();
     Orbit(target, CameraMode::Conversation, Origin::PlayerAtOnce, "gyro rotation for conversation scene");
