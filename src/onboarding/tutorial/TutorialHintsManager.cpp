@@ -39,6 +39,7 @@ void TutorialHintsManager::Update() {
 }
 
 void TutorialHintsManager::Destroyed() {
+    for (const auto& controller : tutorialControllers) controller->OnDestroy();
     tutorialControllers.clear();
 }
 

@@ -62,7 +62,8 @@ void FlyThrough::MoveToRandomStartingPosition() {
 }
 
 void FlyThrough::CheckIfOutOfBounds() {
-    if (glm::distance(Mover()->Position(), _lastStartPosition) < cutoffDistance) return;
+    _distanceInfo = glm::distance(Mover()->Position(), _lastStartPosition);
+    if (_distanceInfo < cutoffDistance) return;
     Pause();
     MoveToRandomStartingPosition();
 }

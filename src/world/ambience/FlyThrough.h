@@ -36,6 +36,8 @@ private:
     std::vector<Ref<Object>> dynamicStartingPositions;
     Ref<ConstantSound> constantSound;
 
+    /// The distance from the start at the latest check.
+    float _distanceInfo = 0;
     bool _isStarted = false;
     double _lastCheckTime = 0;
     /// Poses and not objects: a start that is a child of the flying object would fly along and never be left behind.

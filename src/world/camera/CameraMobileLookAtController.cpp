@@ -104,6 +104,7 @@ void CameraMobileLookAtController::SetupGyroRotationForIntroScene(Ref<IntroContr
 }
 
 void CameraMobileLookAtController::SetActiveConversation(Ref<ConversationController> conversation) {
+    _activeConversation = conversation;
     if (!conversation) return;
     const auto target = conversation->FindInChildren<CameraMobileTarget>();
     Orbit(target, CameraMode::Conversation, Origin::PlayerAtOnce, "gyro rotation for conversation scene");
@@ -115,7 +116,7 @@ void CameraMobileLookAtController::Orbit(Ref<CameraMobileTarget> target, CameraM
     LogSetUp(purpose);
     AimAt(*target);
     std::optional<Vec3> originPosition;
-    if (origin != Origin::Camera) originPosition = FindInParents<PlayerController>()->Self()->Position();
+    if (origin != Origin::Camera) originPosition = GameManager::Instance->PlayerController->Self()->Position();
     gyroscopeRotation->Initialize(target->Self(), mode, originPosition, origin == Origin::PlayerAtOnce);
 }
 

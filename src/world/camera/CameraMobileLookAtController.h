@@ -39,6 +39,9 @@ private:
 
     Ref<AimConstraint> aimConstraint;
     Ref<CameraMobileGyroscopeRotation> gyroscopeRotation;
+
+    /// The conversation last announced as active, none once it has ended.
+    Ref<ConversationController> _activeConversation;
 };
 
 }  // namespace Velquor

@@ -72,6 +72,7 @@ Task<> Robot::PlayWaveAnimation(float initialDelay) {
 }
 
 void Robot::LookAtTransform(Ref<Object> target) {
+    _lookAtTarget = target;
     bodyConstraint->Configure(target, lookAtTargetWeight);
     headConstraint->Configure(target, lookAtTargetWeight);
 }

@@ -81,6 +81,7 @@ private:
     Ref<RobotAimConstraint> headConstraint;
     float lookAtTargetWeight = 0.8f;
 
+    Ref<Object> _lookAtTarget;
     UtteranceId _latestLine{};
     bool _isVisible = false;
     bool _isSynthesizing = false;

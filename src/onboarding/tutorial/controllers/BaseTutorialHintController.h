@@ -16,11 +16,13 @@ public:
     virtual void OnAwake() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}
+    /// What a controller listens to ends with it in any case.
+    virtual void OnDestroy() {}
     virtual TutorialHintType GetTutorialType() const = 0;
 
-    std::vector<Ref<TutorialHintUI>> GetTutorialUIs() const;
+    virtual std::vector<Ref<TutorialHintUI>> GetTutorialUIs() const;
     virtual void Show(bool playSound);
-    void Hide();
+    virtual void Hide();
     /// What this controller last decided, whether or not it has any visuals.
     bool IsShown() const { return isShown; }
 
