@@ -117,6 +117,8 @@ private:
 void HearScript(Hearing& hearing, const std::vector<std::string>& languages) {
     for (const std::string& language : languages) {
         size_t voice = 0;
+        size_t timbre = 0;
+        const auto timbres = Synthesizer::Timbres();
         for (const Mission& mission : hearing.content.missions) {
             for (const Mission::Turn& turn : mission.turns) {
                 const auto lines = hearing.Expected(turn, language);
@@ -128,14 +130,18 @@ void HearScript(Hearing& hearing, const std::vector<std::string>& languages) {
                     }
                 }
             }
-            // What the character said, and the mission's description, are no answers to the third turn.
+            // The mission's name, what the character said and the mission's description are no answers to the third
+            // turn. The first two go by every timbre in turn, as the recogniser's tests say them.
             if (mission.turns.size() < 3) continue;
-            for (const Line& other : {mission.turns.front().say, mission.description}) {
+            const auto lines = hearing.Expected(mission.turns[2], language);
+            for (const Line& other : {mission.name, mission.turns.front().say}) {
                 const std::string& text = other.In(language);
                 hearing.Hear(language + " other", fmt::format("{}: {}", mission.key, text),
-                             hearing.Say(text, language, VOICES[voice++ % std::size(VOICES)]),
-                             hearing.Expected(mission.turns[2], language), "");
+                             hearing.Say(text, language, timbres[timbre++ % timbres.size()]), lines, "");
             }
+            const std::string& description = mission.description.In(language);
+            hearing.Hear(language + " described", fmt::format("{}: {}", mission.key, description),
+                         hearing.Say(description, language, VOICES[voice++ % std::size(VOICES)]), lines, "");
         }
     }
 }
