@@ -6,6 +6,7 @@
 #include "speech/ConversationLoadingStateTracker.h"
 #include "support/Picture.h"
 #include "support/app/Journal.h"
+#include "ui/common/buttons/ButtonUI.h"
 #include "ui/conversation/HudTest.h"
 #include "ui/conversation/buttons/ConversationButtonAnimationUI.h"
 #include "ui/conversation/buttons/ShowBookmarksConversationButtonUI.h"
@@ -214,6 +215,17 @@ TEST_F(HudPanelsTest, TheWaitButtonIsOfferedOnceAfterALineThatAsksNothing) {
     hand.Tap("Wait");
     hand.Tap("Wait");
     EXPECT_EQ(waits, 1);
+}
+
+TEST_F(HudPanelsTest, ALineThatAsksTakesTheWaitButtonAwayAsItStood) {
+    Enter();
+    Conversation().CharacterController->OnCharacterSpeakText.Raise("Hace sol.");
+    RunFor(0.5);
+    ASSERT_TRUE(Sees("Wait"));
+    Conversation().CharacterController->OnCharacterSpeakText.Raise("¿Y tú?");
+    RunFor(0.5);
+    EXPECT_FALSE(Sees("Wait"));
+    EXPECT_TRUE(Part("Wait")->Find<ButtonUI>()->IsInteractable());
 }
 
 TEST_F(HudPanelsTest, TheFinishButtonWaitsForFocusModeToClose) {
