@@ -59,6 +59,17 @@ TEST_F(HudPanelsTest, AMissionThatIsCompleteAlreadyIsShownSoAtOnce) {
     EXPECT_FALSE(Reads("Pide una bebida"));
 }
 
+TEST_F(HudPanelsTest, AMissionNotYetBegunLeavesItsBarAsThePanelBringsIt) {
+    ContinueSession();
+    WaitUntil([] {
+        return Game().ConversationManager->ActiveConversation && Conversation().CharacterController->IsSpeaking();
+    });
+    Part("Mission")->FindDeep("Fill")->Find<Image>()->SetFill(0.1f);
+    ReportMission(0, 3);
+    WaitUntil([] { return Reads("Pide una bebida"); });
+    EXPECT_FLOAT_EQ(MissionFill(), 0.1f);
+}
+
 TEST_F(HudPanelsTest, PointsCountUpAndReactionsShowTheirSigns) {
     Enter();
     Conversation().OnPointsEarned.Raise({});
