@@ -202,7 +202,8 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
          "DisclaimerUI is missing required references"},
         {R"(<Object name="Bare" template="ui/FadePanel">
               <RelationshipChangeIndicatorUI wrapperTransform="." containerPlus="." containerMinus="."
-                                             indicatorPlusSign2="." indicatorMinusSign2="."/>
+                                             indicatorPlusSign1="." indicatorPlusSign2="." indicatorMinusSign1="."
+                                             indicatorMinusSign2="."/>
             </Object>)",
          "RelationshipChangeIndicatorUI is missing required references"},
     };
