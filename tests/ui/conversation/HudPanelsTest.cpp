@@ -14,6 +14,7 @@
 #include "ui/conversation/indicators/LoadingIndicatorUI.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 #include "ui/conversation/settings/IntroQuickSettingsButtonUI.h"
+#include "ui/conversation/settings/QuickSettingsUI.h"
 
 namespace Velquor {
 namespace {
@@ -338,12 +339,25 @@ using HudPartsTest = AppTest;
 
 TEST_F(HudPartsTest, TheIntroIgnoresTheClickThatClosesItsSettings) {
     StartManagers();
-    const auto button = Show("conversation/hud/IntroQuickSettings")->Find<IntroQuickSettingsButtonUI>();
+    const Ref<Object> settings = Show("conversation/hud/IntroQuickSettings");
+    const auto button = settings->Find<IntroQuickSettingsButtonUI>();
     EXPECT_FALSE(button->IsBlockingAnywhereClicks());
     hand.Tap("Settings");
     hand.Tap("QuickSettingsUI.closeButton");
     EXPECT_TRUE(button->IsBlockingAnywhereClicks());
     RunFrames(11);
+    EXPECT_FALSE(button->IsBlockingAnywhereClicks());
+
+    // Opened and closed again within those frames, the settings still block for ten frames after the last close.
+    const auto menu = settings->FindInChildren<QuickSettingsUI>();
+    menu->ShowMenu();
+    menu->HideMenu();
+    RunFrames(4);
+    menu->ShowMenu();
+    menu->HideMenu();
+    RunFrames(7);
+    EXPECT_TRUE(button->IsBlockingAnywhereClicks());
+    RunFrames(4);
     EXPECT_FALSE(button->IsBlockingAnywhereClicks());
 }
 
