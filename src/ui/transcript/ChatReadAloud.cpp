@@ -39,10 +39,16 @@ void ChatReadAloud::Toggle(const ChatRow& row, const CharacterVoiceGameV2Dto& vo
     if (!_voice->IsInitialized() || (_row && _row->IsReadMessageLoading)) return;
     if (row == _row && row->Playback) return _voice->StopSpeaking();
     if (row != _row) Stop();
-    Read(row, VoiceHelper::ChooseVoiceProvider(voice));
+    _starting = ReadNextFrame(row, VoiceHelper::ChooseVoiceProvider(voice));
+}
+
+Task<> ChatReadAloud::ReadNextFrame(ChatRow row, VoiceProvider provider) {
+    co_await NextFrame();
+    Read(row, provider);
 }
 
 void ChatReadAloud::Stop() {
+    _starting.Stop();
     _voice->StopSpeaking();
     if (_row) EndReading();
     _row.reset();

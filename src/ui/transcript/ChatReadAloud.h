@@ -22,6 +22,8 @@ public:
     void Stop();
 
 private:
+    /// A frame after the voice was stopped, so that it has let go of what it said before.
+    Task<> ReadNextFrame(ChatRow row, VoiceProvider provider);
     void Read(const ChatRow& row, VoiceProvider provider);
     void EndReading();
     void HandlePlaybackStarted(const SpeechPlaybackInfo& info);
@@ -35,6 +37,7 @@ private:
     /// The voice's events for any other utterance come from one that was interrupted.
     UtteranceId _utterance = UtteranceId::None;
     int _timesPlayed = 0;
+    Task<> _starting;
 };
 
 }  // namespace Velquor

@@ -63,8 +63,9 @@ TEST_F(BookmarkSuggestionsUITest, RefillsOneCardAtATimeWithoutRepeats) {
     ASSERT_EQ(Draws().size(), 3);
     EXPECT_EQ(Draws()[0].Count, 2);
     EXPECT_FALSE(Draws()[0].AlreadyDrawnSuggestions || Draws()[0].SessionUuid);
-    const std::vector<std::string> excluded = *Draws()[2].AlreadyDrawnSuggestions;
-    EXPECT_EQ(std::set(excluded.begin(), excluded.end()), (std::set{saved, dismissed, Card(0).GetSuggestion()->Uuid}));
+    // What the cards hold, then what was dismissed, then what was saved.
+    EXPECT_EQ(*Draws()[2].AlreadyDrawnSuggestions,
+              (std::vector<std::string>{Card(0).GetSuggestion()->Uuid, dismissed, saved}));
     EXPECT_TRUE(Shows(Part(0, "Dismiss")) && Shows(Part(1, "Word")));
 }
 

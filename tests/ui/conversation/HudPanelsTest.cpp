@@ -6,6 +6,7 @@
 #include "speech/ConversationLoadingStateTracker.h"
 #include "support/Picture.h"
 #include "support/app/Journal.h"
+#include "ui/common/buttons/ButtonUI.h"
 #include "ui/conversation/HudTest.h"
 #include "ui/conversation/buttons/ConversationButtonAnimationUI.h"
 #include "ui/conversation/buttons/ShowBookmarksConversationButtonUI.h"
@@ -13,6 +14,7 @@
 #include "ui/conversation/indicators/LoadingIndicatorUI.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 #include "ui/conversation/settings/IntroQuickSettingsButtonUI.h"
+#include "ui/conversation/settings/QuickSettingsUI.h"
 
 namespace Velquor {
 namespace {
@@ -56,6 +58,17 @@ TEST_F(HudPanelsTest, AMissionThatIsCompleteAlreadyIsShownSoAtOnce) {
     WaitToSee("Goodbye");
     EXPECT_TRUE(Reads("Mission complete!") && Sees("Mission/Badge"));
     EXPECT_FALSE(Reads("Pide una bebida"));
+}
+
+TEST_F(HudPanelsTest, AMissionNotYetBegunLeavesItsBarAsThePanelBringsIt) {
+    ContinueSession();
+    WaitUntil([] {
+        return Game().ConversationManager->ActiveConversation && Conversation().CharacterController->IsSpeaking();
+    });
+    Part("Mission")->FindDeep("Fill")->Find<Image>()->SetFill(0.1f);
+    ReportMission(0, 3);
+    WaitUntil([] { return Reads("Pide una bebida"); });
+    EXPECT_FLOAT_EQ(MissionFill(), 0.1f);
 }
 
 TEST_F(HudPanelsTest, PointsCountUpAndReactionsShowTheirSigns) {
@@ -190,7 +203,8 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
          "DisclaimerUI is missing required references"},
         {R"(<Object name="Bare" template="ui/FadePanel">
               <RelationshipChangeIndicatorUI wrapperTransform="." containerPlus="." containerMinus="."
-                                             indicatorPlusSign2="." indicatorMinusSign2="."/>
+                                             indicatorPlusSign1="." indicatorPlusSign2="." indicatorMinusSign1="."
+                                             indicatorMinusSign2="."/>
             </Object>)",
          "RelationshipChangeIndicatorUI is missing required references"},
     };
@@ -214,6 +228,17 @@ TEST_F(HudPanelsTest, TheWaitButtonIsOfferedOnceAfterALineThatAsksNothing) {
     hand.Tap("Wait");
     hand.Tap("Wait");
     EXPECT_EQ(waits, 1);
+}
+
+TEST_F(HudPanelsTest, ALineThatAsksTakesTheWaitButtonAwayAsItStood) {
+    Enter();
+    Conversation().CharacterController->OnCharacterSpeakText.Raise("Hace sol.");
+    RunFor(0.5);
+    ASSERT_TRUE(Sees("Wait"));
+    Conversation().CharacterController->OnCharacterSpeakText.Raise("¿Y tú?");
+    RunFor(0.5);
+    EXPECT_FALSE(Sees("Wait"));
+    EXPECT_TRUE(Part("Wait")->Find<ButtonUI>()->IsInteractable());
 }
 
 TEST_F(HudPanelsTest, TheFinishButtonWaitsForFocusModeToClose) {
@@ -314,12 +339,25 @@ using HudPartsTest = AppTest;
 
 TEST_F(HudPartsTest, TheIntroIgnoresTheClickThatClosesItsSettings) {
     StartManagers();
-    const auto button = Show("conversation/hud/IntroQuickSettings")->Find<IntroQuickSettingsButtonUI>();
+    const Ref<Object> settings = Show("conversation/hud/IntroQuickSettings");
+    const auto button = settings->Find<IntroQuickSettingsButtonUI>();
     EXPECT_FALSE(button->IsBlockingAnywhereClicks());
     hand.Tap("Settings");
     hand.Tap("QuickSettingsUI.closeButton");
     EXPECT_TRUE(button->IsBlockingAnywhereClicks());
     RunFrames(11);
+    EXPECT_FALSE(button->IsBlockingAnywhereClicks());
+
+    // Opened and closed again within those frames, the settings still block for ten frames after the last close.
+    const auto menu = settings->FindInChildren<QuickSettingsUI>();
+    menu->ShowMenu();
+    menu->HideMenu();
+    RunFrames(4);
+    menu->ShowMenu();
+    menu->HideMenu();
+    RunFrames(7);
+    EXPECT_TRUE(button->IsBlockingAnywhereClicks());
+    RunFrames(4);
     EXPECT_FALSE(button->IsBlockingAnywhereClicks());
 }
 

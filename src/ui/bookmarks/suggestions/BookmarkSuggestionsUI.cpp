@@ -104,7 +104,8 @@ void BookmarkSuggestionsUI::AddCard(const BookmarkSuggestionDto& suggestion) {
     card->InitializeAssistantVoice(assistantVoiceController);
     Listen(card->OnRequestNewSuggestion, &BookmarkSuggestionsUI::OnItemRequestNewSuggestion);
     Listen(card->OnBookmarked, &BookmarkSuggestionsUI::OnItemBookmarked);
-    Listen(card->OnDismissed, [this](const BookmarkSuggestionDto& dismissed) { _settledUuids.insert(dismissed.Uuid); });
+    Listen(card->OnDismissed,
+           [this](const BookmarkSuggestionDto& dismissed) { _dismissedUuids.push_back(dismissed.Uuid); });
     card->ShowContentInstant();
     _items.push_back(card);
 }
@@ -124,7 +125,7 @@ Task<> BookmarkSuggestionsUI::HandleOriginLanguageChanged(std::string languageCo
 }
 
 void BookmarkSuggestionsUI::OnItemBookmarked(const BookmarkSuggestionDto& suggestion) {
-    _settledUuids.insert(suggestion.Uuid);
+    _bookmarkedUuids.push_back(suggestion.Uuid);
     const GameManager& game = *GameManager::Instance;
     if (game.CurrentState == game.CityHomeState) game.CityHomeState->RequestProfileData(true);
 }
@@ -163,11 +164,16 @@ Task<> BookmarkSuggestionsUI::Refill(Ref<BookmarkSuggestionItemUI> card) {
 }
 
 std::vector<std::string> BookmarkSuggestionsUI::GetAllUuidThatShouldNotBeDrawn() const {
-    std::set<std::string> uuids = _settledUuids;
+    std::vector<std::string> uuids;
+    const auto add = [&uuids](const std::string& uuid) {
+        if (std::ranges::find(uuids, uuid) == uuids.end()) uuids.push_back(uuid);
+    };
     for (const Ref<BookmarkSuggestionItemUI>& card : _items) {
-        if (const auto& held = card->GetSuggestion()) uuids.insert(held->Uuid);
+        if (const auto& held = card->GetSuggestion()) add(held->Uuid);
     }
-    return {uuids.begin(), uuids.end()};
+    std::ranges::for_each(_dismissedUuids, add);
+    std::ranges::for_each(_bookmarkedUuids, add);
+    return uuids;
 }
 
 }  // namespace Velquor

@@ -10,7 +10,6 @@
 //   <Object name="Words" template="bookmarks/ProfileSuggestions"/>   shown, and started by the profile's data
 
 #include <deque>
-#include <set>
 
 #include "engine/Engine.h"
 #include "records/vocabulary/Bookmarks.h"
@@ -62,8 +61,9 @@ private:
     Ref<AssistantVoiceController> assistantVoiceController;
 
     std::vector<Ref<BookmarkSuggestionItemUI>> _items;
-    /// Every suggestion that was ever saved or dismissed here.
-    std::set<std::string> _settledUuids;
+    /// Every suggestion that was ever dismissed or saved here, in that order.
+    std::vector<std::string> _dismissedUuids;
+    std::vector<std::string> _bookmarkedUuids;
     std::string _targetLanguageCode;
     std::string _selectedCityKey;
     std::optional<std::string> _sessionUuid;

@@ -46,6 +46,12 @@ void HudButton::Hide() {
     if (std::exchange(_isShown, false)) AnimateOut();
 }
 
+void HudButton::Withdraw() {
+    _isClickable = false;
+    alphaGroup->SetBlocksRaycasts(false);
+    if (std::exchange(_isShown, false)) AnimateOut();
+}
+
 void HudButton::SetClickable(bool clickable) {
     _isClickable = clickable;
     button->SetInteractable(clickable);

@@ -21,6 +21,8 @@ protected:
     void ShowBetweenRecordings();
     void Show();
     void Hide();
+    /// Like `Hide`, but the button keeps its interactable look while it goes.
+    void Withdraw();
     virtual void AnimateIn();
     virtual void AnimateOut();
     void Fade(float alpha, float delay);

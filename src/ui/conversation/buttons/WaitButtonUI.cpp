@@ -29,8 +29,11 @@ void WaitButtonUI::Created() {
 
 void WaitButtonUI::HandleIdle() {
     const std::string language = GameManager::Instance->PreferencesManager->GetSelectedTargetLanguage();
-    if (_conversation->IsConversationFinishing() || TextUtils::ContainsQuestionMark(language, _lastTextSpoken)) {
+    if (_conversation->IsConversationFinishing()) {
         Hide();
+    } else if (TextUtils::ContainsQuestionMark(language, _lastTextSpoken)) {
+        // The learner is to answer. The button goes, but as it was.
+        Withdraw();
     } else {
         Show();
     }

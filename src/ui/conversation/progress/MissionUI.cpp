@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "conversation/ConversationController.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/HapticsManager.h"
 #include "services/audio/AudioManager.h"
@@ -44,7 +45,8 @@ void MissionUI::Describe(Fields& fields) {
 void MissionUI::Created() {
     _fadeUi = Find<FadeUI>();
     _conversation = FindInParents<ConversationController>();
-    if (!_fadeUi || !_conversation) throw std::runtime_error("MissionUI is missing required references");
+    if (!_fadeUi || !Find<Canvas>() || !_conversation)
+        throw std::runtime_error("MissionUI is missing required references");
 
     requestGoodbyeButton->SetInteractable(false);
     Listen(requestGoodbyeButton->OnButtonClicked, &MissionUI::RequestGoodbye);
@@ -65,7 +67,10 @@ void MissionUI::HandleCharacterFinishSpeaking() {
     if (_isInitialized || _conversationPrepareFinish || !_currentMission) return;
     _isInitialized = true;
     missionInfoUi->Initialize(*_currentMission);
-    missionProgressBar->UpdateProgress(Progress(), 0);
+    // Before the first step the bar stays as the panel brings it, and a reached goal collapses it.
+    const ConversationMissionGameInfoDto& mission = *_currentMission;
+    if (mission.MissionProgressCurrent > 0 && mission.MissionProgressCurrent < mission.MissionProgressGoal)
+        missionProgressBar->UpdateProgress(Progress(), 0);
     if (Progress() >= 1) ShowMissionCompleteInstant();
     _fadeUi->AnimateIn();
 }

@@ -18,7 +18,8 @@ constexpr float SCALE_DURATION = 0.6f;
 VQ_REGISTER(RelationshipChangeIndicatorUI);
 
 void RelationshipChangeIndicatorUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, wrapperTransform, containerPlus, containerMinus, indicatorPlusSign2, indicatorMinusSign2);
+    VQ_REQUIRED(fields, wrapperTransform, containerPlus, containerMinus, indicatorPlusSign1, indicatorPlusSign2,
+                indicatorMinusSign1, indicatorMinusSign2);
 }
 
 void RelationshipChangeIndicatorUI::Created() {
@@ -33,6 +34,7 @@ void RelationshipChangeIndicatorUI::ShowReaction(int affectionScore) {
     if (affectionScore == 0) return;
     containerPlus->SetActive(affectionScore > 0);
     containerMinus->SetActive(affectionScore < 0);
+    (affectionScore > 0 ? indicatorPlusSign1 : indicatorMinusSign1)->SetActive(true);
     indicatorPlusSign2->SetActive(affectionScore > 1);
     indicatorMinusSign2->SetActive(affectionScore < -1);
     AudioManager& audio = *GameManager::Instance->AudioManager;

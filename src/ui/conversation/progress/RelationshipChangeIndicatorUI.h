@@ -17,8 +17,9 @@ private:
     Ref<Object> wrapperTransform;
     Ref<Object> containerPlus;
     Ref<Object> containerMinus;
-    /// The first sign of each kind shows with its container.
+    Ref<Object> indicatorPlusSign1;
     Ref<Object> indicatorPlusSign2;
+    Ref<Object> indicatorMinusSign1;
     Ref<Object> indicatorMinusSign2;
 
     Ref<FadeUI> _fadeUi;

@@ -90,8 +90,11 @@ void RelationshipUpdateInfoUI::ShowStatus(CharacterRelationshipStatus status, co
 }
 
 void RelationshipUpdateInfoUI::UpdateIconPosition() {
-    const float nameStart =
-        relationshipStatusNameUI->GetRect()->AnchoredX() - relationshipStatusNameUI->GetText()->PreferredWidth();
+    const Ref<TextField> name = relationshipStatusNameUI->GetText();
+    // Right-to-left text is measured by what it asks for, other text by what it draws.
+    const Ref<TextLocalizationFixer> fixer = name->Find<TextLocalizationFixer>();
+    const float width = fixer && fixer->IsCurrentLanguageRTL() ? name->PreferredWidth() : name->TextBounds().size.x;
+    const float nameStart = relationshipStatusNameUI->GetRect()->AnchoredX() - width;
     relationshipIcon->GetRectTransform()->SetAnchoredX(nameStart - STATUS_ICON_NAME_MARGIN);
 }
 

@@ -157,8 +157,7 @@ void ResponseUI::ShowAndHideContextButtons() {
 
 void ResponseUI::ShowContextButtons() {
     _showedResponseUITime.reset();
-    AnimateContextButtonsIn();
-    OnTranslateButtonVisibilityChanged.Raise(true);
+    AnimateContextButtonsIn([this] { OnTranslateButtonVisibilityChanged.Raise(true); });
     if (_translationBehavior == TranslationBehaviorOption::Always) translateButtonUI->EnableTranslation();
 }
 

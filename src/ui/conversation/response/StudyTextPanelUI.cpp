@@ -25,8 +25,9 @@ void StudyTextPanelUI::Created() {
     });
 }
 
-void StudyTextPanelUI::AnimateContextButtonsIn() const {
+void StudyTextPanelUI::AnimateContextButtonsIn(const std::function<void()>& betweenButtons) const {
     translateButtonAnimationUI->AnimateIn();
+    if (betweenButtons) betweenButtons();
     readTextButtonAnimationUI->AnimateIn();
     translateButtonUI->HideHover();
     readTextButtonUI->HideHover();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Engine.h"
 
 namespace VelquorShared {
@@ -20,7 +22,8 @@ protected:
     void Describe(Fields& fields) override;
     void Created() override;
 
-    void AnimateContextButtonsIn() const;
+    /// `betweenButtons` runs once the translate button has begun to come in, before the read-aloud button does.
+    void AnimateContextButtonsIn(const std::function<void()>& betweenButtons = {}) const;
     void AnimateContextButtonsOut() const;
     void SetContextButtonsShown(bool shown) const;
 

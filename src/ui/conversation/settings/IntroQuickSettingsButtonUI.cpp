@@ -20,14 +20,18 @@ void IntroQuickSettingsButtonUI::Describe(Fields& fields) {
 void IntroQuickSettingsButtonUI::Created() {
     button->SetInteractable(true);
     Listen(button->OnButtonClicked, [this] { quickSettingsUI->ShowMenu(); });
-    Listen(quickSettingsUI->OnShowQuickSettings, [this] { _blockAnywhereClicks = _quickSettingsAreVisible = true; });
+    Listen(quickSettingsUI->OnShowQuickSettings, [this] {
+        _blockAnywhereClicks = _quickSettingsAreVisible = true;
+        ++_openings;
+    });
     Listen(quickSettingsUI->OnHideQuickSettings, &IntroQuickSettingsButtonUI::HandleQuickSettingsHidden);
 }
 
 Task<> IntroQuickSettingsButtonUI::HandleQuickSettingsHidden() {
     _quickSettingsAreVisible = false;
+    const int openings = _openings;
     co_await Frames(BLOCKED_FRAMES);
-    if (!_quickSettingsAreVisible) _blockAnywhereClicks = false;
+    if (_openings == openings) _blockAnywhereClicks = false;
 }
 
 }  // namespace Velquor

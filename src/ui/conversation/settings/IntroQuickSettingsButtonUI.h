@@ -24,6 +24,8 @@ private:
 
     bool _blockAnywhereClicks = false;
     bool _quickSettingsAreVisible = false;
+    /// How often the settings have opened, so that a wait after closing knows whether they opened again meanwhile.
+    int _openings = 0;
 };
 
 }  // namespace Velquor

@@ -131,7 +131,12 @@ bool SuggestionSingleUI::FinishLoading(int request, const ResponseStatus& respon
     OnSuggestionLoadingFailed.Raise(response.ResponseCode);
     tryAgainButtonUI->Show();
     SetLook(Look::Blank, false);
-    FadePagersIn(0);
+    // A regular card offers only the way on; a custom one, which the learner came to, also the way back.
+    if (_isCustomSuggestion) {
+        FadePagersIn(0);
+    } else {
+        FadePagerIn(_next, 0);
+    }
     return false;
 }
 
@@ -181,13 +186,14 @@ void SuggestionSingleUI::SetPagersShown(bool shown) {
 }
 
 void SuggestionSingleUI::FadePagersIn(float delay) {
-    for (Pager* pager : {&_previous, &_next}) {
-        if (!CanPage(*pager)) continue;
-        pager->fade.Kill();
-        pager->alphaGroup->SetInteractable(true);
-        pager->fade =
-            Animate(pager->alphaGroup, Prop::Alpha, 1, PAGER_IN_SECONDS).SetEase(Ease::Linear).SetDelay(delay);
-    }
+    for (Pager* pager : {&_previous, &_next}) FadePagerIn(*pager, delay);
+}
+
+void SuggestionSingleUI::FadePagerIn(Pager& pager, float delay) {
+    if (!CanPage(pager)) return;
+    pager.fade.Kill();
+    pager.alphaGroup->SetInteractable(true);
+    pager.fade = Animate(pager.alphaGroup, Prop::Alpha, 1, PAGER_IN_SECONDS).SetEase(Ease::Linear).SetDelay(delay);
 }
 
 void SuggestionSingleUI::RequestPage(const Pager& pager) const {
@@ -225,6 +231,8 @@ void SuggestionSingleUI::SetVisible(bool visible) {
     if (visible) return;
     readTextButtonUI->StopIfPlaying();
     translateButtonUI->SetActive(false);
+    translateButtonUI->HideHover();
+    readTextButtonUI->HideHover();
     ClearSelection();
 }
 

@@ -69,6 +69,7 @@ private:
     bool CanPage(const Pager& pager) const;
     void SetPagersShown(bool shown);
     void FadePagersIn(float delay);
+    void FadePagerIn(Pager& pager, float delay);
     void RequestPage(const Pager& pager) const;
     void HandleSwipe(const SwipeDetection::SwipeData& swipe);
 

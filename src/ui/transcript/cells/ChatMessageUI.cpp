@@ -25,6 +25,11 @@ void ChatMessageUI::Created() {
     Listen(messageButton->OnButtonClicked, [this] { OnMessageClicked.Raise(ChatRow(_data)); });
 }
 
+void ChatMessageUI::FirstFrame() {
+    // Its minimum height is the cell's height while the cell grows or shrinks.
+    if (!Find<LayoutElement>()) throw std::runtime_error("ChatMessageUI cannot find layout element component");
+}
+
 void ChatMessageUI::Disabled() {
     if (!_heightAnimation.IsActive()) return;
     _heightAnimation.Kill();

@@ -31,6 +31,7 @@ public:
 protected:
     void Describe(Fields& fields) override;
     void Created() override;
+    void FirstFrame() override;
     void Disabled() override;
     void OnInitialize(const ChatCellContext& context) override;
 
