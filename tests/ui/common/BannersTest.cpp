@@ -2,6 +2,7 @@
 #include "app/managers/InfoManager.h"
 #include "backend/NetworkManager.h"
 #include "ui/common/KitTest.h"
+#include "ui/common/popups/NetworkRetryUI.h"
 
 namespace Velquor {
 namespace {
@@ -70,6 +71,18 @@ TEST_F(BannersTest, TheRetryNoticeCountsOnlyCallsThatTheLearnerWaitsFor) {
     EXPECT_TRUE(Shows("Connection"));
     network.OnCompleteNetworkCall("b");
     EXPECT_FALSE(Shows("Connection"));
+}
+
+TEST_F(BannersTest, TheRetryNoticeNeedsNoCanvasOfItsOwn) {
+    const Ref<Object> notice = ShowXml(R"(<Object name="Notice">
+          <CanvasGroup alpha="0"/>
+          <FadeUI alphaGroup="."/>
+          <NetworkRetryUI dismissButton="#Close" dismissSwipeDetection="#Close"/>
+          <Object name="Close" template="ui/CloseButton"><SwipeDetection/></Object>
+        </Object>)");
+    RunFor(0.5);
+    Game().NetworkManager->OnRetryNetworkCall("a", RetryReason::Unknown, NetworkCallType::Regular);
+    EXPECT_TRUE(notice->Find<NetworkRetryUI>()->IsShown());
 }
 
 }  // namespace

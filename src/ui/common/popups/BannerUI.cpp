@@ -18,7 +18,7 @@ void BannerUI::Describe(Fields& fields) {
 
 void BannerUI::Created() {
     _fadeUi = Require<FadeUI>();
-    Require<Canvas>()->SetEnabled(false);
+    if (_hasOwnCanvas) Require<Canvas>()->SetEnabled(false);
     Listen(dismissButton->OnButtonClicked, &BannerUI::HideUI);
     Listen(dismissSwipeDetection->OnSwipe, &BannerUI::HideUI);
 }

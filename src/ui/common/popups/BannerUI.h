@@ -15,6 +15,9 @@ public:
     bool IsShown() const { return _isShown; }
 
 protected:
+    /// A banner with a canvas of its own keeps it off until its fade shows it.
+    explicit BannerUI(bool hasOwnCanvas = true) : _hasOwnCanvas(hasOwnCanvas) {}
+
     void Describe(Fields& fields) override;
     void Created() override;
 
@@ -30,6 +33,7 @@ private:
     Ref<ButtonUI> dismissButton;
     Ref<SwipeDetection> dismissSwipeDetection;
 
+    bool _hasOwnCanvas;
     Ref<FadeUI> _fadeUi;
     bool _isShown = false;
 };

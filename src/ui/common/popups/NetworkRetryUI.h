@@ -6,6 +6,9 @@ namespace Velquor {
 
 /// Shown while a call that the learner is waiting for is being retried.
 class NetworkRetryUI : public BannerUI {
+public:
+    NetworkRetryUI() : BannerUI(false) {}
+
 private:
     void Subscribe() override;
 
