@@ -12,6 +12,8 @@ class SessionHistoryScrollerController : public Component, public ListDelegate {
 public:
     /// The list shows the sessions from the next frame on, scrolled to the top.
     Task<> Initialize(GameMenuCityHomeSessionHistoryResponseDto sessionHistoryDto);
+    /// The popup that holds the list has closed. The list keeps its cells for the next opening.
+    void OnSessionHistoryHidden() {}
 
     int GetNumberOfCells(VirtualList&) override { return static_cast<int>(_cellData.size()); }
     float GetCellViewSize(VirtualList&, int) override { return CELL_SIZE; }

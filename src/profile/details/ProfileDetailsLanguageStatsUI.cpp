@@ -12,8 +12,9 @@ namespace Velquor {
 VQ_REGISTER(ProfileDetailsLanguageStatsUI);
 
 void ProfileDetailsLanguageStatsUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, languageFlagsContainer, languageFlagUI, rankIconUI, pointsTotalLabel, timeSpokenLabel,
-                totalMissionLevelLabel, languageName, streakText, streakWrapper);
+    VQ_REQUIRED(fields, languageFlagsContainer, languageFlagUI, rankIconUI, timeSpokenLabel, totalMissionLevelLabel,
+                languageName, streakText, streakWrapper);
+    VQ_FIELDS(fields, pointsTotalLabel);
 }
 
 void ProfileDetailsLanguageStatsUI::Initialize(const ProfileDetailsPublicDto::LanguageProgressInfo& languageStats) {
@@ -22,7 +23,7 @@ void ProfileDetailsLanguageStatsUI::Initialize(const ProfileDetailsPublicDto::La
     rankIconUI->Initialize(languageStats.DifficultyLevel);
     totalMissionLevelLabel->SetText(std::to_string(languageStats.TotalMissionLevel));
     timeSpokenLabel->SetText(TextFormatHelper::FormatPlaytime(languageStats.SpokenSeconds));
-    pointsTotalLabel->SetText(TextFormatHelper::FormatScore(languageStats.TotalPoints));
+    if (pointsTotalLabel) pointsTotalLabel->SetText(TextFormatHelper::FormatScore(languageStats.TotalPoints));
     streakText->SetText(std::to_string(languageStats.CurrentStreak));
     streakWrapper->SetActive(languageStats.CurrentStreak > 0);
 }

@@ -24,7 +24,7 @@ void ProfileUpdatePlayerNameUI::Created() {
 
 void ProfileUpdatePlayerNameUI::OnShow() {
     MainThreadDispatcher::initMainThreadDispatcher();
-    if (loadingSpinner) loadingSpinner->SetActive(_isUpdatingPlayerName);
+    if (loadingSpinner) loadingSpinner->SetActive(false);
     const auto& profile = GameManager::Instance->ProfileManager->Profile;
     if (profile && !IsSavePending()) FillField(profile->Name);
 }

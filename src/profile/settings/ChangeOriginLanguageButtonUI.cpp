@@ -32,9 +32,7 @@ void ChangeOriginLanguageButtonUI::ShowCurrentLanguage() {
 void ChangeOriginLanguageButtonUI::UpdateContent(std::string_view languageCode) {
     if (languageCode.empty()) return;
     originLanguageLabel->SetText(Localizor::Text("Languages", languageCode));
-    const Sprite flag = flagsData->GetFlagForShortName(languageCode);
-    originLanguageFlagImage->SetSprite(flag);
-    originLanguageFlagImage->SetEnabled(static_cast<bool>(flag));
+    originLanguageFlagImage->SetSprite(flagsData->GetFlagForShortName(languageCode));
 }
 
 }  // namespace Velquor

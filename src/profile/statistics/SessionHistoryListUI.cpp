@@ -45,6 +45,7 @@ void SessionHistoryListUI::Show() {
 void SessionHistoryListUI::Hide() {
     if (!popupUI->IsShown()) return;
     popupUI->Hide();
+    scroller->OnSessionHistoryHidden();
     GameManager::Instance->AnalyticsManager->TriggerProfileVornHistoryClosed();
 }
 

@@ -1,6 +1,7 @@
 #include "progression/difficulty/DifficultySettingsUI.h"
 
 #include "app/GameManager.h"
+#include "app/managers/PreferencesManager.h"
 #include "backend/NetworkManager.h"
 #include "engine/text/TextField.h"
 #include "progression/difficulty/DifficultyCustomizeButtonUI.h"
@@ -52,6 +53,9 @@ void DifficultySettingsUI::Created() {
     Listen(DifficultyCustomizeUI::OnCustomizeOptionApplied, &DifficultySettingsUI::SetNewScoreModifier);
     Listen(DifficultyCustomizeButtonUI::OnLocalScoreModifierChanged,
            [this](float delta) { SetNewScoreModifier(_currentScoreModifier + delta); });
+    Listen(GameManager::Instance->PreferencesManager->OnPreferencesKeyChanged, [this](const std::string& key) {
+        if (key == PreferencesManager::SELECTED_ORIGIN_LANGUAGE) HandleOriginLanguageChanged();
+    });
     Listen(LocalizationManager::OnOriginLanguageChanged, &DifficultySettingsUI::HandleOriginLanguageChanged);
 }
 

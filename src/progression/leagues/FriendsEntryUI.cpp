@@ -12,7 +12,8 @@ VQ_REGISTER(FriendsEntryUI);
 
 void FriendsEntryUI::Describe(Fields& fields) {
     LeagueCellUI::Describe(fields);
-    VQ_REQUIRED(fields, playerNameText, profileImage, timeSpokenLabel, playerLanguagesUI, onlineIndicator);
+    VQ_REQUIRED(fields, playerNameText, profileImage, timeSpokenLabel, playerLanguagesUI);
+    VQ_FIELDS(fields, onlineIndicator);
 }
 
 void FriendsEntryUI::Initialize(const ProfileFriendInfoDto& friendInfo, bool isHighlighted) {
@@ -24,7 +25,7 @@ void FriendsEntryUI::Initialize(const ProfileFriendInfoDto& friendInfo, bool isH
     std::vector<std::string> languageCodes;
     for (const auto& language : friendInfo.LanguagesSpoken) languageCodes.push_back(language.LanguageCode);
     playerLanguagesUI->Initialize(languageCodes);
-    onlineIndicator->SetActive(friendInfo.IsOnline);
+    if (onlineIndicator) onlineIndicator->SetActive(friendInfo.IsOnline);
     MarkFilled(isHighlighted);
 }
 

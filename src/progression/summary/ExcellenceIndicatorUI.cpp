@@ -1,13 +1,6 @@
 #include "progression/summary/ExcellenceIndicatorUI.h"
 
 namespace Velquor {
-namespace {
-
-constexpr float SCALE_INITIAL = 0.2f;
-constexpr float SCALE_TARGET = 1;
-constexpr float SCALE_DURATION = 0.8f;
-
-}  // namespace
 
 VQ_REGISTER(ExcellenceIndicatorUI);
 

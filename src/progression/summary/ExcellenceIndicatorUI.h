@@ -7,6 +7,10 @@ namespace Velquor {
 /// A small badge that bounces in.
 class ExcellenceIndicatorUI : public Component {
 public:
+    static constexpr float SCALE_INITIAL = 0.2f;
+    static constexpr float SCALE_TARGET = 1;
+    static constexpr float SCALE_DURATION = 0.8f;
+
     void AnimateIn();
 
 private:

@@ -33,6 +33,7 @@ void SessionSummaryButtonsUI::Created() {
 }
 
 void SessionSummaryButtonsUI::Initialize(const SessionGameDto& session) {
+    _sessionDto = session;
     const bool isIntro = session.SpecialSessionKey == "intro";
     containerDefault->SetActive(!isIntro);
     containerIntro->SetActive(isIntro);

@@ -34,6 +34,7 @@ private:
     Ref<ButtonUI> buttonReviewTranscriptIntro;
     Ref<Object> containerDefault;
     Ref<Object> containerIntro;
+    SessionGameDto _sessionDto;
 };
 
 }  // namespace Velquor

@@ -199,13 +199,14 @@ Task<> SessionSummaryControllerUI::CheckForFeedbackToRequest() {
     if (response.IsSuccess()) _checkForFeedbackRequestResponse = response.Body;
 }
 
-void SessionSummaryControllerUI::DisplayFeedbackToRequestIfAvailable() {
-    if (!_checkForFeedbackRequestResponse) return;
+bool SessionSummaryControllerUI::DisplayFeedbackToRequestIfAvailable() {
+    if (!_checkForFeedbackRequestResponse) return false;
     const auto& [uuid, type, context] = *_checkForFeedbackRequestResponse;
-    if (!uuid || uuid->empty() || !type || !context) return;
+    if (!uuid || uuid->empty() || !type || !context) return false;
 
     Log::Info("SessionSummaryControllerUI: Requesting feedback with uuid: {} and type: {}", *uuid, *type);
     GiveFeedbackUI::RequestFeedback.Raise({*uuid, *type, *context});
+    return true;
 }
 
 }  // namespace Velquor

@@ -41,7 +41,7 @@ private:
     void ScrollToBottomIfNecessary(const Component& currentFocusUI);
     void LeaveRoomToRestOnACard();
     Task<> CheckForFeedbackToRequest();
-    void DisplayFeedbackToRequestIfAvailable();
+    bool DisplayFeedbackToRequestIfAvailable();
 
     Ref<SessionSummaryCoinInfoUI> coinInfoUI;
     Ref<SessionSummaryHeaderUI> headerUI;

@@ -357,6 +357,19 @@ TEST_F(ProfileEditTest, AFailedSaveKeepsTheTypedName) {
     EXPECT_FALSE(Piece("Saving")->IsActive());
 }
 
+TEST_F(ProfileEditTest, ReopeningWhileTheNameIsBeingSavedShowsNoSpinner) {
+    Open();
+    tap->Delay(PROFILE, 1);
+    NameField()->SetText("Ines");
+    RunFor(1.7);
+    EXPECT_TRUE(Piece("Saving")->IsActive());
+    Close(0.2);
+    Open(0.1);
+    EXPECT_FALSE(Piece("Saving")->IsActive());
+    RunFor(3);
+    EXPECT_EQ(Profile().Name, "Ines");
+}
+
 TEST_F(ProfileEditTest, OpeningAnOpenPopupAgainDoesNothing) {
     Open();
     Open();

@@ -9,6 +9,7 @@
 #include "progression/summary/feedback/SessionRatingItemUI.h"
 #include "services/HapticsManager.h"
 #include "services/audio/AudioManager.h"
+#include "services/localization/TextInputLocalizationFixer.h"
 #include "ui/common/buttons/ButtonUI.h"
 
 namespace Velquor {
@@ -25,7 +26,8 @@ VQ_REGISTER(SessionFeedbackUI);
 
 void SessionFeedbackUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, ratingGroup, messageGroup, closingGroup, _sessionRatingItemUis, randomTextSwitcher,
-                messageInputField, confirmAnswerButton, confirmAnswerButtonPulsatingEffect);
+                messageInputField, messageInputFieldTextLocalizationFixer, confirmAnswerButton,
+                confirmAnswerButtonPulsatingEffect);
 }
 
 void SessionFeedbackUI::Created() {
@@ -38,8 +40,8 @@ void SessionFeedbackUI::Created() {
         Listen(item->OnRatingSelected, &SessionFeedbackUI::OnRatingSelected);
     }
     Listen(confirmAnswerButton->OnButtonClicked, &SessionFeedbackUI::OnConfirmMessage);
-    Listen(messageInputField->OnSubmit, &SessionFeedbackUI::OnConfirmMessage);
-    Listen(messageInputField->OnValueChanged, &SessionFeedbackUI::OnMessageInputFieldChanged);
+    Listen(messageInputField->OnSubmit, &SessionFeedbackUI::OnMessageInputFieldSubmit);
+    _messageChanged = Listen(messageInputField->OnValueChanged, &SessionFeedbackUI::OnMessageInputFieldChanged);
     OnMessageInputFieldChanged("");
 }
 
@@ -65,6 +67,15 @@ Task<> SessionFeedbackUI::AskForMessage() {
 void SessionFeedbackUI::OnMessageInputFieldChanged(const std::string& text) {
     confirmAnswerButton->SetInteractable(!text.empty());
     confirmAnswerButtonPulsatingEffect->SetEnabled(!text.empty());
+}
+
+void SessionFeedbackUI::OnMessageInputFieldSubmit() {
+    if (messageInputField->Text().empty()) return;
+    // The fix-up may touch the field, which must not switch the confirm button.
+    _messageChanged.End();
+    messageInputFieldTextLocalizationFixer->Fix();
+    _messageChanged = Listen(messageInputField->OnValueChanged, &SessionFeedbackUI::OnMessageInputFieldChanged);
+    OnConfirmMessage();
 }
 
 void SessionFeedbackUI::OnConfirmMessage() {

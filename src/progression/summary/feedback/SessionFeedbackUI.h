@@ -10,6 +10,7 @@ class InputField;
 class PulsatingHintEffect;
 class RandomTextSwitcher;
 class SessionRatingItemUI;
+class TextInputLocalizationFixer;
 
 /// Asks for a rating of the session, then for a comment, and then says thanks. Each answer is final and is sent at
 /// once.
@@ -25,6 +26,7 @@ private:
     void OnRatingSelected(int rating);
     Task<> AskForMessage();
     void OnMessageInputFieldChanged(const std::string& text);
+    void OnMessageInputFieldSubmit();
     void OnConfirmMessage();
     void CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to);
     void PlayRatedSoundDelayed();
@@ -35,9 +37,11 @@ private:
     std::vector<Ref<SessionRatingItemUI>> _sessionRatingItemUis;
     Ref<RandomTextSwitcher> randomTextSwitcher;
     Ref<InputField> messageInputField;
+    Ref<TextInputLocalizationFixer> messageInputFieldTextLocalizationFixer;
     Ref<ButtonUI> confirmAnswerButton;
     Ref<PulsatingHintEffect> confirmAnswerButtonPulsatingEffect;
 
+    Subscription _messageChanged;
     bool _hasRated = false;
     bool _hasCommented = false;
 };

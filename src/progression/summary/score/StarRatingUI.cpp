@@ -27,7 +27,8 @@ VQ_REGISTER(StarRatingUI);
 
 void StarRatingUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, highlightTarget, progressImageBackground, progressImageForeground, particleEffectBackgroundMask,
-                particleEffectBackground, particleEffectForeground, particleEffectStarFull);
+                particleEffectForegroundMask, particleEffectBackground, particleEffectForeground,
+                particleEffectStarFull);
 }
 
 Task<> StarRatingUI::SetTargetProgress(float progress, float animDuration) {

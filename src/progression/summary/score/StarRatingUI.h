@@ -36,6 +36,7 @@ private:
     Ref<Image> progressImageForeground;
     /// The emitters travel over its height.
     Ref<Object> particleEffectBackgroundMask;
+    Ref<Object> particleEffectForegroundMask;
     Ref<UiParticles> particleEffectBackground;
     Ref<UiParticles> particleEffectForeground;
     Ref<UiParticles> particleEffectStarFull;
