@@ -32,7 +32,9 @@ void ChangeOriginLanguageButtonUI::ShowCurrentLanguage() {
 void ChangeOriginLanguageButtonUI::UpdateContent(std::string_view languageCode) {
     if (languageCode.empty()) return;
     originLanguageLabel->SetText(Localizor::Text("Languages", languageCode));
-    originLanguageFlagImage->SetSprite(flagsData->GetFlagForShortName(languageCode));
+    const Sprite flag = flagsData->GetFlagForShortName(languageCode);
+    originLanguageFlagImage->SetSprite(flag);
+    originLanguageFlagImage->SetEnabled(static_cast<bool>(flag));
 }
 
 }  // namespace Velquor
