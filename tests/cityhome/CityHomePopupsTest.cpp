@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "ui/common/animation/PulsatingEffect.h"
 #include "ui/common/buttons/ButtonUI.h"
+#include "ui/common/popups/PopupUI.h"
 
 namespace Velquor {
 namespace {
@@ -214,6 +215,35 @@ TEST_F(CityHomePopupsTest, ARatingGainsTheFiguresOfTheLastSession) {
     EXPECT_THAT(explanation("Fluency"), HasSubstr("<b><color=#0B7A75>1.2</color></b> seconds on average"));
     EXPECT_THAT(explanation("Fluency"), HasSubstr(">1.4<"));
     EXPECT_THAT(explanation("Vocabulary"), HasSubstr(">12<"));
+}
+
+TEST_F(CityHomePopupsTest, AColourObjectWithoutAnImageStopsOnlyTheOpeningThatNeedsIt) {
+    WriteAsset("scenes/TintlessRating.xml", R"(<Scene>
+      <Object name="Player" template="rigs/Player"/>
+      <Object name="Screen">
+        <Canvas/>
+        <Object name="Buttons" anchor="stretch-top" inset="0 margin" height="240">
+          <VerticalLayout spacing="s"/>
+          <Object name="OpenFluency" template="ui/SecondaryButton" label="CityHome/Rating.Fluency"/>
+          <Object name="OpenVocabulary" template="ui/SecondaryButton" label="CityHome/Rating.Vocabulary"/>
+        </Object>
+        <Object name="RatingInfo" template="cityhome/popups/RatingInfo">
+          <RatingInfoUI fluencyOpenButton="#OpenFluency" vocabularyOpenButton="#OpenVocabulary"
+                        fluencyIconColor="#Buttons"/>
+        </Object>
+      </Object></Scene>)");
+    Scenes::LoadNow("TintlessRating");
+    const PopupUI& popup = *The<RatingInfoUI>().Find<PopupUI>();
+
+    ExpectError("InfoProfilePopUpsUI is missing required references");
+    hand.Tap("OpenFluency");
+    RunFor(0.5);
+    EXPECT_FALSE(popup.IsShown());
+
+    hand.Tap("OpenVocabulary");
+    RunFor(0.5);
+    EXPECT_TRUE(popup.IsShown());
+    EXPECT_TRUE(Piece<RatingInfoUI>("Vocabulary")->IsActive());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ VQ_REGISTER(CoinInfoUI);
 
 void CoinInfoUI::Describe(Fields& fields) {
     ExplanationPopupUI::Describe(fields);
-    VQ_REQUIRED(fields, openCoinPageButton, coinInfoContainerRect);
+    VQ_REQUIRED(fields, openCoinPageButton, coinInfoContainerRect, coinInformation, coinInfoContainer);
     fields.SetMissingText("InfoCoinUI is missing required references");
 }
 

@@ -17,6 +17,9 @@ private:
 
     Ref<ButtonUI> openCoinPageButton;
     Ref<Object> coinInfoContainerRect;
+    /// The authored content, which must be there.
+    Ref<Object> coinInformation;
+    Ref<Object> coinInfoContainer;
 };
 
 }  // namespace Velquor

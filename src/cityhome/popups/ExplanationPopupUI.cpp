@@ -11,7 +11,7 @@ constexpr float EXTRA_HEIGHT = 50;
 }  // namespace
 
 void ExplanationPopupUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, closeButton, popupUI, contentWrapper, innerHeaderWrapper);
+    VQ_REQUIRED(fields, closeButton, popupUI, contentWrapper, innerHeaderWrapper, innerContentWrapper);
 }
 
 void ExplanationPopupUI::Connect(Ref<ButtonUI> openButton, Ref<Object> content) {

@@ -27,6 +27,7 @@ private:
     Ref<PopupUI> popupUI;
     Ref<Object> contentWrapper;
     Ref<Object> innerHeaderWrapper;
+    Ref<Object> innerContentWrapper;
 
     Event<bool>& _onShownChanged;
     Ref<Object> _content;

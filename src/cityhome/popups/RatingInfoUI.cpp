@@ -22,11 +22,11 @@ VQ_REGISTER(RatingInfoUI);
 
 void RatingInfoUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, popupUI, contentWrapper);
-    VQ_REQUIRED(fields, fluencyOpenButton, fluencyRatingCloseButton, fluencyRatingContainer, fluencyRatingText,
-                fluencyIconColor);
+    VQ_REQUIRED(fields, fluencyOpenButton, fluencyRatingCloseButton, fluencyRatingContainer, fluencyRatingText);
     VQ_REQUIRED(fields, vocabularyOpenButton, vocabularyRatingCloseButton, vocabularyRatingContainer,
-                vocabularyRatingText, vocabularyIconColor);
-    VQ_FIELDS(fields, modalPopupHeight);
+                vocabularyRatingText);
+    // An image that is missing stops only the opening that needs its colour.
+    VQ_FIELDS(fields, fluencyIconColor, vocabularyIconColor, modalPopupHeight);
     fields.SetMissingText("InfoProfilePopUpsUI is missing required references");
 }
 
@@ -49,11 +49,20 @@ void RatingInfoUI::Hide() {
     popupUI->Hide();
 }
 
+Ref<Image> RatingInfoUI::TintOf(Ref<Object> colorObject) const {
+    const Ref<Image> image = colorObject ? colorObject->Find<Image>() : Ref<Image>();
+    if (!image) Log::Error("InfoProfilePopUpsUI is missing required references");
+    return image;
+}
+
 void RatingInfoUI::OpenFluency() {
+    vocabularyRatingContainer->SetActive(false);
+    const Ref<Image> tint = TintOf(fluencyIconColor);
+    if (!tint) return;
     StringArguments figures;
     if (const auto& result = _finishSessionResponseDto) {
-        const auto figure = [this](double value) {
-            return Highlighted(NumberFormat::RoundHalfToEven(value, 1), *fluencyIconColor);
+        const auto figure = [&tint](double value) {
+            return Highlighted(NumberFormat::RoundHalfToEven(value, 1), *tint);
         };
         figures = {{"averageDelay", figure(result->AverageDelay)},
                    {"averageDuration", figure(result->AverageAnswerDuration)},
@@ -63,12 +72,15 @@ void RatingInfoUI::OpenFluency() {
 }
 
 void RatingInfoUI::OpenVocabulary() {
+    fluencyRatingContainer->SetActive(false);
+    const Ref<Image> tint = TintOf(vocabularyIconColor);
+    if (!tint) return;
     StringArguments figures;
     if (const auto& result = _finishSessionResponseDto) {
         const double percentage = NumberFormat::RoundHalfToEven(result->SuggestionWordsUsedPercentage * 100);
-        figures = {{"distinctWordCount", Highlighted(result->DistinctWordsUsed, *vocabularyIconColor)},
-                   {"totalAmountWordCount", Highlighted(result->TotalAmountWordsUsed, *vocabularyIconColor)},
-                   {"suggestionsUsedPercentage", Highlighted(percentage, *vocabularyIconColor)}};
+        figures = {{"distinctWordCount", Highlighted(result->DistinctWordsUsed, *tint)},
+                   {"totalAmountWordCount", Highlighted(result->TotalAmountWordsUsed, *tint)},
+                   {"suggestionsUsedPercentage", Highlighted(percentage, *tint)}};
     }
     Open("Vocabulary", vocabularyRatingContainer, *vocabularyRatingText, figures);
 }

@@ -26,6 +26,8 @@ private:
     void OpenVocabulary();
     /// Without figures the explanation stands alone.
     void Open(std::string_view ratingType, Ref<Object> container, TextField& text, const StringArguments& figures);
+    /// Null, with the error logged, when the object carries no image.
+    Ref<Image> TintOf(Ref<Object> colorObject) const;
 
     Ref<PopupUI> popupUI;
     Ref<ButtonUI> fluencyOpenButton;
@@ -36,9 +38,9 @@ private:
     Ref<Object> vocabularyRatingContainer;
     Ref<TextField> fluencyRatingText;
     Ref<TextField> vocabularyRatingText;
-    /// The figures take the colours of these two.
-    Ref<Image> fluencyIconColor;
-    Ref<Image> vocabularyIconColor;
+    /// The figures take the colours of the images on these two.
+    Ref<Object> fluencyIconColor;
+    Ref<Object> vocabularyIconColor;
     Ref<Object> contentWrapper;
     /// What the popup needs around the text.
     float modalPopupHeight = 130;

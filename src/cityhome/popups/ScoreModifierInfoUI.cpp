@@ -8,7 +8,7 @@ VQ_REGISTER(ScoreModifierInfoUI);
 
 void ScoreModifierInfoUI::Describe(Fields& fields) {
     ExplanationPopupUI::Describe(fields);
-    VQ_REQUIRED(fields, scoreModifierOpenButton, modifierInfoContainerRect);
+    VQ_REQUIRED(fields, scoreModifierOpenButton, modifierInfoContainerRect, scoreModifierInformation);
 }
 
 }  // namespace Velquor

@@ -17,6 +17,8 @@ private:
 
     Ref<ButtonUI> scoreModifierOpenButton;
     Ref<Object> modifierInfoContainerRect;
+    /// The authored content, which must be there.
+    Ref<Object> scoreModifierInformation;
 };
 
 }  // namespace Velquor
