@@ -125,6 +125,8 @@ void AuthenticationUI::Hide() {
 }
 
 void AuthenticationUI::InitializeForMode(AuthMode mode) {
+    _currentMode = mode;
+    if (mode < Signup || mode > NoAccountExists) return;
     contentWrapper->SetHeight(mode == Signup || mode == Login ? PROVIDERS_HEIGHT : NOTICE_HEIGHT);
     contentSignup->SetActive(mode == Signup);
     contentLogin->SetActive(mode == Login);
@@ -148,6 +150,7 @@ void AuthenticationUI::ChangeMode(AuthMode mode) {
 }
 
 void AuthenticationUI::HandleLogout() {
+    Initialize();
     Log::Info("AuthenticationUI: HandleLogout");
     SignOut();
 }

@@ -74,6 +74,7 @@ private:
     Ref<PopupUI> _popupUI;
     bool _isInitialized = false;
     bool _isAuthenticating = false;
+    AuthMode _currentMode = AuthMode::Signup;
 };
 
 }  // namespace Velquor

@@ -61,6 +61,8 @@ void IntroController::BeginIntroOne(const StartIntroResponseDto& startIntroDto) 
 
 void IntroController::BeginIntroTwo(const StartIntroResponseDto& startIntroDto) {
     _currentIntro = IntroType::Part2;
+    _motivation = startIntroDto.ExistingMotivation;
+    _ambition = startIntroDto.ExistingAmbition;
     ResetContextVariables(startIntroDto);
     _contextVariables["playerName"] = startIntroDto.Profile.PlayerName.value_or("Anonymous");
     if (const auto words = startIntroDto.WordsUsedInFirstSession)
@@ -133,7 +135,7 @@ void IntroController::ConfigureIntroTwo(const StartIntroResponseDto& startIntroD
         AddQuestion<InputLanguageMotivationIntroStep>("intro.dialogue.part2.askForMotivation", inputMotivationTemplate);
     if (!ambition) _askForAmbitionStep = AddQuestion<InputLanguageAmbitionIntroStep>({}, inputAmbitionTemplate);
     _confirmAmbitionStep = AddLine({.onBegin = [] { OnGraphRequested.Raise(); }});
-    AddLine({.localizationKey = "intro.dialogue.part2.closing"});
+    _finalCtaStep = AddLine({.localizationKey = "intro.dialogue.part2.closing"});
 
     if (motivation) UpdateIntroStepsBasedOnMotivation(*motivation);
 }
@@ -190,15 +192,18 @@ void IntroController::SetInitialLanguageSkill(SkillSelfAssessment skill) {
 }
 
 void IntroController::SetInterests(const std::vector<IntroConfiguration::InterestOption>& interests) {
+    _interests = interests;
     GameManager::Instance->IntroStateOne->SetInterests(interests);
 }
 
 void IntroController::SetLanguageMotivation(LearningMotivation motivation) {
+    _motivation = motivation;
     GameManager::Instance->IntroStateTwo->SetLanguageMotivation(motivation);
     UpdateIntroStepsBasedOnMotivation(motivation);
 }
 
 void IntroController::SetLanguageAmbition(LearningAmbition ambition) {
+    _ambition = ambition;
     GameManager::Instance->IntroStateTwo->SetLanguageAmbition(ambition);
 }
 

@@ -98,7 +98,12 @@ private:
     Ref<RobotSpeakTextIntroStep> _restateGoalStep;
     Ref<RobotSpeakTextIntroStep> _askForAmbitionStep;
     Ref<RobotSpeakTextIntroStep> _confirmAmbitionStep;
+    Ref<RobotSpeakTextIntroStep> _finalCtaStep;
     bool _recentlyClickedContinue = false;
+    /// The learner's answers. Part two starts with those that the backend already has.
+    std::vector<IntroConfiguration::InterestOption> _interests;
+    std::optional<LearningMotivation> _motivation;
+    std::optional<LearningAmbition> _ambition;
 };
 
 }  // namespace Velquor

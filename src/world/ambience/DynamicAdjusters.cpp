@@ -79,6 +79,7 @@ void RandomSoundDynamicAdjuster::Created() {
 }
 
 void RandomSoundDynamicAdjuster::Adjust(const EnvironmentInfo& info) {
+    _environmentInfo = info;
     AmbienceModifier total;
     ApplyFirstMatch(total, timeOfDayModifiers, info);
     ApplyFirstMatch(total, weatherModifiers, info);
@@ -102,6 +103,7 @@ void RandomStarterDynamicAdjuster::Created() {
 }
 
 void RandomStarterDynamicAdjuster::Adjust(const EnvironmentInfo& info) {
+    _environmentInfo = info;
     AmbienceModifier total;
     ApplyFirstMatch(total, timeOfDayModifiers, info);
     ApplyFirstMatch(total, weatherModifiers, info);

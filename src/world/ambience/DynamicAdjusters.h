@@ -60,6 +60,7 @@ private:
     std::vector<ClimateModifier> climateModifiers;
 
     Ref<RandomSound> _randomSound;
+    std::optional<EnvironmentInfo> _environmentInfo;
     float _initialInterval = 0;
     float _initialRandomizeIntervalMin = 0;
     float _initialRandomizeIntervalMax = 0;
@@ -78,6 +79,7 @@ private:
     std::vector<WeatherModifier> weatherModifiers;
 
     Ref<RandomStarter> _randomStarter;
+    std::optional<EnvironmentInfo> _environmentInfo;
     float _initialInterval = 0;
     float _initialChancePercent = 0;
 };

@@ -14,6 +14,7 @@ void BuildingWindowUpdater::Describe(Fields& fields) {
 
 void BuildingWindowUpdater::Created() {
     Listen(DynamicEnvironmentController::OnInitialized, [this](const EnvironmentInfo& info) {
+        _environmentInfo = info;
         const MaterialPtr glass =
             WindowColors::GetWindowGlassDefaultMaterialForEnvironment(*windowMaterialOptions, info);
         buildingWindow->SetIlluminated(false, glass);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "world/environment/EnvironmentInfo.h"
 
 namespace Velquor {
 
@@ -15,6 +16,8 @@ private:
 
     Ref<WindowMaterialOptions> windowMaterialOptions;
     Ref<BuildingWindow> buildingWindow;
+
+    std::optional<EnvironmentInfo> _environmentInfo;
 };
 
 }  // namespace Velquor

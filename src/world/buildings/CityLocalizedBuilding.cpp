@@ -1,5 +1,7 @@
 #include "world/buildings/CityLocalizedBuilding.h"
 
+#include <ranges>
+
 #include "app/GameManager.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "engine/core/Random.h"
@@ -40,7 +42,8 @@ void CityLocalizedBuilding::Describe(Fields& fields) {
 void CityLocalizedBuilding::Created() {
     _lodAdjuster = Find<DynamicLODAdjuster>();
     if (!_lodAdjuster) throw std::runtime_error("CityLocalizedBuilding cannot find required references");
-    for (const Ref<Object>& child : Self()->Children()) child->DestroyNow();
+    const std::vector<Ref<Object>> children = Self()->Children();
+    for (const Ref<Object>& child : children | std::views::reverse) child->DestroyNow();
     Listen(DynamicEnvironmentController::OnInitialized, &CityLocalizedBuilding::OnDynamicEnvironmentInitialized);
 }
 
@@ -71,7 +74,8 @@ Task<Ref<Object>> CityLocalizedBuilding::LoadTemplate(AssetReference reference, 
 }
 
 void CityLocalizedBuilding::FinishBuildingInitialization(Ref<Object> buildingTemplate) {
-    const Ref<Object> building = Instantiate(buildingTemplate, Self());
+    _building = Instantiate(buildingTemplate, Self());
+    const Ref<Object>& building = _building;
     _windows = building->FindAllInChildren<BuildingWindow>();
     _chimneys = building->FindAllInChildren<BuildingChimney>();
     _shopSigns = building->FindAllInChildren<LocalizedShopSign>();
@@ -179,7 +183,9 @@ void CityLocalizedBuilding::UpdateChimneySmoke() {
     if (_chimneys.empty()) return;
     const CityWeatherInfoDto& weather = _environmentInfo.weatherInfo;
     const auto celsius = static_cast<float>(weather.TemperatureCelsius);
-    if (_isChimneyInUse && std::abs(celsius - _lastChimneyUseCheckForTemperature) <= SAME_TEMPERATURE) {
+    // A decision stands while the temperature stays, and also when it was made without one.
+    if (_isChimneyInUse && (!_lastChimneyUseCheckForTemperature ||
+                            std::abs(celsius - *_lastChimneyUseCheckForTemperature) <= SAME_TEMPERATURE)) {
         for (const Ref<SmokeParticleEffect>& smoke : _smokeParticleEffects) smoke->AdjustToWeather(weather);
         return;
     }

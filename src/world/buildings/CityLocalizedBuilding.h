@@ -81,6 +81,7 @@ private:
     Ref<Object> chimneySmokeTemplate;
 
     Ref<DynamicLODAdjuster> _lodAdjuster;
+    Ref<Object> _building;
     EnvironmentInfo _environmentInfo;
     bool _isInitialized = false;
     bool _isBuildingSpawned = false;
@@ -89,7 +90,7 @@ private:
     std::vector<Ref<BuildingChimney>> _chimneys;
     std::vector<Ref<LocalizedShopSign>> _shopSigns;
     std::optional<bool> _isChimneyInUse;
-    float _lastChimneyUseCheckForTemperature = 0;
+    std::optional<float> _lastChimneyUseCheckForTemperature;
     std::vector<Ref<SmokeParticleEffect>> _smokeParticleEffects;
 };
 

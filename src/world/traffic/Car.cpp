@@ -122,7 +122,9 @@ void Car::TargetNextWaypoint() {
 
 void Car::EndRoute() {
     OnDestroyCar.Raise(this);
-    for (const Ref<WindshieldWiper>& wiper : _wipers) wiper->StopWiping();
+    if (_windshieldWiperSpeed > 0) {
+        for (const Ref<WindshieldWiper>& wiper : _wipers) wiper->StopWiping();
+    }
     StopListening(cullingGroup->OnCullingGroupStateChanged);
 }
 
@@ -150,10 +152,12 @@ void Car::DetectAndAdjustToCarInFront() {
         hit = Physics::Raycast({middle, Self()->Forward()}, _dynamicSafeDistance, LayerMask::Only(CAR_LAYER));
     }
     if (!hit) {
+        _carInFront = nullptr;
         _targetMoveSpeed = _maxMoveSpeed;
         return;
     }
-    const Ref<Car> carInFront = hit->object->Find<Car>();
+    if (!_carInFront || _carInFront->Self() != hit->object) _carInFront = hit->object->Find<Car>();
+    const Ref<Car> carInFront = _carInFront;
     if (carInFront && SharesStretchWith([&](const std::string& uuid) { return uuid == carInFront->CarUuid(); })) {
         AdjustTo(*carInFront, hit->distance);
     }
@@ -222,10 +226,12 @@ void Car::InitializeWindshieldWipers() {
     if (!environment || !environment->IsInitialized()) return;
     const auto speed = WiperSpeedFor(environment->GetCurrentEnvironmentInfo()->weatherInfo.Condition);
     if (!speed) return;
+    _windshieldWiperSpeed = static_cast<int>(*speed) + 1;
     for (const Ref<WindshieldWiper>& wiper : _wipers) wiper->InitializeWipers(*speed, IsVisible());
 }
 
 void Car::PauseWipersOutOfView() {
+    if (_windshieldWiperSpeed == 0) return;
     for (const Ref<WindshieldWiper>& wiper : _wipers) {
         if (IsVisible()) {
             wiper->ResumeWiping();

@@ -72,6 +72,10 @@ private:
     std::optional<Waypoint::CurvedPath> _curvedPath;
     float _currentCurvePosition = 0;
     Tween _rotationSequence;
+    /// The car last seen ahead. One that has been removed since is none.
+    Ref<Car> _carInFront;
+    /// 0 without wipers.
+    int _windshieldWiperSpeed = 0;
 
     float _maxMoveSpeed = 4;
     float _currentMoveSpeed = 0;

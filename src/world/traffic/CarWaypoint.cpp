@@ -15,7 +15,7 @@ void CarWaypoint::Describe(Fields& fields) {
 }
 
 void CarWaypoint::Enter(Ref<Car> car, std::function<void()> onPermissionToContinue) {
-    _cars.emplace_back(car);
+    cars.emplace_back(car);
     if (entryToIntersection) {
         entryToIntersection->EnterIntersection(car, std::move(onPermissionToContinue));
         return;
@@ -25,7 +25,7 @@ void CarWaypoint::Enter(Ref<Car> car, std::function<void()> onPermissionToContin
 }
 
 void CarWaypoint::Exit(Ref<Car> car) {
-    RemoveCar(_cars, *car);
+    RemoveCar(cars, *car);
 }
 
 void RemoveCar(std::vector<CarWaypoint::CarContainer>& entries, const Car& car) {

@@ -24,7 +24,7 @@ public:
     void Enter(Ref<Car> car, std::function<void()> onPermissionToContinue);
     void Exit(Ref<Car> car);
 
-    const std::vector<CarContainer>& GetCars() const { return _cars; }
+    const std::vector<CarContainer>& GetCars() const { return cars; }
     bool IsUsedForInitialSpawn() const { return useForInitialSpawn; }
 
 private:
@@ -35,7 +35,7 @@ private:
     Ref<IntersectionController> exitFromIntersection;
     bool useForInitialSpawn = false;
 
-    std::vector<CarContainer> _cars;
+    std::vector<CarContainer> cars;
 };
 
 /// Removes the car's first entry, if it has one.

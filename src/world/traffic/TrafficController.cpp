@@ -41,6 +41,7 @@ void TrafficController::Update() {
 }
 
 void TrafficController::OnEnvironmentInitialized(const EnvironmentInfo& environmentInfo) {
+    _environmentInfo = environmentInfo;
     if (!windowMaterialOptions) {
         Log::Warning("TrafficController is missing window material options");
         return;

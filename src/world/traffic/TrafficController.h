@@ -6,6 +6,7 @@
 //
 // assets/templates/traffic/Streets.xml is such a network.
 
+#include "world/environment/EnvironmentInfo.h"
 #include "world/environment/lights/WindowMaterialOptions.h"
 #include "world/traffic/VehicleSpawnOptions.h"
 
@@ -13,7 +14,6 @@ namespace Velquor {
 
 class Car;
 class CarWaypoint;
-struct EnvironmentInfo;
 
 class TrafficController : public Component {
 public:
@@ -59,6 +59,7 @@ private:
     int _currentVehicleCount = 0;
     /// For the vehicles that are spawned from now on.
     MaterialPtr _carWindowMaterial;
+    std::optional<EnvironmentInfo> _environmentInfo;
 };
 
 }  // namespace Velquor

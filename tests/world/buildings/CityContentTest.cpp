@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextField.h"
 #include "world/CityTest.h"
+#include "world/buildings/signs/CityArtwork.h"
 
 namespace Velquor {
 namespace {
@@ -133,6 +134,18 @@ TEST_F(CityArtworkTest, AFixedPictureNeedsNoCityAndOneWithoutAnAddressStaysBlank
     };
     EXPECT_TRUE(RunUntil([&] { return loaded("Fixed"); }));
     EXPECT_FALSE(loaded("Blank"));
+}
+
+TEST_F(CityArtworkTest, AFrameWithoutItsDataStaysBlankWithoutStopping) {
+    UseLocalServer();
+    StartManagers();
+    WriteAsset("templates/Frame.xml", R"(<Object name="Frame"><CityLocalizedArtwork pictureTransform="#Frame/Picture"/>
+          <Object name="Picture"><MeshRenderer mesh="Quad" materials="materials/Picture"/></Object></Object>)");
+    const Ref<Object> frame = Instantiate("Frame");
+    EXPECT_TRUE(frame->Find<CityLocalizedArtwork>()->IsCreated());
+    DynamicEnvironmentController::OnInitialized.Raise(EnvironmentInfo{{}, {.Key = "cairo"}});
+    RunFrames(10);
+    EXPECT_FALSE(frame->FindChild("Picture")->Find<Renderer>()->ViewOfSlot(0).GetTexture("_MainTex"));
 }
 
 }  // namespace

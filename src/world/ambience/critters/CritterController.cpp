@@ -77,11 +77,13 @@ void CritterController::Update() {
 }
 
 Task<> CritterController::ApproachNextWaypoint() {
+    if (!critterAnimator) co_return;
     const Ref<Waypoint> next = _targetWaypoint->GetRandomNextWaypoint();
     if (Random::Range(0, 100) < idleChance || next == _previousWaypoint) {
         _isResting = true;
         ChangeSpeed(0, decelerationDuration, Ease::InQuad);
         co_await Seconds(static_cast<float>(MIN_REST_SECONDS + Random::Range(0, maxIdleTime)));
+        if (!critterAnimator) co_return;
         _isResting = false;
         _currentSpeed = 0;
         Accelerate();

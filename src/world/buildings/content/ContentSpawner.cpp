@@ -1,5 +1,7 @@
 #include "world/buildings/content/ContentSpawner.h"
 
+#include <ranges>
+
 #include "app/GameManager.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "app/managers/LevelManager.h"
@@ -20,7 +22,8 @@ const EnvironmentInfo* CurrentEnvironmentInfo() {
 void ContentSpawner::Reset() {
     // A load that is still running would add a second copy.
     _initialization.Stop();
-    for (const Ref<Object>& child : Self()->Children()) child->DestroyNow();
+    const std::vector<Ref<Object>> children = Self()->Children();
+    for (const Ref<Object>& child : children | std::views::reverse) child->DestroyNow();
     _isInitialized = false;
     Listen(DynamicEnvironmentController::OnInitialized, &ContentSpawner::OnDynamicEnvironmentInitialized);
 }

@@ -45,6 +45,7 @@ void FilteredContent::Enabled() {
 }
 
 void FilteredContent::SetActive(bool active) {
+    _isActive = active;
     for (const Ref<Object>& object : content.empty() ? Self()->Children() : content) object->SetActive(active);
 }
 

@@ -44,6 +44,8 @@ private:
 
     /// By default the children.
     std::vector<Ref<Object>> content;
+
+    bool _isActive = false;
 };
 
 /// Shows its content when all of its filters pass. It knows cities by their keys.

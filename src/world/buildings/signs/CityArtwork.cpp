@@ -38,7 +38,8 @@ void CityArtwork::Initialize() {
 }
 
 void CityLocalizedArtwork::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, pictureTransform, localizedArtwork);
+    VQ_REQUIRED(fields, pictureTransform);
+    VQ_FIELDS(fields, localizedArtwork);
 }
 
 void CityLocalizedArtwork::Created() {
@@ -50,6 +51,8 @@ void CityLocalizedArtwork::Created() {
 }
 
 void CityLocalizedArtwork::InitializeForCity(const std::string& cityKey) {
+    // Without its data the frame stays empty.
+    if (!localizedArtwork) return;
     ShowPicture(*this, *pictureTransform, localizedArtwork->GetImageUrlForCityKey(cityKey).value_or(""));
 }
 
