@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -111,7 +112,9 @@ void OpusStreamDecoder::Append(std::span<const float> decoded, std::vector<float
                   preSkip - _decodedSamples - from);
     }
     const int64_t to = std::clamp<int64_t>(EndSample() - _decodedSamples, from, count);
-    samples.insert(samples.end(), decoded.begin() + from, decoded.begin() + to);
+    // A damaged packet under a sound checksum, or a large output gain, decodes far beyond full scale.
+    const auto kept = samples.insert(samples.end(), decoded.begin() + from, decoded.begin() + to);
+    for (float& sample : std::ranges::subrange(kept, samples.end())) sample = std::clamp(sample, -1.0f, 1.0f);
     _decodedSamples += count;
 }
 

@@ -9,8 +9,8 @@ struct OpusDecoder;
 namespace Velquor {
 
 /// Decodes one Ogg Opus stream to mono samples while it arrives, without the encoder's padding at either end and at
-/// the volume that the stream asks for. The audio of a packet that is lost or does not decode is made up, so that what
-/// follows keeps its time. Any thread may use it, one at a time.
+/// the volume that the stream asks for, but never beyond full scale. The audio of a packet that is lost or does not
+/// decode is made up, so that what follows keeps its time. Any thread may use it, one at a time.
 class OpusStreamDecoder {
 public:
     /// Opus decodes at five rates only. For any other, the samples come at 48,000 Hz.

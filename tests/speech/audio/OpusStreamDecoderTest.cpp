@@ -207,6 +207,21 @@ TEST_F(OpusStreamDecoderTest, KeepsTheTimeOfWhatWasLostAndStaysWithinFullScale) 
     EXPECT_TRUE(StartsWith(samples, DecodeInPieces(Join(std::span(pages).first(5)), 1000)));
     EXPECT_GT(CountInLog("Opus decode error"), 0);
 
+    // Bytes changed before the checksums were made decode to noise, and a head may ask for any gain.
+    std::vector<Page> noisy = pages;
+    for (Page& page : noisy | std::views::drop(2)) {
+        for (size_t index = 1; index < page.body.size(); index += 3) page.body[index] ^= 0x5a;
+        page.Seal();
+    }
+    std::vector<Page> loud = pages;
+    loud[0].body[16] = 0xff;
+    loud[0].body[17] = 0x7f;
+    loud[0].Seal();
+    EXPECT_LE(Peak(DecodeAnyhow(Join(noisy))), 1);
+    const std::vector<float> loudSamples = DecodeAnyhow(Join(loud));
+    EXPECT_EQ(loudSamples.size(), whole.size());
+    EXPECT_EQ(Peak(loudSamples), 1);
+
     for (const size_t length : {size_t{10}, size_t{100}, file.size() / 3, file.size() - 10}) {
         EXPECT_TRUE(StartsWith(whole, DecodeAnyhow(std::span(file).first(length)))) << "cut at " << length;
     }
