@@ -12,8 +12,7 @@ namespace Velquor {
 VQ_REGISTER(RandomLocalizedText);
 
 void RandomLocalizedText::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, text);
-    VQ_FIELDS(fields, table, localizedTextKeys, textLocalizationFixer, optionalTutorialHintCanvasController,
+    VQ_FIELDS(fields, table, localizedTextKeys, text, textLocalizationFixer, optionalTutorialHintCanvasController,
               optionalFadeUI);
 }
 
@@ -25,7 +24,7 @@ void RandomLocalizedText::Created() {
 }
 
 void RandomLocalizedText::SetRandomString() {
-    if (localizedTextKeys.empty()) return;
+    if (localizedTextKeys.empty() || !text) return;
     text->SetText(Localizor::Text(table, Random::Pick(localizedTextKeys)));
     if (textLocalizationFixer) textLocalizationFixer->Fix();
 }

@@ -5,6 +5,7 @@
 #include "services/localization/LocalizationFontSettings.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/Localizor.h"
+#include "services/localization/RandomLocalizedText.h"
 #include "services/localization/TextDirection.h"
 #include "services/localization/TextLocalizationFixer.h"
 #include "support/app/AppTest.h"
@@ -187,6 +188,18 @@ TEST_F(LocalizationTest, ARandomTextIsDrawnAgainEachTimeItsPanelShows) {
         seen.insert(Part("Random").Text());
     }
     EXPECT_THAT(seen, ElementsAre("Arabic", "English"));
+}
+
+TEST_F(LocalizationTest, ARandomTextWithoutKeysOrFieldIsCreatedAndChangesNothing) {
+    StartManagers();
+    WriteAsset("templates/BareRandomText.xml",
+               R"(<Object name="BareRandomText"><RandomLocalizedText table="Languages"/></Object>)");
+    const Ref<Object> bare = Show("BareRandomText");
+    RunFrames(2);
+    EXPECT_EQ(CountInLog("RandomLocalizedText is missing required references"), 0);
+    const Ref<RandomLocalizedText> random = bare->Find<RandomLocalizedText>();
+    ASSERT_TRUE(random);
+    EXPECT_TRUE(random->IsEnabled());
 }
 
 TEST_F(LocalizationTest, TransformationsReverseTheRunsOfTheOtherDirection) {

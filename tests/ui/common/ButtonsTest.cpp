@@ -40,6 +40,7 @@ TEST_F(ButtonsTest, TheTypeAtTheMomentOfTheClickChoosesSoundAndHaptic) {
 
     using enum ButtonUI::ButtonType;
     for (const auto type : {Muted, Default, Back, Switch}) EXPECT_EQ(isHeard(type), type != Muted);
+    EXPECT_TRUE(isHeard(static_cast<ButtonUI::ButtonType>(7)));  // an unknown type clicks like a plain button
     EXPECT_THAT(Journal("haptics"), testing::Not(HasSubstr("MediumImpact")));
     EXPECT_TRUE(isHeard(Important));
     EXPECT_THAT(Journal("haptics"), HasSubstr("MediumImpact"));

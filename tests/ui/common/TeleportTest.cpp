@@ -99,6 +99,15 @@ TEST_F(TeleportTest, AHeadsetFadesAShellAroundTheEyesAndWaitsLongerForTheLoading
     EXPECT_FALSE(IsUp("Logo"));
 }
 
+TEST_F(TeleportTest, AnUnknownKindOfLoadingScreenKeepsThePartsOfTheLastOne) {
+    Enter();
+    teleport->ShowLoadingScreenUIInstant(Full);
+    teleport->HideLoadingScreenUIInstant();
+    teleport->ShowLoadingScreenUIInstant(static_cast<TeleportEffectController::LoadingUIType>(7));
+    RunFrames(1);
+    EXPECT_TRUE(IsUp("LoadingScreen/Spinner") && IsUp("Logo"));
+}
+
 TEST_F(TeleportTest, TheHintSurvivesALanguageChangeAndAStoredIndexOutsideTheTable) {
     Enter();
     Game().IsLoading = true;

@@ -13,13 +13,15 @@ void ButtonUI::PlayClickFeedback(ButtonType type) {
     const Ref<GameManager> game = GameManager::Instance;
     if (!game) return;
     switch (type) {
-        case ButtonType::Default: return game->AudioManager->PlayButtonClickDefault();
         case ButtonType::Back: return game->AudioManager->PlayButtonClickBack();
         case ButtonType::Switch: return game->AudioManager->PlaySwitch();
         case ButtonType::Muted: return;
         case ButtonType::Important:
             game->AudioManager->PlayButtonClickImportant();
             game->HapticsManager->TriggerButtonImportantClicked();
+            return;
+        case ButtonType::Default:
+        default: return game->AudioManager->PlayButtonClickDefault();
     }
 }
 

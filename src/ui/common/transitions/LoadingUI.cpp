@@ -70,8 +70,16 @@ void LoadingUI::AdaptTo(LoadingUIType loadingUIType) {
     downloadInfoWrapper->SetActive(false);
     downloadInfoAlphaGroup->SetAlpha(0);
 
-    for (const Ref<Object>& part : {logo, hint, versionInfo}) part->SetActive(loadingUIType == LoadingUIType::Full);
-    loadingIndicator->SetActive(loadingUIType != LoadingUIType::Hidden);
+    bool full = false;
+    bool indicator = false;
+    switch (loadingUIType) {
+        case LoadingUIType::Hidden: break;
+        case LoadingUIType::Minimal: indicator = true; break;
+        case LoadingUIType::Full: full = indicator = true; break;
+        default: return;  // an unknown kind leaves the screen's parts as they are
+    }
+    for (const Ref<Object>& part : {logo, hint, versionInfo}) part->SetActive(full);
+    loadingIndicator->SetActive(indicator);
 }
 
 void LoadingUI::SetShown(bool shown) {
