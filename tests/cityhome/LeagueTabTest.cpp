@@ -220,10 +220,7 @@ TEST_F(LeagueTabTest, EachResultIsReviewedOnceAndASecondWaitsForTheFirstToClose)
 
 // Each piece has its own parts; what it lacks is the popup or button beside them.
 TEST_F(LeagueTabTest, ALeaguePieceWithoutItsPopupOrButtonSaysWhatItLacks) {
-    const struct {
-        const char* xml;
-        const char* error;
-    } cases[] = {
+    const RefusedTemplate cases[] = {
         {R"(<Object name="Bare">
               <CityLeagueDetailsUI closeButton="#Close" loadingContentUI="#Body" scroller="#Real" titleLabel="#Title"/>
               <Object name="Real" template="leagues/CityLeagueDetails"/>
@@ -249,13 +246,7 @@ TEST_F(LeagueTabTest, ALeaguePieceWithoutItsPopupOrButtonSaysWhatItLacks) {
             </Object>)",
          "FollowProfileButtonUI is missing required components"},
     };
-    for (int index = 0; const auto& test : cases) {
-        ExpectError(test.error);
-        const std::string name = fmt::format("BareLeague{}", index++);
-        WriteAsset("templates/" + name + ".xml", test.xml);
-        Show(name);
-        EXPECT_EQ(CountInLog(test.error), 1) << test.error;
-    }
+    ExpectEachRefused(cases, [&](const std::string& name) { Show(name); });
 }
 
 }  // namespace

@@ -8,10 +8,7 @@ class CreationChecksTest : public AppTest {};
 // The streak details take their references from a real popup beside them, so only their own `PopupUI` is missing.
 TEST_F(CreationChecksTest, AProgressionOrSettingsPieceWithoutItsPartsSaysWhatItLacks) {
     StartManagers();
-    const struct {
-        const char* xml;
-        const char* error;
-    } cases[] = {
+    const RefusedTemplate cases[] = {
         {R"(<Object name="Bare">
               <StreakDetailsUI closeButton="#Close" streakCounter="#Counter" streakRecord="#Record/Days"
                                streakScoreModifier="#Bonus/Text" streakScoreModifierIconActive="#Earned"
@@ -33,13 +30,7 @@ TEST_F(CreationChecksTest, AProgressionOrSettingsPieceWithoutItsPartsSaysWhatItL
             </Object>)",
          "ChangeOriginLanguageButtonUI is missing required components"},
     };
-    for (int index = 0; const auto& test : cases) {
-        ExpectError(test.error);
-        const std::string name = fmt::format("Bare{}", index++);
-        WriteAsset("templates/" + name + ".xml", test.xml);
-        Show(name);
-        EXPECT_EQ(CountInLog(test.error), 1) << test.error;
-    }
+    ExpectEachRefused(cases, [&](const std::string& name) { Show(name); });
 }
 
 }  // namespace

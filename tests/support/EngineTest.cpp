@@ -38,6 +38,17 @@ void EngineTest::WriteAsset(std::string_view name, std::string_view content) {
     Files::WriteAtomically(_scratchAssets / name, content);
 }
 
+void EngineTest::ExpectEachRefused(std::span<const RefusedTemplate> templates,
+                                   const std::function<void(const std::string& name)>& make) {
+    for (int index = 0; const RefusedTemplate& refused : templates) {
+        ExpectError(refused.error);
+        const std::string name = fmt::format("Refused{}", index++);
+        WriteAsset("templates/" + name + ".xml", refused.xml);
+        make(name);
+        EXPECT_EQ(CountInLog(refused.error), 1) << refused.error;
+    }
+}
+
 void EngineTest::TearDown() {
     FrameLoop::Shutdown();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +32,16 @@ public:
 
     /// Writes an asset that exists for this test alone.
     void WriteAsset(std::string_view name, std::string_view content);
+
+    /// A template whose component must refuse to be made, and the error that says why.
+    struct RefusedTemplate {
+        const char* xml;
+        const char* error;
+    };
+    /// Writes each template for this test, makes it with `make`, which gets the template's name, and expects its error
+    /// in the log exactly once.
+    void ExpectEachRefused(std::span<const RefusedTemplate> templates,
+                           const std::function<void(const std::string& name)>& make);
 
 protected:
     EngineTest();

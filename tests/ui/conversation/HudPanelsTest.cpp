@@ -143,10 +143,7 @@ TEST_F(HudPanelsTest, TheSpinnerOutlastsAShortGapBetweenWaits) {
 }
 
 TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
-    const struct {
-        const char* xml;
-        const char* error;
-    } cases[] = {
+    const RefusedTemplate cases[] = {
         {R"(<Object name="Bare">
               <ReadResponseButtonUI textToRead="#Text" iconPlay="#Play" iconStop="#Stop" backgroundImage="#Play"
                                     loadingSpinnerImage="#Spinner"/>
@@ -208,13 +205,7 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
             </Object>)",
          "RelationshipChangeIndicatorUI is missing required references"},
     };
-    for (int index = 0; const auto& test : cases) {
-        ExpectError(test.error);
-        const std::string name = fmt::format("Bare{}", index++);
-        WriteAsset("templates/" + name + ".xml", test.xml);
-        Instantiate(name);
-        EXPECT_EQ(CountInLog(test.error), 1) << test.error;
-    }
+    ExpectEachRefused(cases, [&](const std::string& name) { Instantiate(name); });
 }
 
 TEST_F(HudPanelsTest, TheWaitButtonIsOfferedOnceAfterALineThatAsksNothing) {
