@@ -25,7 +25,6 @@ void CityHomeExploreUI::Created() {
     ShowContent(true);
     Listen(mapButton->OnClicked, &CityHomeExploreUI::OnMapButtonClicked);
     Listen(relationshipsButton->OnClicked, &CityHomeExploreUI::OnRelationshipsButtonClicked);
-    Listen(CityHomeBottomMenuUI::OnBottomBarStateChanged, &CityHomeExploreUI::OnBottomBarStateChanged);
     Listen(CityHomeState::OnCityLoaded, &CityHomeExploreUI::OnCityLoaded);
     Listen(CityHomeState::OnLoadCityHomeOverviewComplete, &CityHomeExploreUI::OnLoadCityHomeOverviewComplete);
     Listen(CityHomeState::OnAvailableLevelsUpdated, [this](const std::vector<LevelGameDto>& levels) {
@@ -56,6 +55,7 @@ void CityHomeExploreUI::OnRelationshipsButtonClicked() {
 
 void CityHomeExploreUI::OnBottomBarStateChanged(CityHomeBottomMenuUI::State state) {
     Log::Info("CityHomeExploreUI: OnBottomBarStateChanged: {}", EnumName(state));
+    CityHomeTabUI::OnBottomBarStateChanged(state);
     if (state == CityHomeBottomMenuUI::State::Home) cityMapController->SetInitialScrollPosition();
 }
 

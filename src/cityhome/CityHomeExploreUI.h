@@ -19,7 +19,7 @@ public:
     static inline Event<> OnContentRelationshipsSelected;
     static inline Event<> OnContentMapSelected;
 
-    CityHomeExploreUI() : CityHomeTabUI(CityHomeBottomMenuUI::State::Home) {}
+    CityHomeExploreUI() : CityHomeTabUI(CityHomeBottomMenuUI::State::Home, true) {}
 
 private:
     void Describe(Fields& fields) override;
@@ -30,7 +30,7 @@ private:
     void ShowContent(bool isMap);
     void OnMapButtonClicked();
     void OnRelationshipsButtonClicked();
-    void OnBottomBarStateChanged(CityHomeBottomMenuUI::State state);
+    void OnBottomBarStateChanged(CityHomeBottomMenuUI::State state) override;
     void OnCityLoaded(const CityDto& city);
     void OnLoadCityHomeOverviewComplete(const GameMenuCityHomeOverviewResponseDto& overview);
 

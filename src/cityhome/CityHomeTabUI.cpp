@@ -22,8 +22,11 @@ void CityHomeTabUI::Created() {
     _fadeUI = Require<FadeUI>();
     _canvas->SetEnabled(false);
     Listen(responsiveUIAdjuster->OnUIAdjusted, &CityHomeTabUI::OnUIAdjusted);
-    Listen(CityHomeBottomMenuUI::OnBottomBarStateChanged,
-           [this](CityHomeBottomMenuUI::State state) { state == _state ? Show() : Hide(); });
+    Listen(CityHomeBottomMenuUI::OnBottomBarStateChanged, &CityHomeTabUI::OnBottomBarStateChanged);
+}
+
+void CityHomeTabUI::OnBottomBarStateChanged(CityHomeBottomMenuUI::State state) {
+    state == _state ? Show() : Hide();
 }
 
 void CityHomeTabUI::Show() {
@@ -45,18 +48,20 @@ void CityHomeTabUI::Hide() {
 }
 
 void CityHomeTabUI::AdjustHeightToScreenAndBottomBar() {
-    Log::Info("{}: AdjustHeightToScreenAndBottomBar", TypeName());
+    if (_logsHeightFit) Log::Info("{}: AdjustHeightToScreenAndBottomBar", TypeName());
     const Vec2 wrapperBottom = wrapper->WorldCorners()[0];
     const Vec2 barTop = bottomBarWrapper->WorldCorners()[1];
     const float worldDistance = glm::distance(wrapperBottom, barTop);
     const float distance = worldDistance / (_canvas->ScaleFactor() * wrapper->LocalScale().x);
     const bool isAbove = wrapperBottom.y > barTop.y - GAP_ABOVE_BAR;
     const float change = (isAbove ? distance : -distance) - GAP_ABOVE_BAR;
-    Log::Info(
-        "{}: AdjustHeightToScreenAndBottomBar: distance: {}, extraHeight: {},addHeight: {}, "
-        "wrapper.localScale.x: {}, _canvas.scaleFactor: {}",
-        TypeName(), worldDistance, isAbove ? change : -change, NumberFormat::Bool(isAbove), wrapper->LocalScale().x,
-        _canvas->ScaleFactor());
+    if (_logsHeightFit) {
+        Log::Info(
+            "{}: AdjustHeightToScreenAndBottomBar: distance: {}, extraHeight: {},addHeight: {}, "
+            "wrapper.localScale.x: {}, _canvas.scaleFactor: {}",
+            TypeName(), worldDistance, isAbove ? change : -change, NumberFormat::Bool(isAbove), wrapper->LocalScale().x,
+            _canvas->ScaleFactor());
+    }
 
     wrapper->SetHeight(wrapper->Height() + change);
     _adjustedHeight = true;

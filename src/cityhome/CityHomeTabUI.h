@@ -19,11 +19,15 @@ public:
     Task<> AdjustHeightToScreenAndBottomBarTwice(int framesDelay);
 
 protected:
-    explicit CityHomeTabUI(CityHomeBottomMenuUI::State state) : _state(state) {}
+    /// Only the home tab writes its height fit to the log.
+    explicit CityHomeTabUI(CityHomeBottomMenuUI::State state, bool logsHeightFit = false)
+        : _state(state), _logsHeightFit(logsHeightFit) {}
 
     void Describe(Fields& fields) override;
     void Created() override;
 
+    /// Shows the tab in its own state of the bar and hides it in every other.
+    virtual void OnBottomBarStateChanged(CityHomeBottomMenuUI::State state);
     /// These two come only on a real change.
     virtual void Shown() {}
     virtual void Hidden() {}
@@ -37,6 +41,7 @@ private:
     Ref<ResponsiveUIAdjuster> responsiveUIAdjuster;
 
     const CityHomeBottomMenuUI::State _state;
+    const bool _logsHeightFit;
     Ref<Canvas> _canvas;
     Ref<FadeUI> _fadeUI;
     bool _isShown = false;

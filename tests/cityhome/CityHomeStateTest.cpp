@@ -169,6 +169,27 @@ TEST_F(CityHomeStateTest, TheBarKeepsItsTabThroughAReload) {
     EXPECT_THAT(states, ElementsAre(State::Home, State::League, State::Home, State::Hidden));
 }
 
+// Only the home tab writes its fit to the log, and it names the bar's state before it shows.
+TEST_F(CityHomeStateTest, OnlyTheHomeTabLogsItsFitAfterTheBarState) {
+    EnterHome();
+    hand.Tap("LeagueButton");
+    hand.Tap("ProfileButton");
+    RunFor(1);
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : LogSoFar()) {
+        const std::string& line = entry.message;
+        if (line.find("AdjustHeightToScreenAndBottomBar") != line.npos || line.find("BarStateChanged") != line.npos) {
+            lines.push_back(entry.message);
+        }
+    }
+    using testing::StartsWith;
+    EXPECT_THAT(lines, ElementsAre("CityHomeExploreUI: OnBottomBarStateChanged: Home",
+                                   "CityHomeExploreUI: AdjustHeightToScreenAndBottomBar",
+                                   StartsWith("CityHomeExploreUI: AdjustHeightToScreenAndBottomBar: distance: "),
+                                   "CityHomeExploreUI: OnBottomBarStateChanged: League",
+                                   "CityHomeExploreUI: OnBottomBarStateChanged: Profile"));
+}
+
 TEST_F(CityHomeStateTest, ACityWithoutAFlagShowsItsLanguageAlone) {
     EnterHome();
     EXPECT_TRUE(Shows("TopRow/Language/Flag"));
