@@ -246,5 +246,19 @@ TEST_F(CityHomePopupsTest, AColourObjectWithoutAnImageStopsOnlyTheOpeningThatNee
     EXPECT_TRUE(Piece<RatingInfoUI>("Vocabulary")->IsActive());
 }
 
+TEST_F(CityHomePopupsTest, AMessagePopupWithoutItsPopupSaysItLacksAPart) {
+    const RefusedTemplate cases[] = {
+        {R"(<Object name="Bare">
+              <NotificationCharacterMessageUI closeButton="#Close" loadingContentUI="#Letter" scrollContent="#Lines"
+                  characterVoiceController="#Voice" characterInfoUI="#Character" messageTextUI="#Bubble"
+                  readMessageButtonUI="#Read" translateMessageButtonUI="#Translate" levelInfoUI="#Meeting/Level"
+                  missionInfoUI="#Meeting/Mission" startVornButton="#Start" startVornButtonPulsateEffect="#Start"/>
+              <Object name="Real" template="cityhome/popups/CharacterMessage"/>
+            </Object>)",
+         "NotificationCharacterMessageUI is missing required references"},
+    };
+    ExpectEachRefused(cases, [&](const std::string& name) { Show(name); });
+}
+
 }  // namespace
 }  // namespace Velquor

@@ -31,7 +31,9 @@ void NotificationCharacterMessageUI::Describe(Fields& fields) {
 }
 
 void NotificationCharacterMessageUI::Created() {
-    _popupUI = Require<PopupUI>();
+    // The popup beside it counts as one of its parts.
+    _popupUI = Find<PopupUI>();
+    if (!_popupUI) throw std::runtime_error("NotificationCharacterMessageUI is missing required references");
     Listen(_popupUI->OnBackgroundClicked, &NotificationCharacterMessageUI::Hide);
     Listen(closeButton->OnButtonClicked, &NotificationCharacterMessageUI::Hide);
     Listen(startVornButton->OnButtonClicked, &NotificationCharacterMessageUI::OnStartVornButtonClicked);

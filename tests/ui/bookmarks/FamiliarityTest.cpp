@@ -97,6 +97,13 @@ TEST_F(TierBarTest, SharesItsWidthAmongTheTiers) {
     EXPECT_EQ(icons.front().x, 0);
     EXPECT_NEAR(icons.back().x + icons.back().y, 400, 1);
     EXPECT_NEAR(icons[2].x - icons[1].x - icons[1].y, 8, 1);
+
+    // A lone icon wider than the bar still ends at its far edge.
+    bar->SetWidth(30);
+    bar->Find<BookmarksProgressUI>()->Initialize(BookmarkStatsInfo{5, {{{Seen, 5}}}});
+    const Vec2 lone = Spans("TierCount").at(0);
+    EXPECT_LT(lone.x, 0);
+    EXPECT_NEAR(lone.x + lone.y, 30, 1);
 }
 
 }  // namespace

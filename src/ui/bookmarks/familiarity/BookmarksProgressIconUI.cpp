@@ -9,13 +9,14 @@ namespace Velquor {
 VQ_REGISTER(BookmarksProgressIconUI);
 
 void BookmarksProgressIconUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, backgroundImage, iconImage, countText);
+    VQ_FIELDS(fields, backgroundImage, iconImage, countText);
 }
 
 void BookmarksProgressIconUI::Initialize(const std::string& icon, Color backgroundColor, int count) {
-    backgroundImage->SetColor(backgroundColor);
-    if (!icon.empty()) iconImage->SetGlyph(icon);
-    countText->SetText(std::to_string(count));
+    // Each part is optional: a template may leave out the number or the icon.
+    if (backgroundImage) backgroundImage->SetColor(backgroundColor);
+    if (iconImage && !icon.empty()) iconImage->SetGlyph(icon);
+    if (countText) countText->SetText(std::to_string(count));
 }
 
 }  // namespace Velquor

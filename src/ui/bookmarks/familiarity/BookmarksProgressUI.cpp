@@ -18,15 +18,16 @@ constexpr float ICON_GAP = 8;
 VQ_REGISTER(BookmarksProgressUI);
 
 void BookmarksProgressUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, barContainer, segmentTemplate, iconCountTemplate, emptyMessage, tierSettings);
-    VQ_FIELDS(fields, minSegmentWidth, segmentHeight, cornerRadius, iconDistance, iconEdgeOverflowAllowance);
+    VQ_REQUIRED(fields, barContainer, segmentTemplate, iconCountTemplate, tierSettings);
+    VQ_FIELDS(fields, emptyMessage, minSegmentWidth, segmentHeight, cornerRadius, iconDistance,
+              iconEdgeOverflowAllowance);
 }
 
 void BookmarksProgressUI::Initialize(const std::optional<BookmarkStatsInfo>& bookmarkStats) {
     CleanupPrevious();
     const bool hasBookmarks = bookmarkStats && bookmarkStats->Total > 0;
     barContainer->SetActive(hasBookmarks);
-    emptyMessage->SetActive(!hasBookmarks);
+    if (emptyMessage) emptyMessage->SetActive(!hasBookmarks);
     if (!hasBookmarks) return;
 
     std::vector<Share> shares = PresentTiers(*bookmarkStats);
@@ -107,11 +108,15 @@ void BookmarksProgressUI::PlaceIcons(const std::vector<Share>& shares) {
         earliest = placements.back().x + width + ICON_GAP;
     }
 
-    // From the far end back, each icon makes way for the one after it.
+    // From the far end back, each icon makes way for the one after it. Only an icon that makes way for another is held
+    // at the near edge; the last one always ends at the far edge.
     float limit = barContainer->Width() + iconEdgeOverflowAllowance;
     for (size_t i = placements.size(); i-- > 0;) {
-        float x = std::min(placements[i].x, limit - placements[i].width);
-        if (i == 0) x = std::max(x, -iconEdgeOverflowAllowance);
+        float x = placements[i].x;
+        if (x > limit - placements[i].width) {
+            x = limit - placements[i].width;
+            if (i == 0 && placements.size() > 1) x = std::max(x, -iconEdgeOverflowAllowance);
+        }
         Place(placements[i].icon, x, -(segmentHeight + iconDistance));
         limit = x - ICON_GAP;
     }

@@ -25,23 +25,30 @@ void SpeechIndicatorUI::Describe(Fields& fields) {
 
 void SpeechIndicatorUI::Created() {
     HandIndicator::Created();
-    Listen(SessionFeedbackMessageUI::OnFeedbackSpeechDetectionStarted,
-           [this](Ref<SpeechDetectionController> recorder) { FollowRecorder(*recorder, *recorder->AudioAnalyzer); });
-    Listen(SessionFeedbackMessageUI::OnFeedbackSpeechDetectionEnded, [this] { StopFollowing(); });
+    Listen(SessionFeedbackMessageUI::OnFeedbackSpeechDetectionStarted, [this](Ref<SpeechDetectionController> recorder) {
+        for (Subscription& subscription : _feedbackRecorder) subscription.End();
+        _feedbackRecorder = SubscribeTo(*recorder, *recorder->AudioAnalyzer);
+    });
+    Listen(SessionFeedbackMessageUI::OnFeedbackSpeechDetectionEnded, [this] {
+        for (Subscription& subscription : std::exchange(_feedbackRecorder, {})) subscription.End();
+    });
 }
 
 void SpeechIndicatorUI::Bind(ConversationController& conversation) {
+    SpeechDetectionControllerV2& recorder = *conversation.SpeechDetectionController;
     Follow(conversation.OnConversationEnded, [this] {
         StopFollowing();
         Hide();
     });
-    FollowRecorder(*conversation.SpeechDetectionController, conversation.SpeechDetectionController->GetAudioAnalyzer());
-}
-
-void SpeechIndicatorUI::FollowRecorder(PushToTalkController& recorder, LoudnessAnalyzer& analyzer) {
     Follow(recorder.OnPushToTalkStarted, &SpeechIndicatorUI::HandlePushToTalkStarted);
     Follow(recorder.OnPushToTalkStopped, &SpeechIndicatorUI::HandlePushToTalkStopped);
-    Follow(analyzer.OnLoudnessAnalyzed, &SpeechIndicatorUI::HandleLoudnessAnalyzed);
+    Follow(recorder.GetAudioAnalyzer().OnLoudnessAnalyzed, &SpeechIndicatorUI::HandleLoudnessAnalyzed);
+}
+
+std::vector<Subscription> SpeechIndicatorUI::SubscribeTo(PushToTalkController& recorder, LoudnessAnalyzer& analyzer) {
+    return {Listen(recorder.OnPushToTalkStarted, &SpeechIndicatorUI::HandlePushToTalkStarted),
+            Listen(recorder.OnPushToTalkStopped, &SpeechIndicatorUI::HandlePushToTalkStopped),
+            Listen(analyzer.OnLoudnessAnalyzed, &SpeechIndicatorUI::HandleLoudnessAnalyzed)};
 }
 
 void SpeechIndicatorUI::HandlePushToTalkStarted(std::optional<VrManager::Hand> hand) {

@@ -16,7 +16,8 @@ private:
     void Created() override;
     void Bind(ConversationController& conversation) override;
 
-    void FollowRecorder(PushToTalkController& recorder, LoudnessAnalyzer& analyzer);
+    /// Spoken feedback is followed apart from the conversation: each comes and goes on its own.
+    std::vector<Subscription> SubscribeTo(PushToTalkController& recorder, LoudnessAnalyzer& analyzer);
     void HandlePushToTalkStarted(std::optional<VrManager::Hand> hand);
     void HandlePushToTalkStopped(std::optional<VrManager::Hand> hand);
     void HandleLoudnessAnalyzed(float loudness, float averageLoudness);
@@ -27,6 +28,7 @@ private:
     float audioVisualizationSampleTime = 0.2f;
 
     LoudnessWindow _window;
+    std::vector<Subscription> _feedbackRecorder;
 };
 
 }  // namespace Velquor

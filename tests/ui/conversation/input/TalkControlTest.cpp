@@ -1,5 +1,7 @@
 #include "engine/device/Device.h"
+#include "progression/summary/feedback/SessionFeedbackMessageUI.h"
 #include "services/localization/LocalizationManager.h"
+#include "speech/recognition/SpeechDetectionController.h"
 #include "support/app/Journal.h"
 #include "ui/common/animation/FadeUI.h"
 #include "ui/conversation/HudTest.h"
@@ -197,6 +199,26 @@ TEST_F(HandIndicatorTest, OnlyTheHandThatTalksOrIsRefusedShowsItsSign) {
     EXPECT_FALSE(Shows("Left", "Refused"));
     RunFor(0.2);
     EXPECT_FALSE(Shows("Right", "Refused"));
+}
+
+TEST_F(HandIndicatorTest, SpokenFeedbackIsFollowedApartFromTheConversation) {
+    Enter();
+    const Ref<SpeechDetectionController> feedback = Show("speech/FeedbackListener")->Find<SpeechDetectionController>();
+    feedback->Initialize("en");
+    feedback->enableSpeechDetection = false;
+    SessionFeedbackMessageUI::OnFeedbackSpeechDetectionStarted.Raise(feedback);
+    feedback->OnPushToTalkStarted.Raise(VrManager::Hand::Right);
+    RunFor(0.2);
+    EXPECT_TRUE(Shows("Right", "Recording"));
+    feedback->OnPushToTalkStopped.Raise(VrManager::Hand::Right);
+    SessionFeedbackMessageUI::OnFeedbackSpeechDetectionEnded.Raise(feedback);
+    RunFor(0.5);
+
+    // The end of spoken feedback leaves the conversation's talk button followed.
+    hand.SetKey("LeftPrimary", true);
+    RunFor(0.2);
+    EXPECT_TRUE(Shows("Left", "Recording"));
+    hand.SetKey("LeftPrimary", false);
 }
 
 TEST_F(HandIndicatorTest, EachHandsRecordingSignStaysClearOfTheCharactersLine) {
