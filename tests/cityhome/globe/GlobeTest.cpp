@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "onboarding/FirstStartState.h"
 #include "onboarding/intro/options/SelectHometownLocationButtonUI.h"
 #include "records/session/Intro.h"
 #include "records/wire/Wire.h"
@@ -142,6 +143,35 @@ TEST_F(GlobeTest, ATapOnAMarkerSelectsItsEntry) {
     RunFor(1.2f);
     EXPECT_TRUE(Entries().at(2)->IsSelected());
     EXPECT_LT(OffCenter(3), 5);
+}
+
+TEST_F(GlobeTest, ALabelSelectedWhileItGrowsEndsAtTheSelectedSize) {
+    Enter();
+    CityPinController& pin = Pin(1);
+    pin.AnimateOut();
+    RunFor(0.5f);
+    pin.AnimateIn();
+    RunFor(0.1f);
+    pin.SetSelected(true);
+    RunFor(1);
+    const CityPinLabel& label = *pin.GetLabel();
+    const float fraction = Scenes::Find<EarthScaler>()->GetZoomFraction();
+    EXPECT_NEAR(label.Self()->FindDeep("Scaled")->LocalScale().x, label.GetTargetScale(fraction), 1e-4);
+}
+
+TEST_F(GlobeTest, PinsComeBackWhenTheCitiesArriveAgainAfterTheFirstStartScreen) {
+    Enter();
+    FirstStartState::OnStateStarted.Raise();
+    RunFor(0.5f);
+    ASSERT_FALSE(Pin(1).Self()->IsActiveSelf());
+
+    SelectCityState::OnSelectCityStarted.Raise();
+    SelectCityState::OnLoadCitiesComplete.Raise(cities);
+    RunFor(1);
+    for (const CityGameDto& city : cities) {
+        EXPECT_TRUE(Pin(city.Id).Self()->IsActiveSelf()) << city.Name;
+        EXPECT_TRUE(Pin(city.Id).IsShown()) << city.Name;
+    }
 }
 
 TEST_F(GlobeTest, ADragSpinsItAlsoAfterInterruptingAFocus) {
