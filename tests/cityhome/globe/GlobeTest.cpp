@@ -225,6 +225,22 @@ TEST_F(GlobeTest, AConfirmationLocksTheGlobeEvenRightAfterACancellation) {
     EXPECT_GT(Spin(100), 10);
 }
 
+TEST_F(GlobeTest, ATapOnTheCityBeingConfirmedLeavesTheGlobeAsItIs) {
+    cities[0].IllustrationUrl = backend.Url("/madrid.png");
+    backend.On("/madrid.png", {.body = AssetFiles::Read("server/static/cities/madrid-illustration.png")});
+    Enter();
+    hand.Tap(Entries().at(0)->Self());
+    hand.Tap("SelectCityListUI.continueButton");
+    RunFor(2);
+    const float turned = OffCenter(1);
+    const float zoom = Zoom();
+
+    hand.TapAt(OnScreen(*Pin(1).GetCityTransform()) - Vec2(0, 3));
+    RunFor(1.5f);
+    EXPECT_NEAR(OffCenter(1), turned, 0.5);
+    EXPECT_NEAR(Zoom(), zoom, 0.01);
+}
+
 TEST_F(GlobeTest, TheListLeavesOutWhatIsNotReadyAndSurvivesOverlappingBuilds) {
     cities[1].DevStatus = DevStatus::Dev;
     cities.push_back(City(4, "Madrid", "Atlantis", "es"));
