@@ -120,6 +120,29 @@ TEST_F(CityMapTest, ZoomKeepsItsFocusAndASelectionBringsItBack) {
     EXPECT_TRUE(Scroller().IsEnabled());
 }
 
+TEST_F(CityMapTest, FingersThatLandStopAZoomThatIsStillGliding) {
+    EnterHome();
+    hand.MoveTo(BareMap());
+    Input::Inject::Wheel(5);
+    RunFrames(1);
+
+    // Two fingers on one spot: no pinch can follow them, and the map keeps the scale it had when they landed.
+    const auto touch = [](TouchPhase phase) {
+        Input::Inject::Finger(1, phase, BareMap());
+        Input::Inject::Finger(2, phase, BareMap());
+    };
+    touch(TouchPhase::Began);
+    RunFrames(1);
+    const float landed = Scaler().GetCurrentScale();
+    ASSERT_GT(landed, 0.71);
+    ASSERT_LT(landed, 1.3) << "the glide has not arrived yet";
+    touch(TouchPhase::Moved);
+    RunFor(1);
+    EXPECT_NEAR(Scaler().GetCurrentScale(), landed, 0.001);
+    touch(TouchPhase::Ended);
+    RunFrames(1);
+}
+
 TEST_F(CityMapTest, TheCardOffersTheOneActionThatALevelAllows) {
     EnterHome();
     const struct {

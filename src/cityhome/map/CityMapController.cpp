@@ -223,7 +223,8 @@ void CityMapController::HandlePinch(const Touch& first, const Touch& second) {
     const float distance = glm::distance(first.position, second.position);
     if (isEither(TouchPhase::Began)) {
         _pinch = Pinch{distance, mapScaler->GetCurrentScale(), (first.position + second.position) / 2.f};
-        if (mapScaler->IsAnimating()) mapScaler->StopAnimation();
+        // The map holds still where the fingers land, also when it was still gliding towards an earlier zoom.
+        mapScaler->StopAnimation();
     } else if (_pinch && !Approximately(_pinch->distance, 0)) {
         ZoomAround(_pinch->midpoint, distance / _pinch->distance * _pinch->scale);
     }
@@ -232,7 +233,7 @@ void CityMapController::HandlePinch(const Touch& first, const Touch& second) {
 void CityMapController::HandleWheel() {
     const float turn = Input::GetAxis("Mouse ScrollWheel");
     if (turn == 0 || !MapHelper::IsGestureOnMap(*canvasRaycaster, *mapMask, Input::MousePosition())) return;
-    if (mapScaler->IsAnimating()) mapScaler->StopAnimation();
+    mapScaler->StopAnimation();
     ZoomAround(Input::MousePosition(), mapScaler->GetCurrentScale() + turn * mouseWheelZoomSensitivity);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "onboarding/FirstStartState.h"
 #include "onboarding/intro/options/SelectHometownLocationButtonUI.h"
 #include "records/session/Intro.h"
 #include "records/wire/Wire.h"
@@ -144,6 +145,35 @@ TEST_F(GlobeTest, ATapOnAMarkerSelectsItsEntry) {
     EXPECT_LT(OffCenter(3), 5);
 }
 
+TEST_F(GlobeTest, ALabelSelectedWhileItGrowsEndsAtTheSelectedSize) {
+    Enter();
+    CityPinController& pin = Pin(1);
+    pin.AnimateOut();
+    RunFor(0.5f);
+    pin.AnimateIn();
+    RunFor(0.1f);
+    pin.SetSelected(true);
+    RunFor(1);
+    const CityPinLabel& label = *pin.GetLabel();
+    const float fraction = Scenes::Find<EarthScaler>()->GetZoomFraction();
+    EXPECT_NEAR(label.Self()->FindDeep("Scaled")->LocalScale().x, label.GetTargetScale(fraction), 1e-4);
+}
+
+TEST_F(GlobeTest, PinsComeBackWhenTheCitiesArriveAgainAfterTheFirstStartScreen) {
+    Enter();
+    FirstStartState::OnStateStarted.Raise();
+    RunFor(0.5f);
+    ASSERT_FALSE(Pin(1).Self()->IsActiveSelf());
+
+    SelectCityState::OnSelectCityStarted.Raise();
+    SelectCityState::OnLoadCitiesComplete.Raise(cities);
+    RunFor(1);
+    for (const CityGameDto& city : cities) {
+        EXPECT_TRUE(Pin(city.Id).Self()->IsActiveSelf()) << city.Name;
+        EXPECT_TRUE(Pin(city.Id).IsShown()) << city.Name;
+    }
+}
+
 TEST_F(GlobeTest, ADragSpinsItAlsoAfterInterruptingAFocus) {
     Enter();
     EXPECT_THAT(Spin(100), testing::AllOf(testing::Gt(10), testing::Lt(60)));
@@ -193,6 +223,22 @@ TEST_F(GlobeTest, AConfirmationLocksTheGlobeEvenRightAfterACancellation) {
     EXPECT_TRUE(Pin(2).IsShown());
     EXPECT_TRUE(Entries().at(0)->IsSelected());
     EXPECT_GT(Spin(100), 10);
+}
+
+TEST_F(GlobeTest, ATapOnTheCityBeingConfirmedLeavesTheGlobeAsItIs) {
+    cities[0].IllustrationUrl = backend.Url("/madrid.png");
+    backend.On("/madrid.png", {.body = AssetFiles::Read("server/static/cities/madrid-illustration.png")});
+    Enter();
+    hand.Tap(Entries().at(0)->Self());
+    hand.Tap("SelectCityListUI.continueButton");
+    RunFor(2);
+    const float turned = OffCenter(1);
+    const float zoom = Zoom();
+
+    hand.TapAt(OnScreen(*Pin(1).GetCityTransform()) - Vec2(0, 3));
+    RunFor(1.5f);
+    EXPECT_NEAR(OffCenter(1), turned, 0.5);
+    EXPECT_NEAR(Zoom(), zoom, 0.01);
 }
 
 TEST_F(GlobeTest, TheListLeavesOutWhatIsNotReadyAndSurvivesOverlappingBuilds) {
