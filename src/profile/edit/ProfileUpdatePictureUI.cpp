@@ -25,6 +25,8 @@ constexpr float STRIP_FADE_SECONDS = 0.2f;
 constexpr float SETTINGS_PAGE_DELAY_SECONDS = 2;
 constexpr const char* PERMISSIONS = "Permissions";
 constexpr const char* GENERIC_CONTENT_TYPE = "application/octet-stream";
+/// The gallery shows pictures of any kind; the backend says which it takes.
+constexpr const char* GALLERY_FILTER = "image/*";
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void ProfileUpdatePictureUI::MarkCurrentPicture() {
 Task<> ProfileUpdatePictureUI::ShowGallery() {
     if (PhotoPicker::IsBusy()) co_return;
     if (co_await HandleRuntimePermissions() != PhotoPermission::Granted) co_return;
-    const std::optional<fs::path> picked = co_await PhotoPicker::PickImage("");
+    const std::optional<fs::path> picked = co_await PhotoPicker::PickImage("", GALLERY_FILTER);
     Log::Info("ProfileUpdatePictureUI: Picked image: {}", picked ? picked->string() : "");
     HandleImageSelected(picked.value_or(fs::path()));
 }
