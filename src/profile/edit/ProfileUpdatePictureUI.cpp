@@ -54,16 +54,6 @@ void ProfileUpdatePictureUI::OnShow() {
 
 void ProfileUpdatePictureUI::HandleProfileLoaded(const std::optional<ProfileInfoDto>& profile) {
     profileImage->Initialize(profile ? profile->Picture : std::nullopt);
-    MarkCurrentPicture();
-}
-
-void ProfileUpdatePictureUI::MarkCurrentPicture() {
-    const auto& profile = GameManager::Instance->ProfileManager->Profile;
-    const std::string current = profile && profile->Picture ? profile->Picture->ImageUrl : "";
-    for (const Ref<ProfilePictureDefaultItemUI>& item : _defaultPictureItems) {
-        const auto& record = item->GetProfilePictureDefaultDto();
-        item->SetIsCurrent(record && !current.empty() && record->ImageUrl == current);
-    }
 }
 
 Task<> ProfileUpdatePictureUI::ShowGallery() {
@@ -172,7 +162,6 @@ void ProfileUpdatePictureUI::InitDefaultPicturesList(const std::vector<ProfilePi
         Listen(item->OnItemClicked, &ProfileUpdatePictureUI::HandleDefaultPictureItemClicked);
         item->Self()->SetActive(true);
     }
-    MarkCurrentPicture();
     defaultPictureScrollRect->SetEnabled(true);
     defaultPictureScrollContent->SetAnchoredX(0);
 }
