@@ -144,6 +144,21 @@ TEST_F(LeagueTabTest, TheInvitationEndsAStripOfAtMostTwoFriends) {
     EXPECT_EQ(invitations, 1);
 }
 
+TEST_F(LeagueTabTest, AFriendsNameBoxFitsTheNameWithinItsTile) {
+    EnterHome();
+    OpenTab();
+    const std::string shortName = "Ana";
+    const std::string longName = "Maximiliano Bartolomé Ruiz";
+    Announce({.Friends = {{.PlayerName = shortName}, {.PlayerName = longName}}});
+    RunFrames(2);
+    for (const std::string& name : {shortName, longName}) {
+        const Ref<Object> box = ScreenTarget::Text(name).Find().at(0).object;
+        const float textWidth = box->Find<TextField>()->TextBounds().size.x;
+        EXPECT_LE(box->Width(), 124) << name;
+        EXPECT_NEAR(textWidth, box->Width(), 2) << name;
+    }
+}
+
 TEST_F(LeagueTabTest, TheTimeLeftRoundsHalvesToEvenAndPulsesNearTheEnd) {
     const Ref<LeagueDivisionTimeLeftUI> label = Show("leagues/TimeLeft")->Find<LeagueDivisionTimeLeftUI>();
     const struct {

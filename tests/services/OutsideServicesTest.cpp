@@ -45,16 +45,35 @@ TEST_F(OutsideServicesTest, ThePhotoPickerOpensOnceAndTellsAFileByItsContent) {
     const std::filesystem::path photo = folder / "photo.jpg";
     Files::WriteAtomically(photo, Bitmap(6, 4).EncodePng());
     PhotoPicker::Preselect(photo);
-    const auto choice = PhotoPicker::PickImage();
-    EXPECT_FALSE(Await(PhotoPicker::PickImage()));
+    const auto choice = PhotoPicker::PickImage("", "image/*");
+    EXPECT_FALSE(Await(PhotoPicker::PickImage("", "image/*")));
     EXPECT_TRUE(PhotoPicker::IsBusy());
     EXPECT_EQ(Await(choice), photo);
     EXPECT_EQ(Await(PhotoPicker::ReadProperties(photo)).ToString(), "6 x 4, image/png");
     EXPECT_EQ(Await(PhotoPicker::ReadProperties(folder / "missing.png")).mimeType, "");
 
     PhotoPicker::Preselect("");
-    EXPECT_FALSE(Await(PhotoPicker::PickImage()));
+    EXPECT_FALSE(Await(PhotoPicker::PickImage("", "image/*")));
     EXPECT_FALSE(PhotoPicker::IsBusy());
+}
+
+TEST_F(OutsideServicesTest, ThePhotoDialogOffersWhatTheMimeDatabaseKnowsOfTheFilter) {
+    const std::string globs =
+        "# a comment:image/x:*.x\n"
+        "50:image/png:*.png\n"
+        "50:image/jpeg:*.jpg\n"
+        "50:image/jpeg:*.jpeg\n"
+        "50:image/heic:*.heic\n"
+        "50:image/x-nikon-nef:*.NEF:cs\n"
+        "50:text/plain:*.txt\n"
+        "50:application/x-image-list:*.imglist\n";
+    const PhotoPicker::DialogFilter pictures = PhotoPicker::ExpandMimeFilter("image/*", globs);
+    EXPECT_EQ(pictures.mimeTypes,
+              (std::vector<std::string>{"image/png", "image/jpeg", "image/heic", "image/x-nikon-nef"}));
+    EXPECT_EQ(pictures.patterns, (std::vector<std::string>{"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG",
+                                                           "*.heic", "*.HEIC", "*.NEF"}));
+    EXPECT_EQ(PhotoPicker::ExpandMimeFilter("image/png text/plain", globs).patterns,
+              (std::vector<std::string>{"*.png", "*.PNG", "*.txt", "*.TXT"}));
 }
 
 TEST_F(OutsideServicesTest, AReviewPromptExistsOnlyWithItsSetting) {

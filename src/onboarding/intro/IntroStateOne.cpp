@@ -1,7 +1,6 @@
 #include "onboarding/intro/IntroStateOne.h"
 
 #include "app/StateSwitchHelper.h"
-#include "app/auth/AuthHelper.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "app/managers/ErrorManager.h"
 #include "app/managers/LevelManager.h"
@@ -81,7 +80,7 @@ Task<IntroStateOne::DrawResponse> IntroStateOne::DrawIdealFirstCharacter() {
         co_await _context->NetworkManager->DrawIdealFirstCharacter({.CityId = GetCityDto().Id}).Start();
     if (response.IsSuccess()) {
         OnIdealFirstCharacterDrawn.Raise(response.Body);
-    } else if (!AuthHelper::HasLoginTakenOver(response)) {
+    } else {
         ReportFailedDraw();
     }
     co_return response;

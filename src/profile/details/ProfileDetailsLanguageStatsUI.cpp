@@ -5,6 +5,7 @@
 #include "ui/common/badges/people/LanguageFlagUI.h"
 #include "ui/common/badges/people/LanguageFlagsContainer.h"
 #include "ui/common/badges/people/RankIconUI.h"
+#include "ui/common/layout/TextSizer.h"
 #include "ui/common/util/LabelWithShadowUI.h"
 
 namespace Velquor {
@@ -13,13 +14,14 @@ VQ_REGISTER(ProfileDetailsLanguageStatsUI);
 
 void ProfileDetailsLanguageStatsUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, languageFlagsContainer, languageFlagUI, rankIconUI, timeSpokenLabel, totalMissionLevelLabel,
-                languageName, streakText, streakWrapper);
+                languageName, languageNameTextSizer, streakText, streakWrapper);
     VQ_FIELDS(fields, pointsTotalLabel);
 }
 
 void ProfileDetailsLanguageStatsUI::Initialize(const ProfileDetailsPublicDto::LanguageProgressInfo& languageStats) {
     ShowFlag(languageStats.LanguageCode);
     languageName->SetText(languageStats.LanguageName);
+    languageNameTextSizer->RefreshImmediately();
     rankIconUI->Initialize(languageStats.DifficultyLevel);
     totalMissionLevelLabel->SetText(std::to_string(languageStats.TotalMissionLevel));
     timeSpokenLabel->SetText(TextFormatHelper::FormatPlaytime(languageStats.SpokenSeconds));

@@ -10,6 +10,7 @@ class LanguageFlagUI;
 class LanguageFlagsContainer;
 class RankIconUI;
 class TextField;
+class TextSizer;
 
 /// How far a learner has come in one language.
 class ProfileDetailsLanguageStatsUI : public Component {
@@ -27,6 +28,7 @@ private:
     Ref<LabelWithShadowUI> timeSpokenLabel;
     Ref<LabelWithShadowUI> totalMissionLevelLabel;
     Ref<TextField> languageName;
+    Ref<TextSizer> languageNameTextSizer;
     Ref<TextField> streakText;
     Ref<Object> streakWrapper;
 };

@@ -18,7 +18,7 @@ VQ_REGISTER(ProfilePictureDefaultItemUI);
 
 void ProfilePictureDefaultItemUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, button, image, profileImageErrorPicture, profileImageErrorPictureAlphaGroup);
-    VQ_FIELDS(fields, loadingSpinner, currentIndicator);
+    VQ_FIELDS(fields, loadingSpinner);
 }
 
 void ProfilePictureDefaultItemUI::Created() {
@@ -59,10 +59,6 @@ void ProfilePictureDefaultItemUI::SetIsUpdatingPicture(bool isUpdating) {
     _isUpdatingPicture = isUpdating;
     if (loadingSpinner) loadingSpinner->SetActive(isUpdating);
     button->SetInteractable(!isUpdating);
-}
-
-void ProfilePictureDefaultItemUI::SetIsCurrent(bool isCurrent) {
-    if (currentIndicator) currentIndicator->SetActive(isCurrent);
 }
 
 void ProfilePictureDefaultItemUI::HandleButtonClicked() {

@@ -21,8 +21,6 @@ public:
     const std::optional<ProfilePictureDefaultGameDto>& GetProfilePictureDefaultDto() const {
         return _profilePictureDefaultDto;
     }
-    /// Rings the item while it is the learner's picture.
-    void SetIsCurrent(bool isCurrent);
 
 private:
     void Describe(Fields& fields) override;
@@ -35,8 +33,6 @@ private:
     Ref<Object> profileImageErrorPicture;
     Ref<CanvasGroup> profileImageErrorPictureAlphaGroup;
     Ref<Object> loadingSpinner;
-    /// Optional.
-    Ref<Object> currentIndicator;
 
     std::optional<ProfilePictureDefaultGameDto> _profilePictureDefaultDto;
     bool _isUpdatingPicture = false;

@@ -25,6 +25,8 @@ constexpr float STRIP_FADE_SECONDS = 0.2f;
 constexpr float SETTINGS_PAGE_DELAY_SECONDS = 2;
 constexpr const char* PERMISSIONS = "Permissions";
 constexpr const char* GENERIC_CONTENT_TYPE = "application/octet-stream";
+/// The gallery shows pictures of any kind; the backend says which it takes.
+constexpr const char* GALLERY_FILTER = "image/*";
 
 }  // namespace
 
@@ -52,22 +54,12 @@ void ProfileUpdatePictureUI::OnShow() {
 
 void ProfileUpdatePictureUI::HandleProfileLoaded(const std::optional<ProfileInfoDto>& profile) {
     profileImage->Initialize(profile ? profile->Picture : std::nullopt);
-    MarkCurrentPicture();
-}
-
-void ProfileUpdatePictureUI::MarkCurrentPicture() {
-    const auto& profile = GameManager::Instance->ProfileManager->Profile;
-    const std::string current = profile && profile->Picture ? profile->Picture->ImageUrl : "";
-    for (const Ref<ProfilePictureDefaultItemUI>& item : _defaultPictureItems) {
-        const auto& record = item->GetProfilePictureDefaultDto();
-        item->SetIsCurrent(record && !current.empty() && record->ImageUrl == current);
-    }
 }
 
 Task<> ProfileUpdatePictureUI::ShowGallery() {
     if (PhotoPicker::IsBusy()) co_return;
     if (co_await HandleRuntimePermissions() != PhotoPermission::Granted) co_return;
-    const std::optional<fs::path> picked = co_await PhotoPicker::PickImage("");
+    const std::optional<fs::path> picked = co_await PhotoPicker::PickImage("", GALLERY_FILTER);
     Log::Info("ProfileUpdatePictureUI: Picked image: {}", picked ? picked->string() : "");
     HandleImageSelected(picked.value_or(fs::path()));
 }
@@ -170,7 +162,6 @@ void ProfileUpdatePictureUI::InitDefaultPicturesList(const std::vector<ProfilePi
         Listen(item->OnItemClicked, &ProfileUpdatePictureUI::HandleDefaultPictureItemClicked);
         item->Self()->SetActive(true);
     }
-    MarkCurrentPicture();
     defaultPictureScrollRect->SetEnabled(true);
     defaultPictureScrollContent->SetAnchoredX(0);
 }

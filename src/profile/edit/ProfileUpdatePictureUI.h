@@ -44,7 +44,6 @@ private:
     void InitDefaultPicturesList(const std::vector<ProfilePictureDefaultGameDto>& defaultPictures);
     Task<> HandleDefaultPictureItemClicked(ProfilePictureDefaultGameDto chosenPicture);
     Task<> HandleProfilePictureUpdated();
-    void MarkCurrentPicture();
 
     Ref<PlayerProfileImage> profileImage;
     Ref<ButtonUI> uploadButton;

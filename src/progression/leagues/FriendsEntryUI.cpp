@@ -4,6 +4,7 @@
 #include "services/localization/TextFormatHelper.h"
 #include "ui/common/badges/people/StackedLanguagesUI.h"
 #include "ui/common/images/PlayerProfileImage.h"
+#include "ui/common/layout/TextSizer.h"
 #include "ui/common/util/LabelWithShadowUI.h"
 
 namespace Velquor {
@@ -13,12 +14,13 @@ VQ_REGISTER(FriendsEntryUI);
 void FriendsEntryUI::Describe(Fields& fields) {
     LeagueCellUI::Describe(fields);
     VQ_REQUIRED(fields, playerNameText, profileImage, timeSpokenLabel, playerLanguagesUI);
-    VQ_FIELDS(fields, onlineIndicator);
+    VQ_FIELDS(fields, playerNameTextSizer, onlineIndicator);
 }
 
 void FriendsEntryUI::Initialize(const ProfileFriendInfoDto& friendInfo, bool isHighlighted) {
     _friendInfo = friendInfo;
     playerNameText->SetText(friendInfo.PlayerName);
+    if (playerNameTextSizer) playerNameTextSizer->RefreshImmediately();
     profileImage->Initialize(friendInfo.Picture);
     timeSpokenLabel->SetText(TextFormatHelper::FormatPlaytime(friendInfo.TotalSpokenSeconds));
 

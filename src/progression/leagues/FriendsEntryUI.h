@@ -9,6 +9,7 @@ class LabelWithShadowUI;
 class PlayerProfileImage;
 class StackedLanguagesUI;
 class TextField;
+class TextSizer;
 
 /// A tile in the strip of friends.
 class FriendsEntryUI : public LeagueCellUI {
@@ -23,6 +24,7 @@ private:
     void Clicked(Vec2 screenPosition) override { OnFriendClicked.Raise(screenPosition, _friendInfo); }
 
     Ref<TextField> playerNameText;
+    Ref<TextSizer> playerNameTextSizer;
     Ref<PlayerProfileImage> profileImage;
     Ref<LabelWithShadowUI> timeSpokenLabel;
     Ref<StackedLanguagesUI> playerLanguagesUI;

@@ -1,31 +1,30 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "ui/conversation/ActiveConversationBinding.h"
 
 namespace Velquor {
-
-class ConversationController;
 
 /// A part of the interface that follows whichever conversation is active, and so need not lie below one.
 class ConversationFollower : public Component {
 protected:
     /// Call once, from `Created`. It binds to a conversation that is active already.
-    void FollowActiveConversation();
+    void FollowActiveConversation() {
+        _binding.Start([this](ConversationController& conversation) { Bind(conversation); });
+    }
     /// Like `Listen`, but only until `StopFollowing` or the next conversation.
     template <class Source, class Handler>
     void Follow(Source& event, Handler handler) {
-        _followed.push_back(Listen(event, std::move(handler)));
+        _binding.Follow(event, std::move(handler));
     }
-    void StopFollowing();
-
-    Ref<ConversationController> _activeConversation;
+    void StopFollowing() { _binding.Release(); }
 
 private:
     virtual void Bind(ConversationController& conversation) = 0;
 
-    void HandleActiveConversationChanged(Ref<ConversationController> conversation);
+    ActiveConversationBinding _binding{*this};
 
-    std::vector<Subscription> _followed;
+protected:
+    const Ref<ConversationController>& _activeConversation = _binding.Conversation();
 };
 
 }  // namespace Velquor

@@ -1,6 +1,7 @@
 #include "app/managers/PreferencesManager.h"
 #include "cityhome/CityHomeTest.h"
 #include "engine/net/ImageDownloader.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "profile/details/ProfileDetailsUI.h"
@@ -49,6 +50,24 @@ TEST_F(ProfileDetailsUITest, ThePanelGrowsWithTheLanguagesAndThenScrolls) {
         EXPECT_EQ(Piece("List")->Find<ScrollView>()->IsEnabled(), test.scrolls);
         EXPECT_EQ(ScreenTarget::Text("Spanish").Find().size(), test.languages);
         EXPECT_EQ(Sees("Follow"), test.uuid == MIKA);
+    }
+}
+
+TEST_F(ProfileDetailsUITest, ALanguagesNameBoxFitsTheName) {
+    // A profile opened again soon is not fetched again, so each name comes with another.
+    for (const auto& [profile, name] : {std::pair<std::string, std::string>{MIKA, "Spanish"},
+                                        {JONAS, "Brazilian Portuguese"},
+                                        {OwnUuid(), "Portugués de Brasil y de las Azores"}}) {
+        EditReply<Details>(DETAILS, [name](Details& reply) {
+            auto& languages = reply.ProfileDetails.LanguageProgressInfos;
+            languages.resize(1);
+            languages[0].LanguageName = name;
+        });
+        Open(profile);
+        const Ref<Object> box = Piece("Language")->FindChild("Name");
+        const Ref<TextField> text = box->Find<TextField>();
+        EXPECT_LE(box->Width(), 300) << name;
+        EXPECT_NEAR(text->TextBounds().size.x, box->Width(), 2) << name;
     }
 }
 

@@ -238,11 +238,6 @@ TEST_F(ProfileEditTest, AReadyMadePictureIsChosenOnceAndNotAgainWhenItIsTheCurre
     EXPECT_FALSE(items[2]->Self()->FindDeep("Spinner")->IsActive());
     ASSERT_TRUE(Profile().Picture);
     EXPECT_EQ(Profile().Picture->ImageUrl, items[2]->GetProfilePictureDefaultDto()->ImageUrl);
-    const auto isRinged = [](const Ref<ProfilePictureDefaultItemUI>& item) {
-        return item->Self()->FindDeep("Current")->IsActive();
-    };
-    EXPECT_EQ(std::ranges::count_if(items, isRinged), 1);
-    EXPECT_TRUE(isRinged(items[2]));
 
     hand.Tap(items[2]->Self());
     RunFor(1);

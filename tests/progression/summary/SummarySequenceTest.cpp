@@ -1,5 +1,6 @@
 #include "SummaryTest.h"
 #include "engine/core/WallClock.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Mask.h"
@@ -92,6 +93,8 @@ TEST_F(SummarySequenceTest, AGreatSessionShowsEveryFigureInItsTurn) {
     EXPECT_NEAR(TimeOf("StreakStrip"), 11.85, SLACK);
     EXPECT_NEAR(FillOf("Mission/Bar/Fill"), 0.3f, 1e-4);
     RunFor(1.2);
+    // The strip has come into view whole, down to its bottom edge.
+    EXPECT_GE(UiSpace::ScreenRect(*Part("StreakStrip")).min.y, UiSpace::ScreenRect(*Part("Blocks")).min.y - 1);
     TakePicture("summary-best");
     EXPECT_NEAR(TimeOf("WaysOut"), 14.9, SLACK);
     EXPECT_EQ(TextOf("CoinTotal/Amount"), "623");

@@ -8,6 +8,7 @@
 #include "cityhome/profile/BookmarksProfileStatsUI.h"
 #include "engine/device/Device.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
 #include "ui/bookmarks/list/BookmarkWordCellUI.h"
 #include "ui/bookmarks/list/BookmarksScrollerController.h"
@@ -71,6 +72,21 @@ protected:
     Ref<Object> popup;
     Ref<VirtualList> list;
 };
+
+TEST_F(BookmarksUITest, TheCategoryRowKeepsItsPlaceWhileItsCellIsAway) {
+    Open();
+    const Ref<Object> cell = list->GetCellViewAtDataIndex(0)->Self();
+    const Ref<ScrollView> row = cell->FindDeep("Categories")->FindInChildren<ScrollView>();
+    row->SetNormalizedX(0.7f);
+    RunFrames(3);
+    list->JumpToDataIndex(20);
+    RunFrames(5);
+    ASSERT_FALSE(cell->IsActive());
+    ScrollTo(0);
+    RunFrames(5);
+    EXPECT_EQ(list->GetCellViewAtDataIndex(0)->Self(), cell);
+    EXPECT_FLOAT_EQ(row->NormalizedX(), 0.7f);
+}
 
 TEST_F(BookmarksUITest, PagesAreLoadedOnceAndAgainOnlyAfterAChange) {
     Open();

@@ -98,5 +98,16 @@ TEST_F(CritterTest, AFailedSpawnerPlaysUntilItIsPaused) {
     EXPECT_FALSE(spawner->IsPlaying());
 }
 
+TEST_F(CritterTest, ATemplateWithoutACritterIsReportedAndLeavesNothingInTheStreet) {
+    ExpectError("RandomCritterSpawner: Play: Asset does not have a RandomStartable script attached!");
+    WriteAsset("templates/critters/Stone.xml", R"(<Object name="Stone"><Object name="Body"/></Object>)");
+    const Ref<RandomCritterSpawner> spawner = MakeSpawner("critters/Stone");
+    const size_t waypoints = spawner->Self()->Children().size();
+    spawner->Play();
+    RunFor(1);
+    EXPECT_EQ(spawner->Self()->Children().size(), waypoints);
+    EXPECT_TRUE(spawner->IsPlaying());
+}
+
 }  // namespace
 }  // namespace Velquor

@@ -9,9 +9,12 @@ namespace Velquor {
 void ReadTextConversationButtonUI::Created() {
     ReadTextButtonUI::Created();
     _conversationButton = RequireComponent(Find<ConversationButtonUI>());
-    _activeConversation = RequireComponent(FindInParents<ConversationController>());
-    Listen(_activeConversation->SpeechDetectionController->OnPushToTalkStarted, &ReadTextButtonUI::StopIfPlaying);
-    Listen(_activeConversation->OnSpeakInConversationLoadingChanged, [this](bool loading) {
+    _binding.Start([this](ConversationController& conversation) { Bind(conversation); });
+}
+
+void ReadTextConversationButtonUI::Bind(ConversationController& conversation) {
+    _binding.Follow(conversation.SpeechDetectionController->OnPushToTalkStarted, [this] { StopIfPlaying(); });
+    _binding.Follow(conversation.OnSpeakInConversationLoadingChanged, [this](bool loading) {
         StopIfPlaying();
         if (loading) _timesPlayed = 0;
     });

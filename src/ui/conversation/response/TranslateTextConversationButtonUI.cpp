@@ -26,8 +26,11 @@ void TranslateTextConversationButtonUI::Describe(Fields& fields) {
 void TranslateTextConversationButtonUI::Created() {
     TranslateTextButtonUI::Created();
     _conversationButton = Require<ConversationButtonUI>();
-    _activeConversation = Require(FindInParents<ConversationController>());
-    Listen(_activeConversation->OnSpeakInConversationLoadingChanged, [this](bool loading) {
+    _binding.Start([this](ConversationController& conversation) { Bind(conversation); });
+}
+
+void TranslateTextConversationButtonUI::Bind(ConversationController& conversation) {
+    _binding.Follow(conversation.OnSpeakInConversationLoadingChanged, [this](bool loading) {
         if (loading) return;
         SetActive(false);
         SetLoading(false);
@@ -43,7 +46,8 @@ void TranslateTextConversationButtonUI::SetActive(bool active) {
 Task<Response<TranslateTextResponseDto>> TranslateTextConversationButtonUI::RequestTranslation(
     std::string text, std::string fromLanguageCode, std::string toLanguageCode) {
     const Ref<NetworkManager> network = GameManager::Instance->NetworkManager;
-    const std::optional<std::string> message = LatestMessageUuid(*_activeConversation);
+    const Ref<ConversationController> conversation = _binding.Conversation();
+    const std::optional<std::string> message = conversation ? LatestMessageUuid(*conversation) : std::nullopt;
     if (textType == Type::Response)
         co_return co_await network->TranslateConversationMessage({text, message, fromLanguageCode, toLanguageCode})
             .Start();

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "ui/conversation/ActiveConversationBinding.h"
 #include "ui/conversation/response/TranslateTextButtonUI.h"
 
 namespace Velquor {
 
 class ConversationButtonUI;
-class ConversationController;
 
-/// A translate button below a conversation. The backend translates in the light of the character's latest line, and
-/// every turn starts untranslated.
+/// A translate button of the active conversation. The backend translates in the light of the character's latest line,
+/// and every turn starts untranslated.
 class TranslateTextConversationButtonUI : public TranslateTextButtonUI {
 public:
     VQ_MEMBER_ENUM(Type, Response, Suggestion);
@@ -20,13 +20,14 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void Bind(ConversationController& conversation);
     Task<Response<TranslateTextResponseDto>> RequestTranslation(std::string text, std::string fromLanguageCode,
                                                                 std::string toLanguageCode) override;
 
     Type textType = Type::Response;
 
     Ref<ConversationButtonUI> _conversationButton;
-    Ref<ConversationController> _activeConversation;
+    ActiveConversationBinding _binding{*this};
 };
 
 }  // namespace Velquor

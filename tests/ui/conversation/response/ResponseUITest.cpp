@@ -1,12 +1,15 @@
 #include "ui/conversation/response/ResponseUI.h"
 
+#include "conversation/ConversationManager.h"
 #include "engine/ui/UiSpace.h"
 #include "records/vocabulary/Translation.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
 #include "support/Picture.h"
 #include "support/app/Journal.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
+#include "ui/conversation/response/ReadTextButtonUI.h"
 #include "ui/conversation/response/RepliesTest.h"
+#include "ui/conversation/response/TranslateTextConversationButtonUI.h"
 
 namespace Velquor {
 namespace {
@@ -173,6 +176,39 @@ TEST_F(ResponseUITest, AFailedTranslationCanBeTriedAgainAndALateOneIsNotShownFor
     RunFor(3);
     EXPECT_EQ(TextOf("Reply/Text"), "Adiós");
     EXPECT_FALSE(Sees("Reply/Translate/Spinner"));
+}
+
+TEST_F(ResponseUITest, TheReadAndTranslateButtonsHearOnlyTheActiveConversation) {
+    Continue(ON_REQUEST);
+    WaitToSee("Reply/Translate");
+    const Ref<ConversationController> conversation = Game().ConversationManager->ActiveConversation;
+    const auto translate = Seen("Reply/Translate")->Find<TranslateTextConversationButtonUI>();
+    const auto read = Seen("Reply/Read")->Find<ReadTextButtonUI>();
+    const auto activate = [&](Ref<ConversationController> active) {
+        Game().ConversationManager->SetActiveConversation(active);
+    };
+    const auto turnEnds = [&] {
+        conversation->OnSpeakInConversationLoadingChanged.Raise(false);
+        RunFrames(2);
+    };
+
+    hand.Tap("Reply/Translate");
+    RunFor(0.7);
+    activate({});
+    turnEnds();
+    EXPECT_TRUE(translate->IsActive());
+    activate(conversation);
+    turnEnds();
+    EXPECT_FALSE(translate->IsActive());
+
+    hand.Tap("Reply/Read");
+    WaitUntil([&] { return read->IsPlaying(); });
+    activate({});
+    turnEnds();
+    EXPECT_TRUE(read->IsPlaying());
+    activate(conversation);
+    turnEnds();
+    WaitUntil([&] { return !read->IsPlaying(); });
 }
 
 TEST_F(ResponseUITest, TheCardHoldsAnyLineAndStaysBelowTheFace) {
