@@ -27,11 +27,14 @@ void CityHomeBottomMenuUI::Describe(Fields& fields) {
     fields.SetMissingText("CityHomeBottomMenuUI cannot find required references");
 }
 
-void CityHomeBottomMenuUI::Created() {
-    const Ref<Canvas> canvas = Require<Canvas>();
+void CityHomeBottomMenuUI::FindComponents() {
+    _canvas = Require<Canvas>();
     _fadeUI = Require<FadeUI>();
-    FitToSafeArea(ScreenUtils::GetSafeAreaBottomOffset(canvas));
-    canvas->SetEnabled(false);
+}
+
+void CityHomeBottomMenuUI::Created() {
+    FitToSafeArea(ScreenUtils::GetSafeAreaBottomOffset(_canvas));
+    _canvas->SetEnabled(false);
 
     Listen(CityHomeState::OnLoadCityHomeOverviewComplete, &CityHomeBottomMenuUI::OnLoadCityHomeOverviewComplete);
     Listen(CityHomeState::OnCityHomeExit, &CityHomeBottomMenuUI::OnCityHomeExit);

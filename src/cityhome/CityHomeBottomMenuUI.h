@@ -5,6 +5,7 @@
 
 namespace Velquor {
 
+class Canvas;
 class CityHomeBottomButtonUI;
 class FadeUI;
 
@@ -18,6 +19,7 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void FindComponents() override;
     void Created() override;
 
     void FitToSafeArea(float inset);
@@ -32,6 +34,7 @@ private:
     Ref<CityHomeBottomButtonUI> buttonLeague;
     Ref<CityHomeBottomButtonUI> buttonProfile;
 
+    Ref<Canvas> _canvas;
     Ref<FadeUI> _fadeUI;
     Ref<CityHomeBottomButtonUI> _activeButton;
     bool _isExiting = false;

@@ -208,6 +208,8 @@ TEST_F(CityHomeStateTest, AHomePieceWithoutItsPartsSaysWhatItLacks) {
         const char* error;
     } cases[] = {
         {[](Object& object) { object.Add<CityHomeBottomMenuUI>(); },
+         "CityHomeBottomMenuUI cannot find required components"},
+        {[](Object&) { Instantiate("ui/FadePanel")->Add<CityHomeBottomMenuUI>(); },
          "CityHomeBottomMenuUI cannot find required references"},
         {[](Object& object) { object.Add<CityHomeBottomButtonUI>(); },
          "CityHomeBottomButtonUI cannot find required references"},

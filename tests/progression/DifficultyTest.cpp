@@ -2,6 +2,7 @@
 #include "cityhome/CityHomeTest.h"
 #include "engine/text/TextField.h"
 #include "progression/difficulty/CityHomeProfileDifficultyUI.h"
+#include "progression/difficulty/DifficultyCustomizeUI.h"
 #include "progression/difficulty/DifficultySettingsUI.h"
 #include "services/localization/LocalizationManager.h"
 #include "ui/common/animation/LoadingContentUI.h"
@@ -170,6 +171,23 @@ TEST_F(DifficultyTest, AnOptionIsFoundByItsValueAndMovesTheTotalsBeforeTheBacken
     Await(Game().LocalizationManager->SetOriginLanguage("es"));
     RunFor(0.1);
     EXPECT_TRUE(Sees("Muy lenta"));
+}
+
+TEST_F(DifficultyTest, TheOptionsAppearOnceLaidOutInAFrameAsTallAsTheirHeaderAndRows) {
+    Open();
+    const Ref<Object> popup = The<DifficultyCustomizeUI>().Self();
+    const Ref<LoadingContentUI> loading = popup->FindInChildren<LoadingContentUI>(Inactive::Include);
+    EXPECT_TRUE(loading->IsLoading());
+    const auto frameFits = [&] {
+        return std::abs(popup->FindDeep("Frame")->Height() -
+                        (popup->FindDeep("Top")->Height() + popup->FindDeep("Options")->Height())) < 0.5f;
+    };
+    for (const char* setting : {"DifficultySettings/Speed", "DifficultySettings/Hints"}) {
+        Tap(setting);
+        EXPECT_FALSE(loading->IsLoading());
+        EXPECT_TRUE(frameFits()) << setting;
+        Tap("DifficultyCustomizeUI.closeButton");
+    }
 }
 
 TEST_F(DifficultyTest, AReplyWithoutAGoalOrWithAnUnknownLevelDoesNoHarm) {

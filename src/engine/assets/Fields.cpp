@@ -70,6 +70,13 @@ std::vector<std::string> Fields::Missing() const {
     return names;
 }
 
+const char* Fields::FirstMissingText() const {
+    const auto missing =
+        std::ranges::find_if(_slots, [](const Slot& slot) { return slot.isSet && !slot.isSet(slot.member); });
+    if (missing != _slots.end() && missing->missingText) return missing->missingText;
+    return _missingText;
+}
+
 void Fields::CopyFrom(const Fields& original) const {
     for (size_t index = 0; index < _slots.size(); ++index) {
         _slots[index].type->assign(_slots[index].member, original._slots.at(index).member);

@@ -4,6 +4,7 @@
 //
 //   void FadeUI::Describe(Fields& fields) {
 //       VQ_REQUIRED(fields, alphaGroup);               empty at creation: "FadeUI is missing required references"
+//       VQ_REQUIRED_AS(fields, "FadeUI lacks its tint", tintGroup);   one group of fields with its own text
 //       VQ_FIELDS(fields, fadeTime, tint, options);    a leading "_" is not part of the name
 //   }
 //
@@ -49,7 +50,15 @@ public:
         (AddSlot({names, index++, &members, &TYPE<T>, &IsSet<T>}), ...);
     }
 
-    /// Replaces the whole text of the error for a missing required field.
+    /// Required fields whose absence has its own text, such as a base class's own references when a subclass reports
+    /// its own apart. The first missing field in the order of declaration decides the text.
+    template <class... T>
+    void RequireAs(const char* missingText, const char* names, T&... members) {
+        int index = 0;
+        (AddSlot({names, index++, &members, &TYPE<T>, &IsSet<T>, missingText}), ...);
+    }
+
+    /// Replaces the whole text of the error for a missing required field outside a group.
     void SetMissingText(const char* text) { _missingText = text; }
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -60,6 +69,8 @@ public:
     /// The names of the required fields that are empty.
     std::vector<std::string> Missing() const;
     const char* MissingText() const { return _missingText; }
+    /// The text for the first missing required field: its group's, else `MissingText()`. Null when that is null too.
+    const char* FirstMissingText() const;
     void CopyFrom(const Fields& original) const;
     void Retarget(const CopyLookup& lookup) const;
 
@@ -77,6 +88,7 @@ private:
         void* member;
         const Type* type;
         bool (*isSet)(const void* member);
+        const char* missingText = nullptr;
 
         std::string_view Name() const;
     };
@@ -103,6 +115,7 @@ private:
 
 #define VQ_FIELDS(fields, ...) (fields).Add(#__VA_ARGS__, __VA_ARGS__)
 #define VQ_REQUIRED(fields, ...) (fields).Require(#__VA_ARGS__, __VA_ARGS__)
+#define VQ_REQUIRED_AS(fields, missingText, ...) (fields).RequireAs(missingText, #__VA_ARGS__, __VA_ARGS__)
 
 template <class T>
 concept DescribedStruct = requires(T value, Fields& fields) { value.Describe(fields); };

@@ -33,11 +33,12 @@ void Component::Create() {
     if (_stage != Stage::New || _object->_isEnding) return;
     _stage = Stage::Creating;
     const bool succeeded = Guarded([this] {
+        FindComponents();
         const Fields fields = ListFields();
         if (const auto missing = fields.Missing(); !missing.empty()) {
             Log::Info("{} lacks {}", _object->Path(), fmt::join(missing, ", "));
-            throw std::runtime_error(fields.MissingText() ? fields.MissingText()
-                                                          : TypeName() + " is missing required references");
+            const char* text = fields.FirstMissingText();
+            throw std::runtime_error(text ? text : TypeName() + " is missing required references");
         }
         Created();
     });

@@ -59,6 +59,9 @@ private:
     friend class SceneGraph;
     friend class Transform;
 
+    /// At creation, before the required fields are checked: takes what the component needs from its own object, so that
+    /// a missing one is what gets reported. `Require` throws the usual text.
+    virtual void FindComponents() {}
     /// Once, when the object first becomes active, whether or not the component is enabled. The whole tree is wired by
     /// then. Parents are created before their children, and all of them before any is enabled.
     virtual void Created() {}

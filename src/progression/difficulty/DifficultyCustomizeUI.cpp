@@ -3,10 +3,13 @@
 #include "app/GameManager.h"
 #include "backend/NetworkManager.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/layout/Layout.h"
 #include "progression/difficulty/DifficultyCustomizeButtonUI.h"
 #include "progression/difficulty/DifficultyTexts.h"
 #include "services/AnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/TextLocalizationFixer.h"
+#include "ui/common/animation/LoadingContentUI.h"
 #include "ui/common/badges/progress/ScoreModifierUI.h"
 #include "ui/common/buttons/ButtonUI.h"
 #include "ui/common/popups/PopupUI.h"
@@ -32,7 +35,8 @@ UpdateDifficultySettingDto RequestFor(DifficultySettingType setting, int option)
 VQ_REGISTER(DifficultyCustomizeUI);
 
 void DifficultyCustomizeUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, closeButton, listElementTemplate, titleLabel, content);
+    VQ_REQUIRED(fields, closeButton, loadingContentUI, listElementTemplate, titleLabel, titleFixer, wrapperContent,
+                header, content);
 }
 
 void DifficultyCustomizeUI::Created() {
@@ -68,8 +72,17 @@ void DifficultyCustomizeUI::Hide() {
 
 void DifficultyCustomizeUI::SetupList() {
     titleLabel->SetText(DifficultyTexts::SettingName(_difficultySettingDto->Type));
+    titleFixer->Fix();
     RebuildRows(listElementTemplate, content, _difficultySettingDto->Options,
                 std::bind_front(&DifficultyCustomizeUI::SetupRow, this));
+    FitWrapper();
+}
+
+Task<> DifficultyCustomizeUI::FitWrapper() {
+    Layout::Rebuild(*content);
+    co_await NextFrame();
+    wrapperContent->SetHeight(header->Height() + content->Height());
+    loadingContentUI->SetLoading(false);
 }
 
 void DifficultyCustomizeUI::SetupRow(ButtonUI& row, const DifficultySettingsOptionDto& option) {

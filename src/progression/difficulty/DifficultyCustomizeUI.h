@@ -6,8 +6,10 @@
 namespace Velquor {
 
 class ButtonUI;
+class LoadingContentUI;
 class PopupUI;
 class TextField;
+class TextLocalizationFixer;
 
 /// The popup that lists the options of one difficulty setting, and saves the one that is chosen.
 class DifficultyCustomizeUI : public Component {
@@ -26,12 +28,20 @@ private:
     void Hide();
     void SetupList();
     void SetupRow(ButtonUI& row, const DifficultySettingsOptionDto& option);
+    /// Once the rows are laid out: the wrapper takes the height of the header and the rows, and the rows show.
+    Task<> FitWrapper();
     Task<> OnSelectOption(DifficultySettingType setting, int option);
 
     Ref<ButtonUI> closeButton;
+    /// Loading until the first list is built, and never again.
+    Ref<LoadingContentUI> loadingContentUI;
     /// Inactive, with the children ContentWrapper/LabelLocalized and ContentWrapper/ScoreMultiplier.
     Ref<ButtonUI> listElementTemplate;
     Ref<TextField> titleLabel;
+    Ref<TextLocalizationFixer> titleFixer;
+    /// Holds the header and the rows, and is as tall as the two.
+    Ref<Object> wrapperContent;
+    Ref<Object> header;
     Ref<Object> content;
 
     Ref<PopupUI> _popupUI;

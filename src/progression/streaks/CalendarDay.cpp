@@ -2,6 +2,7 @@
 
 #include "engine/text/TextField.h"
 #include "engine/ui/CanvasGroup.h"
+#include "services/localization/TextLocalizationFixer.h"
 
 namespace Velquor {
 namespace {
@@ -13,8 +14,8 @@ constexpr float PAST_STREAK_ALPHA = 0.9f;
 VQ_REGISTER(CalendarDay);
 
 void CalendarDay::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, backgroundStreak, backgroundStreakAlphaGroup, backgroundCurrentDayNoStreak,
-                backgroundCurrentDayStreak, checkMarkIcon, date);
+    VQ_REQUIRED(fields, calendarTemplate, backgroundStreak, backgroundStreakAlphaGroup, backgroundCurrentDayNoStreak,
+                backgroundCurrentDayStreak, checkMarkIcon, date, textLocalizationFixer);
     fields.SetMissingText("CalenderDay is missing required references");
 }
 
@@ -41,6 +42,7 @@ void CalendarDay::SetTextColor(Color color) {
 
 void CalendarDay::SetText(std::string dayDate) {
     date->SetText(std::move(dayDate));
+    textLocalizationFixer->Fix();
 }
 
 void CalendarDay::ShowOnly(std::initializer_list<Ref<Graphic>> graphics) {

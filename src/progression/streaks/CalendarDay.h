@@ -7,6 +7,7 @@ namespace Velquor {
 class CanvasGroup;
 class Graphic;
 class TextField;
+class TextLocalizationFixer;
 
 /// One cell of the streak calendar. A day of a streak shows a check mark in place of its number, unless it is today.
 class CalendarDay : public Component {
@@ -25,12 +26,15 @@ private:
     void Describe(Fields& fields) override;
     void ShowOnly(std::initializer_list<Ref<Graphic>> graphics);
 
+    /// The cell itself. Needed, though the cell has no other use for it.
+    Ref<Object> calendarTemplate;
     Ref<Graphic> backgroundStreak;
     Ref<CanvasGroup> backgroundStreakAlphaGroup;
     Ref<Graphic> backgroundCurrentDayNoStreak;
     Ref<Graphic> backgroundCurrentDayStreak;
     Ref<Graphic> checkMarkIcon;
     Ref<TextField> date;
+    Ref<TextLocalizationFixer> textLocalizationFixer;
 };
 
 }  // namespace Velquor

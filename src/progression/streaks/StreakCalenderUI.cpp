@@ -7,8 +7,10 @@
 #include "progression/streaks/Calendar.h"
 #include "services/AnalyticsManager.h"
 #include "services/audio/AudioManager.h"
+#include "services/audio/SpatialAudioSource.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/Localizor.h"
+#include "services/localization/TextLocalizationFixer.h"
 #include "services/localization/TimeHelper.h"
 #include "ui/common/animation/LoadingContentUI.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -18,8 +20,8 @@ namespace Velquor {
 VQ_REGISTER(StreakCalenderUI);
 
 void StreakCalenderUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, calendar, previousMonthButton, nextMonthButton, month, year, loadingContentUI, swipeDetection);
-    VQ_FIELDS(fields, weekdays);
+    VQ_REQUIRED(fields, calendar, previousMonthButton, nextMonthButton, month, year, monthLocalizationFixer,
+                yearLocalizationFixer, weekdaysOfCalendar, weekdays, loadingContentUI, swipeDetection, audioSource);
     fields.SetMissingText("CityHomeCalenderUI is missing required references");
 }
 
@@ -60,13 +62,16 @@ void StreakCalenderUI::HandleOnSwipe(const SwipeDetection::SwipeData& swipeData)
 void StreakCalenderUI::SetWeekDays() {
     for (int number = 0; const Ref<TextField>& weekday : weekdays) {
         weekday->SetText(Localizor::Text("Misc", fmt::format("Weekday.SingleLetter.{}", ++number)));
+        if (const Ref<TextLocalizationFixer> fixer = weekday->Self()->Find<TextLocalizationFixer>()) fixer->Fix();
     }
 }
 
 void StreakCalenderUI::SetMonthAndYear() {
     const Culture& culture = Culture::Of(GameManager::Instance->PreferencesManager->GetSelectedOriginLanguage());
     year->SetText(_currentDate.Format("yyyy", culture));
+    yearLocalizationFixer->Fix();
     month->SetText(Localizor::Text("Misc", fmt::format("Months.{}", _currentDate.Month())));
+    monthLocalizationFixer->Fix();
 }
 
 }  // namespace Velquor

@@ -8,7 +8,9 @@ namespace Velquor {
 class ButtonUI;
 class Calendar;
 class LoadingContentUI;
+class SpatialAudioSource;
 class TextField;
+class TextLocalizationFixer;
 
 /// The streak popup's calendar: one month at a time, each fetched from the backend.
 class StreakCalenderUI : public Component {
@@ -33,10 +35,16 @@ private:
     Ref<ButtonUI> nextMonthButton;
     Ref<TextField> month;
     Ref<TextField> year;
-    /// Monday first.
+    Ref<TextLocalizationFixer> monthLocalizationFixer;
+    Ref<TextLocalizationFixer> yearLocalizationFixer;
+    /// The row of weekday letters. Needed, though the calendar only fills the letters.
+    Ref<Object> weekdaysOfCalendar;
+    /// Monday first, each with a fixer of its own.
     std::vector<Ref<TextField>> weekdays;
     Ref<LoadingContentUI> loadingContentUI;
     Ref<SwipeDetection> swipeDetection;
+    /// Needed, though the swipe's sound plays through the audio manager.
+    Ref<SpatialAudioSource> audioSource;
 
     /// Within the month that shows.
     DateTime _currentDate;

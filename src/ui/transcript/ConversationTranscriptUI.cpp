@@ -16,6 +16,7 @@ namespace {
 
 constexpr float MIN_LOADING_SECONDS = 0.3f;
 constexpr float FIT_SECONDS = 0.25f;
+constexpr float FIT_TOLERANCE = 0.05f;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ float ConversationTranscriptUI::GetMinimumHeightForMode(Mode mode) {
 
 void ConversationTranscriptUI::Describe(Fields& fields) {
     ListPopupUI::Describe(fields);
-    VQ_REQUIRED(fields, scrollerController);
+    VQ_REQUIRED(fields, scrollerController, contentWrapper);
 }
 
 void ConversationTranscriptUI::Created() {
@@ -90,6 +91,7 @@ Task<> ConversationTranscriptUI::LoadTranscript(std::string sessionUuid) {
 
 Task<> ConversationTranscriptUI::FitHeight(float contentHeight) {
     _lastContentHeight = std::max(GetMinimumHeightForMode(_mode), contentHeight + HEIGHT_EXTRA_PADDING);
+    if (std::abs(_lastContentHeight - contentWrapper->Height()) <= FIT_TOLERANCE) return {};
     return AnimateHeight(_lastContentHeight, FIT_SECONDS);
 }
 

@@ -34,6 +34,8 @@ private:
     void OnShareButtonClicked();
 
     Ref<ChatScrollerController> scrollerController;
+    /// The rectangle whose height the fitting sets.
+    Ref<Object> contentWrapper;
 
     Mode _mode = Mode::Profile;
     /// What the list holds or is loading. Emptying it makes the next opening reload.

@@ -24,6 +24,30 @@ private:
 
 VQ_REGISTER(Stepper);
 
+/// Reports its own reference apart from what a subclass adds.
+class Grouped : public Component {
+protected:
+    void Describe(Fields& fields) override { VQ_REQUIRED_AS(fields, "Grouped lacks its own", own); }
+
+private:
+    Ref<Object> own;
+};
+
+/// Needs a sibling before anything else.
+class GroupedChild : public Grouped {
+private:
+    void Describe(Fields& fields) override {
+        Grouped::Describe(fields);
+        VQ_REQUIRED(fields, added);
+    }
+    void FindComponents() override { _stepper = Require<Stepper>(); }
+
+    Ref<Object> added;
+    Ref<Stepper> _stepper;
+};
+
+VQ_REGISTER(GroupedChild);
+
 class ObjectTest : public EngineTest {};
 
 TEST_F(ObjectTest, CallbacksRunInFrameOrder) {
@@ -95,6 +119,18 @@ TEST_F(ObjectTest, AFailedCreationLeavesOnlyThatComponentInert) {
     bad->Self()->DestroyNow();
     EXPECT_THAT(Probe::TakeJournal(),
                 ElementsAre("Good.FirstFrame", "Good.Update", "Good.LateUpdate", "Good.Disabled", "Good.Destroyed"));
+}
+
+TEST_F(ObjectTest, ACreationReportsSiblingsFirstThenEachGroupOfReferencesFromTheBaseOn) {
+    const RefusedTemplate cases[] = {
+        {R"(<Object name="A"><GroupedChild/></Object>)", "GroupedChild cannot find required components"},
+        {R"(<Object name="A"><Stepper/><GroupedChild added="."/></Object>)", "Grouped lacks its own"},
+        {R"(<Object name="A"><Stepper/><GroupedChild own="."/></Object>)",
+         "GroupedChild is missing required references"},
+    };
+    ExpectEachRefused(cases, [](const std::string& name) { Instantiate(name); });
+    WriteAsset("templates/Whole.xml", R"(<Object name="A"><Stepper/><GroupedChild own="." added="."/></Object>)");
+    EXPECT_TRUE(Instantiate("Whole")->Find<GroupedChild>()->IsCreated());
 }
 
 TEST_F(ObjectTest, DestructionMayCascadeFromInsideItsOwnCallbacks) {

@@ -141,5 +141,18 @@ TEST_F(TeleportTest, ThePercentageShowsOnlyForADownloadAndLingersAtItsEnd) {
     EXPECT_FALSE(shows(100));
 }
 
+TEST_F(TeleportTest, AScreenWithoutItsOwnPartsSaysSoBeforeItsReferences) {
+    const RefusedTemplate cases[] = {
+        {R"(<Object name="Bare"><LoadingUI/></Object>)", "LoadingUI could not find required components"},
+        {R"(<Object name="Bare" template="ui/FadePanel"><LoadingUI/></Object>)",
+         "LoadingUI is missing required references"},
+        {R"(<Object name="Bare"><CanvasGroup/><FadeScreen2D/></Object>)",
+         "FadeScreen2D could not find required components"},
+        {R"(<Object name="Bare"><Canvas/><CanvasGroup/><FadeScreen2D/></Object>)",
+         "FadeScreen2D is missing required references"},
+    };
+    ExpectEachRefused(cases, [](const std::string& name) { Instantiate(name); });
+}
+
 }  // namespace
 }  // namespace Velquor

@@ -155,6 +155,8 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
          "ReadTextButtonUI cannot find required components"},
         {R"(<Object name="Bare" template="ui/FadePanel"><LoadingIndicatorUI spinnerRectTransform="."/></Object>)",
          "LoadingIndicatorUI is missing required references"},
+        {R"(<Object name="Bare"><LoadingIndicatorUI/></Object>)",
+         "LoadingIndicatorUI could not find required components"},
         {R"(<Object name="Bare">
               <TranslateTextConversationButtonUI textTranslationInput="#Text" textTranslationOutput="#Text"
                                                  iconTranslate="#Icon" backgroundImage="#Icon"

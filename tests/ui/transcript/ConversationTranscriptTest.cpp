@@ -234,5 +234,21 @@ TEST_F(TranscriptTest, FeedbackThatEndsWhileItIsClosedIsUndoneOrLoadedAfresh) {
     EXPECT_THAT(Export(), testing::ContainsRegex("calor.\nDrennic: [^\n]+"));
 }
 
+TEST_F(TranscriptTest, AMessageWithoutItsPartsNamesTheKindOfMessageThatNeedsThem) {
+    const RefusedTemplate cases[] = {
+        {R"(<Object name="Bare" template="transcript/CharacterMessage">
+              <ChatCharacterMessageUI metaInfoText="" translateButtonUI="" readMessageButtonUI=""/>
+            </Object>)",
+         "ChatMessageUI is missing required references"},
+        {R"(<Object name="Bare" template="transcript/PlayerMessage">
+              <ChatPlayerMessageUI translateButtonUI="" getFeedbackButtonUI=""/>
+            </Object>)",
+         "ChatTranslatableMessageUI is missing required references!"},
+        {R"(<Object name="Bare" template="transcript/CharacterMessage"><ChatCharacterMessageUI readMessageButtonUI=""/></Object>)",
+         "ChatCharacterMessageUI is missing required references"},
+    };
+    ExpectEachRefused(cases, [](const std::string& name) { Instantiate(name); });
+}
+
 }  // namespace
 }  // namespace Velquor

@@ -26,7 +26,7 @@ float BookmarkWordCellUI::GetPlaybackSpeedModifier(int timesPlayed) {
 }
 
 void BookmarkWordCellUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, optionsDialog, categoryBg, categoryText, wordText, phraseText, translationText);
+    VQ_REQUIRED(fields, optionsDialog, categoryBg, categoryText, wordText, phraseText, translationText, definitionText);
     VQ_REQUIRED(fields, familiarityProgressUI, phraseSpeechTextVisualizerUI, sharedClickHandler);
     VQ_FIELDS(fields, wordHighlightColor);
     fields.SetMissingText("BookmarksScrollCellUI is missing required references");
@@ -56,6 +56,7 @@ void BookmarkWordCellUI::Initialize(const BookmarkDto& bookmark, Ref<Object> scr
     phraseText->Self()->SetActive(!IsWord());
     (IsWord() ? wordText : phraseText)->SetText(bookmark.CanonicalForm);
     translationText->SetText(bookmark.Gloss);
+    definitionText->Self()->SetActive(false);
     familiarityProgressUI->SetFamiliarity(bookmark.NextTierProgression, bookmark.FamiliarityTier);
     if (IsWord()) SetCategoryIcon(bookmark.TypeWordSpecificInfo);
     optionsDialog->Initialize(bookmark, scrollView);

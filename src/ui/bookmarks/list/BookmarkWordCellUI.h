@@ -51,6 +51,8 @@ private:
     Ref<TextLocalizationFixer> wordText;
     Ref<TextLocalizationFixer> phraseText;
     Ref<TextLocalizationFixer> translationText;
+    /// Stays hidden: the list shows no definitions.
+    Ref<TextLocalizationFixer> definitionText;
     Ref<FamiliarityProgressUI> familiarityProgressUI;
     Ref<SpeechTextVisualizerUI> phraseSpeechTextVisualizerUI;
     Ref<PointerClickEventHandler> sharedClickHandler;

@@ -7,11 +7,10 @@ namespace Velquor {
 
 VQ_REGISTER(FadeScreen2D);
 
-void FadeScreen2D::Created() {
+void FadeScreen2D::FindComponents() {
     _canvas = Find<Canvas>();
     _alphaGroup = Find<CanvasGroup>();
     if (!_canvas || !_alphaGroup) throw std::runtime_error("FadeScreen2D could not find required components");
-    FadeScreen::Created();
 }
 
 float FadeScreen2D::StartAlpha(float target) const {

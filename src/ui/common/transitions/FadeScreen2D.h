@@ -10,7 +10,7 @@ class CanvasGroup;
 /// Fades the canvas on its object, always from the opacity that it has reached.
 class FadeScreen2D : public FadeScreen {
 private:
-    void Created() override;
+    void FindComponents() override;
 
     float StartAlpha(float target) const override;
     void SetAlpha(float alpha) override;

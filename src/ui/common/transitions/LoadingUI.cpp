@@ -22,9 +22,12 @@ void LoadingUI::Describe(Fields& fields) {
     VQ_REQUIRED(fields, downloadInfoWrapper, downloadInfoAlphaGroup, downloadInfoProgressText);
 }
 
-void LoadingUI::Created() {
+void LoadingUI::FindComponents() {
     _fadeUI = Find<FadeUI>();
     if (!_fadeUI) throw std::runtime_error("LoadingUI could not find required components");
+}
+
+void LoadingUI::Created() {
     _subscriptions = {
         Listen(teleportEffectController->OnShowLoadingScreenUI, &LoadingUI::Show),
         Listen(teleportEffectController->OnShowLoadingScreenUIInstant, &LoadingUI::ShowInstant),

@@ -25,6 +25,7 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void FindComponents() override;
     void Created() override;
     void Disabled() override;
 

@@ -8,16 +8,17 @@ namespace Velquor {
 VQ_REGISTER(LoadingIndicatorUI);
 
 void LoadingIndicatorUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, spinnerRectTransform);
+    VQ_REQUIRED(fields, conversationLoadingStateTracker, spinnerRectTransform);
     VQ_FIELDS(fields, fadeOutDebounceTime, rotateSpeed, fadeInTime, fadeOutTime);
 }
 
-void LoadingIndicatorUI::Created() {
+void LoadingIndicatorUI::FindComponents() {
     _fadeUi = Find<FadeUI>();
     if (!_fadeUi) throw std::runtime_error("LoadingIndicatorUI could not find required components");
-    const Ref<ConversationLoadingStateTracker> tracker = FindInParents<ConversationLoadingStateTracker>();
-    if (!tracker) throw std::runtime_error("LoadingIndicatorUI is missing required references");
-    Listen(tracker->OnConversationLoadingChanged,
+}
+
+void LoadingIndicatorUI::Created() {
+    Listen(conversationLoadingStateTracker->OnConversationLoadingChanged,
            [this](bool isLoading, const std::set<std::string>&) { HandleLoadingChanged(isLoading); });
 }
 

@@ -4,17 +4,20 @@
 
 namespace Velquor {
 
+class ConversationLoadingStateTracker;
 class FadeUI;
 
 /// A spinner that slowly appears while the conversation waits for anything, and outlasts short gaps between waits.
 class LoadingIndicatorUI : public Component {
 private:
     void Describe(Fields& fields) override;
+    void FindComponents() override;
     void Created() override;
     void Update() override;
 
     void HandleLoadingChanged(bool isLoading);
 
+    Ref<ConversationLoadingStateTracker> conversationLoadingStateTracker;
     Ref<Object> spinnerRectTransform;
     float fadeOutDebounceTime = 1;
     /// Degrees a second.

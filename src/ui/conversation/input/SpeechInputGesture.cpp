@@ -9,14 +9,13 @@
 namespace Velquor {
 
 void SpeechInputGesture::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, speechInputUI, speechInputButtonTransform);
+    VQ_REQUIRED(fields, conversationController, speechInputUI, speechInputButtonTransform);
 }
 
 void SpeechInputGesture::Created() {
     Listen(SpeechInputUI::OnButtonDown, [this] { _isSpeechInputButtonPressed = true; });
     Listen(SpeechInputUI::OnButtonUp, [this] { HandleButtonUp(); });
-    if (const Ref<ConversationController> conversation = FindInParents<ConversationController>())
-        Listen(conversation->OnSpeakInConversationLoadingChanged, [this] { Indicator().Hide(); });
+    Listen(conversationController->OnSpeakInConversationLoadingChanged, [this] { Indicator().Hide(); });
 }
 
 void SpeechInputGesture::Update() {

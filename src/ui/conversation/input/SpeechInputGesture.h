@@ -4,6 +4,7 @@
 
 namespace Velquor {
 
+class ConversationController;
 class SpeechInputIndicator;
 class SpeechInputUI;
 
@@ -18,6 +19,8 @@ protected:
     static bool IsPointerInCircle(const Object& object);
     void SetHighlighted(bool highlighted);
 
+    /// Its loading hides the indicator.
+    Ref<ConversationController> conversationController;
     Ref<SpeechInputUI> speechInputUI;
 
     bool _isSpeechInputButtonPressed = false;

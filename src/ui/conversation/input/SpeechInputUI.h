@@ -4,8 +4,9 @@
 // itself. The speech controllers listen to its static events, and it shows what the active conversation's controller
 // reports back.
 //
-// The template conversation/hud/TalkControl also works without a conversation: its host then calls `FollowRecorder`,
-// `Show` and `Hide`.
+// The template conversation/hud/TalkButton also works without a conversation: its host then calls `FollowRecorder`,
+// `Show` and `Hide`. conversation/hud/TalkControl adds the gestures that lock and throw away a recording, and needs the
+// conversation that they follow.
 
 #include "records/speech/SpeechToText.h"
 #include "speech/recognition/PushToTalkChange.h"

@@ -2,7 +2,9 @@
 
 #include "app/GameManager.h"
 #include "app/managers/PreferencesManager.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/conversation/response/TranslateTextButtonUI.h"
 
 namespace Velquor {
 namespace {
@@ -17,9 +19,11 @@ bool IsLearningOwnLanguage() {
 VQ_REGISTER(TranslateStateUI);
 
 void TranslateStateUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, textContainer, textCanvasGroup, translationContainer, translationCanvasGroup, translatedPanel,
-                translationBackgroundPanel);
-    VQ_FIELDS(fields, translationIndicator, warningSameLanguageText);
+    VQ_REQUIRED(fields, textContainer, textCanvasGroup, text, translationContainer, translationCanvasGroup,
+                translatedText, translatedPanel, translationBackgroundPanel);
+    VQ_FIELDS(fields, translationIndicator);
+    VQ_REQUIRED(fields, translateButtonUI);
+    VQ_FIELDS(fields, warningSameLanguageText);
     fields.SetMissingText("TranslateStateUI is missing required components");
 }
 

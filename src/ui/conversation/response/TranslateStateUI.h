@@ -5,6 +5,8 @@
 namespace Velquor {
 
 class CanvasGroup;
+class TextField;
+class TranslateTextButtonUI;
 
 /// Cross-fades between a text and its translation. Template: reading/TranslatableText.
 class TranslateStateUI : public Component {
@@ -20,12 +22,16 @@ private:
 
     Ref<Object> textContainer;
     Ref<CanvasGroup> textCanvasGroup;
+    Ref<TextField> text;
     Ref<Object> translationContainer;
     Ref<CanvasGroup> translationCanvasGroup;
+    Ref<TextField> translatedText;
     /// These three come and go with the translation, without a fade.
     Ref<Object> translatedPanel;
     Ref<Object> translationBackgroundPanel;
     Ref<Object> translationIndicator;
+    /// The button that switches this; it tells its host, which calls `SetTranslationActive`.
+    Ref<TranslateTextButtonUI> translateButtonUI;
     /// Shown while the target language is the interface's.
     Ref<Object> warningSameLanguageText;
 

@@ -41,16 +41,17 @@ VQ_REGISTER(SuggestionSingleUI);
 
 void SuggestionSingleUI::Describe(Fields& fields) {
     StudyTextPanelUI::Describe(fields);
-    VQ_REQUIRED(fields, alphaGroup, panel, text, textCanvasGroup, textCustomPromptAlphaGroup,
-                robotImageCustomPromptAlphaGroup, loadingAlphaGroup, previousSuggestionButtonUI, nextSuggestionButtonUI,
-                tryAgainButtonUI, swipeDetection);
+    VQ_REQUIRED(fields, alphaGroup, text, textCustomPrompt, textContainer, textCanvasGroup, textCustomPromptAlphaGroup,
+                robotImageCustomPromptAlphaGroup, loadingAlphaGroup, panel, previousSuggestionButtonUI,
+                nextSuggestionButtonUI, previousSuggestionsAlphaGroup, nextSuggestionsAlphaGroup, tryAgainButtonUI,
+                swipeDetection);
 }
 
 void SuggestionSingleUI::Created() {
     StudyTextPanelUI::Created();
     _restingX = Self()->AnchoredX();
-    _previous.alphaGroup = Require(previousSuggestionButtonUI->Find<CanvasGroup>());
-    _next.alphaGroup = Require(nextSuggestionButtonUI->Find<CanvasGroup>());
+    _previous.alphaGroup = previousSuggestionsAlphaGroup;
+    _next.alphaGroup = nextSuggestionsAlphaGroup;
     Listen(previousSuggestionButtonUI->OnButtonClicked, [this] { RequestPage(_previous); });
     Listen(nextSuggestionButtonUI->OnButtonClicked, [this] { RequestPage(_next); });
     Listen(swipeDetection->OnSwipe, &SuggestionSingleUI::HandleSwipe);

@@ -9,6 +9,7 @@ namespace Velquor {
 class ButtonUI;
 class CanvasGroup;
 class SuggestionsUI;
+class TextField;
 class TextLocalizationFixer;
 class TryAgainButtonUI;
 struct ResponseStatus;
@@ -80,13 +81,17 @@ private:
     /// Shakes when a swipe cannot page.
     Ref<Object> panel;
     Ref<TextLocalizationFixer> text;
+    /// The invitation to speak a prompt, and the text's room: needed, though the card only fades their groups.
+    Ref<TextField> textCustomPrompt;
+    Ref<Object> textContainer;
     Ref<CanvasGroup> textCanvasGroup;
     Ref<CanvasGroup> textCustomPromptAlphaGroup;
     Ref<CanvasGroup> robotImageCustomPromptAlphaGroup;
     Ref<CanvasGroup> loadingAlphaGroup;
-    /// Each of the two has a canvas group on its object.
     Ref<ButtonUI> previousSuggestionButtonUI;
     Ref<ButtonUI> nextSuggestionButtonUI;
+    Ref<CanvasGroup> previousSuggestionsAlphaGroup;
+    Ref<CanvasGroup> nextSuggestionsAlphaGroup;
     Ref<TryAgainButtonUI> tryAgainButtonUI;
     Ref<SwipeDetection> swipeDetection;
 

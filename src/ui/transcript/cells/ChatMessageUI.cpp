@@ -17,8 +17,8 @@ std::string ChatMessageUI::GetMessageTimestampText(DateTime createdAt, TimeSyste
 }
 
 void ChatMessageUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, messageText, messageTextRect, messageButton, messageParentContainer);
-    VQ_REQUIRED(fields, metaInfoText, metaInfoReveal);
+    VQ_REQUIRED_AS(fields, "ChatMessageUI is missing required references", messageText, messageTextRect, messageButton,
+                   messageParentContainer, metaInfoText, metaInfoReveal);
 }
 
 void ChatMessageUI::Created() {

@@ -9,7 +9,8 @@ namespace Velquor {
 
 void ChatTranslatableMessageUI::Describe(Fields& fields) {
     ChatMessageUI::Describe(fields);
-    VQ_REQUIRED(fields, translateStateUI, translateButtonUI, translateButtonReveal);
+    VQ_REQUIRED_AS(fields, "ChatTranslatableMessageUI is missing required references!", translateStateUI,
+                   translateButtonUI, translateButtonReveal);
 }
 
 void ChatTranslatableMessageUI::Created() {

@@ -12,6 +12,7 @@ VQ_REGISTER(WordExplorerBookmarkButton);
 
 void WordExplorerBookmarkButton::Describe(Fields& fields) {
     BookmarkButtonUI::Describe(fields);
+    VQ_REQUIRED(fields, iconBookmarked);
     VQ_FIELDS(fields, buttonType);
 }
 

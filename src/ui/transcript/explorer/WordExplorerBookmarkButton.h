@@ -23,6 +23,8 @@ private:
     void HandleBookmarkReply(const Reply& response);
 
     BookmarkType buttonType = BookmarkType::Word;
+    /// Shown and hidden with the familiarity badge, never by the button itself.
+    Ref<Object> iconBookmarked;
 
     std::string _text;
     std::string _context;

@@ -1,3 +1,4 @@
+#include "conversation/ConversationController.h"
 #include "engine/device/Device.h"
 #include "progression/summary/feedback/SessionFeedbackMessageUI.h"
 #include "services/localization/LocalizationManager.h"
@@ -8,6 +9,7 @@
 #include "ui/conversation/indicators/AudioVisualizationCircleUI.h"
 #include "ui/conversation/input/SpeechInputButtonUI.h"
 #include "ui/conversation/input/SpeechInputCancelUI.h"
+#include "ui/conversation/input/SpeechInputIndicator.h"
 #include "ui/conversation/input/SpeechInputUI.h"
 
 namespace Velquor {
@@ -16,12 +18,24 @@ namespace {
 using Words = std::vector<std::string>;
 using State = SpeechInputButtonUI::SpeechInputState;
 
-/// The control without a conversation.
+/// Stands for the conversation that the gestures follow, and does nothing else.
+class IdleConversation : public ConversationController {
+    void Created() override {}
+    void Destroyed() override {}
+};
+
+VQ_REGISTER(IdleConversation);
+
+/// The control beside a conversation that never loads.
 class TalkControlTest : public AppTest {
 protected:
     void SetUp() override {
         StartManagers();
-        control = Show("conversation/hud/TalkControl");
+        WriteAsset("templates/IdleTalk.xml", R"(<Object name="IdleTalk" anchor="stretch">
+            <IdleConversation/>
+            <Object name="Control" template="conversation/hud/TalkControl" conversationController="#IdleTalk"/>
+          </Object>)");
+        control = Show("IdleTalk")->FindDeep("Control");
         control->Find<SpeechInputUI>()->Show();
         talk = hand.Reach("Talk");
         Listen(SpeechInputUI::OnPushToTalkChange,
@@ -63,6 +77,27 @@ TEST_F(TalkControlTest, WhereTheFingerLiftsDecidesWhatBecomesOfTheRecording) {
         HoldAlong(path);
         EXPECT_EQ(Heard(), expected);
     }
+}
+
+TEST_F(TalkControlTest, TheConversationsLoadingTakesBothIndicatorsAwayAndWithoutItThereAreNoGestures) {
+    hand.MoveTo(talk);
+    hand.Press();
+    RunFor(0.4);
+    hand.GlideTo(PointOf("CancelArea") + Vec2(0, 120));
+    RunFor(0.5);
+    ASSERT_TRUE(ScreenTarget("Cancel").IsVisible() && ScreenTarget("Lock").IsVisible());
+    control->Parent()->Find<ConversationController>()->OnSpeakInConversationLoadingChanged.Raise(true);
+    for (const Ref<SpeechInputIndicator>& indicator : control->FindAllInChildren<SpeechInputIndicator>())
+        EXPECT_FALSE(indicator->IsShown()) << indicator->TypeName();
+    hand.Release();
+    RunFor(1);
+
+    for (const char* error :
+         {"SpeechInputCancelUI is missing required references", "SpeechInputLockUI is missing required references"})
+        ExpectError(error);
+    Show("conversation/hud/TalkControl");
+    EXPECT_EQ(CountInLog("SpeechInputCancelUI is missing required references"), 1);
+    EXPECT_EQ(CountInLog("SpeechInputLockUI is missing required references"), 1);
 }
 
 TEST_F(TalkControlTest, ATapRecordsHandsFreeUntilTheNextTapOrTheBin) {
