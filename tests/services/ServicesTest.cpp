@@ -215,5 +215,31 @@ TEST_F(ServicesTest, AConversationsStatisticsAreSentAtItsEndAndAgainAtTheSession
     EXPECT_GT(seconds[1], seconds[0]);
 }
 
+TEST_F(ServicesTest, MemoryIsReadAgainInEveryFrame) {
+    StartWithLoopback();
+    const std::string path = "/session/sendPerformanceStats";
+    loopback.On(path, {.body = "{}"});
+    DynamicEnvironmentController::OnInitialized.Raise(EnvironmentInfo());
+    PerformanceStatsManager& stats = *Game().PerformanceStatsManager;
+    SessionState::OnStartConversation.Raise();
+    RunFrames(1);
+    const int64_t before = stats.GetCurrentGcMemory();
+
+    // Held for one frame only. Left untouched, it costs address space and no memory.
+    constexpr int64_t HELD_MEGABYTES = 64;
+    static char* volatile held = nullptr;
+    held = new char[HELD_MEGABYTES << 20];
+    RunFrames(1);
+    EXPECT_GE(stats.GetCurrentGcMemory(), before + HELD_MEGABYTES);
+    delete[] held;
+    RunFrames(1);
+    EXPECT_LT(stats.GetCurrentGcMemory(), before + HELD_MEGABYTES);
+
+    SessionState::OnFinishedConversation.Raise();
+    ASSERT_TRUE(RunUntil([&] { return loopback.Requests(path).size() == 1; }));
+    const auto report = FromJson<SendPerformanceStatsDto>(loopback.Requests(path)[0].body).value();
+    EXPECT_GE(report.MaxGcMemory, report.MinGcMemory + HELD_MEGABYTES);
+}
+
 }  // namespace
 }  // namespace Velquor
