@@ -223,22 +223,20 @@ TEST_F(ServicesTest, MemoryIsReadAgainInEveryFrame) {
     PerformanceStatsManager& stats = *Game().PerformanceStatsManager;
     SessionState::OnStartConversation.Raise();
     RunFrames(1);
-    const int64_t before = stats.GetCurrentGcMemory();
+    const int64_t before = stats.GetCurrentSystemMemory();
 
-    // Held for one frame only. Left untouched, it costs address space and no memory.
-    constexpr int64_t HELD_MEGABYTES = 64;
-    static char* volatile held = nullptr;
-    held = new char[HELD_MEGABYTES << 20];
+    // Written to, so that it is resident. Allocators may keep it after it is freed, so only the growth is checked.
+    constexpr size_t HELD_MEGABYTES = 64;
+    const std::vector<char> held(HELD_MEGABYTES << 20, 1);
+    [[maybe_unused]] static const char* volatile kept = nullptr;
+    kept = held.data();
     RunFrames(1);
-    EXPECT_GE(stats.GetCurrentGcMemory(), before + HELD_MEGABYTES);
-    delete[] held;
-    RunFrames(1);
-    EXPECT_LT(stats.GetCurrentGcMemory(), before + HELD_MEGABYTES);
+    EXPECT_GE(stats.GetCurrentSystemMemory(), before + static_cast<int64_t>(HELD_MEGABYTES));
 
     SessionState::OnFinishedConversation.Raise();
     ASSERT_TRUE(RunUntil([&] { return loopback.Requests(path).size() == 1; }));
     const auto report = FromJson<SendPerformanceStatsDto>(loopback.Requests(path)[0].body).value();
-    EXPECT_GE(report.MaxGcMemory, report.MinGcMemory + HELD_MEGABYTES);
+    EXPECT_GE(report.MaxSystemMemory, report.MinSystemMemory + static_cast<int>(HELD_MEGABYTES));
 }
 
 }  // namespace
