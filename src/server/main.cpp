@@ -36,7 +36,7 @@ void StartClockAt(const std::string& text) {
     });
 }
 
-void Serve(int port, const std::filesystem::path& dataFolder) {
+void Serve(int port, const std::filesystem::path& dataFolder, const std::optional<TlsFiles>& tls) {
     // Transcripts are private.
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(dataFolder);
@@ -45,7 +45,7 @@ void Serve(int port, const std::filesystem::path& dataFolder) {
                                    .editorToken = Environment("VELQUOR_EDITOR_TOKEN"),
                                    .initialData = dataFolder / "initial"});
 
-    HttpListener listener(application.Routes(), port);
+    HttpListener listener(application.Routes(), port, tls);
     fmt::print("Listening on {}\n", listener.Address());
     std::fflush(stdout);
     listener.Run();
@@ -58,12 +58,20 @@ int main(int argc, char** argv) {
     using namespace Velquor;
     int port = Server::DEFAULT_PORT;
     std::string dataFolder = Server::DefaultDataFolder();
+    Server::TlsFiles tls;
 
     CLI::App commandLine("Everything that Velquor calls, on this machine.", "velquor-server");
     commandLine.add_option("--port", port, "Port on the loopback interface; 0 picks a free one")
         ->check(CLI::Range(0, Server::HIGHEST_PORT))
         ->capture_default_str();
     commandLine.add_option("--data-dir", dataFolder, "Where accounts and progress are kept")->capture_default_str();
+    CLI::Option* certificate =
+        commandLine.add_option("--certificate", tls.certificate, "Speaks TLS with this PEM certificate")
+            ->check(CLI::ExistingFile);
+    CLI::Option* key =
+        commandLine.add_option("--key", tls.key, "The certificate's private key, a PEM file")->check(CLI::ExistingFile);
+    certificate->needs(key);
+    key->needs(certificate);
     commandLine.add_option_function<uint32_t>("--seed", Random::Seed, "Fixes the draws, though never the tokens");
     commandLine.add_option_function<std::string>("--now", Server::StartClockAt, "Where the clock starts, in UTC");
     try {
@@ -73,6 +81,7 @@ int main(int argc, char** argv) {
     }
 
     // A signal ends the server, which has nothing left to save. It gets any further only by failing.
-    Guarded([&] { Server::Serve(port, dataFolder); });
+    const auto speaksTls = certificate->count() > 0 ? std::optional(tls) : std::nullopt;
+    Guarded([&] { Server::Serve(port, dataFolder, speaksTls); });
     return EXIT_FAILURE;
 }

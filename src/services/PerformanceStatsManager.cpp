@@ -12,8 +12,6 @@ constexpr int64_t BYTES_PER_MEGABYTE = 1 << 20;
 constexpr float MILLISECONDS_PER_NANOSECOND = 1e-6f;
 /// Placing the characters is not part of choosing one.
 constexpr float CHARACTER_SELECTION_DELAY = 1;
-/// Asking the system in every frame would itself show in the frame time.
-constexpr double MEMORY_READING_INTERVAL = 0.25;
 
 }  // namespace
 
@@ -64,9 +62,9 @@ int64_t PerformanceStatsManager::GetCurrentSystemMemory() {
     return _usedBytes / BYTES_PER_MEGABYTE;
 }
 
+/// Once a frame, for the recording and the frame-rate display alike.
 void PerformanceStatsManager::RefreshMemory() {
-    if (Clock::RealTime() < _nextMemoryReading) return;
-    _nextMemoryReading = Clock::RealTime() + MEMORY_READING_INTERVAL;
+    if (std::exchange(_memoryReadInFrame, Clock::Frame()) == Clock::Frame()) return;
     _heapBytes = Device::HeapBytes();
     _usedBytes = Device::UsedMemoryBytes();
 }

@@ -69,7 +69,7 @@ private:
 
     int64_t _heapBytes = 0;
     int64_t _usedBytes = 0;
-    double _nextMemoryReading = 0;
+    int64_t _memoryReadInFrame = -1;
 };
 
 }  // namespace Velquor

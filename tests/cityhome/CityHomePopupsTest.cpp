@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "support/app/IdleGameManager.h"
 #include "ui/common/animation/PulsatingEffect.h"
 #include "ui/common/buttons/ButtonUI.h"
 #include "ui/common/popups/PopupUI.h"
@@ -199,7 +200,7 @@ TEST_F(CityHomePopupsTest, TheFlameShowsWhetherTheStreakLives) {
 }
 
 TEST_F(CityHomePopupsTest, ARatingGainsTheFiguresOfTheLastSession) {
-    Scenes::LoadNow("Explanations");
+    LoadSceneUncovered(*this, "Explanations");
     const auto explanation = [this](std::string rating) {
         hand.Tap("Open" + rating);
         hand.Tap(rating + "/Close");
@@ -232,7 +233,7 @@ TEST_F(CityHomePopupsTest, AColourObjectWithoutAnImageStopsOnlyTheOpeningThatNee
                         fluencyIconColor="#Buttons"/>
         </Object>
       </Object></Scene>)");
-    Scenes::LoadNow("TintlessRating");
+    LoadSceneUncovered(*this, "TintlessRating");
     const PopupUI& popup = *The<RatingInfoUI>().Find<PopupUI>();
 
     ExpectError("InfoProfilePopUpsUI is missing required references");

@@ -12,6 +12,7 @@
 #include "profile/settings/ProfileSettingsDeleteAccountButtonUI.h"
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"
+#include "support/app/IdleGameManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/buttons/ButtonUI.h"
 #include "ui/common/transitions/TeleportEffectController.h"
@@ -30,7 +31,7 @@ protected:
 
     void OpenPopups() {
         StartManagers();
-        Scenes::LoadNow("Account");
+        LoadSceneUncovered(*this, "Account");
         RunFor(0.1f);
     }
 

@@ -215,5 +215,29 @@ TEST_F(ServicesTest, AConversationsStatisticsAreSentAtItsEndAndAgainAtTheSession
     EXPECT_GT(seconds[1], seconds[0]);
 }
 
+TEST_F(ServicesTest, MemoryIsReadAgainInEveryFrame) {
+    StartWithLoopback();
+    const std::string path = "/session/sendPerformanceStats";
+    loopback.On(path, {.body = "{}"});
+    DynamicEnvironmentController::OnInitialized.Raise(EnvironmentInfo());
+    PerformanceStatsManager& stats = *Game().PerformanceStatsManager;
+    SessionState::OnStartConversation.Raise();
+    RunFrames(1);
+    const int64_t before = stats.GetCurrentSystemMemory();
+
+    // Written to, so that it is resident. Allocators may keep it after it is freed, so only the growth is checked.
+    constexpr size_t HELD_MEGABYTES = 64;
+    const std::vector<char> held(HELD_MEGABYTES << 20, 1);
+    [[maybe_unused]] static const char* volatile kept = nullptr;
+    kept = held.data();
+    RunFrames(1);
+    EXPECT_GE(stats.GetCurrentSystemMemory(), before + static_cast<int64_t>(HELD_MEGABYTES));
+
+    SessionState::OnFinishedConversation.Raise();
+    ASSERT_TRUE(RunUntil([&] { return loopback.Requests(path).size() == 1; }));
+    const auto report = FromJson<SendPerformanceStatsDto>(loopback.Requests(path)[0].body).value();
+    EXPECT_GE(report.MaxSystemMemory, report.MinSystemMemory + static_cast<int>(HELD_MEGABYTES));
+}
+
 }  // namespace
 }  // namespace Velquor

@@ -39,7 +39,7 @@ std::string ReadAddress(int input) {
     pollfd waiting{.fd = input, .events = POLLIN};
     for (char byte = 0; poll(&waiting, 1, START_TIMEOUT_MILLISECONDS) > 0 && read(input, &byte, 1) == 1;) {
         line += byte;
-        const size_t start = line.find("http://");
+        const size_t start = line.find("http");
         if (byte == '\n' && start != std::string::npos) {
             return line.substr(start, line.find_first_of(" \n", start) - start);
         }
@@ -57,9 +57,11 @@ LocalServer::LocalServer(const Options& options) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     _output = ends[0];
-    _process = Spawn({Program(), "--port", "0", "--data-dir", options.dataDir, "--seed", std::to_string(options.seed),
-                      "--now", options.now},
-                     ends[1]);
+    std::vector<std::string> arguments{
+        Program().string(),           "--port", "0",        "--data-dir", options.dataDir.string(), "--seed",
+        std::to_string(options.seed), "--now",  options.now};
+    std::ranges::copy(options.arguments, std::back_inserter(arguments));
+    _process = Spawn(arguments, ends[1]);
     close(ends[1]);
 
     _address = ReadAddress(_output);

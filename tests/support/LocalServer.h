@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Velquor {
 
@@ -20,6 +21,8 @@ public:
         std::filesystem::path dataDir;
         unsigned seed = DEFAULT_SEED;
         std::string now = DEFAULT_NOW;
+        /// More options of the server's command line.
+        std::vector<std::string> arguments;
     };
 
     static bool IsBuilt();
@@ -30,7 +33,7 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    /// Such as "http://127.0.0.1:40123".
+    /// Such as "http://127.0.0.1:40123", or "https://..." when it speaks TLS.
     const std::string& Address() const { return _address; }
 
     /// The memory that the server holds now.

@@ -62,8 +62,12 @@ void Driver::Start() {
         StartApp();
     } else {
         StringTables::SelectLocale(_options.app.language);
-        if (_options.managers) StartIdleGameManager(*this);
-        Scenes::LoadNow(_options.scene);
+        if (_options.managers) {
+            StartIdleGameManager(*this);
+            LoadSceneUncovered(*this, _options.scene);
+        } else {
+            Scenes::LoadNow(_options.scene);
+        }
     }
     RunFrames();
 }

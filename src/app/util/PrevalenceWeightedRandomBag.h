@@ -50,7 +50,7 @@ public:
     /// The item stays in the bag. Both throw when there is nothing to draw.
     T GetRandom() const {
         if (_entries.empty()) throw std::out_of_range("No entries in bag");
-        const double target = Random::Value() * TotalWeight();
+        const double target = Random::Fraction() * TotalWeight();
         return std::ranges::lower_bound(_entries, target, {}, &Entry::accumulatedWeight)->item;
     }
     T GetRandomWhere(const Predicate& predicate) const { return Where(predicate).GetRandom(); }

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+#include <limits>
+#include <mutex>
 #include <random>
 
 namespace Velquor::Random {
@@ -31,6 +34,16 @@ void Seed(uint32_t seed) {
 float Value() {
     constexpr uint64_t STEPS = 1 << std::numeric_limits<float>::digits;
     return static_cast<float>(Below(STEPS + 1)) / STEPS;
+}
+
+double Fraction() {
+    constexpr int BITS = std::numeric_limits<double>::digits;
+    uint64_t bits = 0;
+    {
+        const std::scoped_lock lock(TheSource().mutex);
+        bits = TheSource().engine() >> (64 - BITS);
+    }
+    return std::ldexp(static_cast<double>(bits), -BITS);
 }
 
 float Range(float min, float max) {

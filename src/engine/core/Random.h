@@ -14,6 +14,8 @@ void Seed(uint32_t seed);
 
 /// From 0 to 1, both included.
 float Value();
+/// From 0 to 1, 1 excluded: scaled by a total, it always falls inside it.
+double Fraction();
 /// Both ends are included.
 float Range(float min, float max);
 /// `max` is excluded. Equal ends give that number.

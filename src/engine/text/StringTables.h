@@ -5,8 +5,10 @@
 // A table is a folder, assets/strings/<Table>/, whose files are merged in name order:
 //
 //   <Strings>
-//     <String key="Greeting" en="Hello, {name}" es="Hola, {name}" ar="..."/>
+//     <String key="Greeting" en="Hello, {name}" es="Hola, {name}" ar="..." context="On the home screen"/>
 //   </Strings>
+//
+// An entry's `context` is a note for whoever translates it; the app never reads it.
 //
 // A label takes its words through `LocalizedText`; code asks `StringTables::Get("Home", "Greeting", {{"name", n}})`.
 

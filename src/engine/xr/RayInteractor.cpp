@@ -1,6 +1,7 @@
 #include "engine/xr/RayInteractor.h"
 
 #include "engine/input/PointerEvents.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/xr/TrackedPose.h"
 
 namespace Velquor {
@@ -43,6 +44,11 @@ std::optional<PointerHit> RayInteractor::CurrentHit() const {
 std::optional<PointerHit> RayInteractor::CurrentUiHit() const {
     const std::optional<PointerHit> hit = CurrentHit();
     return hit && hit->kind == RaycasterKind::Canvas ? hit : std::nullopt;
+}
+
+bool RayInteractor::IsOnValidTarget() const {
+    const std::optional<PointerHit> hit = CurrentUiHit();
+    return hit && hit->object && hit->object->FindInParents<Selectable>();
 }
 
 void RayInteractor::Aim() const {

@@ -23,6 +23,8 @@ public:
     /// What the ray hits, and the same if that lies on a canvas.
     std::optional<PointerHit> CurrentHit() const;
     std::optional<PointerHit> CurrentUiHit() const;
+    /// Whether the ray rests on something that it can act on: a control on a canvas.
+    bool IsOnValidTarget() const;
 
     /// Hands the ray to the pointer events, as each frame does.
     void Aim() const;

@@ -80,9 +80,20 @@ void SendAndClose(const Response& response, httplib::Response& target) {
                                 });
 }
 
+std::unique_ptr<httplib::Server> MakeServer(const std::optional<TlsFiles>& tls) {
+    if (!tls) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the certificate {} with the key {}", tls->certificate.string(), tls->key.string()));
+    }
+    return server;
+}
+
 }  // namespace
 
-HttpListener::HttpListener(const Router& router, int port) : _server(std::make_unique<httplib::Server>()) {
+HttpListener::HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls)
+    : _server(MakeServer(tls)) {
     _server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     _server->set_tcp_nodelay(true);
     _server->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
@@ -120,7 +131,7 @@ HttpListener::HttpListener(const Router& router, int port) : _server(std::make_u
     // The library's queue of connections that are not yet taken holds five, and a burst of them beyond that waits a
     // second for each one that the system drops.
     listen(_socket, SOMAXCONN);
-    _address = fmt::format("http://{}:{}", HOST, boundPort);
+    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, boundPort);
 }
 
 HttpListener::~HttpListener() = default;

@@ -2,7 +2,9 @@
 
 // Takes HTTP requests on the loopback interface and passes them to a router, from a pool of threads.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace httplib {
@@ -13,13 +15,20 @@ namespace Velquor::Server {
 
 class Router;
 
+/// A certificate and its private key, PEM files both, for a listener that speaks TLS.
+struct TlsFiles {
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+};
+
 class HttpListener {
 public:
-    /// Port 0 picks a free one. Connections queue from now on. Throws `std::runtime_error` when the port is taken.
-    HttpListener(const Router& router, int port);
+    /// Port 0 picks a free one. Connections queue from now on. Throws `std::runtime_error` when the port is taken, or
+    /// when the certificate cannot be used.
+    HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls = std::nullopt);
     ~HttpListener();
 
-    /// Such as "http://127.0.0.1:8080".
+    /// Such as "http://127.0.0.1:8080", or "https://..." with TLS.
     const std::string& Address() const { return _address; }
 
     /// Serves until the process ends. Returns only when accepting fails.

@@ -41,19 +41,19 @@ void JitterBuffer::LogStart(double elapsedSeconds) const {
         _startupBufferSec * static_cast<float>(_stream->SampleRate()), NumberFormat::Bool(_stream->IsFinished()));
 }
 
-void JitterBuffer::CheckBuffer(AudioChannel channel) {
+void JitterBuffer::CheckBuffer(AudioChannel channel, double& lastStateChangeTime) {
     const float ahead = BufferAheadSeconds();
     const bool isFinished = _stream->IsFinished();
     const double now = Clock::RealTime();
-    const bool hasDwelt = now >= _lastStateChangeTime + JB_MIN_DWELL_SEC;
+    const bool hasDwelt = now >= lastStateChangeTime + JB_MIN_DWELL_SEC;
 
     if (!_pausedByBuffer && !isFinished && ahead < JB_LOW_WATER_MARK_SEC && hasDwelt) {
-        SetPaused(channel, true);
+        SetPaused(channel, true, lastStateChangeTime);
         ++_underrunCount;
         Log::Info("{}[{}] Buffer underrun: PAUSE at {:.3f}s, bufSec={:.3f}, queue={}, underruns={}", LOG_TAG, _streamId,
                   now, ahead, _stream->BufferedSamples(), _underrunCount);
     } else if (_pausedByBuffer && (isFinished || (ahead >= JB_HIGH_WATER_MARK_SEC && hasDwelt))) {
-        SetPaused(channel, false);
+        SetPaused(channel, false, lastStateChangeTime);
         Log::Info(
             "{}[{}] Buffer refilled: RESUME at {:.3f}s, bufSec={:.3f}, queue={}, underruns={}, streamingFinished={}",
             LOG_TAG, _streamId, now, ahead, _stream->BufferedSamples(), _underrunCount, NumberFormat::Bool(isFinished));
@@ -70,10 +70,10 @@ void JitterBuffer::Finish() {
         previous * 1000);
 }
 
-void JitterBuffer::SetPaused(AudioChannel channel, bool paused) {
+void JitterBuffer::SetPaused(AudioChannel channel, bool paused, double& lastStateChangeTime) {
     channel.SetPaused(paused);
     _pausedByBuffer = paused;
-    _lastStateChangeTime = Clock::RealTime();
+    lastStateChangeTime = Clock::RealTime();
 }
 
 }  // namespace Velquor

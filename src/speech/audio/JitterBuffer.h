@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/StreamedSound.h"
 
@@ -26,13 +24,14 @@ public:
     bool IsPausedByBuffer() const { return _pausedByBuffer; }
 
     void LogStart(double elapsedSeconds) const;
-    /// Pauses or resumes the channel that plays the stream. Call it once a frame.
-    void CheckBuffer(AudioChannel channel);
+    /// Pauses or resumes the channel that plays the stream. Call it once a frame. The time of the last switch belongs
+    /// to the speaker, so that the least time between two switches also holds from one of its streams to the next.
+    void CheckBuffer(AudioChannel channel, double& lastStateChangeTime);
     /// Nothing more will be written.
     void Finish();
 
 private:
-    void SetPaused(AudioChannel channel, bool paused);
+    void SetPaused(AudioChannel channel, bool paused, double& lastStateChangeTime);
 
     static inline float _startupBufferSec = JB_START_THRESHOLD_SEC;
     static inline int _streamCounter = 0;
@@ -40,7 +39,6 @@ private:
     int _streamId = ++_streamCounter;
     std::shared_ptr<StreamedSound> _stream;
     bool _pausedByBuffer = false;
-    double _lastStateChangeTime = std::numeric_limits<double>::lowest();
     int _underrunCount = 0;
 };
 

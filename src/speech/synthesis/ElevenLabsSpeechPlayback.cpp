@@ -10,9 +10,9 @@ Task<std::optional<SynthesizedSpeech>> ElevenLabsSpeechPlayback::Fetch(bool mayS
     co_return co_await (mayStream && !VoiceRequester::IsCached(_request) ? FetchStreamed() : FetchWhole());
 }
 
-bool ElevenLabsSpeechPlayback::CheckBuffer(AudioChannel channel) {
+bool ElevenLabsSpeechPlayback::CheckBuffer(AudioChannel channel, double& lastBufferSwitchTime) {
     if (!_buffer) return false;
-    _buffer->CheckBuffer(channel);
+    _buffer->CheckBuffer(channel, lastBufferSwitchTime);
     return _buffer->IsPausedByBuffer();
 }
 

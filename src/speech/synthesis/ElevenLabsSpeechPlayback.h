@@ -20,8 +20,9 @@ public:
 
     /// Call it once. Ends when the sound can start, or with none when there will be no sound.
     Task<std::optional<SynthesizedSpeech>> Fetch(bool mayStream);
-    /// Call it once a frame while the sound plays. Returns whether the channel is paused to wait for more.
-    bool CheckBuffer(AudioChannel channel);
+    /// Call it once a frame while the sound plays, with the speaker's time of its last pause or resume. Returns whether
+    /// the channel is paused to wait for more.
+    bool CheckBuffer(AudioChannel channel, double& lastBufferSwitchTime);
     bool IsStreamed() const { return _buffer.has_value(); }
 
 private:

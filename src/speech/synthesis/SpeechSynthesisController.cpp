@@ -220,7 +220,8 @@ Task<> SpeechSynthesisController::FollowPlayback(SynthesizedSpeech speech) {
         co_await NextFrame();
         _channel->Update();
         _currentPlaybackFraction = _channel->Fraction();
-        if (utterance.backend) NotifySpeechBufferingChange(utterance.backend->CheckBuffer(_channel->Channel()));
+        if (utterance.backend)
+            NotifySpeechBufferingChange(utterance.backend->CheckBuffer(_channel->Channel(), _lastBufferSwitchTime));
         Guarded([&] { analyzer.DoAnalysisForPlaybackTime(_channel->PositionMs()); });
     }
 }

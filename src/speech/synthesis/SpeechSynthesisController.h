@@ -119,6 +119,8 @@ private:
     std::deque<std::unique_ptr<Utterance>> _speechQueue;
     std::unique_ptr<SpeechChannel> _channel;
     float _currentPlaybackFraction = 0;
+    /// When a stream of this speaker was last paused or resumed to wait for more.
+    double _lastBufferSwitchTime = 0;
     bool _isSpeaking = false;
     bool _isSynthesizing = false;
     bool _isBuffering = false;

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "support/app/AppTest.h"
+#include "support/app/IdleGameManager.h"
 #include "support/app/ServerCast.h"
 #include "world/camera/CameraMobileTarget.h"
 
@@ -25,8 +26,7 @@ protected:
 
     void Enter(std::string_view scene) {
         StartManagers();
-        Scenes::LoadNow(std::string(scene));
-        RunFrames();
+        LoadSceneUncovered(*this, std::string(scene));
     }
 };
 

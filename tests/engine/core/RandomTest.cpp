@@ -24,6 +24,28 @@ TEST(Random, StaysInItsRanges) {
     EXPECT_THROW(Random::Pick(std::vector<int>()), std::out_of_range);
 }
 
+TEST(Random, AFractionNeverReachesOne) {
+    // This seed's first draw is the very top of the closed range.
+    constexpr uint32_t SEED_OF_A_ONE = 40838795;
+    Random::Seed(SEED_OF_A_ONE);
+    EXPECT_EQ(Random::Value(), 1);
+    Random::Seed(SEED_OF_A_ONE);
+    EXPECT_LT(Random::Fraction(), 1);
+
+    Random::Seed(1);
+    double lowest = 1;
+    double highest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double fraction = Random::Fraction();
+        lowest = std::min(lowest, fraction);
+        highest = std::max(highest, fraction);
+    }
+    EXPECT_GE(lowest, 0);
+    EXPECT_LT(lowest, 0.01);
+    EXPECT_GT(highest, 0.99);
+    EXPECT_LT(highest, 1);
+}
+
 TEST(Random, ASeedRepeatsDrawsButNotGuids) {
     const auto draw = [] {
         Random::Seed(7);

@@ -19,11 +19,13 @@ TEST_F(StringTablesTest, EveryShippedEntryIsCompleteInEveryLocale) {
 TEST_F(StringTablesTest, MergesFilesFallsBackAndReportsWhatIsIncomplete) {
     WriteAsset("strings/Shop/b.xml", R"(<Strings><String key="Tea" en="Again" es="" ar=""/>
                                                  <String key="Cake" en="{n} cakes" es="tartas"/></Strings>)");
-    WriteAsset("strings/Shop/a.xml", R"(<Strings><String key="Tea" en="Tea" es="Té" ar="شاي"/></Strings>)");
+    WriteAsset("strings/Shop/a.xml",
+               R"(<Strings><String key="Tea" en="Tea" es="Té" ar="شاي" context="A drink"/></Strings>)");
     WriteAsset("strings/Shop/c.xml", "<Strings>\n<String key=</Strings>");
     ExpectError("strings/Shop/c.xml:2");
 
     EXPECT_THAT(StringTables::Keys("Shop"), testing::ElementsAre("Tea", "Cake"));
+    EXPECT_FALSE(StringTables::HasLocale("context"));
     EXPECT_THAT(
         StringTables::FindProblems(),
         testing::IsSupersetOf({HasSubstr("Tea is already in strings/Shop/a.xml"), HasSubstr("c.xml:2"),

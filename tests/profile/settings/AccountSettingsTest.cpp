@@ -2,9 +2,11 @@
 #include "app/managers/ProfileManager.h"
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeState.h"
+#include "engine/assets/Theme.h"
 #include "engine/device/Device.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "profile/settings/FpsDisplayUI.h"
 #include "profile/settings/ProfileSettingsUI.h"
 #include "profile/settings/ReminderSettingsUI.h"
@@ -15,7 +17,6 @@
 #include "support/app/DeepPath.h"
 #include "support/app/Journal.h"
 #include "ui/common/popups/PopupUI.h"
-#include "ui/common/selectors/ValueSelectorListUI.h"
 
 namespace Velquor {
 namespace {
@@ -66,8 +67,15 @@ protected:
 
     std::string Shown(std::string_view path) const { return FindDeepPath(popup, path)->Find<TextField>()->Text(); }
 
+    /// The row drawn in the marked colour; none when every row looks unmarked.
     std::optional<std::string> MarkedRow() const {
-        return FindDeepPath(popup, "Cadences")->Find<ValueSelectorListUI>()->GetSelectedKey();
+        std::optional<std::string> marked;
+        for (const Ref<Object>& row : FindDeepPath(popup, "Cadences")->Children()) {
+            if (!row->IsActive() || row->Find<Image>()->GetColor() != Theme::GetColor("primary")) continue;
+            EXPECT_FALSE(marked) << "two rows are marked";
+            marked = row->Name();
+        }
+        return marked;
     }
 
     std::vector<std::string> ProfileUpdates() const {

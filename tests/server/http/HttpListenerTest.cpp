@@ -165,6 +165,33 @@ TEST_F(ServerHttp, IdleAndSlowConnectionsLeaveRoomForOthers) {
     EXPECT_EQ(reply->status, 200);
 }
 
+TEST(ServerTls, WithACertificateTheServerSpeaksOnlyTlsAndOnlyToThoseWhoTrustIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path certificate = folder.Path() / "certificate.pem";
+    const std::filesystem::path key = folder.Path() / "key.pem";
+    const std::string made = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} 2>/dev/null",
+        key.string(), certificate.string());
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    const LocalServer server{
+        {.dataDir = folder.Path() / "server", .arguments = {"--certificate", certificate, "--key", key}}};
+    ASSERT_TRUE(server.Address().starts_with("https://127.0.0.1:")) << server.Address();
+
+    httplib::Client trusting(server.Address());
+    trusting.enable_server_certificate_verification(true);
+    trusting.set_ca_cert_path(certificate.c_str());
+    const auto reply = trusting.Get("/static/emojis/star.png");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+
+    httplib::Client doubting(server.Address());
+    doubting.enable_server_certificate_verification(true);
+    EXPECT_FALSE(doubting.Get("/static/emojis/star.png"));
+    httplib::Client plain("http://" + server.Address().substr(std::string_view("https://").size()));
+    EXPECT_FALSE(plain.Get("/static/emojis/star.png"));
+}
+
 TEST_F(ServerHttp, ASecondServerCannotShareThePort) {
     Database database(Database::IN_MEMORY);
     const Router router(database);

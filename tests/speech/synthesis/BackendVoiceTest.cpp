@@ -180,6 +180,21 @@ TEST_F(BackendVoiceTest, TheWordsFollowThePlainTimingWhenTheNormalisedOneIsEmpty
     EXPECT_EQ(loopback.Requests(STREAM_PATH).size(), 1);
 }
 
+TEST_F(BackendVoiceTest, ASpeakersNextStreamWaitsOutTheLeastTimeBetweenSwitches) {
+    JitterBuffer earlier(RATE);
+    JitterBuffer next(RATE);
+    double lastSwitch = 0;
+    RunFor(1);
+    earlier.CheckBuffer({}, lastSwitch);
+    ASSERT_TRUE(earlier.IsPausedByBuffer());
+
+    next.CheckBuffer({}, lastSwitch);
+    EXPECT_FALSE(next.IsPausedByBuffer());
+    RunFor(JitterBuffer::JB_MIN_DWELL_SEC + 0.05);
+    next.CheckBuffer({}, lastSwitch);
+    EXPECT_TRUE(next.IsPausedByBuffer());
+}
+
 TEST_F(BackendVoiceTest, LateChunksMakeOneCleanPauseAndLoseNothing) {
     HoldStream();
     const float startup = JitterBuffer::StartupBufferSeconds();

@@ -1,6 +1,7 @@
 #include "support/app/IdleGameManager.h"
 
 #include "app/GameManager.h"
+#include "ui/common/transitions/TeleportEffectController.h"
 
 namespace Velquor {
 
@@ -11,6 +12,13 @@ void StartIdleGameManager(ManualEngine& engine) {
     const Task<> start = GameManager::Instance->InitializeManagers();
     if (!engine.RunUntil([&] { return start.IsDone(); })) throw std::runtime_error("The managers did not start");
     start.operator co_await().await_resume();
+}
+
+void LoadSceneUncovered(ManualEngine& engine, const std::string& scene) {
+    Scenes::LoadNow(scene);
+    engine.RunFrames();
+    for (const Ref<TeleportEffectController>& teleport : Scenes::FindAll<TeleportEffectController>())
+        teleport->HideFadeScreenInstant();
 }
 
 }  // namespace Velquor

@@ -14,6 +14,7 @@
 #include "engine/device/Console.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/app/ServerCast.h"
+#include "ui/common/transitions/TeleportEffectController.h"
 #include "world/camera/CameraMobileTarget.h"
 #include "world/environment/DynamicEnvironmentController.h"
 
@@ -83,6 +84,13 @@ void LevelTour::Created() {
 void LevelTour::LoadLevel(const std::string& scene) {
     Scenes::LoadNow(scene);
     GameManager::Instance->CameraManager->InitScene();
+    UncoverAfterItsFirstFrame();
+}
+
+Task<> LevelTour::UncoverAfterItsFirstFrame() {
+    co_await NextFrame();
+    for (const Ref<TeleportEffectController>& teleport : Scenes::FindAll<TeleportEffectController>())
+        teleport->HideFadeScreenInstant();
 }
 
 void LevelTour::SetCity(const std::string& keySeasonAndEvent) {

@@ -24,6 +24,8 @@ private:
     void Created() override;
 
     void StandPeopleAt(const std::vector<Ref<Object>>& points);
+    /// A level starts covered, for a state to uncover; this tour has none.
+    Task<> UncoverAfterItsFirstFrame();
 
     Ref<Object> _people;
     std::string _cityKey = "madrid";

@@ -6,6 +6,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
 #include "support/Picture.h"
+#include "support/app/IdleGameManager.h"
 #include "ui/bookmarks/familiarity/BookmarksProgressUI.h"
 #include "ui/bookmarks/suggestions/BookmarkSuggestionItemUI.h"
 
@@ -19,8 +20,8 @@ class BookmarkSuggestionsUITest : public CityHomeTest {
 protected:
     /// The profile's form of the panel, which its data start.
     void Open() {
-        Scenes::LoadNow("BookmarkParts");
-        RunFrames(2);
+        LoadSceneUncovered(*this, "BookmarkParts");
+        RunFrames();
         LoadProfile();
     }
 

@@ -37,6 +37,7 @@ protected:
 
     Ref<Object> Part(std::string_view name) const { return _badge->FindDeep(name); }
     float FillOf(std::string_view path) const { return _badge->FindChild(path)->Find<Image>()->Fill(); }
+    bool IsShown(std::string_view path) const { return _badge->FindChild(path)->IsActive(); }
 
     /// All the badge's words, run together.
     std::string Words() const {
@@ -141,6 +142,14 @@ TEST_F(BadgesTest, TheMeterReportsItsThresholdOnceAndLeavesNoOtherSideBehind) {
     RunFor(1.1);
     EXPECT_THAT(crossings, testing::ElementsAre(testing::FloatNear(0.52f, 0.02f)));
     EXPECT_FLOAT_EQ(FillOf("Positive"), 0.6f);
+    EXPECT_EQ(FillOf("Negative"), 0);
+
+    // Crossing zero within a single step still ends on the side of the new value.
+    meter->SetValue(-0.2f);
+    meter->AnimateValueTo(0.6f, 0.001f);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(FillOf("Positive"), 0.6f);
+    EXPECT_TRUE(IsShown("Positive"));
     EXPECT_EQ(FillOf("Negative"), 0);
 }
 

@@ -59,12 +59,7 @@ TEST_F(TeleportTest, TheNextSceneCarriesOnTheSamePictureWhereverItsPlayerStands)
     EXPECT_FALSE(IsUp("FadeScreen2D") || IsUp("LoadingScreen"));
 }
 
-TEST_F(TeleportTest, ASceneStartsCoveredWhenAStateIsThereToUncoverIt) {
-    Enter();
-    RunFrames(1);
-    EXPECT_FALSE(IsUp("FadeScreen2D"));
-
-    Game().CurrentState = Game().InitState;
+TEST_F(TeleportTest, ASceneStartsCoveredAlsoWithoutAStateToUncoverIt) {
     Enter();
     RunFrames(1);
     EXPECT_TRUE(IsUp("FadeScreen2D") && teleport->IsActive());

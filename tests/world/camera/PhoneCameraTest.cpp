@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/PostEffects.h"
 #include "support/app/AppTest.h"
+#include "support/app/IdleGameManager.h"
 #include "ui/conversation/input/RecognizedSpeechUI.h"
 #include "world/camera/CameraMobilePostProcessingController.h"
 #include "world/camera/CameraMobileTarget.h"
@@ -19,8 +20,8 @@ class PhoneCameraTest : public AppTest {
 protected:
     PhoneCameraTest() {
         StartManagers();
-        Scenes::LoadNow("rigs/Street");
-        RunFrames(2);
+        LoadSceneUncovered(*this, "rigs/Street");
+        RunFrames();
         player = Game().PlayerController;
         camera = player->Self()->FindDeep("CameraMobile");
         main = camera->FindChild("CameraMain")->Find<PostEffects>();

@@ -1,5 +1,7 @@
 #include "ui/common/buttons/AddHapticUI.h"
 
+#include <ranges>
+
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
@@ -11,10 +13,11 @@ namespace {
 
 /// Lets a ray settle before it is asked what it hits.
 constexpr float SETTLE_SECONDS = 0.02f;
+/// One for each hand.
+constexpr int CONTROLLERS = 2;
 
 bool IsOnControl(const Ref<RayInteractor>& interactor) {
-    const std::optional<PointerHit> hit = interactor ? interactor->CurrentUiHit() : std::nullopt;
-    return hit && hit->object && hit->object->FindInParents<Selectable>();
+    return interactor && interactor->IsOnValidTarget();
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ void AddHapticUI::WatchControls() {
 
 Task<> AddHapticUI::Hover() {
     co_await Seconds(SETTLE_SECONDS);
-    for (const Ref<RayInteractor>& interactor : Scenes::FindAll<RayInteractor>()) {
+    for (const Ref<RayInteractor>& interactor : Scenes::FindAll<RayInteractor>() | std::views::take(CONTROLLERS)) {
         if (!IsOnControl(interactor) || std::ranges::count(_activeInteractors, interactor) > 0) continue;
         _activeInteractors.push_back(interactor);
         interactor->Controller().SendHapticImpulse(0, interactor->hoverHapticIntensity,

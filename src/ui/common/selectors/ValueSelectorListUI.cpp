@@ -22,12 +22,6 @@ void ValueSelectorListUI::SetSelectedOption(std::string key) {
     for (const auto& row : _listItems) row->SetSelected(row->GetKey() == _selectedKey);
 }
 
-std::optional<std::string> ValueSelectorListUI::GetSelectedKey() const {
-    for (const auto& row : _listItems)
-        if (row->GetKey() == _selectedKey) return _selectedKey;
-    return std::nullopt;
-}
-
 void ValueSelectorListUI::AddRow(const SelectionOption& option) {
     const Ref<Object> object = Instantiate(valueItemTemplate, valueItemsContainer);
     object->SetName(option.key);

@@ -21,8 +21,6 @@ public:
     Event<std::string> OnItemSelected;
 
     void SetSelectedOption(std::string key);
-    /// The marked row's key; none when no row is marked.
-    std::optional<std::string> GetSelectedKey() const;
 
 private:
     void Describe(Fields& fields) override;

@@ -23,8 +23,8 @@ AudioManager& Mix() {
 VQ_REGISTER(TeleportEffectController);
 
 void TeleportEffectController::FirstFrame() {
-    // It is a game state that uncovers a scene, so one that is opened on its own stays in view.
-    if (GameManager::Instance && GameManager::Instance->CurrentState) ShowFadeScreenInstant();
+    // Every scene starts covered, and whatever brought it uncovers it. Without a game there is no mix to switch.
+    if (GameManager::Instance) ShowFadeScreenInstant();
 }
 
 void TeleportEffectController::PlayTeleportOutEffect(bool playSound, LoadingUIType loadingUIType) {
