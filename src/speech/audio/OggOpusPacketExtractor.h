@@ -70,6 +70,8 @@ private:
     bool _awaitsContinuation = false;
     /// Packets were lost, and the next page that ends one tells how much audio they held.
     bool _lostPackets = false;
+    /// The pages missing from the sequence since audio last kept its time.
+    int64_t _lostPages = 0;
     bool _hasEnded = false;
 };
 
