@@ -24,6 +24,12 @@ constexpr float SHARE_OF_HELD_NOTE = 0.8f;
 /// 0.4 for a scripted line in a synthetic voice, 0.6 for English in voices made from people's, 0.94 for a chord.
 constexpr float SHARE_OF_STEADY_LEVEL = 0.8f;
 constexpr float STEADY_LEVEL_RATIO = 1.19f;
+/// Speech is voiced for much of the time that it is loud, while hiss that swells like syllables, or a plucked chord,
+/// only now and then resembles itself a period later. Measured: at least 0.44 of the loud frames are voiced in every
+/// scripted line by three synthetic voices in three languages, and at least 0.67 in English, German and French in
+/// voices made from people's and in rooms; at most 0.29 in hiss through a narrow band that swells three to seven times
+/// a second, and 0.18 in a plucked chord.
+constexpr float LEAST_VOICED_SHARE = 0.36f;
 
 float Product(std::span<const float> first, std::span<const float> second) {
     return std::transform_reduce(first.begin(), first.end(), second.begin(), 0.0f);
@@ -101,10 +107,12 @@ std::optional<VoiceActivity> VoiceActivity::Find(const Audio& audio) {
         std::max({QUIETEST_SPEECH, sorted.back() * SHARE_OF_LOUDEST, background * MARGIN_OVER_BACKGROUND});
 
     std::optional<VoiceActivity> activity;
+    int loudFrames = 0;
     int voicedFrames = 0;
     std::map<size_t, int> periods;
     for (int frame = 0; frame < std::ssize(levels); ++frame) {
         if (levels[frame] < threshold) continue;
+        ++loudFrames;
         if (!activity) activity = VoiceActivity{frame * FRAME_MS};
         activity->endMs = (frame + 1) * FRAME_MS;
         if (const auto period =
@@ -114,7 +122,8 @@ std::optional<VoiceActivity> VoiceActivity::Find(const Audio& audio) {
         }
     }
     const bool isNote = HeldNote(periods) > SHARE_OF_HELD_NOTE * voicedFrames;
-    return voicedFrames >= FEWEST_VOICED_FRAMES && !isNote && Swells(levels, threshold) ? activity : std::nullopt;
+    const bool isVoiced = voicedFrames >= FEWEST_VOICED_FRAMES && voicedFrames >= LEAST_VOICED_SHARE * loudFrames;
+    return isVoiced && !isNote && Swells(levels, threshold) ? activity : std::nullopt;
 }
 
 }  // namespace Velquor::Server

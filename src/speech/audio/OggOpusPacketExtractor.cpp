@@ -22,6 +22,9 @@ constexpr size_t HEAD_CHANNELS_OFFSET = 9;
 constexpr size_t HEAD_PRE_SKIP_OFFSET = 10;
 constexpr size_t HEAD_GAIN_OFFSET = 16;
 constexpr int MOST_CHANNELS = 2;
+/// A page ends at most 255 packets, and a packet holds at most 120 ms.
+constexpr int64_t MOST_PACKETS_PER_PAGE = 255;
+constexpr int64_t LONGEST_PACKET_SAMPLES = 5760;
 
 bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic) {
     return bytes.size() >= magic.size() && std::ranges::equal(bytes.first(magic.size()), magic);
@@ -105,7 +108,10 @@ void OggOpusPacketExtractor::Skip(size_t byteCount, bool wasPage) {
 }
 
 void OggOpusPacketExtractor::ReadPage(Page& page) {
-    if (!IsOfOpusStream(page) || ogg_stream_pagein(&_ogg->stream, &page.raw) != 0) return;
+    if (!IsOfOpusStream(page)) return;
+    const int64_t expectedNumber = _ogg->stream.pageno;
+    if (ogg_stream_pagein(&_ogg->stream, &page.raw) != 0) return;
+    _lostPages += std::max<int64_t>(ogg_page_pageno(&page.raw) - expectedNumber, 0);
     ReadPackets(page);
     if (_hasEnded) return;
 
@@ -163,8 +169,12 @@ void OggOpusPacketExtractor::ReadPackets(Page& page) {
         _startGranulePosition = std::max<int64_t>(granule - audioSamples, 0);
         _granulePosition = _startGranulePosition;
         _lostPackets = false;
+        _lostPages = 0;
     } else if (granule >= 0 && std::exchange(_lostPackets, false)) {
-        audio.front().samplesLostBefore = std::max<int64_t>(granule - audioSamples - _granulePosition, 0);
+        // The granule may claim more than the lost pages could have held; this page's first packet may have begun on
+        // one of them.
+        const int64_t mostLost = (std::exchange(_lostPages, 0) * MOST_PACKETS_PER_PAGE + 1) * LONGEST_PACKET_SAMPLES;
+        audio.front().samplesLostBefore = std::clamp<int64_t>(granule - audioSamples - _granulePosition, 0, mostLost);
     }
     if (ogg_page_eos(&page.raw)) audio.front().endGranulePosition = granule;
     _granulePosition += audio.front().samplesLostBefore + audioSamples;

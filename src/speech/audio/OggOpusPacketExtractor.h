@@ -16,7 +16,8 @@ class OggOpusPacketExtractor {
 public:
     struct Packet {
         std::vector<uint8_t> bytes;
-        /// Counted at 48 kHz: the audio of the packets lost just before this one, which the decoder conceals.
+        /// Counted at 48 kHz: the audio of the packets lost just before this one, which the decoder conceals. As the
+        /// next granule tells it, but never more than the missing pages could have held.
         int64_t samplesLostBefore = 0;
         /// On the first packet of the end-of-stream page, its granule position; -1 on all others. The end trimming
         /// may cut that page's packets short, but never those that came before, which may already have been played.
@@ -70,6 +71,8 @@ private:
     bool _awaitsContinuation = false;
     /// Packets were lost, and the next page that ends one tells how much audio they held.
     bool _lostPackets = false;
+    /// The pages missing from the sequence since audio last kept its time.
+    int64_t _lostPages = 0;
     bool _hasEnded = false;
 };
 

@@ -1,5 +1,6 @@
 #include "server/speech/Recognizer.h"
 
+#include <array>
 #include <numbers>
 #include <random>
 
@@ -87,6 +88,17 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
         for (const double hertz : {262.0, 330.0, 392.0}) sum += 3000 * std::sin(2 * std::numbers::pi * hertz * seconds);
         return sum;
     };
+    // Hiss through a band around 500 Hz, 200 Hz wide, that swells five times a second as syllables do.
+    const double angle = 2 * std::numbers::pi * 500 / Recognizer::SAMPLE_RATE;
+    const double width = std::sin(angle) * std::sinh(std::log(2) / 2 * 0.4 * angle / std::sin(angle));
+    std::array<double, 4> band{};  // the last two inputs and outputs
+    const auto bandHiss = [&](double seconds) {
+        const double input = seconds > 0.3 && seconds < 1.7 ? 1.7 * hiss() : 0;
+        const double output =
+            (width * (input - band[1]) + 2 * std::cos(angle) * band[2] - (1 - width) * band[3]) / (1 + width);
+        band = {input, band[0], output, band[2]};
+        return 3 * output * (0.55 + 0.45 * std::cos(2 * std::numbers::pi * 5 * seconds));
+    };
     const std::map<std::string, std::function<double(double)>> sounds = {
         {"silence", [](double) { return 0; }},
         {"hiss", [&](double) { return hiss(); }},
@@ -96,6 +108,7 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
         {"beep",
          [](double seconds) { return seconds > 1 ? 8000 * std::sin(2 * std::numbers::pi * 440 * seconds) : 0; }},
         {"chord", [&](double seconds) { return seconds > 0.3 && seconds < 1.7 ? chord(seconds) : 0; }},
+        {"swelling band of hiss", bandHiss},
     };
     for (const auto& [name, sample] : sounds) {
         Audio audio{Recognizer::SAMPLE_RATE};

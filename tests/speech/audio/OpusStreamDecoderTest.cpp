@@ -222,6 +222,16 @@ TEST_F(OpusStreamDecoderTest, KeepsTheTimeOfWhatWasLostAndStaysWithinFullScale) 
     EXPECT_EQ(loudSamples.size(), whole.size());
     EXPECT_EQ(Peak(loudSamples), 1);
 
+    // After a lost page, a granule may claim far more than the page could have held: at most 255 packets of 120 ms
+    // each are made up, and one more for a packet that began on it.
+    std::vector<Page> forged = pages;
+    forged.erase(forged.begin() + 5);
+    forged[5].SetGranule(forged[5].Granule() + int64_t{500} * 48000);
+    const std::vector<float> stretched = DecodeAnyhow(Join(forged));
+    EXPECT_TRUE(StartsWith(stretched, DecodeInPieces(Join(std::span(pages).first(5)), 1000)));
+    EXPECT_GT(stretched.size(), whole.size());
+    EXPECT_LE(stretched.size(), whole.size() + 256 * 5760);
+
     for (const size_t length : {size_t{10}, size_t{100}, file.size() / 3, file.size() - 10}) {
         EXPECT_TRUE(StartsWith(whole, DecodeAnyhow(std::span(file).first(length)))) << "cut at " << length;
     }
