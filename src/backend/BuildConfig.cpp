@@ -40,8 +40,8 @@ std::string BuildConfig::GetApiUrlForCurrentEnvironment() const {
 
 std::string BuildConfig::GetStaticAssetUrlForCurrentEnvironment() const {
     const std::string& server = AppOptions::Current().server;
-    return Choose(server.empty() ? staticAssetUrlLocal : server + "/static", staticAssetUrlDev, staticAssetUrlQA,
-                  staticAssetUrlProduction);
+    return Choose(server.empty() ? staticAssetUrlLocal : server + "/qa-static-assets", staticAssetUrlDev,
+                  staticAssetUrlQA, staticAssetUrlProduction);
 }
 
 std::string BuildConfig::GetEditorAuthTokenForCurrentEnvironment() const {

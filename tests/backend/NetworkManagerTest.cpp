@@ -271,7 +271,7 @@ TEST_F(BuildConfigTest, TheServerOptionAndLocalSettingsCompleteTheAsset) {
     AppOptions{.server = "http://localhost:9", .dataDir = folder.Path()}.Apply();
     EXPECT_EQ(config->GetEditorAuthTokenForCurrentEnvironment(), "local-only");
     EXPECT_EQ(config->GetApiUrlForCurrentEnvironment(), "http://localhost:9");
-    EXPECT_EQ(config->GetStaticAssetUrlForCurrentEnvironment(), "http://localhost:9/static");
+    EXPECT_EQ(config->GetStaticAssetUrlForCurrentEnvironment(), "http://localhost:9/qa-static-assets");
 
     config->environment = NetworkEnvironment::Production;
     EXPECT_THAT(config->GetApiUrlForCurrentEnvironment(), StartsWith("https://"));

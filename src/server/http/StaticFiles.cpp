@@ -7,16 +7,17 @@
 namespace Velquor::Server::StaticFiles {
 namespace {
 
-/// The picture that a path names. Few characters are allowed, so that no path leads out of the folder.
-std::optional<std::string> ReadPicture(const std::string& path) {
+/// The picture that a path below the folder names. Few characters are allowed, so that no path leads out of it.
+std::optional<std::string> ReadPicture(std::string_view path) {
     constexpr const char* ALLOWED = "abcdefghijklmnopqrstuvwxyz0123456789-_./";
     if (path.find_first_not_of(ALLOWED) != std::string::npos || Strings::Contains(path, "..")) return std::nullopt;
-    const auto file = path.ends_with(".png") ? AssetFiles::Find("server" + path) : std::nullopt;
+    const auto file = path.ends_with(".png") ? AssetFiles::Find("server/static/" + std::string(path)) : std::nullopt;
     return file ? Files::Read(*file) : std::nullopt;
 }
 
 Response Serve(const Request& request) {
-    auto picture = ReadPicture(request.path);
+    const std::string_view prefix = request.path.starts_with(CONTAINER_PREFIX) ? CONTAINER_PREFIX : PREFIX;
+    auto picture = ReadPicture(std::string_view(request.path).substr(prefix.size()));
     if (!picture) throw HttpError::NotFound("There is no such file.");
     return {.contentType = "image/png", .body = std::move(*picture)};
 }
@@ -24,7 +25,8 @@ Response Serve(const Request& request) {
 }  // namespace
 
 void AddRoutes(Router& router) {
-    router.Add("GET", PREFIX, Serve, {.needsAccount = false, .isConcurrent = true});
+    for (const char* prefix : {PREFIX, CONTAINER_PREFIX})
+        router.Add("GET", prefix, Serve, {.needsAccount = false, .isConcurrent = true});
 }
 
 }  // namespace Velquor::Server::StaticFiles

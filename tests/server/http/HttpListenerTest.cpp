@@ -84,11 +84,14 @@ protected:
 };
 
 TEST_F(ServerHttp, StaticPathsStayInTheirFolder) {
-    EXPECT_EQ(client.Get("/static/emojis/love-letter.png")->body,
-              AssetFiles::Read("server/static/emojis/love-letter.png"));
+    // The app's container and the server's own picture paths name the same files.
+    for (const char* path : {"/static/emojis/love-letter.png", "/qa-static-assets/emojis/love-letter.png"}) {
+        EXPECT_EQ(client.Get(path)->body, AssetFiles::Read("server/static/emojis/love-letter.png")) << path;
+    }
     client.set_url_encode(false);
     for (const char* path : {"/static/emojis/.png", "/static/../world.xml", "/static/%2e%2e/static/emojis/star.png",
-                             "/static/emojis/star.png%00.png", "/static/emojis", "/nowhere"}) {
+                             "/static/emojis/star.png%00.png", "/static/emojis", "/qa-static-assets/../world.xml",
+                             "/qa-static-assets/static/emojis/star.png", "/qa-static-assets/emojis", "/nowhere"}) {
         EXPECT_EQ(Refusal(client.Get(path)), 404) << path;
     }
 }

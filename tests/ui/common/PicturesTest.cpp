@@ -24,7 +24,7 @@ protected:
         Bitmap ana(32, 32, BLUE);
         ana.Copy(Bitmap(8, 32, RED), {0, 0, 8, 32}, 24, 0);
         host.On("/ana.png", {.body = ana.EncodePng()});
-        host.On("/static/emojis/fire.png", {.body = Bitmap(12, 12, RED).EncodePng()});
+        host.On("/qa-static-assets/emojis/fire.png", {.body = Bitmap(12, 12, RED).EncodePng()});
         options.server = host.Url();
         StartManagers();
     }
@@ -152,7 +152,7 @@ TEST_F(PicturesTest, AMissingEmojiFallsBackUnlessAnotherTookItsPlace) {
 TEST_F(PicturesTest, AStaticPictureThatFailsShowsItsFallback) {
     WriteAsset("templates/Sample.xml", R"(<Object name="Sample"><Object name="Picture" template="badges/StaticPicture"
         folder="cities" file="none.png" fallback="images/rewards/Star"/></Object>)");
-    ExpectError("/static/cities/none.png");
+    ExpectError("/qa-static-assets/cities/none.png");
     const Ref<Object> widget = Show("Sample");
     RunFor(0.5);
     EXPECT_EQ(Shown(widget, "Picture"), 256);

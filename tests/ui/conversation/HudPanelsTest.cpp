@@ -185,12 +185,21 @@ TEST_F(HudPanelsTest, APieceWithoutItsPartsSaysWhatItLacks) {
          "AddCustomSuggestionButtonUI is missing required references"},
         {R"(<Object name="Bare">
               <ButtonUI/>
-              <WordExplorerReadWordButton textToRead="#Word" iconPlay="#Icon" iconStop="#Icon" backgroundImage="#Icon"
-                                          loadingSpinnerImage="#Icon"/>
+              <WordExplorerReadWordButton button="." textToRead="#Word" iconPlay="#Icon" iconStop="#Icon"
+                                          backgroundImage="#Icon" loadingSpinnerImage="#Icon"/>
               <Object name="Word"><TextField/></Object>
               <Object name="Icon"><Image/></Object>
             </Object>)",
          "WordExplorerReadTextButton is missing phoneticText reference"},
+        // The explorer's buttons are given their button; one beside them is not theirs.
+        {R"(<Object name="Bare">
+              <ButtonUI/>
+              <WordExplorerReadPhraseButton textToRead="#Phrase" iconPlay="#Icon" iconStop="#Icon"
+                                            backgroundImage="#Icon" loadingSpinnerImage="#Icon"/>
+              <Object name="Phrase"><TextField/></Object>
+              <Object name="Icon"><Image/></Object>
+            </Object>)",
+         "WordExplorerReadTextButton is missing required references"},
         // Outside a conversation, which these pieces count among their references.
         {R"(<Object name="Bare"><CanvasGroup/><ButtonUI/><WaitButtonUI button="." alphaGroup="."/></Object>)",
          "WaitButtonUI is missing required components"},

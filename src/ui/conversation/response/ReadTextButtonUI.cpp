@@ -5,11 +5,6 @@
 #include "ui/common/buttons/ButtonUI.h"
 
 namespace Velquor {
-namespace {
-
-constexpr int INTERRUPTION_PAUSE_MS = 50;
-
-}  // namespace
 
 void ReadTextButtonUI::Describe(Fields& fields) {
     ContextButtonUI::Describe(fields);
@@ -20,20 +15,16 @@ void ReadTextButtonUI::Describe(Fields& fields) {
 void ReadTextButtonUI::Created() {
     ContextButtonUI::Created();
     iconStop->SetColor(activeForegroundColor);
-    SetState(State::Idle);
+    _cycle.Release();
     Listen(_button->OnButtonClicked, &ReadTextButtonUI::HandleButtonClicked);
 }
 
 void ReadTextButtonUI::StopIfPlaying() {
-    if (IsPlaying() && _activeSpeechController) _activeSpeechController->StopSpeaking();
-}
-
-void ReadTextButtonUI::StopReading() {
-    if (_state != State::Idle && _activeSpeechController) _activeSpeechController->Cancel(_reading);
+    _cycle.StopIfPlaying();
 }
 
 void ReadTextButtonUI::HandleButtonClicked() {
-    if (_state == State::Loading || _isInterrupting) return;
+    if (_cycle.IsBusy()) return;
     OnButtonClicked();
     if (IsPlaying()) {
         StopIfPlaying();
@@ -43,55 +34,16 @@ void ReadTextButtonUI::HandleButtonClicked() {
 }
 
 Task<> ReadTextButtonUI::Read() {
-    _activeSpeechController = GetSpeechSynthesisController();
+    const Ref<SpeechSynthesisController> voice = GetSpeechSynthesisController();
     const int timesPlayed = _timesPlayed + 1;
     OnReadTextTriggered.Raise(timesPlayed);
-
-    if (_activeSpeechController->IsSpeaking()) {
-        _activeSpeechController->StopSpeaking();
-        _isInterrupting = true;
-        co_await RealMilliseconds(INTERRUPTION_PAUSE_MS);
-        _isInterrupting = false;
-        if (!_activeSpeechController) co_return;
-    }
-
-    _reading = SpeakText(textToRead->Text());
-    if (_reading == UtteranceId::None) co_return;
-    Listen(_activeSpeechController->OnSpeechPlaybackStarted, &ReadTextButtonUI::HandleSpeechPlaybackStarted);
-    Listen(_activeSpeechController->OnSpeechPlaybackFinished, &ReadTextButtonUI::HandleSpeechPlaybackFinished);
-    SetState(State::Loading);
+    if (!co_await _cycle.Start(voice, [this] { return SpeakText(textToRead->Text()); })) co_return;
     _timesPlayed = timesPlayed;
     OnButtonClickedFollowUp();
     OnSpeakText();
 }
 
-void ReadTextButtonUI::HandleSpeechPlaybackStarted(const SpeechPlaybackInfo& info) {
-    if (info.Utterance != _reading) return;
-    SetState(State::Playing);
-    OnHandleSpeechPlaybackStartedFollowUp();
-}
-
-void ReadTextButtonUI::HandleSpeechPlaybackFinished(UtteranceId utterance) {
-    if (utterance != _reading) return;
-    ReleaseVoice();
-    OnHandleSpeechPlaybackFinishedFollowUp();
-}
-
-void ReadTextButtonUI::ResetButtonState() {
-    _timesPlayed = 0;
-    ReleaseVoice();
-}
-
-void ReadTextButtonUI::ReleaseVoice() {
-    if (const Ref<SpeechSynthesisController> voice = std::exchange(_activeSpeechController, {})) {
-        StopListening(voice->OnSpeechPlaybackStarted);
-        StopListening(voice->OnSpeechPlaybackFinished);
-    }
-    SetState(State::Idle);
-}
-
-void ReadTextButtonUI::SetState(State state) {
-    _state = state;
+void ReadTextButtonUI::Show(State state) {
     SetShown(iconPlay, state == State::Idle);
     SetShown(loadingSpinnerImage, state == State::Loading);
     SetShown(iconStop, state == State::Playing);

@@ -3,7 +3,7 @@
 // A button that has a voice read a text, and stops it again. A subclass says which voice, and how it speaks. The
 // template reading/ReadButton has the looks; its comment shows the line that adds the subclass. Main thread.
 
-#include "speech/synthesis/SpeechEvents.h"
+#include "ui/common/buttons/ReadAloudCycle.h"
 #include "ui/conversation/response/ContextButtonUI.h"
 
 namespace Velquor {
@@ -15,19 +15,14 @@ public:
     /// A click is about to start the reading of this number, counted from 1.
     Event<int> OnReadTextTriggered;
 
-    bool IsPlaying() const { return _state == State::Playing; }
+    bool IsPlaying() const { return _cycle.IsPlaying(); }
     void StopIfPlaying();
-    /// Also a reading that is still loading, which then is never heard.
-    void StopReading();
 
 protected:
     void Describe(Fields& fields) override;
     void Created() override;
 
     std::string MissingComponentsText() const override { return "ReadTextButtonUI cannot find required components"; }
-    void HandleButtonClicked();
-    /// For another text: the button lets go of its reading, which plays on, and counts from the start.
-    void ResetButtonState();
 
     Ref<TextField> textToRead;
 
@@ -35,7 +30,7 @@ protected:
     int _timesPlayed = 0;
 
 private:
-    enum class State { Idle, Loading, Playing };
+    using State = ReadAloudCycle::State;
 
     virtual Ref<SpeechSynthesisController> GetSpeechSynthesisController() = 0;
     /// Every click that is not ignored, also one that stops.
@@ -47,19 +42,16 @@ private:
     virtual void OnHandleSpeechPlaybackStartedFollowUp() {}
     virtual void OnHandleSpeechPlaybackFinishedFollowUp() {}
 
+    void HandleButtonClicked();
     Task<> Read();
-    void HandleSpeechPlaybackStarted(const SpeechPlaybackInfo& info);
-    void HandleSpeechPlaybackFinished(UtteranceId utterance);
-    void ReleaseVoice();
-    void SetState(State state);
+    void Show(State state);
 
     Ref<Graphic> iconPlay;
     Ref<Graphic> iconStop;
 
-    Ref<SpeechSynthesisController> _activeSpeechController;
-    UtteranceId _reading = UtteranceId::None;
-    State _state = State::Idle;
-    bool _isInterrupting = false;
+    ReadAloudCycle _cycle{{.show = [this](State state) { Show(state); },
+                           .started = [this] { OnHandleSpeechPlaybackStartedFollowUp(); },
+                           .finished = [this] { OnHandleSpeechPlaybackFinishedFollowUp(); }}};
 };
 
 }  // namespace Velquor

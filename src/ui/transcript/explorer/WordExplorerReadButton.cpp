@@ -5,9 +5,12 @@
 #include "conversation/ConversationController.h"
 #include "conversation/ConversationManager.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "services/AnalyticsManager.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/AssistantVoiceController.h"
+#include "speech/synthesis/SpeechSynthesisController.h"
+#include "ui/common/buttons/ButtonUI.h"
 
 namespace Velquor {
 namespace {
@@ -21,73 +24,124 @@ bool IsAnyoneTalkingInConversation() {
            (conversation->CharacterController->IsSpeaking() || conversation->SpeechDetectionController->IsListening());
 }
 
+void SetShown(const Ref<Graphic>& graphic, bool shown) {
+    graphic->Self()->SetActive(shown);
+}
+
 }  // namespace
 
 VQ_REGISTER(WordExplorerReadWordButton);
 VQ_REGISTER(WordExplorerReadPhraseButton);
 
 void WordExplorerReadButton::Describe(Fields& fields) {
-    ReadTextButtonUI::Describe(fields);
+    VQ_REQUIRED(fields, textToRead, iconPlay, iconStop, backgroundImage, loadingSpinnerImage, button);
+    VQ_FIELDS(fields, activeBackgroundColor, activeForegroundColor, defaultBackgroundColor, defaultForegroundColor);
     fields.SetMissingText("WordExplorerReadTextButton is missing required references");
 }
 
 void WordExplorerReadWordButton::Describe(Fields& fields) {
     WordExplorerReadButton::Describe(fields);
-    fields.Add("phoneticText, phoneticDefaultColor, phoneticHighlightColor", highlightedText, defaultColor,
-               highlightColor);
+    VQ_REQUIRED_AS(fields, "WordExplorerReadTextButton is missing phoneticText reference", phoneticText);
+    VQ_FIELDS(fields, phoneticDefaultColor, phoneticHighlightColor);
 }
 
 void WordExplorerReadPhraseButton::Describe(Fields& fields) {
     WordExplorerReadButton::Describe(fields);
-    fields.Add("textDefaultColor, textHighlightColor", defaultColor, highlightColor);
+    VQ_FIELDS(fields, textDefaultColor, textHighlightColor);
 }
 
 void WordExplorerReadButton::Created() {
-    ReadTextButtonUI::Created();
-    if (!highlightedText) highlightedText = DefaultHighlightedText();
-    _textAnimationHelper.emplace(highlightedText, defaultColor.value_or(highlightedText->GetColor()), highlightColor);
+    Listen(button->OnButtonClicked, &WordExplorerReadButton::HandleButtonClicked);
+    ResetButtonState();
 }
 
 void WordExplorerReadButton::OnOpened() {
     ResetButtonState();
+    if (!_textAnimationHelper) {
+        const Highlighted highlighted = HighlightedText();
+        _textAnimationHelper.emplace(highlighted.text, highlighted.defaultColor, highlighted.highlightColor);
+    }
+    if (Self()->IsActive()) _textAnimationHelper->InitializeTextAnimator();
     if (!_assistantVoiceController->IsSpeaking() && !IsAnyoneTalkingInConversation()) HandleButtonClicked();
 }
 
 void WordExplorerReadButton::OnClosed() {
-    StopReading();
+    // Also a reading that is still loading, which then is never heard.
+    _cycle.Cancel();
     ResetButtonState();
-    _textAnimationHelper->Dispose();
+    if (_textAnimationHelper) _textAnimationHelper->Dispose();
 }
 
 float WordExplorerReadButton::GetCurrentPlaybackFraction() const {
     return _assistantVoiceController->SpeechController()->GetCurrentPlaybackFraction();
 }
 
-Ref<SpeechSynthesisController> WordExplorerReadButton::GetSpeechSynthesisController() {
-    return _assistantVoiceController->SpeechController();
+float WordExplorerReadButton::GetPlaybackSpeedModifier() const {
+    return _timesPlayed > 0 ? REPEAT_RATE : 1;
 }
 
-UtteranceId WordExplorerReadButton::SpeakText(const std::string& text) {
-    return _assistantVoiceController->SpeakText(text, _timesPlayed > 0 ? REPEAT_RATE : 1, textToRead);
+Task<> WordExplorerReadButton::HandleButtonClicked() {
+    if (_cycle.IsBusy()) co_return;
+    if (_textAnimationHelper && !_textAnimationHelper->IsInitialized()) {
+        if (!Self()->IsActive()) co_return Log::Error("{}", HighlighterMissingText());
+        _textAnimationHelper->InitializeTextAnimator();
+        if (WaitsAFrameForTheHighlighter()) co_await NextFrame();
+    }
+    if (IsPlaying()) {
+        StopIfPlaying();
+    } else {
+        co_await Read();
+    }
+}
+
+Task<> WordExplorerReadButton::Read() {
+    const int timesPlayed = _timesPlayed + 1;
+    OnReadTextTriggered.Raise(timesPlayed);
+    const bool isQueued = co_await _cycle.Start(_assistantVoiceController->SpeechController(), [this] {
+        return _assistantVoiceController->SpeakText(textToRead->Text(), GetPlaybackSpeedModifier(), textToRead);
+    });
+    if (!isQueued) co_return;
+    _timesPlayed = timesPlayed;
+    ReportReading(GameManager::Instance->PreferencesManager->GetSelectedTargetLanguage());
+}
+
+void WordExplorerReadButton::StopIfPlaying() {
+    _cycle.StopIfPlaying();
+}
+
+void WordExplorerReadButton::ResetButtonState() {
+    _timesPlayed = 0;
+    _cycle.Release();
+}
+
+void WordExplorerReadButton::Show(State state) {
+    SetShown(iconPlay, state == State::Idle);
+    SetShown(loadingSpinnerImage, state == State::Loading);
+    SetShown(iconStop, state == State::Playing);
+    backgroundImage->SetColor(state == State::Idle ? defaultBackgroundColor : activeBackgroundColor);
+    iconStop->SetColor(state == State::Playing ? activeForegroundColor : defaultForegroundColor);
 }
 
 void WordExplorerReadButton::Highlight(bool on) {
     // The backend has no phonetics for some words.
-    if (!highlightedText->Text().empty()) _textAnimationHelper->AnimateText(on, HIGHLIGHT_SCALE);
+    if (_textAnimationHelper && !HighlightedText().text->Text().empty())
+        _textAnimationHelper->AnimateText(on, HIGHLIGHT_SCALE);
 }
 
-Ref<TextField> WordExplorerReadWordButton::DefaultHighlightedText() const {
-    throw std::runtime_error("WordExplorerReadTextButton is missing phoneticText reference");
+WordExplorerReadButton::Highlighted WordExplorerReadWordButton::HighlightedText() const {
+    return {phoneticText, phoneticDefaultColor, phoneticHighlightColor};
 }
 
-void WordExplorerReadWordButton::OnSpeakText() {
-    const GameManager& game = *GameManager::Instance;
-    game.AnalyticsManager->TriggerWordExplorerReadWordClicked(game.PreferencesManager->GetSelectedTargetLanguage());
+WordExplorerReadButton::Highlighted WordExplorerReadPhraseButton::HighlightedText() const {
+    return {textToRead, textDefaultColor, textHighlightColor};
 }
 
-void WordExplorerReadPhraseButton::OnSpeakText() {
-    const GameManager& game = *GameManager::Instance;
-    game.AnalyticsManager->TriggerWordExplorerReadPhraseClicked(game.PreferencesManager->GetSelectedTargetLanguage());
+void WordExplorerReadWordButton::ReportReading(const std::string& targetLanguage) const {
+    GameManager::Instance->AnalyticsManager->TriggerWordExplorerReadWordClicked(targetLanguage);
+}
+
+void WordExplorerReadPhraseButton::ReportReading(const std::string& targetLanguage) const {
+    GameManager::Instance->AnalyticsManager->TriggerWordExplorerReadPhraseClicked(targetLanguage);
 }
 
 }  // namespace Velquor
