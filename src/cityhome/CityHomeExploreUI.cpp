@@ -2,6 +2,7 @@
 
 #include "cityhome/CityHomeExploreButtonUI.h"
 #include "cityhome/CityHomeState.h"
+#include "cityhome/globe/CityDataContainer.h"
 #include "cityhome/map/CityMapController.h"
 #include "cityhome/widgets/CityHomeStatsInfoUI.h"
 #include "cityhome/widgets/CityIllustration.h"
@@ -15,8 +16,8 @@ VQ_REGISTER(CityHomeExploreUI);
 
 void CityHomeExploreUI::Describe(Fields& fields) {
     CityHomeTabUI::Describe(fields);
-    VQ_REQUIRED(fields, cityIllustrationImage, cityNameText, cityMapController, mapButton, relationshipsButton,
-                mapWrapper, relationshipsWrapper, statsInfoUI, alphaDisclamerWrapper);
+    VQ_REQUIRED(fields, cityIllustrationImage, cityNameText, cityData, cityMapController, mapButton,
+                relationshipsButton, mapWrapper, relationshipsWrapper, statsInfoUI, alphaDisclamerWrapper);
     VQ_FIELDS(fields, cityIllustrationLoadingImage);
 }
 

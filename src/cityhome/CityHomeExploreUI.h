@@ -5,6 +5,7 @@
 
 namespace Velquor {
 
+class CityDataContainer;
 class CityHomeExploreButtonUI;
 class CityHomeStatsInfoUI;
 class CityMapController;
@@ -39,6 +40,8 @@ private:
     Ref<Image> cityIllustrationImage;
     Ref<TextField> cityNameText;
     Ref<CityMapController> cityMapController;
+    /// Not read here.
+    Ref<CityDataContainer> cityData;
     Ref<CityHomeExploreButtonUI> mapButton;
     Ref<CityHomeExploreButtonUI> relationshipsButton;
     Ref<Object> mapWrapper;

@@ -5,6 +5,7 @@
 #include "progression/difficulty/DifficultyCustomizeUI.h"
 #include "progression/difficulty/DifficultySettingsUI.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/localization/TextLocalizationFixer.h"
 #include "ui/common/animation/LoadingContentUI.h"
 
 namespace Velquor {
@@ -171,6 +172,23 @@ TEST_F(DifficultyTest, AnOptionIsFoundByItsValueAndMovesTheTotalsBeforeTheBacken
     Await(Game().LocalizationManager->SetOriginLanguage("es"));
     RunFor(0.1);
     EXPECT_TRUE(Sees("Muy lenta"));
+}
+
+TEST_F(DifficultyTest, EachOptionIsLaidOutForTheLearnersLanguage) {
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    RunFor(0.1);
+    Open();
+    Tap("DifficultySettings/Speed");
+    int rows = 0;
+    for (const Ref<Object>& row : The<DifficultyCustomizeUI>().Self()->FindDeep("Options")->Children()) {
+        if (!row->IsActive()) continue;
+        const Ref<TextLocalizationFixer> fixer =
+            row->FindChild("ContentWrapper/LabelLocalized")->Find<TextLocalizationFixer>();
+        ASSERT_TRUE(fixer) << row->Name();
+        EXPECT_TRUE(fixer->IsCurrentLanguageRTL()) << row->Name();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 5);
 }
 
 TEST_F(DifficultyTest, TheOptionsAppearOnceLaidOutInAFrameAsTallAsTheirHeaderAndRows) {

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "cityhome/CityHomeState.h"
+#include "cityhome/globe/CityDataContainer.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -52,7 +53,7 @@ VQ_REGISTER(CityHomeProfileUI);
 
 void CityHomeProfileUI::Describe(Fields& fields) {
     CityHomeTabUI::Describe(fields);
-    VQ_REQUIRED(fields, scrollRect, scrollContent, profileNameLabel, profileImage);
+    VQ_REQUIRED(fields, cityData, scrollRect, scrollContent, profileNameLabel, profileImage);
     VQ_REQUIRED(fields, profileFluencyLoadingContentUI, fluencyRatingLabel, fluencyRatingProgressBar,
                 fluencyRatingChangeIndicator, fluencyResponseDelay, fluencyResponseDelayChangeIndicator,
                 fluencySpeechRateLabel, fluencySpeechRateChangeIndicator);

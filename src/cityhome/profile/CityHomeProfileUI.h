@@ -5,6 +5,7 @@
 
 namespace Velquor {
 
+class CityDataContainer;
 class LabelWithShadowUI;
 class LoadingContentUI;
 class PlayerProfileImage;
@@ -33,6 +34,8 @@ private:
     void UpdateProfileStatsUI();
     void SetCardsLoading(bool isLoading);
 
+    /// Not read here.
+    Ref<CityDataContainer> cityData;
     Ref<ScrollView> scrollRect;
     Ref<Object> scrollContent;
     Ref<TextField> profileNameLabel;

@@ -4,6 +4,7 @@
 #include "app/managers/PreferencesManager.h"
 #include "cityhome/CityHomeState.h"
 #include "engine/text/TextField.h"
+#include "profile/statistics/GraphUI.h"
 #include "services/localization/TextFormatHelper.h"
 #include "ui/common/util/LabelWithShadowUI.h"
 
@@ -12,7 +13,7 @@ namespace Velquor {
 VQ_REGISTER(CityHomeProgressStatsUI);
 
 void CityHomeProgressStatsUI::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, content, totalPointsLabel, vornsCompletedLabel, timeIntervalLabel);
+    VQ_REQUIRED(fields, content, totalPointsLabel, vornsCompletedLabel, timeIntervalLabel, graphUI);
 }
 
 void CityHomeProgressStatsUI::Created() {

@@ -5,6 +5,7 @@
 
 namespace Velquor {
 
+class GraphUI;
 class LabelWithShadowUI;
 class TextField;
 
@@ -24,6 +25,8 @@ private:
     Ref<LabelWithShadowUI> totalPointsLabel;
     Ref<TextField> vornsCompletedLabel;
     Ref<TextField> timeIntervalLabel;
+    /// Stays hidden: the summary draws no graph.
+    Ref<GraphUI> graphUI;
 };
 
 }  // namespace Velquor

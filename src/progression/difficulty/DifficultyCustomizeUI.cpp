@@ -87,7 +87,7 @@ Task<> DifficultyCustomizeUI::FitWrapper() {
 
 void DifficultyCustomizeUI::SetupRow(ButtonUI& row, const DifficultySettingsOptionDto& option) {
     const Ref<Object> label = row.Self()->FindChild("ContentWrapper/LabelLocalized");
-    label->Find<TextField>()->SetText(DifficultyTexts::Entry(option.LocalizedStringKey));
+    Require(label->Find<TextLocalizationFixer>())->SetText(DifficultyTexts::Entry(option.LocalizedStringKey));
 
     const Ref<Object> badge = row.Self()->FindChild("ContentWrapper/ScoreMultiplier");
     badge->SetActive(option.ScoreModifier != 0);
