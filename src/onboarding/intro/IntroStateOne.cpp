@@ -1,6 +1,7 @@
 #include "onboarding/intro/IntroStateOne.h"
 
 #include "app/StateSwitchHelper.h"
+#include "app/auth/AuthHelper.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "app/managers/ErrorManager.h"
 #include "app/managers/LevelManager.h"
@@ -80,7 +81,7 @@ Task<IntroStateOne::DrawResponse> IntroStateOne::DrawIdealFirstCharacter() {
         co_await _context->NetworkManager->DrawIdealFirstCharacter({.CityId = GetCityDto().Id}).Start();
     if (response.IsSuccess()) {
         OnIdealFirstCharacterDrawn.Raise(response.Body);
-    } else {
+    } else if (!AuthHelper::HasLoginTakenOver(response)) {
         ReportFailedDraw();
     }
     co_return response;

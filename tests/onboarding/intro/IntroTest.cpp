@@ -261,14 +261,14 @@ TEST_F(IntroTest, AFailureOnTheWayToTheFirstConversationLeadsBackToTheCities) {
     EXPECT_EQ(std::ranges::count(shownErrors, "Failed to draw ideal first character."), 2);
 }
 
-TEST_F(IntroTest, ADrawCutShortByAnExpiredLoginIsReportedAllTheSame) {
+TEST_F(IntroTest, ADrawCutShortByAnExpiredLoginLeavesTheSignInWithoutAnError) {
     PretendAnswered();
     tap->Refuse("/session/drawIdealFirstCharacter", 401);
     tap->Refuse("/auth/refreshAccessToken", 401, ErrorDetailsDto::ERROR_TOKEN_EXPIRED_REGISTERED);
     Enter(IntroType::Part1);
     WaitForState("FirstStartState");
     RunFor(1);
-    EXPECT_EQ(std::ranges::count(shownErrors, "Failed to draw ideal first character."), 1);
+    EXPECT_EQ(std::ranges::count(shownErrors, "Failed to draw ideal first character."), 0);
 }
 
 TEST_F(IntroTest, EnteringAgainInTheSameSceneStartsOverWithOneRobot) {
