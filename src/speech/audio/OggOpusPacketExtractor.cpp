@@ -190,7 +190,9 @@ bool OggOpusPacketExtractor::ReadPacket(std::span<const uint8_t> packet) {
         Log::Info("{} Saw OpusTags packet.", LOG_TAG);
         return false;
     }
-    return true;
+    // Until the head is read, nothing tells how much of the audio to skip, and so what plays would depend on whether
+    // the head came in the same bytes.
+    return _sawOpusHead;
 }
 
 void OggOpusPacketExtractor::ReadHead(std::span<const uint8_t> head) {

@@ -291,6 +291,17 @@ TEST_F(OpusStreamDecoderTest, ReadsOnlyTheOpusStreamThatBeganTheFile) {
     };
     for (const auto& [name, make] : alike) EXPECT_TRUE(DecodeAnyhow(make()) == whole) << name;
 
+    // A head page marked as continuing a packet from before loses its head to the page reader. Audio cannot play
+    // before a head tells how much of it to skip, even when a head comes later, or it would depend on how the bytes
+    // are cut.
+    std::vector<Page> headless = pages;
+    headless[0].header[5] |= 1;
+    headless[0].Seal();
+    headless.insert(headless.begin() + 4, MakePage(serial, 4, {19}, 0, HEAD));
+    const std::vector<float> late = DecodeAnyhow(Join(headless));
+    EXPECT_FALSE(late.empty());
+    EXPECT_LT(late.size(), whole.size());
+
     std::vector<Page> vorbis = pages;
     vorbis[0].body = {1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 1};
     vorbis[0].Set(27, vorbis[0].body.size(), 1);
