@@ -157,6 +157,8 @@ std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char*
     if ((search && ps_set_search(decoder, search) < 0) || ps_start_stream(decoder) < 0 || ps_start_utt(decoder) < 0) {
         throw std::runtime_error("Cannot start recognition");
     }
+    // All of the recording at once, so that the model's cepstral mean is taken over this recording alone. Fed in
+    // pieces, the decoder would start each recording from the mean of those before it.
     ps_process_raw(decoder, sound.data(), sound.size(), false, true);
     ps_end_utt(decoder);
 

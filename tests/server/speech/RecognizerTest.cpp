@@ -6,6 +6,8 @@
 
 #include "server/SpokenUpload.h"
 #include "server/content/Content.h"
+#include "server/speech/Pronunciation.h"
+#include "server/text/Tokenizer.h"
 
 namespace Velquor::Server {
 namespace {
@@ -130,6 +132,38 @@ TEST_F(ServerRecognizer, OtherLanguagesAreNotTakenDownAsEnglish) {
         const Recognition heard = recognizer.Recognize(Record(text, language), lines, true);
         EXPECT_EQ(heard.outcome, Outcome::NotRecognized) << language << ": " << heard.text;
     }
+}
+
+TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
+    const auto lineOf = [](const std::string& text) {
+        Decoder::Line line;
+        for (const std::string& word : Tokenizer::Words(text)) line.push_back(Pronunciation::Of(word, "en"));
+        return line;
+    };
+    const std::vector<Decoder::Line> lines = {lineOf("A chocolate cake, please."), lineOf("A cup of tea, please.")};
+    const Audio line = Record("A chocolate cake, please.", "en");
+    Audio hiss{Recognizer::SAMPLE_RATE};
+    std::minstd_rand random;
+    hiss.samples.resize(Recognizer::SAMPLE_RATE);
+    for (int16_t& sample : hiss.samples) sample = static_cast<int16_t>(static_cast<int>(random() % 16000) - 8000);
+    const Audio others[] = {Record("القطار إلى المطار يغادر في الساعة السابعة.", "ar"), hiss,
+                            Record("A cup of tea, please.", "en")};
+
+    // The decoders are kept from one recording to the next.
+    Decoder chooser(Decoder::Purpose::Choosing);
+    const auto chosen = chooser.Choose(line.samples, lines);
+    for (const Audio& other : others) chooser.Choose(other.samples, lines);
+    const auto chosenAgain = chooser.Choose(line.samples, lines);
+    ASSERT_TRUE(chosen && chosenAgain);
+    EXPECT_EQ(chosenAgain->line, chosen->line);
+    EXPECT_EQ(chosenAgain->misfit, chosen->misfit);
+
+    Decoder dictation(Decoder::Purpose::Dictating);
+    const Decoder::Dictation dictated = dictation.Dictate(line.samples);
+    for (const Audio& other : others) dictation.Dictate(other.samples);
+    const Decoder::Dictation dictatedAgain = dictation.Dictate(line.samples);
+    EXPECT_EQ(dictatedAgain.text, dictated.text);
+    EXPECT_EQ(dictatedAgain.posterior, dictated.posterior);
 }
 
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
