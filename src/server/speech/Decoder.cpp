@@ -15,6 +15,13 @@ constexpr const char* LINE_SEARCH = "lines";
 constexpr const char* PHONE_SEARCH = "phones";
 constexpr int START_STATE = 0;
 constexpr int FINAL_STATE = 1;
+/// The state of the way through the grammar that any sound can take: a loop of the model's phones.
+constexpr int OTHER_STATE = 2;
+constexpr const char* PHONES[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                  "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                  "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
+/// A phone of the other way goes by a word of its own, which no line's word can be.
+constexpr char OTHER_MARK = '~';
 
 using Settings = std::vector<std::pair<const char*, const char*>>;
 
@@ -55,6 +62,13 @@ std::string WordFor(std::string pronunciation) {
     std::ranges::replace(pronunciation, ' ', '_');
     return pronunciation;
 }
+
+/// What each phone of the other way costs, in the search's scores. Measured for every language at once: from about
+/// 440 down Arabic loses lines that it heard before, and by 1200 off-script Arabic is taken as lines as often as with
+/// no other way at all.
+constexpr int OTHER_PHONE_COST = 580;
+/// Scores in the grammar are those of the search, shifted up.
+constexpr int SCORE_SHIFT = 10;
 
 bool IsFiller(const std::string& word) {
     return word.starts_with('<') || word.starts_with('[') || word.starts_with('(');
@@ -99,6 +113,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     std::vector<std::string> words;
     int loss = 0;
     for (const Segment& segment : lineSegments) {
+        if (segment.word.starts_with(OTHER_MARK)) return std::nullopt;
         loss -= segment.score;
         if (!IsFiller(segment.word)) words.push_back(segment.word);
     }
@@ -126,7 +141,7 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
 }
 
 void Decoder::SetGrammar(const std::vector<Line>& lines) {
-    int stateCount = FINAL_STATE + 1;
+    int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
     const float weight = cmd_ln_float32_r(ps_get_config(_decoder.get()), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
@@ -134,7 +149,17 @@ void Decoder::SetGrammar(const std::vector<Line>& lines) {
     grammar->start_state = START_STATE;
     grammar->final_state = FINAL_STATE;
 
-    int lastState = FINAL_STATE;
+    // Sound that is none of the lines is better explained by the phones, once it pays for taking them.
+    fsg_model_null_trans_add(grammar.get(), START_STATE, OTHER_STATE, 0);
+    fsg_model_null_trans_add(grammar.get(), OTHER_STATE, FINAL_STATE, 0);
+    for (const char* phone : PHONES) {
+        const std::string word = OTHER_MARK + std::string(phone);
+        if (_words.insert(word).second) ps_add_word(_decoder.get(), word.c_str(), phone, false);
+        fsg_model_trans_add(grammar.get(), OTHER_STATE, OTHER_STATE, -(OTHER_PHONE_COST << SCORE_SHIFT),
+                            fsg_model_word_add(grammar.get(), word.c_str()));
+    }
+
+    int lastState = OTHER_STATE;
     for (const Line& line : lines) {
         int from = START_STATE;
         for (const auto& pronunciations : line) {
@@ -147,6 +172,7 @@ void Decoder::SetGrammar(const std::vector<Line>& lines) {
             from = to;
         }
     }
+    glist_free(fsg_model_null_trans_closure(grammar.get(), nullptr));
     ps_unset_search(_decoder.get(), LINE_SEARCH);
     if (ps_set_fsg(_decoder.get(), LINE_SEARCH, grammar.get()) < 0) throw std::runtime_error("Cannot set the grammar");
 }

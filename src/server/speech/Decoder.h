@@ -38,7 +38,8 @@ public:
 
     explicit Decoder(Purpose purpose);
 
-    /// The line that the sound is closest to. None when no line can be fitted to it at all.
+    /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
+    /// for none of them.
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines);
 
     Dictation Dictate(std::span<const int16_t> sound);
