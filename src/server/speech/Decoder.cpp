@@ -70,6 +70,13 @@ constexpr int OTHER_PHONE_COST = 580;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
+/// The score of the best way through the sound, grammar and all. None when the search found no way.
+std::optional<int> PathScore(ps_decoder_t* decoder) {
+    int32 score = 0;
+    if (!ps_get_hyp(decoder, &score)) return std::nullopt;
+    return score;
+}
+
 bool IsFiller(const std::string& word) {
     return word.starts_with('<') || word.starts_with('[') || word.starts_with('(');
 }
@@ -108,6 +115,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
     auto phones = std::async(std::launch::async, [&] { return Decode(_phones.get(), PHONE_SEARCH, sound); });
     const std::vector<Segment> lineSegments = Decode(_decoder.get(), LINE_SEARCH, sound);
+    const std::optional<int> best = PathScore(_decoder.get());
     const std::vector<Segment> phoneSegments = phones.get();
 
     std::vector<std::string> words;
@@ -125,7 +133,18 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         loss += segment.score;
         if (segment.word != "SIL") frames += segment.frames;
     }
-    return Choice{static_cast<size_t>(line - lines.begin()), static_cast<float>(loss) / frames};
+
+    // The next best way through the grammar: another line, or none of them.
+    std::vector<Line> rivals = lines;
+    rivals.erase(rivals.begin() + (line - lines.begin()));
+    SetGrammar(rivals);
+    Decode(_decoder.get(), LINE_SEARCH, sound);
+    const std::optional<int> rival = PathScore(_decoder.get());
+
+    return Choice{
+        .line = static_cast<size_t>(line - lines.begin()),
+        .misfit = static_cast<float>(loss) / frames,
+        .lead = best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity()};
 }
 
 Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {

@@ -26,6 +26,9 @@ public:
         size_t line;
         /// How much worse the line explains the sound than the best free sequence of phones does, for each frame.
         float misfit;
+        /// How much better the line explains the sound than the next best way through the grammar does (another of
+        /// the lines, or none of them), for each frame. Small when the sound could as well be something else.
+        float lead;
     };
 
     struct Dictation {

@@ -24,9 +24,17 @@ constexpr float WORST_MISFIT = 31;
 constexpr float SURE_DICTATION = 0.85f;
 constexpr float UNSURE_DICTATION = 0.45f;
 
-float ConfidenceOf(float misfit) {
-    const float share = (misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
-    return std::clamp(std::lerp(1.0f, LOWEST_CONFIDENCE, share), 0.0f, 1.0f);
+/// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in
+/// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); a wrong line taken,
+/// or off-script Arabic taken as a line, led by 2.6 to 5.9.
+constexpr float CLEAR_LEAD = 18.5f;
+
+/// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
+float ConfidenceOf(const Decoder::Choice& choice) {
+    const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
+    const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
+    const float clearness = std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f));
+    return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
 }
 
 float ConfidenceOfDictation(float posterior) {
@@ -93,7 +101,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     }
     if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
     const auto choice = _chooser->Choose(sound, grammar);
-    return choice ? Match{sources[choice->line]->text, ConfidenceOf(choice->misfit)} : Match{};
+    return choice ? Match{sources[choice->line]->text, ConfidenceOf(*choice)} : Match{};
 }
 
 /// Dictation finds words in any sound, so it counts by how sure it is of them.

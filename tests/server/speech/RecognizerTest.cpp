@@ -6,6 +6,7 @@
 
 #include "server/SpokenUpload.h"
 #include "server/content/Content.h"
+#include "server/conversation/CoachingEndpoints.h"
 #include "server/speech/Pronunciation.h"
 #include "server/text/Tokenizer.h"
 
@@ -134,6 +135,18 @@ TEST_F(ServerRecognizer, OtherLanguagesAreNotTakenDownAsEnglish) {
     }
 }
 
+TEST_F(ServerRecognizer, ALineThatAnotherCouldAsWellBeIsRatedLow) {
+    const Audio audio = Record("I would like a coffee, please.", "en");
+    const auto heardAmong = [&](const std::string& rival) {
+        const Recognition heard =
+            recognizer.Recognize(audio, {{"I would like a coffee, please.", "en"}, {rival, "en"}}, false);
+        EXPECT_EQ(heard.text, "I would like a coffee, please.") << rival;
+        return CoachingEndpoints::QualityOf(heard.confidence);
+    };
+    EXPECT_EQ(heardAmong("Where is the station?"), SpeechToTextResponseDto::ResultQuality::HighQuality);
+    EXPECT_EQ(heardAmong("I would like a toffee, please."), SpeechToTextResponseDto::ResultQuality::LowQuality);
+}
+
 TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     const auto lineOf = [](const std::string& text) {
         Decoder::Line line;
@@ -157,6 +170,7 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     ASSERT_TRUE(chosen && chosenAgain);
     EXPECT_EQ(chosenAgain->line, chosen->line);
     EXPECT_EQ(chosenAgain->misfit, chosen->misfit);
+    EXPECT_EQ(chosenAgain->lead, chosen->lead);
 
     Decoder dictation(Decoder::Purpose::Dictating);
     const Decoder::Dictation dictated = dictation.Dictate(line.samples);
