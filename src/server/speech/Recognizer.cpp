@@ -25,8 +25,8 @@ constexpr float SURE_DICTATION = 0.85f;
 constexpr float UNSURE_DICTATION = 0.45f;
 
 /// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in
-/// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); a wrong line taken,
-/// or off-script Arabic taken as a line, led by 2.6 to 5.9.
+/// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
+/// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low.
 constexpr float CLEAR_LEAD = 18.5f;
 
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.

@@ -144,6 +144,8 @@ TEST_F(ServerRecognizer, ALineThatAnotherCouldAsWellBeIsRatedLow) {
         return CoachingEndpoints::QualityOf(heard.confidence);
     };
     EXPECT_EQ(heardAmong("Where is the station?"), SpeechToTextResponseDto::ResultQuality::HighQuality);
+    // A line that sounds the same is no rival.
+    EXPECT_EQ(heardAmong("I would like a coffee please"), SpeechToTextResponseDto::ResultQuality::HighQuality);
     EXPECT_EQ(heardAmong("I would like a toffee, please."), SpeechToTextResponseDto::ResultQuality::LowQuality);
 }
 
