@@ -134,9 +134,9 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         if (segment.word != "SIL") frames += segment.frames;
     }
 
-    // The next best way through the grammar: another line, or none of them. Lines that sound the same are one.
-    std::vector<Line> rivals;
-    std::ranges::copy_if(lines, std::back_inserter(rivals), [&](const Line& other) { return !Spells(words, other); });
+    // The next best way through the grammar: another line, or none of them. A line that sounds the same ties.
+    std::vector<Line> rivals = lines;
+    rivals.erase(rivals.begin() + (line - lines.begin()));
     SetGrammar(rivals);
     Decode(_decoder.get(), LINE_SEARCH, sound);
     const std::optional<int> rival = PathScore(_decoder.get());

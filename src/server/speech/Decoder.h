@@ -42,7 +42,7 @@ public:
     explicit Decoder(Purpose purpose);
 
     /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
-    /// for none of them.
+    /// for none of them. Of lines that sound the same, the first, with no lead.
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines);
 
     Dictation Dictate(std::span<const int16_t> sound);

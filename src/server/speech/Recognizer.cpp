@@ -26,14 +26,17 @@ constexpr float UNSURE_DICTATION = 0.45f;
 
 /// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
-/// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low.
+/// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low, the last at the edge of medium.
 constexpr float CLEAR_LEAD = 18.5f;
+/// A line that another explains as well, such as one that sounds the same, is still heard, but rated low.
+constexpr float TIED_CONFIDENCE = 0.61f;
 
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
 float ConfidenceOf(const Decoder::Choice& choice) {
     const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
-    const float clearness = std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f));
+    const float clearness =
+        std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f)));
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
 }
 
@@ -93,7 +96,10 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
 Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines) {
     std::vector<Decoder::Line> grammar;
     std::vector<const ExpectedLine*> sources;
+    std::set<std::vector<std::string>> sentences;
     for (const ExpectedLine& line : lines) {
+        // Two spellings of one sentence are one line.
+        if (!sentences.insert(Tokenizer::Words(line.text)).second) continue;
         Decoder::Line words = Pronounce(line);
         if (words.empty()) continue;
         grammar.push_back(std::move(words));

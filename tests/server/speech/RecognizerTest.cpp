@@ -144,8 +144,9 @@ TEST_F(ServerRecognizer, ALineThatAnotherCouldAsWellBeIsRatedLow) {
         return CoachingEndpoints::QualityOf(heard.confidence);
     };
     EXPECT_EQ(heardAmong("Where is the station?"), SpeechToTextResponseDto::ResultQuality::HighQuality);
-    // A line that sounds the same is no rival.
+    // The same words written otherwise are no rival; other words that sound the same tie.
     EXPECT_EQ(heardAmong("I would like a coffee please"), SpeechToTextResponseDto::ResultQuality::HighQuality);
+    EXPECT_EQ(heardAmong("I wood like a coffee, please."), SpeechToTextResponseDto::ResultQuality::LowQuality);
     EXPECT_EQ(heardAmong("I would like a toffee, please."), SpeechToTextResponseDto::ResultQuality::LowQuality);
 }
 
