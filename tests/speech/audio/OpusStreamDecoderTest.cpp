@@ -126,7 +126,13 @@ TEST_F(OpusStreamDecoderTest, GivesWhatTheReferenceDecoderGivesHoweverTheBytesAr
         {0.003, 48000, 1, ""},
     };
     for (const auto& [seconds, sampleRate, channels, options, outputGain] : files) {
-        Bytes file = OpusTools::Encode(Sine(330, seconds, 0.5f, sampleRate), sampleRate, channels, options);
+        // The two sides of a stereo file differ, so that folding them is seen.
+        const auto encode = [&] {
+            const std::vector<float> tone = Sine(330, seconds, 0.5f, sampleRate);
+            return channels == 1 ? OpusTools::Encode(tone, sampleRate, 1, options)
+                                 : OpusTools::Encode(tone, Sine(700, seconds, 0.3f, sampleRate), sampleRate, options);
+        };
+        Bytes file = encode();
         if (outputGain != 0) {
             std::vector<Page> pages = Pages(file);
             pages[0].body[16] = static_cast<uint8_t>(outputGain);
@@ -143,9 +149,8 @@ TEST_F(OpusStreamDecoderTest, GivesWhatTheReferenceDecoderGivesHoweverTheBytesAr
             EXPECT_LT(MaxDifference(samples, reference), 1e-3f) << options;
         }
         if (outputGain != 0) {
-            const float expected = Peak(OpusStreamDecoder(48000).Decode(OpusTools::Encode(
-                                       Sine(330, seconds, 0.5f, sampleRate), sampleRate, channels, options))) *
-                                   std::pow(10.0f, outputGain / 256.0f / 20);
+            const float expected =
+                Peak(OpusStreamDecoder(48000).Decode(encode())) * std::pow(10.0f, outputGain / 256.0f / 20);
             EXPECT_NEAR(Peak(samples), expected, 0.02f) << "the output gain is applied";
         }
     }
