@@ -28,7 +28,7 @@ constexpr float UNSURE_DICTATION = 0.45f;
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
 /// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low, the last at the edge of medium.
 constexpr float CLEAR_LEAD = 18.5f;
-/// A line that another explains as well, such as one that sounds the same, is still heard, but rated low.
+/// A line that fits the sound, but that another explains as well, such as one that sounds the same, is rated low.
 constexpr float TIED_CONFIDENCE = 0.61f;
 
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
@@ -96,12 +96,12 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
 Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines) {
     std::vector<Decoder::Line> grammar;
     std::vector<const ExpectedLine*> sources;
-    std::set<std::vector<std::string>> sentences;
+    std::set<std::pair<std::string, std::vector<std::string>>> sentences;
     for (const ExpectedLine& line : lines) {
-        // Two spellings of one sentence are one line.
-        if (!sentences.insert(Tokenizer::Words(line.text)).second) continue;
         Decoder::Line words = Pronounce(line);
         if (words.empty()) continue;
+        // Two spellings of one sentence are one line.
+        if (!sentences.emplace(line.language, Tokenizer::Words(line.text)).second) continue;
         grammar.push_back(std::move(words));
         sources.push_back(&line);
     }

@@ -148,6 +148,12 @@ TEST_F(ServerRecognizer, ALineThatAnotherCouldAsWellBeIsRatedLow) {
     EXPECT_EQ(heardAmong("I would like a coffee please"), SpeechToTextResponseDto::ResultQuality::HighQuality);
     EXPECT_EQ(heardAmong("I wood like a coffee, please."), SpeechToTextResponseDto::ResultQuality::LowQuality);
     EXPECT_EQ(heardAmong("I would like a toffee, please."), SpeechToTextResponseDto::ResultQuality::LowQuality);
+
+    // The same words in another language are another line, said otherwise.
+    const Recognition heard = recognizer.Recognize(
+        audio, {{"I would like a coffee, please.", "es"}, {"I would like a coffee, please.", "en"}}, false);
+    EXPECT_EQ(heard.outcome, Outcome::Recognized);
+    EXPECT_EQ(CoachingEndpoints::QualityOf(heard.confidence), SpeechToTextResponseDto::ResultQuality::HighQuality);
 }
 
 TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
