@@ -37,7 +37,7 @@ private:
     const Content _content = Content::Load();
     const Translator _translator{_content};
     const Synthesizer _synthesizer{_content.glossary.Readings()};
-    Recognizer _recognizer{_synthesizer};
+    Recognizer _recognizer{_synthesizer, _content.SpokenTexts()};
     Database _database;
     Router _router{_database};
     ConversationStore _conversations{_database};

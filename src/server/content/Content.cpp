@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "server/content/ContentFile.h"
 #include "server/text/Tokenizer.h"
 
@@ -264,6 +265,21 @@ const Role& Content::CivilianRole() const {
 const Line& Content::DrawPhrase(PhraseKind kind) const {
     const auto& lines = phrases.at(kind);
     return lines[Random::Range(0, static_cast<int>(lines.size()))];
+}
+
+std::map<std::string, std::vector<std::string>> Content::SpokenTexts() const {
+    std::vector<const Line*> lines;
+    for (const Mission& mission : missions) std::ranges::copy(mission.SpokenLines(), std::back_inserter(lines));
+    for (const auto& [kind, list] : phrases) {
+        for (const Line& line : list) lines.push_back(&line);
+    }
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const Line* line : lines) {
+        for (const auto& [language, text] : line->texts) {
+            if (!Strings::Contains(text, "{")) texts[language].push_back(text);
+        }
+    }
+    return texts;
 }
 
 }  // namespace Velquor::Server

@@ -44,6 +44,9 @@ struct Content {
     const Line& Label(PhraseKind kind) const { return phrases.at(kind).front(); }
     /// One of the kind, drawn at random.
     const Line& DrawPhrase(PhraseKind kind) const;
+    /// Everything said in the missions, and the phrases, by language. A text with a placeholder is left out, since it
+    /// is never said as it is written.
+    std::map<std::string, std::vector<std::string>> SpokenTexts() const;
 };
 
 template <class Item, class Member, class Value>

@@ -46,6 +46,18 @@ struct Mission {
     Line closing;
 
     int Goal() const { return static_cast<int>(turns.size()); }
+
+    /// What is said in it: what the character says and the answers.
+    std::vector<const Line*> SpokenLines() const {
+        std::vector<const Line*> lines;
+        if (invitation) lines.push_back(&*invitation);
+        for (const Turn& turn : turns) {
+            lines.push_back(&turn.say);
+            for (const Line& answer : turn.answers) lines.push_back(&answer);
+        }
+        lines.push_back(&closing);
+        return lines;
+    }
 };
 
 }  // namespace Velquor::Server

@@ -1,6 +1,8 @@
 #include "server/speech/Decoder.h"
 
 #include <future>
+#include <numeric>
+#include <ranges>
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
@@ -77,6 +79,49 @@ std::optional<int> PathScore(ps_decoder_t* decoder) {
     return score;
 }
 
+/// Of the others, those that sound most like the chosen line are searched: only they can explain the sound about as
+/// well, and searching them all takes several times as long as the lines do.
+constexpr size_t NEAREST_OTHERS = 16;
+
+/// Each word said in its first way.
+std::vector<std::string_view> PhonesOf(const Decoder::Line& line) {
+    std::vector<std::string_view> phones;
+    for (const auto& pronunciations : line) {
+        for (const auto phone : std::views::split(std::string_view(*pronunciations.begin()), ' ')) {
+            phones.emplace_back(phone.begin(), phone.end());
+        }
+    }
+    return phones;
+}
+
+/// How many phones are put in, left out or changed when one is said as the other.
+size_t Distance(std::span<const std::string_view> first, std::span<const std::string_view> second) {
+    std::vector<size_t> row(second.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (size_t index = 0; index < first.size(); ++index) {
+        size_t diagonal = row[0]++;
+        for (size_t other = 0; other < second.size(); ++other) {
+            const size_t changed = diagonal + (first[index] != second[other]);
+            diagonal = row[other + 1];
+            row[other + 1] = std::min({changed, row[other] + 1, row[other + 1] + 1});
+        }
+    }
+    return row.back();
+}
+
+std::vector<Decoder::Line> NearestTo(const Decoder::Line& line, const std::vector<Decoder::Line>& others) {
+    const auto phones = PhonesOf(line);
+    std::vector<std::pair<size_t, size_t>> distances;
+    for (size_t other = 0; other < others.size(); ++other) {
+        distances.emplace_back(Distance(phones, PhonesOf(others[other])), other);
+    }
+    const size_t kept = std::min(NEAREST_OTHERS, distances.size());
+    std::ranges::partial_sort(distances, distances.begin() + static_cast<ptrdiff_t>(kept));
+    std::vector<Decoder::Line> nearest;
+    for (size_t index = 0; index < kept; ++index) nearest.push_back(others[distances[index].second]);
+    return nearest;
+}
+
 bool IsFiller(const std::string& word) {
     return word.starts_with('<') || word.starts_with('[') || word.starts_with('(');
 }
@@ -108,7 +153,8 @@ Decoder::Decoder(Purpose purpose) : _decoder(nullptr, ps_free), _phones(nullptr,
     _phones = phones.get();
 }
 
-std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines) {
+std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
+                                               const std::vector<Line>& others) {
     if (lines.empty()) return std::nullopt;
     SetGrammar(lines);
 
@@ -137,14 +183,19 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // The next best way through the grammar: another line, or none of them. A line that sounds the same ties.
     std::vector<Line> rivals = lines;
     rivals.erase(rivals.begin() + (line - lines.begin()));
-    SetGrammar(rivals);
-    Decode(_decoder.get(), LINE_SEARCH, sound);
-    const std::optional<int> rival = PathScore(_decoder.get());
-
-    return Choice{
-        .line = static_cast<size_t>(line - lines.begin()),
-        .misfit = static_cast<float>(loss) / frames,
-        .lead = best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity()};
+    const auto leadOver = [&](const std::vector<Line>& ways) {
+        SetGrammar(ways);
+        Decode(_decoder.get(), LINE_SEARCH, sound);
+        const std::optional<int> rival = PathScore(_decoder.get());
+        return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
+    };
+    const float lead = leadOver(rivals);
+    const float leadOverOthers =
+        others.empty() ? std::numeric_limits<float>::infinity() : leadOver(NearestTo(*line, others));
+    return Choice{.line = static_cast<size_t>(line - lines.begin()),
+                  .misfit = static_cast<float>(loss) / frames,
+                  .lead = lead,
+                  .leadOverOthers = leadOverOthers};
 }
 
 Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {

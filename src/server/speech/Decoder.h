@@ -29,6 +29,8 @@ public:
         /// How much better the line explains the sound than the next best way through the grammar does (another of
         /// the lines, or none of them), for each frame. Small when the sound could as well be something else.
         float lead;
+        /// The same for the others, or for none of them: small or below 0 when one of them explains the sound as well.
+        float leadOverOthers;
     };
 
     struct Dictation {
@@ -42,8 +44,10 @@ public:
     explicit Decoder(Purpose purpose);
 
     /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
-    /// for none of them. Of lines that sound the same, the first, with no lead.
-    std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines);
+    /// for none of them. Of lines that sound the same, the first, with no lead. `others` are never chosen: the
+    /// line's lead over those that sound most like it is given on its own.
+    std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
+                                 const std::vector<Line>& others = {});
 
     Dictation Dictate(std::span<const int16_t> sound);
 

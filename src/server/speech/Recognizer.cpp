@@ -31,12 +31,20 @@ constexpr float CLEAR_LEAD = 18.5f;
 /// A line that fits the sound, but that another explains as well, such as one that sounds the same, is rated low.
 constexpr float TIED_CONFIDENCE = 0.61f;
 
+/// The lead over the known sentences below which one of them is taken to have been said: one that explains the sound
+/// clearly better. Measured in Arabic: of the wrong lines taken, sentences of the content said against another turn,
+/// most lead by -4.9 to -29; of the lines heard right, a few lead by -0.5 to -3 (and one by -7), most in the Birch
+/// voice, and would drop from medium to low at 0.
+constexpr float LEAST_LEAD_OVER_KNOWN = -3;
+
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
 float ConfidenceOf(const Decoder::Choice& choice) {
     const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
     const float clearness =
-        std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f)));
+        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN
+            ? TIED_CONFIDENCE
+            : std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f)));
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
 }
 
@@ -97,6 +105,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     std::vector<Decoder::Line> grammar;
     std::vector<const ExpectedLine*> sources;
     std::set<std::pair<std::string, std::vector<std::string>>> sentences;
+    std::set<std::string> languages;
     for (const ExpectedLine& line : lines) {
         Decoder::Line words = Pronounce(line);
         if (words.empty()) continue;
@@ -104,9 +113,17 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
         if (!sentences.emplace(line.language, Tokenizer::Words(line.text)).second) continue;
         grammar.push_back(std::move(words));
         sources.push_back(&line);
+        languages.insert(line.language);
+    }
+    // A learner who says another known sentence, one that sounds much like a line, is not told that he said the line.
+    std::vector<Decoder::Line> others;
+    for (const std::string& language : languages) {
+        for (const Known& known : KnownIn(language)) {
+            if (!sentences.contains({language, known.words})) others.push_back(known.line);
+        }
     }
     if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
-    const auto choice = _chooser->Choose(sound, grammar);
+    const auto choice = _chooser->Choose(sound, grammar, others);
     return choice ? Match{sources[choice->line]->text, ConfidenceOf(*choice)} : Match{};
 }
 
@@ -127,6 +144,23 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line) const {
         if (!pronunciations.empty()) words.push_back(std::move(pronunciations));
     }
     return words;
+}
+
+const std::vector<Recognizer::Known>& Recognizer::KnownIn(const std::string& language) {
+    const auto found = _known.find(language);
+    if (found != _known.end()) return found->second;
+    std::vector<Known>& known = _known[language];
+    std::set<std::vector<std::string>> sentences;
+    const auto add = [&](const std::string& text) {
+        Decoder::Line line = Pronounce({text, language});
+        std::vector<std::string> words = Tokenizer::Words(text);
+        if (!line.empty() && sentences.insert(words).second) known.push_back({std::move(words), std::move(line)});
+    };
+    for (const std::string& text : _knownTexts[language]) {
+        add(text);
+        if (const auto parts = Tokenizer::Sentences(text); parts.size() > 1) std::ranges::for_each(parts, add);
+    }
+    return known;
 }
 
 }  // namespace Velquor::Server

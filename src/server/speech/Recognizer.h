@@ -3,6 +3,7 @@
 // Finds out which of some lines a recording holds, if any. Safe on any thread; recordings take turns. The models load
 // when they are first needed.
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,8 +34,11 @@ class Recognizer {
 public:
     static constexpr int SAMPLE_RATE = Decoder::SAMPLE_RATE;
 
-    /// The synthesizer tells how words are read, and must outlive the recogniser.
-    explicit Recognizer(const Synthesizer& synthesizer) : _synthesizer(synthesizer) {}
+    /// The synthesizer tells how words are read, and must outlive the recogniser. `known` are texts by language that
+    /// a learner may say instead of the lines, such as the answers to other turns: a line that one of them, or one of
+    /// their sentences, explains clearly better is rated low.
+    explicit Recognizer(const Synthesizer& synthesizer, std::map<std::string, std::vector<std::string>> known = {})
+        : _synthesizer(synthesizer), _knownTexts(std::move(known)) {}
 
     /// With `allowsDictation`, speech that is none of the lines is taken down as free English.
     Recognition Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines, bool allowsDictation);
@@ -45,11 +49,20 @@ private:
         float confidence = 0;
     };
 
+    struct Known {
+        std::vector<std::string> words;
+        Decoder::Line line;
+    };
+
     Match Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines);
     Match Dictate(std::span<const int16_t> sound);
     Decoder::Line Pronounce(const ExpectedLine& line) const;
+    const std::vector<Known>& KnownIn(const std::string& language);
 
     const Synthesizer& _synthesizer;
+    /// By language. They are pronounced when a recording in that language first needs them.
+    std::map<std::string, std::vector<std::string>> _knownTexts;
+    std::map<std::string, std::vector<Known>> _known;
     std::mutex _mutex;
     std::optional<Decoder> _chooser;
     std::optional<Decoder> _dictation;

@@ -34,7 +34,8 @@ protected:
 
     const Content content = Content::Load();
     const Synthesizer synthesizer{content.glossary.Readings()};
-    Recognizer recognizer{synthesizer};
+    /// Knows the content's sentences, as the server's does.
+    Recognizer recognizer{synthesizer, content.SpokenTexts()};
 
 private:
     size_t _recordings = 0;
@@ -154,6 +155,21 @@ TEST_F(ServerRecognizer, ALineThatAnotherCouldAsWellBeIsRatedLow) {
         audio, {{"I would like a coffee, please.", "es"}, {"I would like a coffee, please.", "en"}}, false);
     EXPECT_EQ(heard.outcome, Outcome::Recognized);
     EXPECT_EQ(CoachingEndpoints::QualityOf(heard.confidence), SpeechToTextResponseDto::ResultQuality::HighQuality);
+}
+
+TEST_F(ServerRecognizer, ALineThatAnotherKnownSentenceExplainsBetterIsRatedLow) {
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("order-coffee"));
+    const std::vector<ExpectedLine> lines = Expected(mission.turns[0], "ar");
+    const auto heard = [&](const std::string& text) { return recognizer.Recognize(Record(text, "ar"), lines, false); };
+
+    // The answer to another mission's question, which shares two of its three words with this line.
+    const Recognition other = heard("نعم، بالحليب، من فضلك.");
+    EXPECT_EQ(other.text, "قهوة بالحليب، من فضلك.");
+    EXPECT_EQ(CoachingEndpoints::QualityOf(other.confidence), SpeechToTextResponseDto::ResultQuality::LowQuality);
+
+    const Recognition line = heard("قهوة بالحليب، من فضلك.");
+    EXPECT_EQ(line.text, "قهوة بالحليب، من فضلك.");
+    EXPECT_EQ(CoachingEndpoints::QualityOf(line.confidence), SpeechToTextResponseDto::ResultQuality::HighQuality);
 }
 
 TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
