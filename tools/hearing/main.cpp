@@ -1,10 +1,15 @@
 // Measures what the recogniser hears, sent through the app's codec and rated as a conversation's speech-to-text rates
 // it. With no files: every answer of every turn, in each language and by three voices, and some sentences that are
 // none of a turn's lines. With files (16 kHz 16-bit mono PCM, as tools/hearing/make-material makes them): each of them
-// against one turn, grouped by the part of its name before the first '-'.
+// against one turn, grouped by the part of its name before the first '-'. With a probe: every text of the content in
+// one language, said by Ash, against one turn.
+//
+// The recogniser knows the content's sentences, as the server's does; `--known none` knows none, and `--known half`
+// only those of every other mission, and then a probe says only the sentences of the missions left out.
 //
 //   velquor-hearing [--language es]
 //   velquor-hearing --language en --turn order-coffee:2 DIR/*.raw
+//   velquor-hearing --language ar --probe order-coffee:0 [--known half]
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -16,6 +21,7 @@
 #include "server/content/Content.h"
 #include "server/conversation/CoachingEndpoints.h"
 #include "server/speech/Recognizer.h"
+#include "server/text/Tokenizer.h"
 #include "support/OpusUpload.h"
 
 namespace Velquor::Server {
@@ -36,8 +42,41 @@ struct Tally {
     std::map<Quality, int> ratings;
 };
 
+enum class Known { All, None, Half };
+
+/// By language, as the content gives them to the server's recogniser.
+std::map<std::string, std::vector<std::string>> TextsOf(const std::vector<const Line*>& lines) {
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const Line* line : lines) {
+        for (const auto& [language, text] : line->texts) {
+            if (text.find('{') == std::string::npos) texts[language].push_back(text);
+        }
+    }
+    return texts;
+}
+
+/// The missions whose texts the recogniser knows when it knows half of them.
+bool IsKnownHalf(size_t mission) {
+    return mission % 2 == 0;
+}
+
+std::map<std::string, std::vector<std::string>> KnownTexts(const Content& content, Known known) {
+    if (known == Known::None) return {};
+    if (known == Known::All) return content.SpokenTexts();
+    std::vector<const Line*> lines;
+    for (size_t mission = 0; mission < content.missions.size(); ++mission) {
+        if (IsKnownHalf(mission)) std::ranges::copy(content.missions[mission].SpokenLines(), std::back_inserter(lines));
+    }
+    for (const auto& [kind, list] : content.phrases) {
+        for (const Line& line : list) lines.push_back(&line);
+    }
+    return TextsOf(lines);
+}
+
 class Hearing {
 public:
+    explicit Hearing(Known known) : _recognizer(synthesizer, KnownTexts(content, known)) {}
+
     /// Heard against `lines`; `expected` is empty for sound that is none of them.
     void Hear(const std::string& group, const std::string& name, const Audio& sound,
               const std::vector<ExpectedLine>& lines, const std::string& expected) {
@@ -110,7 +149,7 @@ public:
     const Synthesizer synthesizer{content.glossary.Readings()};
 
 private:
-    Recognizer _recognizer{synthesizer};
+    Recognizer _recognizer;
     std::map<std::string, Tally> _tallies;
 };
 
@@ -146,22 +185,65 @@ void HearScript(Hearing& hearing, const std::vector<std::string>& languages) {
     }
 }
 
-void HearFiles(Hearing& hearing, const std::string& language, const std::string& turnName,
-               const std::vector<std::string>& files) {
+const Mission::Turn& FindTurn(const Content& content, const std::string& turnName) {
     const size_t colon = turnName.find(':');
     const std::string key = turnName.substr(0, colon);
-    const auto mission = std::ranges::find(hearing.content.missions, key, &Mission::key);
+    const auto mission = std::ranges::find(content.missions, key, &Mission::key);
     const size_t turn = colon == std::string::npos ? 0 : std::stoul(turnName.substr(colon + 1));
-    if (mission == hearing.content.missions.end() || turn >= mission->turns.size()) {
+    if (mission == content.missions.end() || turn >= mission->turns.size()) {
         throw std::runtime_error(fmt::format("No turn {}", turnName));
     }
-    const auto lines = hearing.Expected(mission->turns[turn], language);
+    return mission->turns[turn];
+}
+
+void HearFiles(Hearing& hearing, const std::string& language, const std::string& turnName,
+               const std::vector<std::string>& files) {
+    const auto lines = hearing.Expected(FindTurn(hearing.content, turnName), language);
     for (const std::string& file : files) {
         std::ifstream stream(file, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
         const std::string name = std::filesystem::path(file).stem();
         hearing.Hear(name.substr(0, name.find('-')) + " in " + language, name,
                      Audio::FromPcm(bytes, Recognizer::SAMPLE_RATE), lines, "");
+    }
+}
+
+/// Each text once: the right lines of the turn, the sentences that the recogniser knows, and those that it does not.
+void HearProbe(Hearing& hearing, const std::string& language, const std::string& turnName, Known known) {
+    const Content& content = hearing.content;
+    const auto lines = hearing.Expected(FindTurn(content, turnName), language);
+    std::set<std::vector<std::string>> knownWords;
+    auto knownTexts = KnownTexts(content, known);
+    for (const std::string& text : knownTexts[language]) {
+        knownWords.insert(Tokenizer::Words(text));
+        for (const std::string& sentence : Tokenizer::Sentences(text)) knownWords.insert(Tokenizer::Words(sentence));
+    }
+    std::vector<const Line*> texts;
+    for (size_t mission = 0; mission < content.missions.size(); ++mission) {
+        if (known == Known::Half && IsKnownHalf(mission)) continue;
+        const Mission& spoken = content.missions[mission];
+        texts.push_back(&spoken.name);
+        texts.push_back(&spoken.description);
+        std::ranges::copy(spoken.SpokenLines(), std::back_inserter(texts));
+    }
+    if (known != Known::Half) {
+        for (const auto& [kind, list] : content.phrases) {
+            for (const Line& line : list) texts.push_back(&line);
+        }
+    }
+
+    std::set<std::vector<std::string>> said;
+    auto textsByLanguage = TextsOf(texts);
+    for (const std::string& text : textsByLanguage[language]) {
+        const auto words = Tokenizer::Words(text);
+        if (words.empty() || !said.insert(words).second) continue;
+        const auto line =
+            std::ranges::find_if(lines, [&](const ExpectedLine& line) { return Tokenizer::Words(line.text) == words; });
+        if (known == Known::Half && line == lines.end() && knownWords.contains(words)) continue;
+        const std::string group = line != lines.end()          ? language + " probe right"
+                                  : knownWords.contains(words) ? language + " probe known"
+                                                               : language + " probe unknown";
+        hearing.Hear(group, text, hearing.Say(text, language, "Ash"), lines, line != lines.end() ? line->text : "");
     }
 }
 
@@ -174,13 +256,21 @@ int main(int argc, char** argv) {
     std::string language;
     std::string turn = "order-coffee:2";
     std::vector<std::string> files;
+    std::string probe;
+    Known known = Known::All;
     app.add_option("--language", language, "en, es or ar; with no files, all three by default");
+    app.add_option("--probe", probe, "The turn that every text of the content is heard against, as MISSION:INDEX");
+    app.add_option("--known", known, "The sentences that the recogniser knows: all, none or half")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Known>{{"all", Known::All}, {"none", Known::None}, {"half", Known::Half}}));
     app.add_option("--turn", turn, "The turn that files are heard against, as MISSION:INDEX");
     app.add_option("files", files, "Recordings of 16 kHz 16-bit mono PCM");
     CLI11_PARSE(app, argc, argv);
 
-    Hearing hearing;
-    if (files.empty()) {
+    Hearing hearing(known);
+    if (!probe.empty()) {
+        HearProbe(hearing, language.empty() ? "en" : language, probe, known);
+    } else if (files.empty()) {
         HearScript(hearing, language.empty()
                                 ? std::vector<std::string>(std::begin(Line::LANGUAGES), std::end(Line::LANGUAGES))
                                 : std::vector{language});
