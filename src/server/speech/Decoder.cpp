@@ -156,7 +156,7 @@ Decoder::Decoder(Purpose purpose) : _decoder(nullptr, ps_free), _phones(nullptr,
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
                                                const std::vector<Line>& others) {
     if (lines.empty()) return std::nullopt;
-    SetGrammar(lines);
+    SetGrammar(_decoder.get(), _words, lines);
 
     // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
     auto phones = std::async(std::launch::async, [&] { return Decode(_phones.get(), PHONE_SEARCH, sound); });
@@ -183,15 +183,20 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // The next best way through the grammar: another line, or none of them. A line that sounds the same ties.
     std::vector<Line> rivals = lines;
     rivals.erase(rivals.begin() + (line - lines.begin()));
-    const auto leadOver = [&](const std::vector<Line>& ways) {
-        SetGrammar(ways);
-        Decode(_decoder.get(), LINE_SEARCH, sound);
-        const std::optional<int> rival = PathScore(_decoder.get());
+    const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways) {
+        SetGrammar(decoder, words, ways);
+        Decode(decoder, LINE_SEARCH, sound);
+        const std::optional<int> rival = PathScore(decoder);
         return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
     };
-    const float lead = leadOver(rivals);
-    const float leadOverOthers =
-        others.empty() ? std::numeric_limits<float>::infinity() : leadOver(NearestTo(*line, others));
+    // The others are searched on the phones' decoder while the other lines are searched on this one.
+    std::future<float> overOthers;
+    if (!others.empty()) {
+        overOthers = std::async(std::launch::async,
+                                [&] { return leadOver(_phones.get(), _phoneWords, NearestTo(*line, others)); });
+    }
+    const float lead = leadOver(_decoder.get(), _words, rivals);
+    const float leadOverOthers = others.empty() ? std::numeric_limits<float>::infinity() : overOthers.get();
     return Choice{.line = static_cast<size_t>(line - lines.begin()),
                   .misfit = static_cast<float>(loss) / frames,
                   .lead = lead,
@@ -210,12 +215,12 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
     return {text ? text : "", frames > 0 ? static_cast<float>(sureness / frames) : 0};
 }
 
-void Decoder::SetGrammar(const std::vector<Line>& lines) {
+void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
-    const float weight = cmd_ln_float32_r(ps_get_config(_decoder.get()), "-lw");
+    const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
-        fsg_model_init(LINE_SEARCH, ps_get_logmath(_decoder.get()), weight, stateCount), fsg_model_free);
+        fsg_model_init(LINE_SEARCH, ps_get_logmath(decoder), weight, stateCount), fsg_model_free);
     grammar->start_state = START_STATE;
     grammar->final_state = FINAL_STATE;
 
@@ -224,7 +229,7 @@ void Decoder::SetGrammar(const std::vector<Line>& lines) {
     fsg_model_null_trans_add(grammar.get(), OTHER_STATE, FINAL_STATE, 0);
     for (const char* phone : PHONES) {
         const std::string word = OTHER_MARK + std::string(phone);
-        if (_words.insert(word).second) ps_add_word(_decoder.get(), word.c_str(), phone, false);
+        if (words.insert(word).second) ps_add_word(decoder, word.c_str(), phone, false);
         fsg_model_trans_add(grammar.get(), OTHER_STATE, OTHER_STATE, -(OTHER_PHONE_COST << SCORE_SHIFT),
                             fsg_model_word_add(grammar.get(), word.c_str()));
     }
@@ -236,15 +241,15 @@ void Decoder::SetGrammar(const std::vector<Line>& lines) {
             const int to = &pronunciations == &line.back() ? FINAL_STATE : ++lastState;
             for (const std::string& pronunciation : pronunciations) {
                 const std::string word = WordFor(pronunciation);
-                if (_words.insert(word).second) ps_add_word(_decoder.get(), word.c_str(), pronunciation.c_str(), false);
+                if (words.insert(word).second) ps_add_word(decoder, word.c_str(), pronunciation.c_str(), false);
                 fsg_model_trans_add(grammar.get(), from, to, 0, fsg_model_word_add(grammar.get(), word.c_str()));
             }
             from = to;
         }
     }
     glist_free(fsg_model_null_trans_closure(grammar.get(), nullptr));
-    ps_unset_search(_decoder.get(), LINE_SEARCH);
-    if (ps_set_fsg(_decoder.get(), LINE_SEARCH, grammar.get()) < 0) throw std::runtime_error("Cannot set the grammar");
+    ps_unset_search(decoder, LINE_SEARCH);
+    if (ps_set_fsg(decoder, LINE_SEARCH, grammar.get()) < 0) throw std::runtime_error("Cannot set the grammar");
 }
 
 std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char* search,

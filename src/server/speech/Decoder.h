@@ -63,14 +63,17 @@ private:
 
     using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
-    void SetGrammar(const std::vector<Line>& lines);
+    static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines);
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
 
     Handle _decoder;
     /// When choosing: the free sequence of phones, on a decoder of its own so that it is searched while the lines are.
-    /// Its scores are those that the first decoder would give, since every recording starts afresh.
+    /// Its scores are those that the first decoder would give, since every recording starts afresh, so it also
+    /// searches the others while the lines' decoder searches the other lines.
     Handle _phones;
+    /// The words that each decoder has been given.
     std::set<std::string> _words;
+    std::set<std::string> _phoneWords;
 };
 
 }  // namespace Velquor::Server
