@@ -24,10 +24,11 @@ public:
 
     struct Choice {
         size_t line;
-        /// How much worse the line explains the sound than the best free sequence of phones does, for each frame.
+        /// How much worse the line explains the sound than the best free sequence of phones does, for each frame of
+        /// speech (of those that the free phones do not take for silence).
         float misfit;
         /// How much better the line explains the sound than the next best way through the grammar does (another of
-        /// the lines, or none of them), for each frame. Small when the sound could as well be something else.
+        /// the lines, or none of them), for each frame of speech. Small when the sound could as well be something else.
         float lead;
         /// The same for the others, or for none of them: small or below 0 when one of them explains the sound as well.
         float leadOverOthers;
