@@ -115,7 +115,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
         sources.push_back(&line);
         languages.insert(line.language);
     }
-    // A learner who says another known sentence, one that sounds much like a line, is not told that he said the line.
+    // Another known sentence that sounds much like a line, when it is what was said, leaves the line rated low.
     std::vector<Decoder::Line> others;
     for (const std::string& language : languages) {
         for (const Known& known : KnownIn(language)) {
