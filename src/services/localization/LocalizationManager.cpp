@@ -59,6 +59,7 @@ void LocalizationManager::Created() {
 
 Task<> LocalizationManager::Initialize() {
     const Ref<AssetLoadingManager> assets = Require<AssetLoadingManager>();
+    const bool isStored = !Require<PreferencesManager>()->GetSelectedOriginLanguage().empty();
     const std::string code = ChooseOriginLanguage();
     const ScriptType scriptType = fontSettings->GetScriptType(code);
     if (scriptType == ScriptType::Latin) {
@@ -68,6 +69,7 @@ Task<> LocalizationManager::Initialize() {
         const Task<bool> change = SetOriginLanguage(code);
         if (isCached) co_await change;
     }
+    if (!isStored) _originFromDevice = code;
     OnLocalizationInitialized.Raise();
     co_await assets->WaitForAllAssetsLoaded();
 }
@@ -88,6 +90,7 @@ std::string LocalizationManager::ChooseOriginLanguage() const {
 }
 
 Task<bool> LocalizationManager::SetOriginLanguage(std::string languageCode) {
+    _originFromDevice.reset();
     if (languageCode.empty()) languageCode = DefaultOriginLanguageCode;
     if (_origin.IsSetOrOnItsWay(languageCode)) co_return true;
 
