@@ -413,7 +413,7 @@ void ConnectionLoop::State::Advance(Connection& connection) {
             const size_t end = connection.input.find(RequestHead::END);
             const size_t size = end == std::string::npos ? connection.input.size() : end + RequestHead::END.size();
             if (size > LARGEST_HEAD)
-                return Refuse(connection, {431, "BAD_REQUEST", "The request's head is too large."});
+                return Refuse(connection, {431, "REQUEST_TOO_LARGE", "The request's head is too large."});
             if (end == std::string::npos) return;
             connection.headSize = size;
             BeginRequest(connection);

@@ -275,6 +275,13 @@ TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
     EXPECT_EQ(Statuses(refused.Receive()), std::vector{413});
 }
 
+TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
+    const Connection connection(Port());
+    connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nX-Padding: " +
+                    std::string(ConnectionLoop::LARGEST_HEAD, 'a'));
+    EXPECT_EQ(Statuses(connection.Receive()), std::vector{431});
+}
+
 /// Over plain HTTP and over TLS.
 class ServerConnections : public testing::TestWithParam<bool> {
 protected:
