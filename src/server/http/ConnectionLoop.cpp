@@ -96,8 +96,8 @@ struct Connection {
 }  // namespace
 
 struct ConnectionLoop::State {
-    State(int listener, SSL_CTX* tls, BodyLimit bodyLimit, Answer answer)
-        : listener(listener), tls(tls), bodyLimit(std::move(bodyLimit)), answer(std::move(answer)) {}
+    State(int listener, SSL_CTX* tls, Admit admit, Answer answer)
+        : listener(listener), tls(tls), admit(std::move(admit)), answer(std::move(answer)) {}
 
     ~State() {
         workers.shutdown();
@@ -141,7 +141,7 @@ struct ConnectionLoop::State {
 
     const int listener;
     SSL_CTX* const tls;
-    const BodyLimit bodyLimit;
+    const Admit admit;
     const Answer answer;
     int epoll = -1;
     int waker = -1;
@@ -157,8 +157,8 @@ struct ConnectionLoop::State {
     httplib::ThreadPool workers{WORKERS};
 };
 
-ConnectionLoop::ConnectionLoop(int listeningSocket, SSL_CTX* tls, BodyLimit bodyLimit, Answer answer)
-    : _state(std::make_unique<State>(listeningSocket, tls, std::move(bodyLimit), std::move(answer))) {
+ConnectionLoop::ConnectionLoop(int listeningSocket, SSL_CTX* tls, Admit admit, Answer answer)
+    : _state(std::make_unique<State>(listeningSocket, tls, std::move(admit), std::move(answer))) {
     // A peer that goes away while TLS writes to it would end the process otherwise.
     std::signal(SIGPIPE, SIG_IGN);
     rlimit descriptors{};
@@ -428,15 +428,17 @@ void ConnectionLoop::State::BeginRequest(Connection& connection) {
     const auto head = RequestHead::Parse(std::string_view(connection.input).substr(0, connection.headSize), &error);
     if (!head) return Refuse(connection, HttpError::BadRequest(error));
 
-    connection.exchange = {.bytes = connection.input.substr(0, connection.headSize), .peerPort = connection.peerPort};
+    connection.exchange = {admit(*head)};
+    connection.exchange.bytes = connection.input.substr(0, connection.headSize);
+    connection.exchange.peerPort = connection.peerPort;
     connection.input.erase(0, connection.headSize);
     connection.closesAfterReply = head->asksToClose;
     connection.isChunked = head->isChunked;
     connection.chunks = {};
     connection.bodyLeft = head->contentLength.value_or(0);
+    connection.bodyLimit = connection.exchange.refusal ? 0 : connection.exchange.largestBody;
     if (!head->isChunked && connection.bodyLeft == 0) return Dispatch(connection);
 
-    connection.bodyLimit = bodyLimit(head->method, head->target);
     // A sender that waits for the go-ahead is told at once that the body is not wanted, and sends none.
     if (connection.bodyLeft > LARGEST_READ_BODY ||
         (head->expectsContinue && connection.bodyLeft > connection.bodyLimit)) {

@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "server/http/Request.h"
+#include "server/http/RequestFraming.h"
 
 namespace Velquor::Server {
 
@@ -24,8 +28,18 @@ enum class BodyFate {
     Unread,
 };
 
+/// What a request's route decides from its head alone, before its body comes.
+struct HeadDecision {
+    /// Of the body. Beyond it nothing is kept.
+    size_t largestBody = 0;
+    /// In the route's waiting line, until the request is answered.
+    WaitingLine::Place place;
+    /// For a request that is turned away. Its body is read and dropped, so that the reply reaches its sender.
+    std::optional<Response> refusal;
+};
+
 /// A request that is in, for a worker to answer.
-struct Exchange {
+struct Exchange : HeadDecision {
     /// The head, and the body when it is kept.
     std::string bytes;
     BodyFate body = BodyFate::Kept;
@@ -44,8 +58,8 @@ struct Reply {
 
 class ConnectionLoop {
 public:
-    /// How much of a body the route of a method and target takes.
-    using BodyLimit = std::function<size_t(const std::string& method, const std::string& target)>;
+    /// Runs on the loop's thread, for every request.
+    using Admit = std::function<HeadDecision(const RequestHead& head)>;
     /// Runs on a worker.
     using Answer = std::function<Reply(const Exchange&)>;
 
@@ -64,7 +78,7 @@ public:
     static constexpr size_t WORKERS = 32;
 
     /// Takes the listening socket, which must be bound and listening, and the TLS context when it speaks TLS.
-    ConnectionLoop(int listeningSocket, SSL_CTX* tls, BodyLimit bodyLimit, Answer answer);
+    ConnectionLoop(int listeningSocket, SSL_CTX* tls, Admit admit, Answer answer);
     ~ConnectionLoop();
 
     /// Serves until accepting fails.

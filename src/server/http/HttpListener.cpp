@@ -88,6 +88,7 @@ bool ReadBody(Request& request, const httplib::Request& source, const httplib::C
 
 void Send(const Response& response, httplib::Response& target) {
     target.status = response.status;
+    for (const auto& [name, value] : response.headers) target.set_header(name, value);
     target.set_content(response.body, response.contentType);
 }
 
@@ -153,9 +154,11 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
                                           const httplib::ContentReader& reader) {
         Request request = ReadHead(source, _address);
+        request.place = answering->place;
+        if (answering->refusal) return Send(*answering->refusal, target);
         if (answering->body != BodyFate::Kept) {
             request.size = answering->bodySize;
-        } else if (!ReadBody(request, source, reader, router.LargestBody(request))) {
+        } else if (!ReadBody(request, source, reader, answering->largestBody)) {
             return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
         }
         Send(router.Handle(std::move(request)), target);
@@ -164,6 +167,8 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     // A body is no part of these requests: it has been read by its length, and only its size counts.
     _dispatcher->Get(".*", [this, &router](const httplib::Request& source, httplib::Response& target) {
         Request request = ReadHead(source, _address);
+        request.place = answering->place;
+        if (answering->refusal) return Send(*answering->refusal, target);
         request.size = answering->bodySize;
         Send(router.Handle(std::move(request)), target);
     });
@@ -180,12 +185,18 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
     _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, ntohs(address.sin_port));
 
-    const auto bodyLimit = [&router](const std::string& method, const std::string& target) {
-        const std::string path = httplib::detail::decode_url(target.substr(0, target.find('?')), false);
-        return router.LargestBody(Request{.method = method, .path = path});
+    // The path as the library reads it from the target.
+    const auto admit = [&router](const RequestHead& head) {
+        Request request{.method = head.method,
+                        .path = httplib::detail::decode_url(head.target.substr(0, head.target.find('?')), false)};
+        if (head.contentLength) request.headers["content-length"] = std::to_string(*head.contentLength);
+        Router::Admission admission = router.Admit(request);
+        return HeadDecision{.largestBody = admission.largestBody,
+                            .place = std::move(request.place),
+                            .refusal = std::move(admission.refusal)};
     };
     _loop =
-        std::make_unique<ConnectionLoop>(_socket, _tls ? _tls->context : nullptr, bodyLimit,
+        std::make_unique<ConnectionLoop>(_socket, _tls ? _tls->context : nullptr, admit,
                                          [this](const Exchange& exchange) { return _dispatcher->Answer(exchange); });
 }
 
