@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
@@ -45,6 +46,18 @@ TEST_F(GesturesTest, ASwipeIsQuickLongAndStartsOnSomethingVisible) {
     EXPECT_TRUE(swipes[0].IsRight() && swipes[0].IsHorizontal() && !swipes[0].IsVertical());
     EXPECT_NEAR(swipes[0].GetSwipeDistanceRatio(), 2, 0.01);
     EXPECT_TRUE(swipes[1].IsLeft() && swipes[1].IsUp() && swipes[1].IsHorizontal() && swipes[1].IsVertical());
+}
+
+TEST_F(GesturesTest, InAWideWindowASwipeIsAsLongAsOnAPhoneOfItsHeight) {
+    Device::SetScreenSize({1920, 1080});
+    const Ref<Object> area = ShowXml(R"(<Object name="Sample" size="200 200"><Canvas/><SwipeDetection/></Object>)");
+    int swipes = 0;
+    Listen(area->Find<SwipeDetection>()->OnSwipe, [&](const auto&) { ++swipes; });
+    const float shortest = 0.15f * 1080 * 9 / 16;
+    Swipe(UiSpace::Screen().Center(), {shortest - 1, 0});
+    EXPECT_EQ(swipes, 0);
+    Swipe(UiSpace::Screen().Center(), {shortest + 1, 0});
+    EXPECT_EQ(swipes, 1);
 }
 
 TEST_F(GesturesTest, AnyButtonReportsHowLongItWasHeld) {
