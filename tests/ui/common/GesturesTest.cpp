@@ -73,14 +73,19 @@ TEST_F(GesturesTest, AnyButtonReportsHowLongItWasHeld) {
 }
 
 TEST_F(GesturesTest, AMenuStaysOnTheScreenAndOffItsButtonInEveryCorner) {
-    for (const char* corner : {"top-left", "top-right", "bottom-left", "bottom-right"}) {
-        const Ref<ContextDialogUI> dialog = ShowMenu(corner);
-        dialog->ShowDialog();
-        RunFor(0.3);
-        const Rect menu = UiSpace::ScreenRect(*dialog->Self()->FindChild("Area"));
-        EXPECT_NEAR(std::min(menu.min.x, UiSpace::Screen().size.x - menu.Max().x), 16, 0.1) << corner;
-        EXPECT_TRUE(menu.min.y > 0 && menu.Max().y < UiSpace::Screen().size.y) << corner;
-        EXPECT_FALSE(menu.Overlaps(UiSpace::ScreenRect(*dialog->FindInParents<ButtonUI>()->Self()))) << corner;
+    // In a wide window, the screen is the phone's column in its middle.
+    for (const ScreenSize screen : {Device::GetScreenSize(), ScreenSize{1920, 1080}}) {
+        Device::SetScreenSize(screen);
+        for (const char* corner : {"top-left", "top-right", "bottom-left", "bottom-right"}) {
+            const Ref<ContextDialogUI> dialog = ShowMenu(corner);
+            dialog->ShowDialog();
+            RunFor(0.3);
+            const Rect menu = UiSpace::ScreenRect(*dialog->Self()->FindChild("Area"));
+            const Rect column = dialog->FindInParents<Canvas>()->Area();
+            EXPECT_NEAR(std::min(menu.min.x - column.min.x, column.Max().x - menu.Max().x), 16, 0.1) << corner;
+            EXPECT_TRUE(menu.min.y > 0 && menu.Max().y < UiSpace::Screen().size.y) << corner;
+            EXPECT_FALSE(menu.Overlaps(UiSpace::ScreenRect(*dialog->FindInParents<ButtonUI>()->Self()))) << corner;
+        }
     }
 }
 
