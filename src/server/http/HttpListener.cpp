@@ -65,6 +65,7 @@ Body ReadBody(Request& request, const httplib::Request& source, const httplib::C
 
 void Send(const Response& response, httplib::Response& target) {
     target.status = response.status;
+    for (const auto& [name, value] : response.headers) target.set_header(name, value);
     target.set_content(response.body, response.contentType);
 }
 
@@ -72,6 +73,7 @@ void Send(const Response& response, httplib::Response& target) {
 /// connection when a reply's content fails, which this one does once it is written.
 void SendAndClose(const Response& response, httplib::Response& target) {
     target.status = response.status;
+    for (const auto& [name, value] : response.headers) target.set_header(name, value);
     target.set_header("Connection", "close");
     target.set_content_provider(response.body.size(), response.contentType,
                                 [body = response.body](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -109,7 +111,13 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
                                           const httplib::ContentReader& reader) {
         Request request = ReadHead(source, _address);
-        switch (ReadBody(request, source, reader, router.LargestBody(request))) {
+        // A request that is turned away has its body read and dropped, so that the reply reaches its sender.
+        Router::Admission admission = router.Admit(request);
+        const Body body = ReadBody(request, source, reader, admission.largestBody);
+        if (admission.refusal) {
+            return body == Body::Unread ? SendAndClose(*admission.refusal, target) : Send(*admission.refusal, target);
+        }
+        switch (body) {
             case Body::Whole: return Send(router.Handle(std::move(request)), target);
             case Body::Broken: return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
             case Body::Unread: return SendAndClose(router.Handle(std::move(request)), target);
