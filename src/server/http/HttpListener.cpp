@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include "engine/core/Strings.h"
 #include "server/http/Router.h"
 
@@ -21,12 +23,17 @@ constexpr time_t READ_SECONDS = 2;
 /// A body that is too large but not beyond this is read to its end, though kept nowhere, for a sender that looks for
 /// the reply only once it has sent everything. A larger one is refused at once.
 constexpr size_t LARGEST_IGNORED_BODY = Router::LARGEST_BODY;
+/// A request that holds a place in a waiting line brings its body within this, so that a few slow senders cannot keep
+/// everyone else out of the line.
+constexpr std::chrono::seconds LONGEST_BODY_IN_LINE(5);
 
 enum class Body {
     Whole,
     Broken,
     /// Too large, and not read to its end.
     Unread,
+    /// Too slow for its place in a line, and not read to its end.
+    Late,
 };
 
 Request ReadHead(const httplib::Request& source, const std::string& origin) {
@@ -45,9 +52,16 @@ Body ReadBody(Request& request, const httplib::Request& source, const httplib::C
         return Body::Unread;
     }
     const size_t kept = announced > largest ? 0 : largest;
+    const auto deadline = request.place ? std::chrono::steady_clock::now() + LONGEST_BODY_IN_LINE
+                                        : std::chrono::steady_clock::time_point::max();
+    bool isLate = false;
 
     std::string* target = &request.body;
     const auto receive = [&](const char* bytes, size_t count) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            isLate = true;
+            return false;
+        }
         request.size += count;
         if (request.size <= kept) target->append(bytes, count);
         return request.size <= LARGEST_IGNORED_BODY;
@@ -60,6 +74,7 @@ Body ReadBody(Request& request, const httplib::Request& source, const httplib::C
     };
 
     if (source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)) return Body::Whole;
+    if (isLate) return Body::Late;
     return request.size > LARGEST_IGNORED_BODY ? Body::Unread : Body::Broken;
 }
 
@@ -121,6 +136,8 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
             case Body::Whole: return Send(router.Handle(std::move(request)), target);
             case Body::Broken: return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
             case Body::Unread: return SendAndClose(router.Handle(std::move(request)), target);
+            case Body::Late:
+                return SendAndClose(Response::From({408, "REQUEST_TIMEOUT", "The body came too slowly."}), target);
         }
     };
     _server->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
