@@ -441,7 +441,14 @@ TEST_F(LocalServerTest, BookmarksAreSavedPractisedAndListed) {
     const auto found = Call(api->GetBookmarkList(query));
     EXPECT_THAT(found.Bookmarks, ElementsAre(Field(&BookmarkDto::CanonicalForm, "queso")));
     EXPECT_EQ(std::pair(found.TotalPages, found.TotalCount), std::pair(1, 26));
-    EXPECT_THAT(found.CategoryFilters, Contains(FieldsAre(1, _, Gt(1), true, _, _)));
+    EXPECT_THAT(found.CategoryFilters, Contains(FieldsAre(1, "Noun", Gt(1), true, _, _)));
+    // Both rows of filters follow the interface language, whatever language the words are in.
+    Call(api->UpdateProfile({.OriginLanguageShortName = "ar"}));
+    const auto arabic = Call(api->GetBookmarkList({"es", 1, 20}));
+    EXPECT_THAT(arabic.CategoryFilters,
+                IsSupersetOf({Field(&FilterOptionDto::Name, "اسم"), Field(&FilterOptionDto::Name, "عبارة")}));
+    EXPECT_THAT(arabic.FamiliarityTierFilters, Contains(Field(&FilterOptionDto::Name, "مألوفة")));
+    Call(api->UpdateProfile({.OriginLanguageShortName = "en"}));
     EXPECT_EQ(Call(api->ExportBookmarksAsText({"es", "queso"})).Text, "queso\tcheese\n");
 
     const auto drawn = Call(api->DrawBookmarkSuggestions({4, "es"})).Suggestions.value();

@@ -136,29 +136,61 @@ TEST_F(AccountPopupsTest, AFailedLoginStaysInThePopupAndSaysWhyWhenItKnows) {
     hand.Tap("AskLogIn");
     hand.Tap("DiscardWarning/Confirm");
 
+    const std::string unknown = "We could not log you in. Please try again.";
     const struct {
         std::string account;
-        std::string reply;
+        LoopbackServer::Reply reply;
         std::string message;
         size_t signOutsSoFar;
     } cases[] = {
-        {"", "", "Google sign in failed: ", 0},
-        {"a@b.example", "", "", 0},
-        {"a@b.example", ToJson(ErrorDetailsDto{"OTHER", "why"}), "Login failed: ", 1},
+        {"", {.status = 400}, "Google sign in failed: ", 0},
+        // Without a reason the login is not refused as such, so the provider keeps its session.
+        {"a@b.example", {.status = 400}, unknown, 0},
+        {"a@b.example", {.body = R"(["unexpected"])"}, unknown, 0},
+        {"a@b.example", {.body = R"({"AccessToken":"abc)"}, unknown, 0},
+        {"a@b.example", {.status = 400, .body = ToJson(ErrorDetailsDto{"OTHER", "why"})}, "Login failed: ", 1},
     };
     for (const auto& test : cases) {
         ProviderSignIn::ChooseAccount(test.account);
-        backend.On("/auth/google/login", {.status = 400, .body = test.reply});
+        backend.On("/auth/google/login", test.reply);
         hand.Tap("Login/Google");
         RunFor(2);
-        if (test.message.empty()) {
-            EXPECT_THAT(shownErrors, IsEmpty());
-        } else {
-            EXPECT_THAT(std::exchange(shownErrors, {}), ElementsAre(testing::StartsWith(test.message)));
-        }
+        EXPECT_THAT(std::exchange(shownErrors, {}), ElementsAre(testing::StartsWith(test.message))) << test.reply.body;
         EXPECT_EQ(JournalLines("sign-in", "sign-out").size(), test.signOutsSoFar);
+        EXPECT_TRUE(ScreenTarget("Login/Google").IsVisible());
     }
-    EXPECT_TRUE(ScreenTarget("Login/Google").IsVisible());
+}
+
+TEST_F(AccountPopupsTest, ASignUpStopsAtAFailedAnonymousRegistrationAndCanBeTriedAgain) {
+    ExpectError("400");
+    options.server = backend.Url();
+    backend.On("/auth/anonymous/register", {.status = 400});
+    OpenPopups();
+    hand.Tap("AskSignUp");
+    for (const size_t attempts : {1u, 2u}) {
+        hand.Tap("Signup/Google");
+        RunFor(2);
+        EXPECT_EQ(backend.Requests("/auth/anonymous/register").size(), attempts);
+        EXPECT_TRUE(ScreenTarget("Signup/Google").IsVisible());
+    }
+    EXPECT_THAT(shownErrors, ElementsAre("Error while registering you with our servers.",
+                                         "Error while registering you with our servers."));
+    EXPECT_THAT(JournalLines("sign-in", "sign-in"), IsEmpty());
+    EXPECT_THAT(backend.Requests("/auth/google/register"), IsEmpty());
+}
+
+TEST_F(AccountPopupsTest, ASignUpThatFailsWithoutAReasonSaysSoInTheInterfacesLanguage) {
+    options.language = "ar";
+    options.server = backend.Url();
+    backend.On("/auth/google/register", {.status = 400});
+    OpenPopups();
+    Stored().SetAuthAccessToken("token");
+    hand.Tap("AskSignUp");
+    hand.Tap("Signup/Google");
+    RunFor(2);
+    EXPECT_THAT(shownErrors, ElementsAre("تعذّر إنشاء حسابك. يُرجى المحاولة مرة أخرى."));
+    EXPECT_TRUE(ScreenTarget("Signup/Google").IsVisible());
+    EXPECT_EQ(JournalLines("sign-in", "sign-out").size(), 1u);
 }
 
 TEST_F(AccountPopupsTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
