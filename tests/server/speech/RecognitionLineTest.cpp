@@ -7,6 +7,7 @@
 #include "records/speech/CloudSpeech.h"
 #include "records/wire/Wire.h"
 #include "server/content/Content.h"
+#include "server/speech/Audio.h"
 #include "server/speech/Synthesizer.h"
 #include "support/LocalServer.h"
 #include "support/TemporaryFolder.h"
@@ -71,6 +72,43 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
     EXPECT_LT(lastTurnedAway, firstHeard);
     EXPECT_EQ(httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, body, "application/json")->status,
               200);
+}
+
+TEST(ServerRecognitionLine, SlowSendersGiveTheirPlacesUpSoon) {
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path()}};
+    const std::string silence = ToJson(CloudRecognitionDto{
+        "en-US",
+        {},
+        Base64::Encode(Audio{CloudSpeech::RECOGNITION_SAMPLE_RATE, std::vector<int16_t>(16'000)}.ToPcm())});
+    const auto recognize = [&] {
+        return httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, silence, "application/json");
+    };
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> dribblers;
+    for (int count = 0; count < PLACES; ++count) {
+        dribblers.emplace_back([&] {
+            httplib::Client slow(server.Address());
+            slow.Post(
+                CloudSpeech::RECOGNITION_PATH, 100'000,
+                [&](size_t, size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    return !isOver && sink.write(" ", 1);
+                },
+                "application/json");
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(recognize()->status, 503);
+
+    int status = 0;
+    for (int attempt = 0; attempt < 60 && status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        status = recognize()->status;
+    }
+    EXPECT_EQ(status, 200);
+    isOver = true;
 }
 
 }  // namespace
