@@ -55,18 +55,20 @@ Body ReadBody(Request& request, const httplib::Request& source, const httplib::C
     const auto deadline = request.place ? std::chrono::steady_clock::now() + LONGEST_BODY_IN_LINE
                                         : std::chrono::steady_clock::time_point::max();
     bool isLate = false;
+    const auto isInTime = [&] {
+        isLate = std::chrono::steady_clock::now() > deadline;
+        return !isLate;
+    };
 
     std::string* target = &request.body;
     const auto receive = [&](const char* bytes, size_t count) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            isLate = true;
-            return false;
-        }
+        if (!isInTime()) return false;
         request.size += count;
         if (request.size <= kept) target->append(bytes, count);
         return request.size <= LARGEST_IGNORED_BODY;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        if (!isInTime()) return false;
         request.size += part.name.size() + 1;
         if (request.size > kept) return request.size <= LARGEST_IGNORED_BODY;
         target = part.name == FILE_PART ? &request.file.emplace() : &request.fields.emplace_back(part.name, "").second;
