@@ -395,7 +395,10 @@ TEST_F(LocalServerTest, AConversationIsHelpedAlongAndDiscarded) {
 
     Call(api->RetryInConversation({talk, miss.PlayerMessageUuid}));
     Call(api->ExitConversation({talk}));
-    EXPECT_NE(Overview().SessionToContinue.value().Mission.MissionIconKey, "");
+    const ContinueSessionInfoDto continued = Overview().SessionToContinue.value();
+    EXPECT_NE(continued.Mission.MissionIconKey, "");
+    // Whoever the learner is talking to is a stranger no more.
+    EXPECT_NE(continued.CharacterRelationship.RelationshipStatus, CharacterRelationshipStatus::Stranger);
     Call(api->DiscardSession({session}));
     EXPECT_FALSE(Overview().SessionToContinue);
     EXPECT_EQ(Call(api->RespondToRankChange({7})).RankChangeId, 7);

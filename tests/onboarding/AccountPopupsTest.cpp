@@ -6,6 +6,7 @@
 #include "cityhome/widgets/CityHomeRegisterAccountUI.h"
 #include "conversation/stage/PlayerController.h"
 #include "engine/assets/Templates.h"
+#include "engine/text/Icon.h"
 #include "engine/text/TextField.h"
 #include "onboarding/FirstStartState.h"
 #include "platform/ProviderSignIn.h"
@@ -255,9 +256,23 @@ TEST_F(AccountPopupsTest, TheLanguagesAreFetchedOnceAndAChoiceReachesTheProfile)
         return texts;
     };
 
+    // The language in use is marked, and only it.
+    const auto marked = [] {
+        std::vector<std::string> names;
+        const Ref<Object> list = Scenes::FindObject("LanguagePopup")->FindDeep("List");
+        for (const auto& icon : list->FindAllInChildren<Icon>()) {
+            if (icon->Glyph() != "check_circle") continue;
+            const Ref<Object> row = icon->Self()->Parent();
+            names.push_back(row->FindChild("ContentWrapper/TextWrapper/LabelLocalized")->Find<TextField>()->Text());
+        }
+        return names;
+    };
+
     EXPECT_THAT(openList(), ElementsAre("English", "Spanish", "Español", "BETA"));
+    EXPECT_THAT(marked(), ElementsAre("English"));
     hand.Tap(ScreenTarget::Text("Spanish"));
     EXPECT_THAT(openList(), ElementsAre("Español", "BETA", "Inglés", "english"));
+    EXPECT_THAT(marked(), ElementsAre("Español"));
     EXPECT_EQ(backend.Requests("/gameMenu/languages").size(), 1u);
     EXPECT_THAT(backend.Requests("/gameMenu/profile").at(0).body, HasSubstr(R"("OriginLanguageShortName":"es")"));
     EXPECT_EQ(announcements, 1);

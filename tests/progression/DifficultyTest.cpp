@@ -1,6 +1,7 @@
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeTest.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/graphics/Image.h"
 #include "progression/difficulty/CityHomeProfileDifficultyUI.h"
 #include "progression/difficulty/DifficultyCustomizeUI.h"
 #include "progression/difficulty/DifficultySettingsUI.h"
@@ -172,6 +173,27 @@ TEST_F(DifficultyTest, AnOptionIsFoundByItsValueAndMovesTheTotalsBeforeTheBacken
     Await(Game().LocalizationManager->SetOriginLanguage("es"));
     RunFor(0.1);
     EXPECT_TRUE(Sees("Muy lenta"));
+}
+
+TEST_F(DifficultyTest, ATotalThatAnOptionBringsBackToNoChangeReadsAsNoChange) {
+    // In floats 1.05 less 0.05 falls just short of 1.
+    EditReply<DifficultyLevelResponseDto>(LOAD, [](DifficultyLevelResponseDto& reply) {
+        reply.TotalScoreModifier = 1.05f;
+        reply.DifficultySettings.SpeakingSpeedScoreModifiers[SpeakingSpeedOption::VerySlow] = 0;
+        reply.DifficultySettings.SpeakingSpeedScoreModifiers[SpeakingSpeedOption::Slow] = 0.05f;
+    });
+    Refuse(CUSTOMISE);
+    Open();
+    const auto tint = [](Ref<Object> badge) { return badge->Find<Image>()->GetColor(); };
+    const Color gain = tint(Piece("TotalModifier"));
+    ASSERT_EQ(TextOf(Piece("TotalModifier")), "+5%");
+    Tap("DifficultySettings/Speed");
+    Tap(ScreenTarget::Text("Very slow"));
+    const Ref<Object> tile = The<CityHomeProfileDifficultyUI>().Self()->FindDeep("Modifier");
+    for (const Ref<Object>& badge : {Piece("TotalModifier"), tile}) {
+        EXPECT_EQ(TextOf(badge), "+0%") << badge->Name();
+        EXPECT_EQ(tint(badge), gain) << badge->Name();
+    }
 }
 
 TEST_F(DifficultyTest, EachOptionIsLaidOutForTheLearnersLanguage) {

@@ -62,7 +62,9 @@ std::optional<std::string> PreferencesManager::GetSearchQuery() const {
 }
 
 void PreferencesManager::SetSearchQuery(const std::optional<std::string>& searchQuery) {
-    SetText(BOOKMARKS_SEARCH_QUERY, searchQuery.value_or(""));
+    // None is kept apart from the empty text, so that the list then asks with no query at all.
+    if (!searchQuery) return Clear(BOOKMARKS_SEARCH_QUERY);
+    SetText(BOOKMARKS_SEARCH_QUERY, *searchQuery);
 }
 
 std::optional<std::string> PreferencesManager::GetUnlessEmpty(const char* key) {

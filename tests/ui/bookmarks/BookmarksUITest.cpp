@@ -211,9 +211,15 @@ TEST_F(BookmarksUITest, AFailedPageKeepsTheRowsAndAFailedFirstPageClearsTheQuery
     Stored().SetFamiliarityTier(FamiliarityTier::Seen);
     Open();
     EXPECT_FALSE(The<BookmarksUI>().IsShown());
-    EXPECT_EQ(Stored().GetSearchQuery().value_or(""), "");
+    EXPECT_EQ(Stored().GetSearchQuery(), std::nullopt);
     EXPECT_EQ(Stored().GetFamiliarityTier(), std::nullopt);
     EXPECT_EQ(Stored().GetSortDirection(), SortDirection::Ascending);
+
+    // The next opening asks with no query at all, not with an empty one.
+    tap->Restore(LIST);
+    Open();
+    EXPECT_TRUE(The<BookmarksUI>().IsShown());
+    EXPECT_THAT(tap->Calls(LIST).back().body, testing::HasSubstr(R"("SearchQuery":null)"));
 }
 
 TEST_F(BookmarksUITest, AVoiceThatComesLateReadsARowSlowerUntilAnotherIsRead) {

@@ -52,13 +52,22 @@ private:
 
 TEST_F(BadgesTest, ScoresShowTheirValues) {
     const auto modifier = ShowBadge<ScoreModifierUI>("ScoreModifier");
-    for (const auto& [value, isChange, text] : {std::tuple{1.2f, false, "+20%"},
-                                                {0.8f, false, "-20%"},
-                                                {1.f, false, "+0%"},
-                                                {-0.1f, true, "-10%"},
-                                                {0.125f, true, "+12%"}}) {
+    const auto tint = [&] { return modifier->Find<Image>()->GetColor(); };
+    modifier->SetModifier(1.2f, false);
+    const Color positive = tint();
+    // Changes too small to show, either way, read as no change; 0.99999994 is 1.05 less 0.05 in floats.
+    for (const auto& [value, isChange, text, isGain] : {std::tuple{1.2f, false, "+20%", true},
+                                                        {0.8f, false, "-20%", false},
+                                                        {1.f, false, "+0%", true},
+                                                        {0.996f, false, "+0%", true},
+                                                        {0.99999994f, false, "+0%", true},
+                                                        {-0.004f, true, "+0%", true},
+                                                        {-0.006f, true, "-1%", false},
+                                                        {-0.1f, true, "-10%", false},
+                                                        {0.125f, true, "+12%", true}}) {
         modifier->SetModifier(value, isChange);
-        EXPECT_EQ(Words(), text);
+        EXPECT_EQ(Words(), text) << value;
+        EXPECT_EQ(tint() == positive, isGain) << value;
     }
 
     ShowBadge<StarRatingSimpleControllerUI>("StarRating")->SetTargetStarRating(1.25f);

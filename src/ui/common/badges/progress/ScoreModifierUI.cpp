@@ -16,11 +16,12 @@ void ScoreModifierUI::Describe(Fields& fields) {
 
 void ScoreModifierUI::SetModifier(float modifier, bool displayFullNumber) {
     const float percent = (displayFullNumber ? modifier : modifier - 1) * 100;
-    const int rounded = static_cast<int>(NumberFormat::RoundHalfToEven(percent));
-    label->SetText(fmt::format("{}{}%", percent < 0 ? "" : "+", rounded));
+    // The sign and the colour go with the number shown: a change too small to show, either way, reads "+0%".
+    const int shown = static_cast<int>(NumberFormat::RoundHalfToEven(percent));
+    label->SetText(fmt::format("{}{}%", shown < 0 ? "" : "+", shown));
     // A right-to-left line would move the sign behind the number.
     label->GetText()->SetRightToLeft(false);
-    bg->SetColor(percent < 0 ? negativeColor : positiveColor);
+    bg->SetColor(shown < 0 ? negativeColor : positiveColor);
 }
 
 }  // namespace Velquor
