@@ -10,6 +10,7 @@ pkg_check_modules(ogg REQUIRED IMPORTED_TARGET ogg)
 pkg_check_modules(opusfile REQUIRED IMPORTED_TARGET opusfile)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo libcurl libsecret-1 pugixml stb)
 pkg_check_modules(server REQUIRED IMPORTED_TARGET
@@ -20,6 +21,6 @@ target_link_libraries(velquor_engine_libraries INTERFACE
   PkgConfig::engine PkgConfig::opus PkgConfig::opusfile tinygltf meshoptimizer)
 
 add_library(velquor_server_libraries INTERFACE)
-target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::httplib)
+target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::httplib PkgConfig::tls)
 pkg_get_variable(speech_models pocketsphinx modeldir)
 target_compile_definitions(velquor_server_libraries INTERFACE VELQUOR_SPEECH_MODELS="${speech_models}")

@@ -8,6 +8,7 @@
 #include "cityhome/globe/SelectCityState.h"
 #include "onboarding/FirstStartState.h"
 #include "services/NotificationManager.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Velquor {
 namespace {
@@ -32,6 +33,7 @@ Task<> InitState::ChooseFirstState() {
         if (HasActiveUser()) co_await Seconds(AUTH_RETRY_SECONDS);
     }
 
+    if (HasActiveUser()) co_await StoreOriginLanguageFromDevice();
     if (!HasActiveUser()) {
         _context->SwitchToState(_context->FirstStartState);
     } else if (HasSelectedCity()) {
@@ -43,6 +45,13 @@ Task<> InitState::ChooseFirstState() {
 
 bool InitState::HasActiveUser() const {
     return AuthHelper::HasStoredUser(_context);
+}
+
+Task<> InitState::StoreOriginLanguageFromDevice() {
+    const auto language = _context->LocalizationManager->TakeOriginLanguageFromDevice();
+    if (!language) co_return;
+    Log::Info("InitState: Storing the device's origin language {} in the profile", *language);
+    co_await _context->NetworkManager->UpdateProfile({.OriginLanguageShortName = *language}).Start();
 }
 
 bool InitState::HasSelectedCity() const {

@@ -17,6 +17,9 @@ private:
     Task<> ChooseFirstState();
     bool HasActiveUser() const;
     bool HasSelectedCity() const;
+    /// An account that was made before this device chose its interface language keeps the language that it was made
+    /// with, and the backend's texts would come in that one.
+    Task<> StoreOriginLanguageFromDevice();
     /// Each of these tells whether it has seen to the next state.
     Task<bool> HandlePotentialClickedNotification();
     Task<bool> HandlePotentialActiveIntro();

@@ -159,9 +159,11 @@ Task<> AuthenticationUI::Authenticate(AuthProviderType provider, Purpose purpose
     if (std::exchange(_isAuthenticating, true)) co_return;
     const ScopeGuard ended([this] { _isAuthenticating = false; });
 
-    // It is an anonymous account that gets registered, so there has to be one.
-    if (purpose == Purpose::Register && !AuthHelper::IsLoggedIn(GameManager::Instance))
-        co_await AuthHelper::HandleAuth(GameManager::Instance);
+    // It is an anonymous account that gets registered, so there has to be one. When it cannot be had, the learner
+    // has been told so, and a registration without it would only be refused.
+    if (purpose == Purpose::Register && !AuthHelper::IsLoggedIn(GameManager::Instance) &&
+        !co_await AuthHelper::HandleAuth(GameManager::Instance))
+        co_return;
     const std::optional<std::string> idToken = co_await RequestIdToken(provider, purpose);
     if (!idToken) co_return;
     co_await (purpose == Purpose::Login ? LogIn(provider, *idToken) : Register(provider, *idToken));
@@ -192,7 +194,7 @@ Task<> AuthenticationUI::LogIn(AuthProviderType provider, std::string idToken) {
     const auto logIn = provider == AuthProviderType::Google ? AuthHelper::LoginGoogle : AuthHelper::LoginApple;
     const AuthResult result = co_await logIn(GameManager::Instance, idToken);
     if (!result.IsSuccess) {
-        HandleRefusal(result, "Login", UNKNOWN_USER, NoAccountExists);
+        HandleRefusal(result, "Login", UNKNOWN_USER, NoAccountExists, "login.failed");
         if (result.ErrorDetails && result.ErrorDetails->ErrorCode != UNKNOWN_USER) SignOut(provider);
         co_return;
     }
@@ -204,7 +206,7 @@ Task<> AuthenticationUI::Register(AuthProviderType provider, std::string idToken
     const auto signUp = provider == AuthProviderType::Google ? AuthHelper::RegisterGoogle : AuthHelper::RegisterApple;
     const AuthResult result = co_await signUp(GameManager::Instance, idToken, marketingEmailOptInToggle->IsOn());
     if (!result.IsSuccess) {
-        HandleRefusal(result, "Register", "ERROR_EMAIL_ALREADY_IN_USE", AccountExists);
+        HandleRefusal(result, "Register", "ERROR_EMAIL_ALREADY_IN_USE", AccountExists, "sign_up.failed");
         SignOut(provider);
         co_return;
     }
@@ -217,9 +219,14 @@ Task<> AuthenticationUI::Register(AuthProviderType provider, std::string idToken
 }
 
 void AuthenticationUI::HandleRefusal(const AuthResult& result, std::string_view action, std::string_view expectedCode,
-                                     AuthMode notice) {
+                                     AuthMode notice, std::string_view failureKey) {
     loadingContentUI->SetLoading(false);
-    if (!result.ErrorDetails) return;
+    if (!result.ErrorDetails) {
+        // No reply that could be read, or one without a reason: the calls of the providers tell nothing themselves.
+        Log::Info("{} failed: {}", action, result.ErrorMessage.value_or(""));
+        Game().ErrorManager->ThrowNewError({}, Localizor::Text("Authentication", failureKey), true);
+        return;
+    }
     if (result.ErrorDetails->ErrorCode == expectedCode) return InitializeForMode(notice);
     ReportError(fmt::format("{} failed: {}", action, result.ErrorMessage.value_or("")));
 }

@@ -42,9 +42,10 @@ private:
     Task<std::optional<std::string>> RequestIdToken(AuthProviderType provider, Purpose purpose);
     Task<> LogIn(AuthProviderType provider, std::string idToken);
     Task<> Register(AuthProviderType provider, std::string idToken);
-    /// The expected code leads to its notice; any other is reported.
+    /// The expected code leads to its notice; any other is reported, and a failure without a reason is told in the
+    /// interface's language by the text of that key.
     void HandleRefusal(const AuthResult& result, std::string_view action, std::string_view expectedCode,
-                       AuthMode notice);
+                       AuthMode notice, std::string_view failureKey);
     Task<> MoveOn(float delayWithoutCity);
 
     Ref<Object> contentWrapper;

@@ -34,10 +34,16 @@ public:
     const Router& Routes() const { return _router; }
 
 private:
+    /// The recogniser hears one recording at a time, the longest in about 6 s: one at work and three waiting are
+    /// answered well within the app's minute.
+    static constexpr int RECOGNITIONS_IN_LINE = 4;
+    static constexpr int RECOGNITION_RETRY_SECONDS = 5;
+
     const Content _content = Content::Load();
     const Translator _translator{_content};
     const Synthesizer _synthesizer{_content.glossary.Readings()};
     Recognizer _recognizer{_synthesizer, _content.SpokenTexts()};
+    WaitingLine _recognitions{RECOGNITIONS_IN_LINE, RECOGNITION_RETRY_SECONDS};
     Database _database;
     Router _router{_database};
     ConversationStore _conversations{_database};
@@ -46,7 +52,8 @@ private:
     SpeechEndpoints _speechEndpoints;
     EditorEndpoints _editorEndpoints;
     ConversationEndpoints _conversationEndpoints{_router, _content, _conversations, _progress};
-    CoachingEndpoints _coachingEndpoints{_router, _database, _content, _conversations, _progress, _recognizer};
+    CoachingEndpoints _coachingEndpoints{_router,   _database,   _content,     _conversations,
+                                         _progress, _recognizer, _recognitions};
     TranslationEndpoints _translationEndpoints{_router, _content, _translator, _synthesizer, _progress};
 };
 

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,9 @@ namespace {
 constexpr int DEFAULT_PORT = 8470;
 constexpr int HIGHEST_PORT = 65535;
 constexpr int EXIT_USAGE = 2;
+/// Otherwise each of the many threads that answer gets a heap of its own and keeps what it has freed, so that every
+/// recognition heard on a thread that had none grew the server by some 15 MB for good.
+constexpr int HEAPS = 2;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -56,6 +60,7 @@ void Serve(int port, const std::filesystem::path& dataFolder, const std::optiona
 
 int main(int argc, char** argv) {
     using namespace Velquor;
+    mallopt(M_ARENA_MAX, Server::HEAPS);
     int port = Server::DEFAULT_PORT;
     std::string dataFolder = Server::DefaultDataFolder();
     Server::TlsFiles tls;

@@ -3,6 +3,7 @@
 #include "app/auth/AuthHelper.h"
 #include "app/managers/PreferencesManager.h"
 #include "backend/NetworkManager.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"
 
@@ -10,6 +11,7 @@ namespace Velquor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// The app against a backend whose every reply is scripted.
 class StartUpTest : public AppTest {
@@ -17,6 +19,7 @@ protected:
     StartUpTest() {
         options.server = backend.Url();
         backend.On("/gameMenu/pingOnline", {.body = "{}"});
+        backend.On("/gameMenu/profile", {.body = "{}"});
         StartManagers();
         Listen(AuthHelper::OnAuthSuccess, [this] { outcomes.push_back("success"); });
         Listen(AuthHelper::OnAuthFailed, [this] { outcomes.push_back("failed"); });
@@ -92,6 +95,24 @@ TEST_F(StartUpTest, AnyOtherFailedLoginKeepsTheAccountAndIsTriedAgainAfterTenSec
     const double start = Clock::Time();
     EXPECT_EQ(FirstState(), "CityHomeState");
     EXPECT_NEAR(Clock::Time() - start, 10, 0.2);
+}
+
+// Without a language of its own on this device the app speaks the device's, and an account made before is told so,
+// since the backend writes its texts in the account's language. A language that was set since is the account's.
+TEST_F(StartUpTest, AnAccountLearnsTheInterfaceLanguageThatTheDeviceChoseForIt) {
+    StoreAccount(true, "token", "");
+    backend.On("/gameMenu/getActiveIntro", {.body = "{}"});
+    EXPECT_EQ(FirstState(), "SelectCityState");
+    ASSERT_EQ(backend.Requests("/gameMenu/profile").size(), 1);
+    EXPECT_THAT(backend.Requests("/gameMenu/profile").front().body, HasSubstr(R"("OriginLanguageShortName":"en")"));
+}
+
+TEST_F(StartUpTest, AnInterfaceLanguageThatWasSetIsNotSentAgain) {
+    StoreAccount(true, "token", "");
+    backend.On("/gameMenu/getActiveIntro", {.body = "{}"});
+    Await(Game().LocalizationManager->SetOriginLanguage("es"));
+    EXPECT_EQ(FirstState(), "SelectCityState");
+    EXPECT_TRUE(backend.Requests("/gameMenu/profile").empty());
 }
 
 TEST_F(StartUpTest, AnOpenIntroThatCannotStartLeadsToTheCities) {

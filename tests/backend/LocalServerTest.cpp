@@ -6,9 +6,11 @@
 #include "backend/EditorNetworkManager.h"
 #include "backend/NetworkManager.h"
 #include "engine/core/Base64.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Bitmap.h"
 #include "records/profile/LocalIdToken.h"
+#include "server/store/Database.h"
 #include "support/EngineTest.h"
 #include "support/Fixture.h"
 #include "support/LocalServer.h"
@@ -265,6 +267,31 @@ TEST_F(LocalServerTest, TheProfileAndTheCityCanBeChanged) {
     }
 }
 
+TEST_F(LocalServerTest, AFullStoreRefusesAWriteAtOnceWithItsFailureTextWhileReadsGoOn) {
+    InstallFixture("home", folder / "app", folder / "server");
+    // Leaves the store without room. Dropping the filler makes room again, as freeing the disk would.
+    Files::WriteAtomically(folder / "server/initial/zz-filler.sql",
+                           "CREATE TABLE filler (bytes BLOB NOT NULL);"
+                           "INSERT INTO filler VALUES (zeroblob(1000000)); PRAGMA max_page_count = 1;");
+    StartServer();
+    api->AuthToken = "fixture-access-token";
+    ExpectError("NetworkManager | OnError");
+    std::vector<std::string> shown;
+    Listen(ErrorManager::OnNewError, [&](const auto& error) { shown.push_back(error.Message); });
+    const std::string png = Bitmap(200, 200).EncodePng() + std::string(100'000, 'x');
+
+    const auto refused = Await(api->UploadProfilePicture({}, Bytes(png), "image/png", "me.png").Start());
+    EXPECT_EQ(refused.ResponseCode, 507);
+    EXPECT_TRUE(refused.HasErrorCode("INSUFFICIENT_STORAGE"));
+    EXPECT_EQ(CountInLog("retry #"), 0);
+    EXPECT_THAT(shown, ElementsAre("Error uploading profile picture"));
+    EXPECT_EQ(Call(api->GetProfile()).Profile.PlayerName, "Alex");
+
+    Server::Database(folder / "server/server.sqlite").Execute("DELETE FROM filler");
+    Call(api->UploadProfilePicture({}, Bytes(png), "image/png", "me.png"));
+    EXPECT_EQ(Fetch(Overview().ProfileInfo.Picture.value().ImageUrl), png);
+}
+
 TEST_F(LocalServerTest, TheHomeTabsShowTheHistory) {
     StartServerWith("history");
     const auto stats = Call(api->GetCityHomeProfileStats({})).ProfileStats;
@@ -368,7 +395,10 @@ TEST_F(LocalServerTest, AConversationIsHelpedAlongAndDiscarded) {
 
     Call(api->RetryInConversation({talk, miss.PlayerMessageUuid}));
     Call(api->ExitConversation({talk}));
-    EXPECT_NE(Overview().SessionToContinue.value().Mission.MissionIconKey, "");
+    const ContinueSessionInfoDto continued = Overview().SessionToContinue.value();
+    EXPECT_NE(continued.Mission.MissionIconKey, "");
+    // Whoever the learner is talking to is a stranger no more.
+    EXPECT_NE(continued.CharacterRelationship.RelationshipStatus, CharacterRelationshipStatus::Stranger);
     Call(api->DiscardSession({session}));
     EXPECT_FALSE(Overview().SessionToContinue);
     EXPECT_EQ(Call(api->RespondToRankChange({7})).RankChangeId, 7);
@@ -414,7 +444,14 @@ TEST_F(LocalServerTest, BookmarksAreSavedPractisedAndListed) {
     const auto found = Call(api->GetBookmarkList(query));
     EXPECT_THAT(found.Bookmarks, ElementsAre(Field(&BookmarkDto::CanonicalForm, "queso")));
     EXPECT_EQ(std::pair(found.TotalPages, found.TotalCount), std::pair(1, 26));
-    EXPECT_THAT(found.CategoryFilters, Contains(FieldsAre(1, _, Gt(1), true, _, _)));
+    EXPECT_THAT(found.CategoryFilters, Contains(FieldsAre(1, "Noun", Gt(1), true, _, _)));
+    // Both rows of filters follow the interface language, whatever language the words are in.
+    Call(api->UpdateProfile({.OriginLanguageShortName = "ar"}));
+    const auto arabic = Call(api->GetBookmarkList({"es", 1, 20}));
+    EXPECT_THAT(arabic.CategoryFilters,
+                IsSupersetOf({Field(&FilterOptionDto::Name, "اسم"), Field(&FilterOptionDto::Name, "عبارة")}));
+    EXPECT_THAT(arabic.FamiliarityTierFilters, Contains(Field(&FilterOptionDto::Name, "مألوفة")));
+    Call(api->UpdateProfile({.OriginLanguageShortName = "en"}));
     EXPECT_EQ(Call(api->ExportBookmarksAsText({"es", "queso"})).Text, "queso\tcheese\n");
 
     const auto drawn = Call(api->DrawBookmarkSuggestions({4, "es"})).Suggestions.value();

@@ -120,6 +120,22 @@ TEST_F(CityMapTest, ZoomKeepsItsFocusAndASelectionBringsItBack) {
     EXPECT_TRUE(Scroller().IsEnabled());
 }
 
+// A pin grows upwards from its place, and one near the top of the window would leave it.
+TEST_F(CityMapTest, ZoomingOnAPinKeepsItAndItsPlayersInTheWindow) {
+    EnterHome();
+    const Ref<Object> park = Piece("Level_Park");
+    const Rect window = UiSpace::ScreenRect(*Piece("Window"));
+    const Rect pin = UiSpace::ScreenRect(*park);
+    Scroller().SetTargetPosition(Scroller().GetCurrentPosition() + Vec2(0, window.Max().y - pin.Max().y - 10));
+    RunFor(1);
+    hand.Wheel("Level_Park", 20);
+    RunFor(1);
+    EXPECT_NEAR(Scaler().GetCurrentScale(), 1.6, 0.01);
+    const Rect shown = UiSpace::ScreenRect(*park).Union(UiSpace::ScreenRect(*park->FindChild("Players")));
+    EXPECT_LE(shown.Max().y, window.Max().y + 0.5f);
+    EXPECT_GE(shown.min.y, window.min.y - 0.5f);
+}
+
 TEST_F(CityMapTest, FingersThatLandStopAZoomThatIsStillGliding) {
     EnterHome();
     hand.MoveTo(BareMap());

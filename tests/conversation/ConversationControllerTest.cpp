@@ -8,6 +8,7 @@
 #include "engine/animation/face/LipSync.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/capture/Microphone.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "support/app/ConversationTest.h"
@@ -87,6 +88,25 @@ TEST_F(ConversationControllerTest, CharacterFacesTheLearnerAndMovesMouthAndHands
     EXPECT_EQ(body->Find<EyeGaze>()->affinity, 1);
     RunFor(25);
     EXPECT_FLOAT_EQ(body->Find<EyeGaze>()->affinity, 0.2f);
+}
+
+TEST_F(ConversationControllerTest, TheFaceKeepsItsPlaceOnThePhonesViewInAWindowOfAnyShapeAndAfterResizing) {
+    Enter();
+    const Ref<Object> eye = Conversation().CharacterController->GetSceneObject()->FindDeep("EyeLeft");
+    const Ref<Camera> camera = Game().CameraManager->GetActiveCameraMain();
+    const ScreenSize phone = Device::GetScreenSize();
+    const Vec2 onPhone = camera->WorldToViewportPoint(eye->Position());
+
+    // The phone's view fitted to the window's height, in its middle, or its middle when the window is narrower.
+    for (const ScreenSize window : {ScreenSize{1280, 800}, {1920, 1080}, {768, 1024}, {450, 1000}, phone}) {
+        Device::SetScreenSize(window);
+        RunFrames(1);
+        const float scale = static_cast<float>(window.height) / static_cast<float>(phone.height);
+        const Vec2 expected(static_cast<float>(window.width) / 2 + (onPhone.x - 0.5f) * phone.width * scale,
+                            onPhone.y * window.height);
+        const Vec2 seen = camera->WorldToScreenPoint(eye->Position());
+        EXPECT_LT(glm::distance(seen, expected), 2) << window.width << "x" << window.height;
+    }
 }
 
 TEST_F(ConversationControllerTest, FeedbackHoldsTheReplyBackUntilItIsReadOrSkipped) {

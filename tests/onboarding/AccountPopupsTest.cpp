@@ -6,6 +6,7 @@
 #include "cityhome/widgets/CityHomeRegisterAccountUI.h"
 #include "conversation/stage/PlayerController.h"
 #include "engine/assets/Templates.h"
+#include "engine/text/Icon.h"
 #include "engine/text/TextField.h"
 #include "onboarding/FirstStartState.h"
 #include "platform/ProviderSignIn.h"
@@ -136,29 +137,61 @@ TEST_F(AccountPopupsTest, AFailedLoginStaysInThePopupAndSaysWhyWhenItKnows) {
     hand.Tap("AskLogIn");
     hand.Tap("DiscardWarning/Confirm");
 
+    const std::string unknown = "We could not log you in. Please try again.";
     const struct {
         std::string account;
-        std::string reply;
+        LoopbackServer::Reply reply;
         std::string message;
         size_t signOutsSoFar;
     } cases[] = {
-        {"", "", "Google sign in failed: ", 0},
-        {"a@b.example", "", "", 0},
-        {"a@b.example", ToJson(ErrorDetailsDto{"OTHER", "why"}), "Login failed: ", 1},
+        {"", {.status = 400}, "Google sign in failed: ", 0},
+        // Without a reason the login is not refused as such, so the provider keeps its session.
+        {"a@b.example", {.status = 400}, unknown, 0},
+        {"a@b.example", {.body = R"(["unexpected"])"}, unknown, 0},
+        {"a@b.example", {.body = R"({"AccessToken":"abc)"}, unknown, 0},
+        {"a@b.example", {.status = 400, .body = ToJson(ErrorDetailsDto{"OTHER", "why"})}, "Login failed: ", 1},
     };
     for (const auto& test : cases) {
         ProviderSignIn::ChooseAccount(test.account);
-        backend.On("/auth/google/login", {.status = 400, .body = test.reply});
+        backend.On("/auth/google/login", test.reply);
         hand.Tap("Login/Google");
         RunFor(2);
-        if (test.message.empty()) {
-            EXPECT_THAT(shownErrors, IsEmpty());
-        } else {
-            EXPECT_THAT(std::exchange(shownErrors, {}), ElementsAre(testing::StartsWith(test.message)));
-        }
+        EXPECT_THAT(std::exchange(shownErrors, {}), ElementsAre(testing::StartsWith(test.message))) << test.reply.body;
         EXPECT_EQ(JournalLines("sign-in", "sign-out").size(), test.signOutsSoFar);
+        EXPECT_TRUE(ScreenTarget("Login/Google").IsVisible());
     }
-    EXPECT_TRUE(ScreenTarget("Login/Google").IsVisible());
+}
+
+TEST_F(AccountPopupsTest, ASignUpStopsAtAFailedAnonymousRegistrationAndCanBeTriedAgain) {
+    ExpectError("400");
+    options.server = backend.Url();
+    backend.On("/auth/anonymous/register", {.status = 400});
+    OpenPopups();
+    hand.Tap("AskSignUp");
+    for (const size_t attempts : {1u, 2u}) {
+        hand.Tap("Signup/Google");
+        RunFor(2);
+        EXPECT_EQ(backend.Requests("/auth/anonymous/register").size(), attempts);
+        EXPECT_TRUE(ScreenTarget("Signup/Google").IsVisible());
+    }
+    EXPECT_THAT(shownErrors, ElementsAre("Error while registering you with our servers.",
+                                         "Error while registering you with our servers."));
+    EXPECT_THAT(JournalLines("sign-in", "sign-in"), IsEmpty());
+    EXPECT_THAT(backend.Requests("/auth/google/register"), IsEmpty());
+}
+
+TEST_F(AccountPopupsTest, ASignUpThatFailsWithoutAReasonSaysSoInTheInterfacesLanguage) {
+    options.language = "ar";
+    options.server = backend.Url();
+    backend.On("/auth/google/register", {.status = 400});
+    OpenPopups();
+    Stored().SetAuthAccessToken("token");
+    hand.Tap("AskSignUp");
+    hand.Tap("Signup/Google");
+    RunFor(2);
+    EXPECT_THAT(shownErrors, ElementsAre("تعذّر إنشاء حسابك. يُرجى المحاولة مرة أخرى."));
+    EXPECT_TRUE(ScreenTarget("Signup/Google").IsVisible());
+    EXPECT_EQ(JournalLines("sign-in", "sign-out").size(), 1u);
 }
 
 TEST_F(AccountPopupsTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
@@ -223,9 +256,23 @@ TEST_F(AccountPopupsTest, TheLanguagesAreFetchedOnceAndAChoiceReachesTheProfile)
         return texts;
     };
 
+    // The language in use is marked, and only it.
+    const auto marked = [] {
+        std::vector<std::string> names;
+        const Ref<Object> list = Scenes::FindObject("LanguagePopup")->FindDeep("List");
+        for (const auto& icon : list->FindAllInChildren<Icon>()) {
+            if (icon->Glyph() != "check_circle") continue;
+            const Ref<Object> row = icon->Self()->Parent();
+            names.push_back(row->FindChild("ContentWrapper/TextWrapper/LabelLocalized")->Find<TextField>()->Text());
+        }
+        return names;
+    };
+
     EXPECT_THAT(openList(), ElementsAre("English", "Spanish", "Español", "BETA"));
+    EXPECT_THAT(marked(), ElementsAre("English"));
     hand.Tap(ScreenTarget::Text("Spanish"));
     EXPECT_THAT(openList(), ElementsAre("Español", "BETA", "Inglés", "english"));
+    EXPECT_THAT(marked(), ElementsAre("Español"));
     EXPECT_EQ(backend.Requests("/gameMenu/languages").size(), 1u);
     EXPECT_THAT(backend.Requests("/gameMenu/profile").at(0).body, HasSubstr(R"("OriginLanguageShortName":"es")"));
     EXPECT_EQ(announcements, 1);

@@ -46,6 +46,7 @@ protected:
     const Content content = Content::Load();
     const Synthesizer synthesizer{content.glossary.Readings()};
     Recognizer recognizer{synthesizer};
+    WaitingLine recognitions{4, 5};
     Database database{Database::IN_MEMORY};
     Router router{database};
     std::string token = "1";

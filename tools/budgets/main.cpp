@@ -1,6 +1,12 @@
-// Measures the running app at 540x960 and prints each figure beside its budget. Every measurement is a process of its
-// own, on a manual clock: the waits that the app makes on purpose cost nothing, and all work counts. It draws in a real
-// window when there is a display, as the app is used, and off screen otherwise.
+// Measures the running app, at 540x960 unless --size gives another window, and prints each figure beside its budget.
+// Every measurement is a process of its own, on a manual clock: the waits that the app makes on purpose cost nothing,
+// and all work counts. It draws in a real window when there is a display, as the app is used, and off screen otherwise.
+//
+//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions]     all three when none is named
+//
+// Under a profiler, fewer frames of the conversation do: `LP_NUM_THREADS=0 valgrind --tool=callgrind
+// --collect-atstart=no --toggle-collect='*DrawFrames*' build/release/bin/velquor-budgets conversation --frames 5`
+// counts the instructions of drawing alone, the software rasteriser's included.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +16,8 @@
 
 #include <cstdlib>
 #include <ctime>
+
+#include <CLI/CLI.hpp>
 
 #include "conversation/session/SessionSummaryState.h"
 #include "engine/device/Device.h"
@@ -25,7 +33,8 @@ namespace {
 
 /// After a release: the recording's tail, and the least time that a turn takes.
 constexpr double FIXED_REPLY_WAITS_MS = 200 + 1000;
-constexpr int FRAMES_DRAWN = 120;
+/// Of a conversation, unless --frames gives another number.
+int framesDrawn = 120;
 constexpr int EARLY_SESSIONS = 5;
 constexpr int LATE_SESSIONS = 50;
 constexpr double MEBIBYTE = 1024 * 1024;
@@ -42,7 +51,8 @@ void Report(std::string_view what, double figure, std::string_view unit, double 
 }
 
 Window::Options MeasuredWindow() {
-    return {.offscreen = std::getenv("DISPLAY") == nullptr};
+    const ScreenSize size = Device::GetScreenSize();
+    return {.width = size.width, .height = size.height, .offscreen = std::getenv("DISPLAY") == nullptr};
 }
 
 /// At the size measured. It is never closed: the graphics driver's own exit handlers may run before ours.
@@ -50,7 +60,7 @@ void OpenWindow() {
     new Window(MeasuredWindow());
 }
 
-void Draw() {
+void DrawFrame() {
     Presenter::Present();
     glFinish();
 }
@@ -75,10 +85,10 @@ public:
         waitsForOutsideWork = false;
         RunFrames(1);
         waitsForOutsideWork = true;
-        Draw();
+        DrawFrame();
         Report("Launch to the first frame (twice a bare window)", Milliseconds() - start, "ms", 2 * bareWindow);
         hand.Reach("FirstStartButtonsUI.buttonGetStarted");
-        Draw();
+        DrawFrame();
         Report("Launch to a usable start screen, beyond the fixed waits", Milliseconds() - start, "ms", 500);
     }
 
@@ -95,7 +105,7 @@ public:
         EditReply<SpeakInConversationResponseV2Dto>("/conversation/speak",
                                                     [](auto& reply) { reply.FamiliarityUpdates.clear(); });
         EnterConversation();
-        Draw();
+        DrawFrame();
 
         TimeFrames();
         double slowestReply = 0;
@@ -106,12 +116,7 @@ public:
         Report("Main thread without drawing, 99th percentile", _frames[_frames.size() * 99 / 100], "ms", 2);
         Report("Main thread without drawing, longest frame", _frames.back(), "ms", 50);
 
-        const double start = Milliseconds();
-        for (int frame = 0; frame < FRAMES_DRAWN; ++frame) {
-            RunFrames(1);
-            Draw();
-        }
-        Report("Drawing a conversation", FRAMES_DRAWN * 1e3 / (Milliseconds() - start), "fps", 30, true);
+        Report("Drawing a conversation", DrawFrames(), "fps", 30, true);
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -120,6 +125,16 @@ public:
 
 private:
     void TestBody() override {}
+
+    /// Frames a second. Kept whole, for a profiler to find.
+    [[gnu::noinline]] double DrawFrames() {
+        const double start = Milliseconds();
+        for (int frame = 0; frame < framesDrawn; ++frame) {
+            RunFrames(1);
+            DrawFrame();
+        }
+        return framesDrawn * 1e3 / (Milliseconds() - start);
+    }
 
     /// The manual clock stands still while the server works.
     double TakeTurn(const char* answer) {
@@ -237,9 +252,35 @@ bool Run(Args... args) {
 }  // namespace
 }  // namespace Velquor
 
-int main() {
+int main(int argc, char** argv) {
     using namespace Velquor;
-    const std::optional<double> bareWindow = InOwnProcess(MeasureBareWindow);
-    return bareWindow && Run<LaunchedApp>(*bareWindow) && Run<TalkingApp>() && Run<LongUse>() ? EXIT_SUCCESS
-                                                                                              : EXIT_FAILURE;
+    CLI::App commandLine("Measures the running app against its budgets.", "velquor-budgets");
+    std::string size = "540x960";
+    std::vector<std::string> measurements;
+    commandLine.add_option("--size", size, "Size of the window")->check([](const std::string& text) {
+        int width = 0;
+        int height = 0;
+        char end = 0;
+        const bool isSize = std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) == 2 && width > 0 && height > 0;
+        return isSize ? std::string() : "expected WxH, such as 1280x800";
+    });
+    commandLine.add_option("--frames", framesDrawn, "Frames drawn of the conversation")->check(CLI::PositiveNumber);
+    commandLine.add_option("measurements", measurements, "Only these")
+        ->check(CLI::IsMember({"launch", "conversation", "sessions"}));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    ScreenSize screen;
+    std::sscanf(size.c_str(), "%dx%d", &screen.width, &screen.height);
+    Device::SetScreenSize(screen);
+    const auto wanted = [&](std::string_view name) {
+        return measurements.empty() || std::ranges::find(measurements, name) != measurements.end();
+    };
+    bool holds = true;
+    if (wanted("launch")) {
+        const std::optional<double> bareWindow = InOwnProcess(MeasureBareWindow);
+        holds = bareWindow && Run<LaunchedApp>(*bareWindow);
+    }
+    if (holds && wanted("conversation")) holds = Run<TalkingApp>();
+    if (holds && wanted("sessions")) holds = Run<LongUse>();
+    return holds ? EXIT_SUCCESS : EXIT_FAILURE;
 }

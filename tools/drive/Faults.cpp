@@ -6,6 +6,7 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
+#include "services/localization/Localizor.h"
 #include "support/ScreenTarget.h"
 #include "ui/common/popups/ErrorUI.h"
 
@@ -29,6 +30,10 @@ struct FailureMessage {
     std::string_view message;
     /// A streamed reply skips a record that it cannot read, and goes on.
     bool isStreamed = false;
+    /// In place of the message, the key of a text of the sign-in's table, told in the interface's language.
+    std::string_view signInKey = {};
+    /// What a refusal that gives its reason begins with, when that is not the message: the reason follows.
+    std::string_view refusal = {};
 };
 
 /// What the learner is told when the call of that path fails for good. A path that is not here either tells nothing
@@ -37,6 +42,10 @@ constexpr FailureMessage FAILURE_MESSAGES[] = {
     {"/auth/anonymous/register", "Error while registering you with our servers."},
     {"/auth/anonymous/login", "Error while logging you in with our servers."},
     {"/auth/refreshAccessToken", "Error while logging you in with our servers."},
+    {.path = "/auth/google/register", .signInKey = "sign_up.failed", .refusal = "Register failed: "},
+    {.path = "/auth/google/login", .signInKey = "login.failed", .refusal = "Login failed: "},
+    {.path = "/auth/apple/register", .signInKey = "sign_up.failed", .refusal = "Register failed: "},
+    {.path = "/auth/apple/login", .signInKey = "login.failed", .refusal = "Login failed: "},
     {"/gameMenu/profile", "Error while updating your profile."},
     {"/gameMenu/initialLanguageSkill", "Error while setting your initial language skill."},
     {"/gameMenu/setProfileInterests", "Error while setting your interests."},
@@ -86,12 +95,23 @@ bool IsLate(Fault fault) {
     return fault == Fault::Delay || fault == Fault::Hang;
 }
 
+/// What the learner must be told after the fault: an error that is this text, or that begins with it.
+struct Expectation {
+    std::string text;
+    bool isBeginning = false;
+
+    bool IsMetBy(const std::string& error) const { return isBeginning ? error.starts_with(text) : error == text; }
+};
+
 /// What the learner must be told after the fault, if anything. A request that times out fails for good.
-std::string_view ExpectedMessage(std::string_view path, Fault fault) {
+std::optional<Expectation> ExpectedMessage(std::string_view path, Fault fault) {
     const auto found = std::ranges::find(FAILURE_MESSAGES, path, &FailureMessage::path);
-    if (found == std::end(FAILURE_MESSAGES) || fault == Fault::Delay) return {};
+    if (found == std::end(FAILURE_MESSAGES) || fault == Fault::Delay) return std::nullopt;
     const bool isUnreadable = fault == Fault::Truncation || fault == Fault::WrongShape;
-    return isUnreadable && found->isStreamed ? std::string_view() : found->message;
+    if (isUnreadable && found->isStreamed) return std::nullopt;
+    if (fault == Fault::Refusal && !found->refusal.empty()) return Expectation{std::string(found->refusal), true};
+    if (!found->signInKey.empty()) return Expectation{Localizor::Text("Authentication", found->signInKey)};
+    return Expectation{std::string(found->message)};
 }
 
 bool IsNetworkQuiet() {
@@ -225,9 +245,10 @@ std::vector<std::string> FaultWatcher::Problems() const {
     for (const std::string& error : _errors) {
         if (!_seenErrors.contains(error)) problems.push_back(fmt::format("\"{}\" was never on the screen", error));
     }
-    const std::string_view message = ExpectedMessage(_log.struckPath, _plan.fault);
-    if (!message.empty() && std::ranges::find(_errors, message) == _errors.end()) {
-        problems.push_back(fmt::format("the learner was never told \"{}\"", message));
+    const std::optional<Expectation> message = ExpectedMessage(_log.struckPath, _plan.fault);
+    if (message && std::ranges::none_of(_errors, [&](const std::string& error) { return message->IsMetBy(error); })) {
+        problems.push_back(
+            fmt::format("the learner was never told \"{}{}\"", message->text, message->isBeginning ? "..." : ""));
     }
     return problems;
 }

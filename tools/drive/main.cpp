@@ -106,6 +106,13 @@ void CheckScript(const Script& script) {
         std::fflush(nullptr);
         if (isKilled) _exit(status);
     });
+    // A life of a run with a fault is a fork of this process, beside the tap's threads, which it does not have: what
+    // they hold would look lost to the leak check at exit. It ends without exit handlers, as the other lives of such a
+    // run do, once its app has shut down.
+    if (!options.fault.empty()) {
+        std::fflush(nullptr);
+        _exit(status);
+    }
     std::exit(status);
 }
 

@@ -1,5 +1,7 @@
 #include "app/util/UIWidthLimiter.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace Velquor {
 
 VQ_REGISTER(UIWidthLimiter);
@@ -9,12 +11,13 @@ void UIWidthLimiter::Describe(Fields& fields) {
 }
 
 void UIWidthLimiter::Update() {
-    const ScreenSize screen = Device::GetScreenSize();
+    const Ref<Canvas> canvas = FindInParents<Canvas>();
+    if (!canvas) return;
+    const Vec2 screen = canvas->Area().size / canvas->ScaleFactor();
     if (std::exchange(_lastScreenSize, screen) == screen) return;
-    const Vec2 pixels(screen.width, screen.height);
-    const float width = std::min(pixels.x, maxAspectRatio * pixels.y);
+    const float width = std::min(screen.x, maxAspectRatio * screen.y);
     Self()->SetWidth(width);
-    Self()->SetAnchoredX((pixels.x - width) / 2);
+    Self()->SetAnchoredX((screen.x - width) / 2);
 }
 
 }  // namespace Velquor

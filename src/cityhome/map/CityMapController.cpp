@@ -238,9 +238,27 @@ void CityMapController::HandleWheel() {
 }
 
 void CityMapController::ZoomAround(Vec2 focus, float scale) {
-    const float growth = mapScaler->SetTargetScale(scale) - mapScaler->GetCurrentScale();
+    const float target = mapScaler->SetTargetScale(scale);
+    const float growth = target - mapScaler->GetCurrentScale();
     const Vec2 focusOnMap = UiSpace::ScreenToLocal(*mapContainer, focus).value_or(Vec2());
-    mapScroller->SetTargetPosition(mapScroller->GetCurrentPosition() - focusOnMap * growth);
+    Vec2 position = mapScroller->GetCurrentPosition() - focusOnMap * growth;
+    // A pin grows upwards from its place: zoomed on near the window's top, it would leave the window.
+    for (const Ref<CityMapMarker>& marker : _markers) {
+        if (UiSpace::ContainsScreenPoint(*marker->Self(), focus)) position = KeepInWindow(*marker, position, target);
+    }
+    mapScroller->SetTargetPosition(position);
+}
+
+Vec2 CityMapController::KeepInWindow(const CityMapMarker& marker, Vec2 position, float scale) const {
+    Rect onMap = UiSpace::RectIn(*marker.Self(), *mapContainer);
+    for (const Ref<Object>& part : marker.Self()->Children()) {
+        if (part->IsActive()) onMap = onMap.Union(UiSpace::RectIn(*part, *mapContainer));
+    }
+    const Rect window = mapMask->LocalRect();
+    const Vec2 low = position + onMap.min * scale;
+    const Vec2 high = position + onMap.Max() * scale;
+    // Where the marker is larger than the window, its place at the bottom stays in view.
+    return position + glm::max(glm::min(window.Max() - high, Vec2(0)), window.min - low);
 }
 
 }  // namespace Velquor

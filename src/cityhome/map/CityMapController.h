@@ -56,8 +56,10 @@ private:
 
     void HandlePinch(const Touch& first, const Touch& second);
     void HandleWheel();
-    /// Keeps the point of the map that is under the focus there.
+    /// Keeps the point of the map that is under the focus there, and a marker zoomed on wholly in the window.
     void ZoomAround(Vec2 focus, float scale);
+    /// Where the map goes so that the marker, with its players, lies in the window at this position and scale.
+    Vec2 KeepInWindow(const CityMapMarker& marker, Vec2 position, float scale) const;
 
     Ref<Object> mapContainer;
     Ref<Object> mapMask;

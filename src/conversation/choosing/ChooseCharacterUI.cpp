@@ -192,10 +192,15 @@ void ChooseCharacterUI::LayOutCards() {
         const Vec2 upper = area.min + area.size - half;
         Vec2 position(Clamp(wanted.x, lower.x, upper.x), Clamp(wanted.y, lower.y, upper.y));
         card->SetIdealPosition(position);
-        for (const Card& nearer : std::span(_characterButtons).first(index)) {
-            if (!IsOverlapping(card, nearer, margin)) continue;
-            position.y = nearer->GetIdealPosition().y + SizeOf(nearer).y / 2 + half.y + margin;
-            card->SetIdealPosition(position);
+        // Each rise clears one nearer card for good, and may lead onto another one.
+        for (bool hasRisen = true; hasRisen;) {
+            hasRisen = false;
+            for (const Card& nearer : std::span(_characterButtons).first(index)) {
+                if (!IsOverlapping(card, nearer, margin)) continue;
+                position.y = nearer->GetIdealPosition().y + SizeOf(nearer).y / 2 + half.y + margin;
+                card->SetIdealPosition(position);
+                hasRisen = true;
+            }
         }
     }
 }
@@ -209,9 +214,11 @@ Vec2 ChooseCharacterUI::SizeOf(const Card& card) const {
     return card->GetRect()->SizeDelta() * _canvas->ScaleFactor() * Vec2(card->GetRect()->LocalScale());
 }
 
+/// Cards side by side do not overlap, whatever their heights: only they are raised that would cover each other.
 bool ChooseCharacterUI::IsOverlapping(const Card& buttonA, const Card& buttonB, float margin) const {
-    const float distance = std::abs(buttonA->GetIdealPosition().y - buttonB->GetIdealPosition().y);
-    return distance < (SizeOf(buttonA).y + SizeOf(buttonB).y) / 2 + margin;
+    const Vec2 distance = glm::abs(Vec2(buttonA->GetIdealPosition()) - Vec2(buttonB->GetIdealPosition()));
+    const Vec2 room = (SizeOf(buttonA) + SizeOf(buttonB)) / 2.f + margin;
+    return distance.x < room.x && distance.y < room.y;
 }
 
 }  // namespace Velquor

@@ -20,6 +20,9 @@ constexpr float VIEW_RADIUS = 25;
 constexpr float HEAD_HEIGHT = 1.4f;
 constexpr float RAY_OVERSHOOT = 0.05f;
 constexpr const char* OBSTRUCTION_TAG = "Environment";
+/// How far one character must stand beside the line of sight to another that is farther away, so as not to hide
+/// any of them: about a body's width with its arms.
+constexpr float BODY_CLEARANCE = 0.6f;
 /// The elevations at which the aim is lowest and highest.
 constexpr float STEEPEST_ANGLE = -35;
 constexpr float FLATTEST_ANGLE = -5;
@@ -58,14 +61,25 @@ bool IsObstructed(Vec3 eye, Vec3 point) {
     return std::ranges::any_of(hits, [](const RayHit& hit) { return hit.object->Tag() == OBSTRUCTION_TAG; });
 }
 
+/// Whether a nearer character stands in the line of sight to this one, seen from above.
+bool IsBehindAnother(Vec3 eye, const Helper::CharacterPlacement& placement, const Helper::Placements& placements) {
+    const Vec3 sight = ProjectOnPlane(PositionOf(placement.Spot) - eye, Axis::UP);
+    return std::ranges::any_of(placements, [&](const Helper::CharacterPlacement& other) {
+        const Vec3 toOther = ProjectOnPlane(PositionOf(other.Spot) - eye, Axis::UP);
+        if (other.Spot == placement.Spot || glm::length(toOther) >= glm::length(sight)) return false;
+        return glm::length(glm::cross(Normalized(sight), toOther)) < BODY_CLEARANCE;
+    });
+}
+
 Sight SightFrom(const Camera& camera, const Helper::Placements& placements) {
+    const Vec3 eye = camera.Self()->Position();
     bool showsAll = true;
     bool isClear = true;
     for (const Helper::CharacterPlacement& placement : placements) {
         const Vec3 head = PositionOf(placement.Spot) + Axis::UP * HEAD_HEIGHT;
         const Vec3 seen = camera.WorldToViewportPoint(head);
         showsAll = showsAll && Helper::Is01(seen.x) && Helper::Is01(seen.y) && seen.z > 0;
-        isClear = isClear && !IsObstructed(camera.Self()->Position(), head);
+        isClear = isClear && !IsObstructed(eye, head) && !IsBehindAnother(eye, placement, placements);
     }
     if (isClear) return showsAll ? Sight::ShowsAllAndClear : Sight::Clear;
     return showsAll ? Sight::ShowsAll : Sight::Poor;

@@ -11,8 +11,12 @@ VQ_ENUM(CanvasScaling, ScreenWidth, ConstantPixels);
 /// Where an interface begins; it is also that interface's scaler and raycaster. A disabled canvas neither draws nor
 /// takes hits, but its objects stay active.
 ///
-/// An outermost overlay fits its object to the screen. One in the world is the plane of its object's rectangle. A
-/// canvas inside another only switches, and perhaps reorders, its part of the tree.
+/// An outermost overlay that scales with the screen lays out in a column of the reference's proportions: the whole
+/// screen when that is as narrow as the reference or narrower, else a column of the screen's height in its middle. An
+/// object that stretches over all of such a canvas, with no insets, and has an `Image` of its own is a backdrop (a
+/// scrim, a fade, a screen's background): it covers the whole screen, and what it holds lays out there. One in the
+/// world is the plane of its object's rectangle. A canvas inside another only switches, and perhaps reorders, its part
+/// of the tree.
 class Canvas : public UiElement {
 public:
     /// The running outermost canvases of one mode, in the order of the scene.
@@ -25,6 +29,8 @@ public:
     void SetScaling(CanvasScaling value);
     /// Screen pixels for one canvas unit; 1 in the world.
     float ScaleFactor() const;
+    /// The part of the screen, in pixels, that the outermost canvas lays out in. The screen in the world.
+    Rect Area() const;
     Vec2 ReferenceResolution() const { return Root()->referenceResolution; }
 
     /// Higher orders lie on top. An inner canvas that has one leaves its place in the tree, and the masks above it.
@@ -43,6 +49,7 @@ public:
     /// Both happen by themselves.
     void FitToScreen();
     void FitIfParentMoved();
+    void FitBackdrops();
 
 private:
     void Describe(Fields& fields) override;
@@ -59,6 +66,8 @@ private:
     bool depthTest = true;
 
     uint32_t _parentVersion = 0;
+    /// Once stretched beyond the canvas, they are known by this.
+    std::vector<Ref<Object>> _backdrops;
 };
 
 }  // namespace Velquor

@@ -119,6 +119,11 @@ void SelectOriginLanguageUI::AddRow(const LanguageGameDto& language, const std::
     if (const auto status = row->FindInChildren<DevStatusIndicatorNewUI>(Inactive::Include))
         status->UpdateAccordingToDevStatus(language.OriginDevStatus);
 
+    // The language in use is marked, where the row has the marks for it.
+    for (const char* mark : {"Current", "CurrentRing"}) {
+        if (const Ref<Object> shown = row->FindChild(mark)) shown->SetActive(language.ShortName == originLanguage);
+    }
+
     Listen(row->Find<Button>()->OnClick, [this, code = language.ShortName] { OnSelectLanguage(code); });
     row->SetActive(true);
 }

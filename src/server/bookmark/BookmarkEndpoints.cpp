@@ -82,16 +82,19 @@ std::vector<Bookmark> Select(const Bookmarks& bookmarks, std::vector<Bookmark> s
     return selection;
 }
 
+/// Named in the interface language, as the tiers are; the badge keeps the abbreviation that the words' rows show.
 FilterOptionDto CategoryOption(const Learner& learner, const std::string& language, KnowledgeCategoryFilter filter) {
+    const std::string& origin = learner.originLanguage;
     const auto category = KnowledgeCategoryHelper::MapKnowledgeCategoryFilterToWordCategory(filter);
     if (!category) {
         const auto [label, color] = VocabularyInfoHelper::GetPhraseCategoryDisplay();
-        return {.Name = learner.content.Label(PhraseKind::PhraseCategory).In(language),
+        return {.Name = learner.content.Label(PhraseKind::PhraseCategory).In(origin),
                 .Abbreviation = label,
                 .ColorHex = color};
     }
     const BookmarkDto::TypeWordInfo names = Bookmarks(learner, language).Describe(*category);
-    return {.Name = names.WordCategoryName,
+    const Line* name = learner.content.glossary.CategoryName(*category);
+    return {.Name = name ? name->In(origin) : VocabularyInfoHelper::GetWordCategoryName(origin, *category),
             .Abbreviation = names.WordCategoryAbbreviation,
             .ColorHex = VocabularyInfoHelper::GetWordCategoryColorHex(*category)};
 }

@@ -50,6 +50,7 @@ Glossary Glossary::Load() {
     const ContentFile file("server/glossary.xml");
     Glossary glossary;
     for (const auto group : file.Root().children()) {
+        glossary._categoryNames.try_emplace(file.Choice<WordCategory>(group, group.name()), file.ReadLine(group));
         for (const auto node : group.children()) {
             Entry entry{.category = file.Choice<WordCategory>(group, group.name()),
                         .categoryName = file.ReadLine(group),
@@ -67,6 +68,11 @@ Glossary Glossary::Load() {
         }
     }
     return glossary;
+}
+
+const Line* Glossary::CategoryName(WordCategory category) const {
+    const auto found = _categoryNames.find(category);
+    return found == _categoryNames.end() ? nullptr : &found->second;
 }
 
 std::optional<Glossary::Word> Glossary::Find(std::string_view text, const std::string& language) const {

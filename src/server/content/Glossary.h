@@ -52,6 +52,9 @@ public:
     /// Ignores letter case, vowel marks and punctuation.
     std::optional<Word> Find(std::string_view text, const std::string& language) const;
 
+    /// The name of a part of speech in each language, or none for one that no word has.
+    const Line* CategoryName(WordCategory category) const;
+
     /// The spellings for the voices, by folded word.
     std::map<std::string, std::string> Readings() const;
 
@@ -62,6 +65,7 @@ private:
     };
 
     std::vector<Entry> _entries;
+    std::map<WordCategory, Line> _categoryNames;
     /// By language and folded words.
     std::map<std::pair<std::string, std::vector<std::string>>, Position> _index;
 };

@@ -59,14 +59,16 @@ Quality CoachingEndpoints::QualityOf(float confidence) {
 }
 
 CoachingEndpoints::CoachingEndpoints(Router& router, Database& database, const Content& content,
-                                     ConversationStore& store, LearnerProgress& progress, Recognizer& recognizer)
+                                     ConversationStore& store, LearnerProgress& progress, Recognizer& recognizer,
+                                     WaitingLine& recognitions)
     : _database(database), _content(content), _store(store), _progress(progress), _recognizer(recognizer) {
     router.Post("/conversation/suggest", this, &CoachingEndpoints::Suggest);
     router.Post("/conversation/getCustomSuggestion", this, &CoachingEndpoints::SuggestCustom);
     router.Post("/conversation/speechToText", this, &CoachingEndpoints::SpeechToText,
                 {.isConcurrent = true,
                  .largestBody = LARGEST_UPLOAD,
-                 .tooLargeCode = ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_FILE_TOO_LARGE});
+                 .tooLargeCode = ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_FILE_TOO_LARGE,
+                 .line = &recognitions});
     router.Post("/conversation/getSpeechAnalysis", this, &CoachingEndpoints::Analyze);
     router.Post("/conversation/getCoachInputFeedbackV2", this, &CoachingEndpoints::GiveFeedback);
     router.Post("/conversation/listenToVocabulary", this, &CoachingEndpoints::NoteListening);

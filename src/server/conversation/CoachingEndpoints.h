@@ -17,7 +17,7 @@ class Recognizer;
 class CoachingEndpoints {
 public:
     CoachingEndpoints(Router& router, Database& database, const Content& content, ConversationStore& store,
-                      LearnerProgress& progress, Recognizer& recognizer);
+                      LearnerProgress& progress, Recognizer& recognizer, WaitingLine& recognitions);
 
     /// How a recognition's confidence is rated to the learner.
     static SpeechToTextResponseDto::ResultQuality QualityOf(float confidence);

@@ -24,11 +24,14 @@ std::optional<ContinueSessionInfoDto> SessionToContinue(const Course& course) {
     const auto session = Session::FindResumable(course.learner, course.city.id);
     if (!session) return std::nullopt;
     const Conversation conversation = session->GetConversation(course.learner);
+    const Character& character = Require(content.characters, &Character::id, conversation.characterId);
+    // The learner has met the character in the conversation under way, which counts towards the liking once it ends.
+    std::vector<int> affections = course.AffectionsOf(character);
+    affections.push_back(0);
     return ContinueSessionInfoDto{.SessionUuid = session->uuid,
                                   .ConversationUuid = conversation.uuid,
                                   .HasPreparedFinish = conversation.isFinished,
-                                  .CharacterRelationship = course.Relationship(
-                                      Require(content.characters, &Character::id, conversation.characterId)),
+                                  .CharacterRelationship = course.Relationship(character, affections),
                                   .Mission = Script(content, conversation).Progress(conversation.Step()),
                                   .Level = course.LevelRecord(session->GetLevel(content))};
 }

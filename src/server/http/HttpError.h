@@ -17,9 +17,21 @@ struct HttpError : std::runtime_error {
     /// Also for what belongs to another account.
     static HttpError NotFound(const std::string& message) { return {404, "NOT_FOUND", message}; }
     static HttpError Conflict(const std::string& message) { return {409, "CONFLICT", message}; }
+    /// For work that has no room for the request now.
+    static HttpError Busy(int retryAfterSeconds) {
+        HttpError error(503, "SERVER_BUSY", "The server is busy. Try again in a few seconds.");
+        error.retryAfterSeconds = retryAfterSeconds;
+        return error;
+    }
+    /// The disk or the database is full, and nothing of the request was kept.
+    static HttpError StorageFull() {
+        return {507, "INSUFFICIENT_STORAGE", "The server has no room left to store this."};
+    }
 
     int status;
     std::string code;
+    /// Sent as `Retry-After` when above 0.
+    int retryAfterSeconds = 0;
 };
 
 }  // namespace Velquor::Server

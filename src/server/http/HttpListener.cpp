@@ -1,8 +1,15 @@
 #include "server/http/HttpListener.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/Strings.h"
+#include "server/http/ConnectionLoop.h"
 #include "server/http/Router.h"
 
 namespace Velquor::Server {
@@ -10,23 +17,48 @@ namespace {
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr const char* FILE_PART = "File";
-/// An open connection holds a thread even while it is idle: enough for all that the app opens at once, and as many
-/// again for programs that connect and say nothing.
-constexpr size_t THREADS = 128;
-/// Then a busy connection gives its thread up, for those that wait when all are taken.
-constexpr size_t REQUESTS_PER_CONNECTION = 100;
-/// How long an open connection may wait for its next request, and a request for each of its next bytes.
-constexpr time_t IDLE_SECONDS = 2;
-constexpr time_t READ_SECONDS = 2;
-/// A body that is too large but not beyond this is read to its end, though kept nowhere, for a sender that looks for
-/// the reply only once it has sent everything. A larger one is refused at once.
-constexpr size_t LARGEST_IGNORED_BODY = Router::LARGEST_BODY;
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 
-enum class Body {
-    Whole,
-    Broken,
-    /// Too large, and not read to its end.
-    Unread,
+/// The request that the worker on this thread answers.
+thread_local const Exchange* answering = nullptr;
+
+/// One request, whole, as the library reads it, and the reply that it writes.
+class ExchangeStream final : public httplib::Stream {
+public:
+    explicit ExchangeStream(const Exchange& exchange) : _exchange(exchange) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* bytes, size_t size) override {
+        const size_t count = std::min(size, _exchange.bytes.size() - _read);
+        std::copy_n(_exchange.bytes.data() + _read, count, bytes);
+        _read += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        written.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = HOST;
+        port = _exchange.peerPort;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = HOST;
+        port = 0;
+    }
+
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string written;
+
+private:
+    const Exchange& _exchange;
+    size_t _read = 0;
 };
 
 Request ReadHead(const httplib::Request& source, const std::string& origin) {
@@ -35,109 +67,146 @@ Request ReadHead(const httplib::Request& source, const std::string& origin) {
     return request;
 }
 
-/// Keeps as much as the route takes and counts the rest, for the router to refuse the request from its size. A body
-/// announced as larger is kept nowhere.
-Body ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader, size_t largest) {
-    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return Body::Whole;
-    const auto announced = source.get_header_value<uint64_t>("Content-Length");
-    if (announced > LARGEST_IGNORED_BODY) {
-        request.size = announced;
-        return Body::Unread;
-    }
-    const size_t kept = announced > largest ? 0 : largest;
-
+/// Keeps the body and counts it, for the router to refuse the request from its size. Only a body that the route takes
+/// comes this far. False when it is broken.
+bool ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader, size_t largest) {
+    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return true;
     std::string* target = &request.body;
     const auto receive = [&](const char* bytes, size_t count) {
         request.size += count;
-        if (request.size <= kept) target->append(bytes, count);
-        return request.size <= LARGEST_IGNORED_BODY;
+        if (request.size <= largest) target->append(bytes, count);
+        return true;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         request.size += part.name.size() + 1;
-        if (request.size > kept) return request.size <= LARGEST_IGNORED_BODY;
+        if (request.size > largest) return true;
         target = part.name == FILE_PART ? &request.file.emplace() : &request.fields.emplace_back(part.name, "").second;
         return true;
     };
-
-    if (source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)) return Body::Whole;
-    return request.size > LARGEST_IGNORED_BODY ? Body::Unread : Body::Broken;
+    return source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
 }
 
 void Send(const Response& response, httplib::Response& target) {
     target.status = response.status;
+    for (const auto& [name, value] : response.headers) target.set_header(name, value);
     target.set_content(response.body, response.contentType);
 }
 
-/// For a request whose body is left unread, which would otherwise be taken for the next request. The library ends the
-/// connection when a reply's content fails, which this one does once it is written.
-void SendAndClose(const Response& response, httplib::Response& target) {
-    target.status = response.status;
-    target.set_header("Connection", "close");
-    target.set_content_provider(response.body.size(), response.contentType,
-                                [body = response.body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                    sink.write(body.data() + offset, length);
-                                    return false;
-                                });
-}
-
-std::unique_ptr<httplib::Server> MakeServer(const std::optional<TlsFiles>& tls) {
-    if (!tls) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
-    if (!server->is_valid()) {
-        throw std::runtime_error(
-            fmt::format("Cannot use the certificate {} with the key {}", tls->certificate.string(), tls->key.string()));
+int ListenOn(int port) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    // Lets a restarted server take its port at once, though never a second one beside it.
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, HOST, &address.sin_addr);
+    socklen_t size = sizeof address;
+    if (listening < 0 || bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listening, SOMAXCONN) != 0 ||
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (listening >= 0) close(listening);
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
     }
-    return server;
+    return listening;
 }
 
 }  // namespace
 
-HttpListener::HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls)
-    : _server(MakeServer(tls)) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-    _server->set_tcp_nodelay(true);
-    _server->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
-    _server->set_keep_alive_timeout(IDLE_SECONDS);
-    _server->set_read_timeout(READ_SECONDS);
-    // The library's default would let a second server share the port.
-    _server->set_socket_options([this](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        _socket = socket;
-    });
+struct HttpListener::TlsContext {
+    explicit TlsContext(const TlsFiles& files) : context(SSL_CTX_new(TLS_server_method())) {
+        const bool isUsable = context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
+                              SSL_CTX_use_certificate_chain_file(context, files.certificate.c_str()) == 1 &&
+                              SSL_CTX_use_PrivateKey_file(context, files.key.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                              SSL_CTX_check_private_key(context) == 1;
+        ERR_clear_error();
+        if (!isUsable) {
+            SSL_CTX_free(context);
+            throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
+                                                 files.certificate.string(), files.key.string()));
+        }
+        SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+        SSL_CTX_set_mode(
+            context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
+    }
+    ~TlsContext() { SSL_CTX_free(context); }
+    TlsContext(const TlsContext&) = delete;
+    TlsContext& operator=(const TlsContext&) = delete;
 
+    SSL_CTX* context;
+};
+
+/// Parses a request that is in, routes it and writes its reply, all in memory.
+class HttpListener::Dispatcher final : public httplib::Server {
+public:
+    Reply Answer(const Exchange& exchange) {
+        ExchangeStream stream(exchange);
+        bool closes = exchange.closes;
+        answering = &exchange;
+        const bool isWritten = process_request(stream, exchange.closes, closes, nullptr);
+        answering = nullptr;
+        // The go-ahead for the body was given, if at all, while it came in.
+        if (std::string_view(stream.written).starts_with(CONTINUE)) stream.written.erase(0, CONTINUE.size());
+        return {.bytes = std::move(stream.written), .closes = closes || !isWritten};
+    }
+};
+
+HttpListener::HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls)
+    : _tls(tls ? std::make_unique<TlsContext>(*tls) : nullptr), _dispatcher(std::make_unique<Dispatcher>()) {
     const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
                                           const httplib::ContentReader& reader) {
         Request request = ReadHead(source, _address);
-        switch (ReadBody(request, source, reader, router.LargestBody(request))) {
-            case Body::Whole: return Send(router.Handle(std::move(request)), target);
-            case Body::Broken: return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
-            case Body::Unread: return SendAndClose(router.Handle(std::move(request)), target);
+        request.place = answering->place;
+        if (answering->refusal) return Send(*answering->refusal, target);
+        if (answering->body != BodyFate::Kept) {
+            request.size = answering->bodySize;
+        } else if (!ReadBody(request, source, reader, answering->largestBody)) {
+            return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
         }
+        Send(router.Handle(std::move(request)), target);
     };
-    _server->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
-    _server->Get(".*", [this, &router](const httplib::Request& source, httplib::Response& target) {
-        Send(router.Handle(ReadHead(source, _address)), target);
+    _dispatcher->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
+    // A body is no part of these requests: it has been read by its length, and only its size counts.
+    _dispatcher->Get(".*", [this, &router](const httplib::Request& source, httplib::Response& target) {
+        Request request = ReadHead(source, _address);
+        request.place = answering->place;
+        if (answering->refusal) return Send(*answering->refusal, target);
+        request.size = answering->bodySize;
+        Send(router.Handle(std::move(request)), target);
     });
     // Only the library's own refusals come without content.
-    _server->set_error_handler([](const httplib::Request&, httplib::Response& target) {
+    _dispatcher->set_error_handler([](const httplib::Request&, httplib::Response& target) {
         if (!target.has_header("Content-Type")) {
             Send(Response::From({target.status, "BAD_REQUEST", "The request is broken."}), target);
         }
     });
 
-    const int boundPort = port == 0 ? _server->bind_to_any_port(HOST) : _server->bind_to_port(HOST, port) ? port : -1;
-    if (boundPort < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
-    // The library's queue of connections that are not yet taken holds five, and a burst of them beyond that waits a
-    // second for each one that the system drops.
-    listen(_socket, SOMAXCONN);
-    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, boundPort);
+    _socket = ListenOn(port);
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, ntohs(address.sin_port));
+
+    // The path as the library reads it from the target.
+    const auto admit = [&router](const RequestHead& head) {
+        Request request{.method = head.method,
+                        .path = httplib::detail::decode_url(head.target.substr(0, head.target.find('?')), false)};
+        if (head.contentLength) request.headers["content-length"] = std::to_string(*head.contentLength);
+        Router::Admission admission = router.Admit(request);
+        return HeadDecision{.largestBody = admission.largestBody,
+                            .place = std::move(request.place),
+                            .refusal = std::move(admission.refusal)};
+    };
+    _loop =
+        std::make_unique<ConnectionLoop>(_socket, _tls ? _tls->context : nullptr, admit,
+                                         [this](const Exchange& exchange) { return _dispatcher->Answer(exchange); });
 }
 
-HttpListener::~HttpListener() = default;
+HttpListener::~HttpListener() {
+    _loop.reset();
+    if (_socket >= 0) close(_socket);
+}
 
 void HttpListener::Run() {
-    _server->listen_after_bind();
+    _loop->Run();
 }
 
 }  // namespace Velquor::Server

@@ -1,19 +1,17 @@
 #pragma once
 
-// Takes HTTP requests on the loopback interface and passes them to a router, from a pool of threads.
+// Takes HTTP requests on the loopback interface and passes them to a router. One thread holds the connections and
+// gathers each request whole; a pool of workers answers them.
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace Velquor::Server {
 
 class Router;
+class ConnectionLoop;
 
 /// A certificate and its private key, PEM files both, for a listener that speaks TLS.
 struct TlsFiles {
@@ -35,7 +33,12 @@ public:
     void Run();
 
 private:
-    std::unique_ptr<httplib::Server> _server;
+    class Dispatcher;
+    struct TlsContext;
+
+    std::unique_ptr<TlsContext> _tls;
+    std::unique_ptr<Dispatcher> _dispatcher;
+    std::unique_ptr<ConnectionLoop> _loop;
     /// The one that listens.
     int _socket = -1;
     std::string _address;

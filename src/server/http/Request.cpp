@@ -16,7 +16,10 @@ std::string Request::BearerToken() const {
 }
 
 Response Response::From(const HttpError& error) {
-    return {.status = error.status, .body = ToJson(ErrorDetailsDto{error.code, error.what()})};
+    Response response{.status = error.status, .body = ToJson(ErrorDetailsDto{error.code, error.what()})};
+    if (error.retryAfterSeconds > 0)
+        response.headers.emplace_back("Retry-After", std::to_string(error.retryAfterSeconds));
+    return response;
 }
 
 }  // namespace Velquor::Server

@@ -4,9 +4,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/wire/Wire.h"
 #include "server/http/HttpError.h"
+#include "server/http/WaitingLine.h"
 
 namespace Velquor::Server {
 
@@ -25,6 +27,8 @@ struct Request {
     std::string origin;
     /// The caller, on routes that need an account.
     int64_t accountId = 0;
+    /// Its place in the waiting line of its route, if that has one, from its head until it is answered.
+    WaitingLine::Place place;
 
     /// Empty when it was not sent.
     std::string Header(const std::string& lowerCaseName) const;
@@ -46,6 +50,7 @@ struct Response {
     int status = 200;
     std::string contentType = JSON;
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
 
     static Response From(const HttpError& error);
 };

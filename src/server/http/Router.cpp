@@ -1,6 +1,7 @@
 #include "server/http/Router.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "records/ErrorDetailsDto.h"
 #include "server/store/Database.h"
 
@@ -17,15 +18,27 @@ Response Router::Handle(Request request) const {
         return Run(RouteFor(request), request);
     } catch (const HttpError& error) {
         return Response::From(error);
+    } catch (const StorageFull& error) {
+        Log::Warning("{} {}: {}", request.method, request.path, error.what());
+        return Response::From(HttpError::StorageFull());
     } catch (const std::exception& error) {
         Log::Error("{} {}: {}", request.method, request.path, error.what());
         return Response::From({500, ErrorDetailsDto::ERROR_INTERNAL_SERVER_ERROR, "The server failed."});
     }
 }
 
-size_t Router::LargestBody(const Request& head) const {
+Router::Admission Router::Admit(Request& head) const {
     const Route* route = FindRoute(head);
-    return route ? LimitOf(*route) : 0;
+    if (!route) return {};
+    const size_t largest = LimitOf(*route);
+    // One that is refused for its size needs no place.
+    const auto announced = Strings::ParseLong(head.Header("content-length"));
+    WaitingLine* line = route->options.line;
+    if (line && !(announced && *announced > static_cast<int64_t>(largest))) {
+        head.place = line->Enter();
+        if (!head.place) return {.refusal = Response::From(HttpError::Busy(line->RetryAfterSeconds()))};
+    }
+    return {.largestBody = largest};
 }
 
 const Router::Route* Router::FindRoute(const Request& request) const {
@@ -53,6 +66,10 @@ Response Router::Run(const Route& route, Request& request) const {
     }
     if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
+    }
+    if (route.options.line && !request.place) {
+        request.place = route.options.line->Enter();
+        if (!request.place) throw HttpError::Busy(route.options.line->RetryAfterSeconds());
     }
 
     Response response = route.handler(request);

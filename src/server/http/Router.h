@@ -25,6 +25,8 @@ struct RouteOptions {
     bool isConcurrent = false;
     size_t largestBody = 64 * 1024;
     const char* tooLargeCode = "REQUEST_TOO_LARGE";
+    /// Shared by the routes whose work takes turns. Beyond its places a request is turned away with a 503.
+    WaitingLine* line = nullptr;
 };
 
 class Router {
@@ -58,11 +60,20 @@ public:
         Add("PUT", std::move(path), Bind(owner, endpoint), options);
     }
 
-    Response Handle(Request request) const;
+    /// What is decided from a request's head alone, before its body is read.
+    struct Admission {
+        /// How much of the body the route takes. Beyond it nothing needs to be kept: `Handle` refuses the request from
+        /// its `size`.
+        size_t largestBody = 0;
+        /// The reply to a request that is turned away. Its body is read by nobody.
+        std::optional<Response> refusal;
+    };
 
-    /// How much of a body the request's route takes, from its head alone. Beyond it nothing needs to be kept: `Handle`
-    /// refuses the request from its `size`.
-    size_t LargestBody(const Request& head) const;
+    /// Takes the request's place in the waiting line of its route, if that has one.
+    Admission Admit(Request& head) const;
+
+    /// A request that was not admitted takes its place here.
+    Response Handle(Request request) const;
 
 private:
     struct Route {

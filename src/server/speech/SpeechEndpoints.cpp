@@ -68,7 +68,7 @@ TimestampedTranscript WithoutPads(const TimestampedTranscript& padded) {
 }  // namespace
 
 SpeechEndpoints::SpeechEndpoints(Router& router, const Synthesizer& synthesizer, Recognizer& recognizer,
-                                 std::string cloudKey)
+                                 WaitingLine& recognitions, std::string cloudKey)
     : _synthesizer(synthesizer), _recognizer(recognizer), _cloudKey(std::move(cloudKey)) {
     constexpr RouteOptions BACKEND{.isConcurrent = true};
     router.Post("/text-to-speech/v2/with-timestamps", this, &SpeechEndpoints::Speak, BACKEND);
@@ -77,8 +77,9 @@ SpeechEndpoints::SpeechEndpoints(Router& router, const Synthesizer& synthesizer,
     constexpr RouteOptions CLOUD{.needsAccount = false, .isConcurrent = true};
     router.Get(CloudSpeech::CONNECT_PATH, this, &SpeechEndpoints::Connect, CLOUD);
     router.Post(CloudSpeech::SYNTHESIS_PATH, this, &SpeechEndpoints::Synthesize, CLOUD);
-    router.Post(CloudSpeech::RECOGNITION_PATH, this, &SpeechEndpoints::Recognize,
-                {.needsAccount = false, .isConcurrent = true, .largestBody = LARGEST_RECOGNITION_BODY});
+    router.Post(
+        CloudSpeech::RECOGNITION_PATH, this, &SpeechEndpoints::Recognize,
+        {.needsAccount = false, .isConcurrent = true, .largestBody = LARGEST_RECOGNITION_BODY, .line = &recognitions});
 }
 
 TextToSpeechResponse SpeechEndpoints::Speak(const Request&, const TextToSpeechDto& body) {

@@ -11,8 +11,9 @@ namespace Velquor::Server {
 
 class SpeechEndpoints {
 public:
-    /// With a `cloudKey`, the cloud calls must carry it.
-    SpeechEndpoints(Router& router, const Synthesizer& synthesizer, Recognizer& recognizer, std::string cloudKey);
+    /// With a `cloudKey`, the cloud calls must carry it. Recognitions wait for the recogniser in `recognitions`.
+    SpeechEndpoints(Router& router, const Synthesizer& synthesizer, Recognizer& recognizer, WaitingLine& recognitions,
+                    std::string cloudKey);
 
 private:
     TextToSpeechResponse Speak(const Request& request, const TextToSpeechDto& body);

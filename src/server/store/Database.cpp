@@ -127,7 +127,14 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
 }
 
 void Database::Check(int code) const {
-    if (code != SQLITE_OK) throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(_connection.get())));
+    if (code == SQLITE_OK) return;
+    const std::string message = fmt::format("Database: {}", sqlite3_errmsg(_connection.get()));
+    if ((code & 0xFF) == SQLITE_FULL) throw StorageFull(message);
+    throw std::runtime_error(message);
+}
+
+bool Database::IsInTransaction() const {
+    return sqlite3_get_autocommit(_connection.get()) == 0;
 }
 
 Transaction::Transaction(Database& database) : _database(database), _lock(database._mutex) {
@@ -135,7 +142,10 @@ Transaction::Transaction(Database& database) : _database(database), _lock(databa
 }
 
 Transaction::~Transaction() {
-    if (!_isCommitted) Guarded([this] { _database.Define("ROLLBACK TO work; RELEASE work"); });
+    // A full disk may have made the database undo the whole transaction already.
+    if (!_isCommitted && _database.IsInTransaction()) {
+        Guarded([this] { _database.Define("ROLLBACK TO work; RELEASE work"); });
+    }
 }
 
 void Transaction::Commit() {

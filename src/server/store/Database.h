@@ -6,13 +6,16 @@
 //   const int64_t id = database.Insert("INSERT INTO notes (text) VALUES (?)", text);
 //   for (const Row& row : database.Query("SELECT * FROM notes WHERE id > ?", id)) Show(row.Text("text"));
 //
-// Safe on any thread. What is committed survives a kill of the process. Failures throw `std::runtime_error`.
+// Safe on any thread. What is committed survives a kill of the process. Failures throw `std::runtime_error`, and
+// `StorageFull` when the disk or the database has no room: the statement then leaves nothing behind, and a transaction
+// around it can still be undone.
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +26,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Velquor::Server {
+
+struct StorageFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct Blob {
     std::string bytes;
@@ -131,6 +138,8 @@ private:
     Result Run(Sql sql, const std::vector<SqlValue>& values);
     sqlite3_stmt* Prepare(Sql sql);
     void Check(int code) const;
+    /// False also when a failure has undone the whole transaction.
+    bool IsInTransaction() const;
 
     std::recursive_mutex _mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

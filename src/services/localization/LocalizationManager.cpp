@@ -59,6 +59,7 @@ void LocalizationManager::Created() {
 
 Task<> LocalizationManager::Initialize() {
     const Ref<AssetLoadingManager> assets = Require<AssetLoadingManager>();
+    const bool isStored = !Require<PreferencesManager>()->GetSelectedOriginLanguage().empty();
     const std::string code = ChooseOriginLanguage();
     const ScriptType scriptType = fontSettings->GetScriptType(code);
     if (scriptType == ScriptType::Latin) {
@@ -68,6 +69,7 @@ Task<> LocalizationManager::Initialize() {
         const Task<bool> change = SetOriginLanguage(code);
         if (isCached) co_await change;
     }
+    if (!isStored) _originFromDevice = code;
     OnLocalizationInitialized.Raise();
     co_await assets->WaitForAllAssetsLoaded();
 }
@@ -76,8 +78,9 @@ std::string LocalizationManager::ChooseOriginLanguage() const {
     std::string code = Require<PreferencesManager>()->GetSelectedOriginLanguage();
     if (code.empty()) code = DeviceHelper::TryGetSystemLanguageCode(Device::SystemLanguage()).value_or("");
     if (code.empty()) {
-        Log::Error("Unable to get system language code for system language: {} -> falling back to {}",
-                   Device::SystemLanguage().empty() ? "Unknown" : Device::SystemLanguage(), DefaultOriginLanguageCode);
+        // A system without a language, or in one that the app does not speak: English is what it gets then.
+        Log::Info("Unable to get system language code for system language: {} -> falling back to {}",
+                  Device::SystemLanguage().empty() ? "Unknown" : Device::SystemLanguage(), DefaultOriginLanguageCode);
         return DefaultOriginLanguageCode;
     }
     if (HasLocaleForLanguageCode(code)) return code;
@@ -87,6 +90,7 @@ std::string LocalizationManager::ChooseOriginLanguage() const {
 }
 
 Task<bool> LocalizationManager::SetOriginLanguage(std::string languageCode) {
+    _originFromDevice.reset();
     if (languageCode.empty()) languageCode = DefaultOriginLanguageCode;
     if (_origin.IsSetOrOnItsWay(languageCode)) co_return true;
 

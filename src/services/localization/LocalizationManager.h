@@ -53,6 +53,9 @@ public:
     Task<bool> SetOriginLanguage(std::string languageCode);
     Task<bool> SetTargetLanguage(std::string targetLanguageCode);
     void ClearTargetLanguage();
+    /// The origin language that start-up took from the device for want of a stored one, once: an account that was
+    /// made before does not know it yet. Empty once anyone has set a language since.
+    std::optional<std::string> TakeOriginLanguageFromDevice() { return std::exchange(_originFromDevice, {}); }
 
     std::optional<CurrentLanguageInfo> GetCurrentOriginLanguage() const { return _origin.info; }
     std::optional<CurrentLanguageInfo> GetCurrentTargetLanguage() const { return _target.info; }
@@ -130,6 +133,7 @@ private:
 
     LiveLanguage _origin;
     LiveLanguage _target;
+    std::optional<std::string> _originFromDevice;
     std::map<std::string, CachedMaterial> _materialCache;
 };
 

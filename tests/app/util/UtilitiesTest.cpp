@@ -2,6 +2,7 @@
 #include "app/util/TaskEx.h"
 #include "app/util/Utils.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Toggle.h"
 #include "support/app/AppTest.h"
 
@@ -92,10 +93,20 @@ TEST_F(UtilitiesTest, PanelsKeepToTheSafeAreaAndToAPhonesWidth) {
     EXPECT_EQ(panels->FindChild("Safe")->OffsetMin(), Vec2(10, 40));
     EXPECT_EQ(panels->FindChild("Safe")->OffsetMax(), Vec2(-10, -80));
 
+    // The canvas is a phone's column already, and the panel keeps its width.
     Device::SetScreenSize({2000, 1000});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->Width(), 720);
+    EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->AnchoredX(), 0);
+
+    panels->FindInParents<Canvas>()->SetScaling(CanvasScaling::ConstantPixels);
     RunFrames(1);
     EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->Width(), 562.5f);
     EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->AnchoredX(), 718.75f);
+    Device::SetScreenSize({1080, 1920});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->Width(), 1080);
+    EXPECT_FLOAT_EQ(panels->FindChild("Narrow")->AnchoredX(), 0);
 }
 
 TEST_F(UtilitiesTest, ALabelBesideAToggleFlipsIt) {

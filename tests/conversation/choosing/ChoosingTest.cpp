@@ -1,7 +1,9 @@
 #include "app/managers/AssetLoadingManager.h"
+#include "app/managers/CameraManager.h"
 #include "conversation/choosing/ChooseCharacterButtonUI.h"
 #include "conversation/choosing/ChooseMissionUI.h"
 #include "conversation/choosing/MissionButtonUI.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
 #include "support/Picture.h"
 #include "support/app/ConversationTest.h"
@@ -40,17 +42,22 @@ TEST_F(ChoosingTest, CardsStayOnTheScreenApartAndKeepAStrangersName) {
     const auto cards = Cards();
     ASSERT_EQ(cards.size(), 3u);
     std::vector<Rect> rects;
+    const Ref<Camera> camera = Game().CameraManager->GetActiveCameraMain();
     for (const auto& card : cards) {
-        rects.push_back(UiSpace::ScreenRect(*card->Self()));
-        EXPECT_GE(rects.back().min.x, 0);
-        EXPECT_LE(rects.back().min.x + rects.back().size.x, UiSpace::Screen().size.x);
+        const Rect rect = UiSpace::ScreenRect(*card->Self());
+        EXPECT_GE(rect.min.x, 0);
+        EXPECT_LE(rect.Max().x, UiSpace::Screen().size.x);
+        // Over its own character: a card that makes room for another rises by one card's height at most.
+        const Object& character = *card->GetCharacterInfo().CharacterSceneObject;
+        const Vec2 hook =
+            camera->WorldToScreenPoint(character.Position() + ChooseCharacterButtonUI::GetCharacterOffset());
+        EXPECT_LT(rect.min.y - hook.y, rect.size.y * 1.5f) << character.Name();
         const auto& relationship = card->GetCharacterInfo().CharacterInfo.Relationship;
         EXPECT_NE(Sees(relationship.CharacterName),
                   relationship.RelationshipStatus == CharacterRelationshipStatus::Stranger);
+        for (const Rect& other : rects) EXPECT_FALSE(rect.Overlaps(other)) << character.Name();
+        rects.push_back(rect);
     }
-    std::ranges::sort(rects, {}, [](const Rect& rect) { return rect.min.y; });
-    for (size_t index = 1; index < rects.size(); ++index)
-        EXPECT_GT(rects[index].min.y, rects[index - 1].min.y + rects[index - 1].size.y);
 
     characters[0].CharacterSceneObject->Destroy();
     RunFor(0.2);

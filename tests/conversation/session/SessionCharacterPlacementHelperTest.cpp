@@ -77,6 +77,30 @@ TEST_F(SessionCharacterPlacementHelperTest, ChoosesAClearNearViewByPreferenceAnd
     EXPECT_FALSE(ChooseView({}));
 }
 
+// From straight ahead the nearer character would hide the one behind; from the side both are seen.
+TEST_F(SessionCharacterPlacementHelperTest, NoViewIsClearInWhichOneCharacterStandsBehindAnother) {
+    WriteAsset("scenes/Queue.xml", R"(
+        <Scene>
+          <Object name="Player" template="rigs/Player" pos="9 1.6 9"/>
+          <Object name="Spots">
+            <SpotController/>
+            <Object name="Front" template="stage/Spot" uuid="front" roles="guest"/>
+            <Object name="Back" template="stage/Spot" uuid="back" roles="guest" pos="0.3 0 2"/>
+          </Object>
+          <Object name="Views">
+            <ViewController viewPreferenceSetting="Random"/>
+            <Object name="Straight" template="stage/ChooseView" key="straight" pos="0 1.6 -6"/>
+            <Object name="Side" template="stage/ChooseView" key="side" pos="6 1.6 -4"/>
+          </Object>
+        </Scene>)");
+    Scenes::LoadNow("Queue");
+    const Ref<SpotController> spots = Scenes::Find<SpotController>();
+    const Helper::Placements queue = {{spots->GetSpotByUuid("front"), {}}, {spots->GetSpotByUuid("back"), {}}};
+    std::set<std::string> chosen;
+    for (int draw = 0; draw < 20; ++draw) chosen.insert(ChooseView(queue)->Key);
+    EXPECT_EQ(chosen, std::set<std::string>{"side"});
+}
+
 TEST_F(SessionCharacterPlacementHelperTest, AimsLowerFromAbove) {
     const Ref<View> view = Scenes::Find<ViewController>()->GetView("5");
     view->cameraTargetMinY = 1;

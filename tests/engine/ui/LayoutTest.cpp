@@ -114,17 +114,47 @@ TEST_F(LayoutTest, MirrorsUnderRightToLeftUnlessCodeTookOver) {
     EXPECT_EQ(Place("Close"), "672 0 40 40");
 }
 
-TEST_F(LayoutTest, TheCanvasScalesWithTheScreensWidth) {
-    Show(R"(<Object name="Bar" anchor="stretch-bottom" height="100" inset="0 20"/>)");
-    Device::SetScreenSize({360, 800});
+TEST_F(LayoutTest, TheCanvasIsAPhonesColumnOnAWideScreenWhileBackdropsCoverIt) {
+    Show(R"(<Object name="Bar" anchor="stretch-bottom" height="100" inset="0 20"/>
+            <Object name="Backdrop" anchor="stretch"><Image/></Object>
+            <Object name="Popup" anchor="stretch">
+              <Object name="Scrim" anchor="stretch"><Image/>
+                <Object name="Strip" anchor="stretch-bottom" height="10"/>
+              </Object>
+              <Object name="Card" anchor="stretch" inset="10"><Image/></Object>
+            </Object>)");
+    struct Case {
+        ScreenSize screen;
+        const char* bar;
+        const char* backdrop;
+        const char* strip;
+        const char* card;
+    };
+    for (const auto& [screen, bar, backdrop, strip, card] :
+         {Case{{360, 800}, "10 750 340 50", "0 0 360 800", "0 795 360 5", "5 5 350 790"},
+          Case{{2000, 1280}, "660 1180 680 100", "0 0 2000 1280", "0 1270 2000 10", "650 10 700 1260"},
+          Case{{1440, 640}, "550 590 340 50", "0 0 1440 640", "0 635 1440 5", "545 5 350 630"},
+          Case{{720, 1280}, "20 1180 680 100", "0 0 720 1280", "0 1270 720 10", "10 10 700 1260"}}) {
+        Device::SetScreenSize(screen);
+        RunFrames();
+        EXPECT_EQ(Place("Bar"), bar);
+        EXPECT_EQ(Place("Backdrop"), backdrop);
+        EXPECT_EQ(Place("Scrim"), backdrop);
+        EXPECT_EQ(Place("Strip"), strip);
+        EXPECT_EQ(Place("Card"), card);
+    }
+
+    Device::SetScreenSize({2000, 1280});
     RunFrames();
-    EXPECT_EQ(Place("Bar"), "10 750 340 50");
+    EXPECT_EQ(Raycaster::CastAll({100, 640}).front().object, Named("Scrim"));
+    EXPECT_EQ(Raycaster::CastAll({1000, 640}).front().object, Named("Card"));
 
     const Ref<Canvas> canvas = Get<Canvas>("Canvas");
     canvas->SetScaling(CanvasScaling::ConstantPixels);
     RunFrames();
     EXPECT_EQ(canvas->ScaleFactor(), 1);
-    EXPECT_EQ(Place("Bar"), "20 700 320 100");
+    EXPECT_EQ(Place("Bar"), "20 1180 1960 100");
+    EXPECT_EQ(Place("Backdrop"), "0 0 2000 1280");
 }
 
 TEST_F(LayoutTest, AFitterGivesItsObjectTheSizeOfItsContentOnTheChosenAxes) {

@@ -31,7 +31,7 @@ TEST_F(IntroConfigurationTest, OptionsWithoutALineBorrowOne) {
     EXPECT_EQ(sparse->GetInterestLocalizedName("knitting"), "knitting");
 }
 
-TEST_F(IntroConfigurationTest, EveryAuthoredAnswerHasItsLinesAndItsGraph) {
+TEST_F(IntroConfigurationTest, EveryAuthoredAnswerHasItsLinesAndAGraphForEveryLanguage) {
     const auto configuration = DataAsset::Load<IntroConfiguration>();
     for (const auto& skill : configuration->GetSkillSelfAssessmentOptions())
         EXPECT_TRUE(StringTables::Has("Tutorial", skill.dialogueRestateGoalLocalizationKey));
@@ -39,8 +39,12 @@ TEST_F(IntroConfigurationTest, EveryAuthoredAnswerHasItsLinesAndItsGraph) {
         EXPECT_TRUE(StringTables::Has("Tutorial", motivation.dialogueConfirmMotivationLocalizationKey));
         EXPECT_TRUE(StringTables::Has("Tutorial", motivation.dialogueConfirmAmbitionLocalizationKey));
     }
-    for (const auto& ambition : configuration->GetAmbitionOptions())
+    for (const auto& ambition : configuration->GetAmbitionOptions()) {
         EXPECT_TRUE(AssetFiles::Find("server/static/graphs/" + ambition.graphKey)) << ambition.graphKey;
+        // The formula under the graph is shown as it stands whatever the interface language, so it holds no words.
+        const auto isLetter = [](unsigned char c) { return std::isalpha(c) != 0; };
+        EXPECT_FALSE(std::ranges::any_of(ambition.formulaText, isLetter)) << ambition.formulaText;
+    }
 }
 
 TEST_F(IntroConfigurationTest, AnAnswerButtonWithAPictureCannotDoWithoutItsIcon) {

@@ -290,7 +290,7 @@ TEST_F(IntroTest, TheSecondHalfEndsAtHomeWhereTheRobotLingersBriefly) {
 
     Enter(IntroType::Part2);
     See(ScreenTarget::Text("10 min a day"));
-    See(ScreenTarget::Text("10 min × 365 ≈ 61 h"));
+    See(ScreenTarget::Text("10 × 365 ÷ 60 ≈ 61"));
     Continue();
     Continue();
     WaitForState("CityHomeState");

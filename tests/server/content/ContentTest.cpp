@@ -1,5 +1,7 @@
 #include "server/content/Content.h"
 
+#include <regex>
+
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -78,6 +80,30 @@ TEST(ServerContent, EveryPictureThatItNamesExists) {
     }
     for (const SampleLearner& learner : content.sampleLearners) pictures.push_back(learner.picture);
     for (const std::string& picture : pictures) EXPECT_TRUE(AssetFiles::Find("server/static/" + picture)) << picture;
+}
+
+// What learners read in English is spelled one way. The spoken lines keep the spelling of New York, whose words they
+// are, and which the recogniser knows.
+TEST(ServerContent, TheEnglishThatLearnersReadIsSpelledOneWay) {
+    static const std::regex OTHER_SPELLING(
+        R"(\b(neighbor|color|favorite|behavior|flavor|practiced|practicing|traveled|traveling|canceled|gray)\w*)",
+        std::regex::icase);
+    std::vector<std::string> texts;
+    const Content content = Content::Load();
+    for (const Level& level : content.levels) texts.push_back(level.description.In("en"));
+    for (const Mission& mission : content.missions) texts.push_back(mission.description.In("en"));
+    using enum PhraseKind;
+    for (const PhraseKind kind : {Stranger, Acquaintance, Friend, BestFriend, Enemy, Nemesis, TierSeen, TierFamiliar,
+                                  TierPracticed, TierMastered, PhraseCategory, GlobalLeague}) {
+        texts.push_back(content.Label(kind).In("en"));
+    }
+    static const std::regex ENGLISH(R"re(\ben="([^"]*)")re");
+    for (const std::string& file : AssetFiles::List("strings", ".xml")) {
+        const std::string table = AssetFiles::Read(file);
+        for (std::sregex_iterator found(table.begin(), table.end(), ENGLISH); found != std::sregex_iterator(); ++found)
+            texts.push_back((*found)[1]);
+    }
+    for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(text, OTHER_SPELLING)) << text;
 }
 
 TEST(ServerContent, AMissingTranslationIsReportedWithItsLine) {

@@ -46,7 +46,7 @@ protected:
     FakeProgress progress;
     ConversationStore store{database};
     ConversationEndpoints conversations{router, content, store, progress};
-    CoachingEndpoints coaching{router, database, content, store, progress, recognizer};
+    CoachingEndpoints coaching{router, database, content, store, progress, recognizer, recognitions};
     std::string uuid;
 };
 

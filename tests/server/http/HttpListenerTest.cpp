@@ -3,17 +3,22 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <deque>
+#include <thread>
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Strings.h"
 #include "records/ErrorDetailsDto.h"
+#include "records/profile/Auth.h"
 #include "records/speech/CloudSpeech.h"
+#include "server/http/ConnectionLoop.h"
 #include "server/http/Router.h"
 #include "server/store/Database.h"
 #include "support/LocalServer.h"
@@ -30,6 +35,7 @@ public:
     explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval wait{.tv_sec = 5};
         setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::system_error(errno, std::generic_category(), "connect");
@@ -43,10 +49,21 @@ public:
         ASSERT_EQ(send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
     }
 
+    int Socket() const { return _socket; }
+
+    /// Whether or not the server still listens.
+    void TrySend(std::string_view bytes) const { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The server has closed it, or reset it.
+    bool HasEnded() const {
+        char byte = 0;
+        const ssize_t size = recv(_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return size == 0 || (size < 0 && errno != EAGAIN);
+    }
+
     /// Sends the head and then the block `count` times and the tail, but stops as soon as a reply comes, as the app's
     /// client does. Returns all that comes until the server ends the connection, or nothing comes for a while.
     std::string Exchange(std::string_view head, std::string_view block, size_t count, std::string_view tail) const {
-        constexpr int WAIT_MILLISECONDS = 5'000;
         Send(head);
         pollfd state{.fd = _socket, .events = POLLIN};
         const auto hasReply = [&] { return poll(&state, 1, 0) != 0; };
@@ -54,11 +71,17 @@ public:
             if (send(_socket, block.data(), block.size(), MSG_NOSIGNAL) < 0) break;
         }
         if (!hasReply()) send(_socket, tail.data(), tail.size(), MSG_NOSIGNAL);
+        return Receive();
+    }
 
+    /// All that comes until `end` has come, the server ends the connection, or nothing comes for a while.
+    std::string Receive(std::string_view end = {}) const {
+        constexpr int WAIT_MILLISECONDS = 5'000;
+        pollfd state{.fd = _socket, .events = POLLIN};
         std::string reply;
         char bytes[4096];
-        for (ssize_t size = 0;
-             poll(&state, 1, WAIT_MILLISECONDS) > 0 && (size = recv(_socket, bytes, sizeof bytes, 0)) > 0;) {
+        for (ssize_t size = 0; (end.empty() || !reply.ends_with(end)) && poll(&state, 1, WAIT_MILLISECONDS) > 0 &&
+                               (size = recv(_socket, bytes, end.empty() ? sizeof bytes : 1, 0)) > 0;) {
             reply.append(bytes, size);
         }
         return reply;
@@ -66,6 +89,31 @@ public:
 
 private:
     int _socket;
+};
+
+/// The statuses of the replies in what came back, in order.
+std::vector<int> Statuses(std::string_view replies) {
+    constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
+    std::vector<int> statuses;
+    for (size_t at = replies.find(STATUS_LINE); at != std::string_view::npos; at = replies.find(STATUS_LINE, at + 1)) {
+        statuses.push_back(Strings::ParseInt(replies.substr(at + STATUS_LINE.size(), 3)).value_or(0));
+    }
+    return statuses;
+}
+
+/// A certificate for 127.0.0.1 and its key.
+struct Certificate {
+    explicit Certificate(const std::filesystem::path& folder)
+        : certificate(folder / "certificate.pem"), key(folder / "key.pem") {
+        const std::string made = fmt::format(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
+            "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} 2>/dev/null",
+            key.string(), certificate.string());
+        if (std::system(made.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+    }
+
+    std::filesystem::path certificate;
+    std::filesystem::path key;
 };
 
 class ServerHttp : public testing::Test {
@@ -168,15 +216,174 @@ TEST_F(ServerHttp, IdleAndSlowConnectionsLeaveRoomForOthers) {
     EXPECT_EQ(reply->status, 200);
 }
 
+TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
+    const auto registered = client.Post("/auth/anonymous/register", R"({"OriginLanguageCode": "en"})", Response::JSON);
+    ASSERT_TRUE(registered && registered->status == 200);
+    const std::string token = FromJson<RegisterAnonymousResponseDto>(registered->body).value().AccessToken;
+    const std::string rename = R"({"PlayerName": "smuggled"})";
+    const std::string put = fmt::format(
+        "PUT /gameMenu/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        token, rename.size(), rename);
+    const std::string get = "GET /static/cities/none.png HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string next = "GET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+
+    for (const std::string& request : {
+             fmt::format("{}Content-Length: {}\r\n\r\n{}", get, put.size(), put),
+             fmt::format("{}Content-Length: 4\r\n\r\nnull", get),
+             fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", get, put.size(), put),
+         }) {
+        const Connection connection(Port());
+        connection.Send(request + next);
+        EXPECT_EQ(Statuses(connection.Receive()), (std::vector{404, 200})) << request;
+    }
+    const auto isSmuggled = [&] {
+        const auto profile = client.Get("/gameMenu/profile", {{"Authorization", "Bearer " + token}});
+        return profile && profile->status == 200 && Strings::Contains(profile->body, "smuggled");
+    };
+    EXPECT_FALSE(isSmuggled());
+    // Sent as a request of its own, it runs.
+    const Connection connection(Port());
+    connection.Send(put);
+    EXPECT_EQ(Statuses(connection.Receive("}")), std::vector{200});
+    EXPECT_TRUE(isSmuggled());
+
+    // Where the body's end is in doubt, nothing after the head is taken for a request either.
+    for (const std::string& framing :
+         {"Content-Length: 4\r\nContent-Length: 5\r\n", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n",
+          "Transfer-Encoding: gzip\r\n", "Content-Length : 4\r\n"}) {
+        const Connection connection(Port());
+        connection.Send(fmt::format("{}{}\r\nnull{}", get, framing, next));
+        EXPECT_EQ(Statuses(connection.Receive()), std::vector{400}) << framing;
+    }
+}
+
+TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
+    const auto head = [](size_t size) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                           CloudSpeech::SYNTHESIS_PATH, size);
+    };
+    const Connection taken(Port());
+    taken.Send(head(1));
+    EXPECT_EQ(taken.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    taken.Send("{");
+    EXPECT_EQ(Statuses(taken.Receive("}")), std::vector{400});
+
+    // Beyond what the route takes: refused before the body comes, and the connection ends.
+    const Connection refused(Port());
+    refused.Send(head(5'000'000));
+    EXPECT_EQ(Statuses(refused.Receive()), std::vector{413});
+}
+
+TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
+    const Connection connection(Port());
+    connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nX-Padding: " +
+                    std::string(ConnectionLoop::LARGEST_HEAD, 'a'));
+    EXPECT_EQ(Statuses(connection.Receive()), std::vector{431});
+}
+
+/// Over plain HTTP and over TLS.
+class ServerConnections : public testing::TestWithParam<bool> {
+protected:
+    bool IsTls() const { return GetParam(); }
+
+    LocalServer::Options Options() const {
+        if (!IsTls()) return {.dataDir = folder.Path()};
+        return {.dataDir = folder.Path() / "server",
+                .arguments = {"--certificate", certificate->certificate, "--key", certificate->key}};
+    }
+
+    /// Like the app's, it trusts the server's certificate alone.
+    httplib::Client AppClient() const {
+        httplib::Client app(server.Address());
+        if (IsTls()) app.set_ca_cert_path(certificate->certificate.c_str());
+        app.set_connection_timeout(std::chrono::seconds(2));
+        app.set_read_timeout(std::chrono::seconds(5));
+        app.set_write_timeout(std::chrono::seconds(5));
+        return app;
+    }
+
+    int Port() const { return Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value(); }
+
+    /// As most clients do: only once the request has left does it look for a reply, which it reads to the end.
+    std::string WriteWholeThenRead(std::string_view request) const {
+        // A server that resets the connection must not end the test with it.
+        std::signal(SIGPIPE, SIG_IGN);
+        const Connection connection(Port());
+        if (!IsTls()) {
+            connection.Send(request);
+            return connection.Receive();
+        }
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        SSL_CTX_load_verify_locations(context.get(), certificate->certificate.c_str(), nullptr);
+        SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), connection.Socket());
+        EXPECT_EQ(SSL_connect(tls.get()), 1);
+        size_t sent = 0;
+        for (int count = 0; sent < request.size() && count >= 0; sent += count) {
+            count = SSL_write(tls.get(), request.data() + sent, static_cast<int>(request.size() - sent));
+            if (count <= 0) break;
+        }
+        EXPECT_EQ(sent, request.size());
+        std::string reply;
+        char bytes[4096];
+        for (int count = 0; (count = SSL_read(tls.get(), bytes, sizeof bytes)) > 0;) reply.append(bytes, count);
+        return reply;
+    }
+
+    const TemporaryFolder folder;
+    const std::optional<Certificate> certificate = IsTls() ? std::optional<Certificate>(folder.Path()) : std::nullopt;
+    const LocalServer server{Options()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Plain"; });
+
+TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
+    constexpr int SENDERS = 140;
+    constexpr int SECONDS = 5;
+    static_assert(SECONDS > ConnectionLoop::HEAD_SECONDS);
+    // The start of a greeting, or of a request's head, a byte a second.
+    const std::string dribble = IsTls() ? std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
+                                        : std::string("GET /static/emojis/star.png HTTP/1.1\r\n");
+    std::deque<Connection> senders;
+    for (int count = 0; count < SENDERS; ++count) senders.emplace_back(Port());
+    httplib::Client app = AppClient();
+
+    const auto start = steady_clock::now();
+    for (int second = 0; second < SECONDS; ++second) {
+        for (const Connection& sender : senders) sender.TrySend(dribble.substr(second, 1));
+        const auto asked = steady_clock::now();
+        const auto reply = app.Get("/static/emojis/star.png");
+        ASSERT_TRUE(reply) << second << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_LT(steady_clock::now() - asked, std::chrono::seconds(1)) << second;
+        std::this_thread::sleep_until(start + std::chrono::seconds(second + 1));
+    }
+    // None paused for long, but each has had longer than a head may take.
+    EXPECT_EQ(std::ranges::count_if(senders, &Connection::HasEnded), SENDERS);
+}
+
+TEST_P(ServerConnections, ASenderThatReadsOnlyOnceItHasSentEverythingGetsItsRefusal) {
+    constexpr size_t SIZE = 50'000'000;
+    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n", CloudSpeech::SYNTHESIS_PATH);
+    for (const std::string& request : {
+             fmt::format("{}Content-Length: {}\r\n\r\n{}", head, SIZE, std::string(SIZE, ' ')),
+             fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, SIZE,
+                         std::string(SIZE, ' ')),
+         }) {
+        const std::string reply = WriteWholeThenRead(request);
+        EXPECT_EQ(Statuses(reply), std::vector{413}) << request.substr(0, head.size() + 20);
+        const auto error = FromJson<ErrorDetailsDto>(reply.substr(std::min(reply.find("\r\n\r\n"), reply.size())));
+        EXPECT_TRUE(error && error->ErrorCode == "REQUEST_TOO_LARGE");
+    }
+    EXPECT_EQ(AppClient().Get("/static/emojis/star.png")->status, 200);
+}
+
 TEST(ServerTls, WithACertificateTheServerSpeaksOnlyTlsAndOnlyToThoseWhoTrustIt) {
     const TemporaryFolder folder;
-    const std::filesystem::path certificate = folder.Path() / "certificate.pem";
-    const std::filesystem::path key = folder.Path() / "key.pem";
-    const std::string made = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} 2>/dev/null",
-        key.string(), certificate.string());
-    ASSERT_EQ(std::system(made.c_str()), 0);
+    const auto [certificate, key] = Certificate(folder.Path());
     const LocalServer server{
         {.dataDir = folder.Path() / "server", .arguments = {"--certificate", certificate, "--key", key}}};
     ASSERT_TRUE(server.Address().starts_with("https://127.0.0.1:")) << server.Address();

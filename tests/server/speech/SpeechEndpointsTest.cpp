@@ -49,7 +49,7 @@ protected:
         return Audio::FromPcm(Base64::DecodeToString(reply.AudioBase64).value(), CloudSpeech::SYNTHESIS_SAMPLE_RATE);
     }
 
-    SpeechEndpoints endpoints{router, synthesizer, recognizer, "key"};
+    SpeechEndpoints endpoints{router, synthesizer, recognizer, recognitions, "key"};
 };
 
 TEST_F(ServerSpeech, TimingsLieWhereTheWordsAre) {

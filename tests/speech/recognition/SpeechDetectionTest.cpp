@@ -154,6 +154,19 @@ TEST_F(ConversationListenerTest, AFailureEndsThatRecordingAndTheNextOneWorks) {
     }
 }
 
+TEST_F(ConversationListenerTest, ABusyServerIsTriedAFewTimesAndThenEndsTheRecordingWithTheCallsFailureText) {
+    StartAgainstScript();
+    ExpectError("NetworkManager | OnError");
+    backend.On(UPLOAD, {.status = 503,
+                        .body = ToJson(ErrorDetailsDto{"SERVER_BUSY", "The server is busy."}),
+                        .headers = {{"Retry-After", "5"}}});
+    Press(1);
+    RunFor(40);
+    EXPECT_THAT(Outcome(), ElementsAre("released", "no result", "stopped"));
+    EXPECT_EQ(backend.Requests(UPLOAD).size(), 5);
+    EXPECT_THAT(shownErrors, ElementsAre("Error during speech to text in conversation."));
+}
+
 TEST_F(ConversationListenerTest, TheOtherHandCannotEndAPressAndALongOneGetsOneNotice) {
     StartAgainstScript();
     hand.SetKey("RightPrimary", true);
@@ -266,13 +279,15 @@ TEST_F(FeedbackListenerTest, DoubtSilenceAndARefusalEachEndTheAttemptOnce) {
         {Heard("maybe", 0.6f), "not recognized"},
         {{.body = R"({"RecognitionStatus":"InitialSilenceTimeout"})"}, "no result"},
         {{.status = 403, .body = ToJson(ErrorDetailsDto{"KEY", "Wrong key"})}, "no result"},
+        {{.status = 503, .body = ToJson(ErrorDetailsDto{"SERVER_BUSY", "Busy"}), .headers = {{"Retry-After", "5"}}},
+         "no result"},
     };
     for (const auto& [reply, outcome] : cases) {
         backend.On(CloudSpeech::RECOGNITION_PATH, reply);
         Press(1);
         EXPECT_THAT(Outcome(), ElementsAre("released", outcome, "stopped"));
     }
-    EXPECT_THAT(shownErrors, ElementsAre("Wrong key"));
+    EXPECT_THAT(shownErrors, ElementsAre("Wrong key", "Busy"));
 }
 
 }  // namespace

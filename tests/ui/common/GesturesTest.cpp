@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
@@ -47,6 +48,18 @@ TEST_F(GesturesTest, ASwipeIsQuickLongAndStartsOnSomethingVisible) {
     EXPECT_TRUE(swipes[1].IsLeft() && swipes[1].IsUp() && swipes[1].IsHorizontal() && swipes[1].IsVertical());
 }
 
+TEST_F(GesturesTest, InAWideWindowASwipeIsAsLongAsOnAPhoneOfItsHeight) {
+    Device::SetScreenSize({1920, 1080});
+    const Ref<Object> area = ShowXml(R"(<Object name="Sample" size="200 200"><Canvas/><SwipeDetection/></Object>)");
+    int swipes = 0;
+    Listen(area->Find<SwipeDetection>()->OnSwipe, [&](const auto&) { ++swipes; });
+    const float shortest = 0.15f * 1080 * 9 / 16;
+    Swipe(UiSpace::Screen().Center(), {shortest - 1, 0});
+    EXPECT_EQ(swipes, 0);
+    Swipe(UiSpace::Screen().Center(), {shortest + 1, 0});
+    EXPECT_EQ(swipes, 1);
+}
+
 TEST_F(GesturesTest, AnyButtonReportsHowLongItWasHeld) {
     const auto detector =
         ShowXml(R"(<Object name="Sample"><ClickAnywhereDetector/></Object>)")->Find<ClickAnywhereDetector>();
@@ -60,14 +73,19 @@ TEST_F(GesturesTest, AnyButtonReportsHowLongItWasHeld) {
 }
 
 TEST_F(GesturesTest, AMenuStaysOnTheScreenAndOffItsButtonInEveryCorner) {
-    for (const char* corner : {"top-left", "top-right", "bottom-left", "bottom-right"}) {
-        const Ref<ContextDialogUI> dialog = ShowMenu(corner);
-        dialog->ShowDialog();
-        RunFor(0.3);
-        const Rect menu = UiSpace::ScreenRect(*dialog->Self()->FindChild("Area"));
-        EXPECT_NEAR(std::min(menu.min.x, UiSpace::Screen().size.x - menu.Max().x), 16, 0.1) << corner;
-        EXPECT_TRUE(menu.min.y > 0 && menu.Max().y < UiSpace::Screen().size.y) << corner;
-        EXPECT_FALSE(menu.Overlaps(UiSpace::ScreenRect(*dialog->FindInParents<ButtonUI>()->Self()))) << corner;
+    // In a wide window, the screen is the phone's column in its middle.
+    for (const ScreenSize screen : {Device::GetScreenSize(), ScreenSize{1920, 1080}}) {
+        Device::SetScreenSize(screen);
+        for (const char* corner : {"top-left", "top-right", "bottom-left", "bottom-right"}) {
+            const Ref<ContextDialogUI> dialog = ShowMenu(corner);
+            dialog->ShowDialog();
+            RunFor(0.3);
+            const Rect menu = UiSpace::ScreenRect(*dialog->Self()->FindChild("Area"));
+            const Rect column = dialog->FindInParents<Canvas>()->Area();
+            EXPECT_NEAR(std::min(menu.min.x - column.min.x, column.Max().x - menu.Max().x), 16, 0.1) << corner;
+            EXPECT_TRUE(menu.min.y > 0 && menu.Max().y < UiSpace::Screen().size.y) << corner;
+            EXPECT_FALSE(menu.Overlaps(UiSpace::ScreenRect(*dialog->FindInParents<ButtonUI>()->Self()))) << corner;
+        }
     }
 }
 

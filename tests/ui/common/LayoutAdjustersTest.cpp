@@ -12,22 +12,30 @@ namespace {
 
 class LayoutAdjustersTest : public KitTest {};
 
-TEST_F(LayoutAdjustersTest, WideAndLargeScreensScaleDownWhileStretchedElementsStillSpanThem) {
+TEST_F(LayoutAdjustersTest, WideAndLargeScreensShowAPhonesColumnWhileStretchedElementsStillSpanThem) {
     struct Case {
         ScreenSize screen;
         float inches;
         float scale;
+        /// Of the reference height, on the screen.
+        float columnHeight;
     };
-    const Ref<Object> root =
-        ShowXml(R"(<Object name="Sample"><ResponsiveUIAdjuster elementsToStretch="#Bar" elementsToReposition="#Bar"/>
+    const Ref<Object> root = ShowXml(R"(<Object name="Sample" size="720 1280">
+        <ResponsiveUIAdjuster elementsToStretch="#Bar" elementsToReposition="#Bar"/>
         <Object name="Bar" pos="0 100"/></Object>)");
-    for (const auto& [screen, inches, scale] : {Case{{1080, 2400}, 6, 1}, Case{{1536, 2048}, 9.7f, 0.646f},
-                                                Case{{1920, 1080}, 5, 0.316f}, Case{{4000, 1000}, 30, 0.25f}}) {
+    // The canvas fits a wide screen's height by itself, so only a large screen scales the root down.
+    for (const auto& [screen, inches, scale, columnHeight] :
+         {Case{{1080, 2400}, 6, 1, 1080 * 16.f / 9}, Case{{1536, 2048}, 9.7f, 0.861f, 2048 * 0.861f},
+          Case{{1920, 1080}, 5, 1, 1080}, Case{{2560, 1440}, 30, 0.617f, 1440 * 0.617f}}) {
         Device::SetScreenSize(screen);
         Device::SetDpi(glm::length(Vec2(screen.width, screen.height)) / inches);
         RunFrames(1);
         EXPECT_NEAR(root->LocalScale().x, scale, 0.001);
         EXPECT_NEAR(root->FindChild("Bar")->AnchoredY(), 100 * scale, 0.1);
+        const Rect column = UiSpace::ScreenRect(*root);
+        EXPECT_NEAR(column.size.y, columnHeight, 1);
+        EXPECT_NEAR(column.size.x / column.size.y, 9.f / 16, 0.001);
+        EXPECT_NEAR(column.Center().x, screen.width / 2.f, 0.1);
         EXPECT_NEAR(UiSpace::ScreenRect(*root->FindChild("Bar")).size.x, screen.width, 0.1);
     }
 }
@@ -45,7 +53,7 @@ TEST_F(LayoutAdjustersTest, EachChangeOfTheScreenScalesOnceAndAScreenWithoutDens
     Device::SetScreenSize({1920, 1080});
     RunFrames(3);
     EXPECT_EQ(passes, 1);
-    EXPECT_NEAR(root->LocalScale().x, 0.316f, 0.001);
+    EXPECT_EQ(root->LocalScale().x, 1);
 }
 
 TEST_F(LayoutAdjustersTest, TheScreensEdgesAreInsideAndAContainersFarEdgesAreNot) {

@@ -1,7 +1,9 @@
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/Slider.h"
 #include "services/HapticsManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "support/Picture.h"
 #include "ui/common/KitTest.h"
 #include "ui/common/selectors/ValueSelectorListUI.h"
 #include "ui/common/selectors/ValueSelectorUI.h"
@@ -39,6 +41,41 @@ TEST_F(SettingWidgetsTest, TheArrowSelectorStepsInARingAndReportsOnlyTheLearners
 
     Await(Game().LocalizationManager->SetOriginLanguage("es"));
     EXPECT_TRUE(Sees("Listo"));
+}
+
+/// Whether the chevron drawn inside an object points left: its tip, in the middle rows, lies left of its arms.
+bool PointsLeft(const Bitmap& picture, const Object& icon) {
+    const Rect box = UiSpace::ScreenRect(icon);
+    float tips = 0, arms = 0;
+    int tipCount = 0, armCount = 0;
+    for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.Max().y); ++y) {
+        const float row = (y - box.min.y) / box.size.y;
+        for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.Max().x); ++x) {
+            if (picture.At(x, picture.Height() - 1 - y).r > 128) continue;
+            const bool isMiddle = row > 0.4f && row < 0.6f;
+            (isMiddle ? tips : arms) += static_cast<float>(x);
+            ++(isMiddle ? tipCount : armCount);
+        }
+    }
+    EXPECT_GT(tipCount * armCount, 0) << icon.Path();
+    return tips / static_cast<float>(std::max(tipCount, 1)) < arms / static_cast<float>(std::max(armCount, 1));
+}
+
+// Right to left the buttons change sides, and each arrow still points away from the value.
+TEST_F(SettingWidgetsTest, TheSelectorsArrowsPointOutwardsInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        Await(Game().LocalizationManager->SetOriginLanguage(language));
+        const Ref<Object> selector = ShowXml(R"(<Object template="ui/IntSelector" width="650"/>)");
+        RunFor(0.1);
+        const Bitmap picture = TakePicture(fmt::format("arrows-{}", language));
+        const float value = UiSpace::ScreenRect(*selector->FindChild("Arrows/Value")).Center().x;
+        for (const char* button : {"Arrows/Previous/Icon", "Arrows/Next/Icon"}) {
+            const Object& icon = *selector->FindChild(button);
+            const bool isOnTheLeft = UiSpace::ScreenRect(icon).Center().x < value;
+            EXPECT_EQ(PointsLeft(picture, icon), isOnTheLeft) << language << " " << button;
+        }
+        selector->DestroyNow();
+    }
 }
 
 TEST_F(SettingWidgetsTest, TheListReportsEveryRowButTheMarkedOne) {

@@ -318,6 +318,25 @@ TEST_F(HudPanelsTest, NoReplyCoversTheLearnersWordsOrTheButtons) {
     }
 }
 
+class HeadsetHudTest : public HudPanelsTest {
+protected:
+    HeadsetHudTest() { options.device = DeviceKind::VR; }
+};
+
+// The café's menu boards hang behind the character's head, where a panel over her head would hide them.
+TEST_F(HeadsetHudTest, TheMissionLeavesTheMenuBoardsInSight) {
+    Device::SetScreenSize({1280, 960});
+    Enter();
+    ReportMission(1, 3);
+    RunFor(1);
+    const std::vector<ScreenTarget::Match> mission = ScreenTarget("Headset/Mission/Goodbye").Find();
+    ASSERT_FALSE(mission.empty());
+    for (const char* line : {"Menu/Line1", "Menu/Line3", "Menu/Line5"}) {
+        for (const ScreenTarget::Match& board : ScreenTarget(line).Find())
+            EXPECT_FALSE(board.area.Overlaps(mission.front().area)) << line;
+    }
+}
+
 class HudRightToLeftTest : public HudTest {
 protected:
     HudRightToLeftTest() { fixture = "talking-rtl"; }

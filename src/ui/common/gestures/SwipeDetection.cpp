@@ -3,6 +3,7 @@
 #include "app/managers/MultiplatformManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Raycaster.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSpace.h"
 #include "ui/common/popups/PopupUI.h"
 
@@ -20,7 +21,9 @@ bool IsUnderAnotherPopup(const Object& object, Vec2 position) {
 VQ_REGISTER(SwipeDetection);
 
 void SwipeDetection::FirstFrame() {
-    _minSwipeDistance = minSwipeDistancePercentage * UiSpace::Screen().size.x;
+    // A part of the phone's width, also in the column of a wider window.
+    const Ref<Canvas> canvas = FindInParents<Canvas>();
+    _minSwipeDistance = minSwipeDistancePercentage * (canvas ? canvas->Area() : UiSpace::Screen()).size.x;
 }
 
 void SwipeDetection::Update() {

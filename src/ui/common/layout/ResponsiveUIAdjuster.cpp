@@ -31,7 +31,10 @@ void ResponsiveUIAdjuster::InitializeUI() {
 
 void ResponsiveUIAdjuster::ApplyScaling() {
     _lastScreenSize = UiSpace::Screen().size;
-    float scale = std::min(maxAspectRatio / (_lastScreenSize.x / _lastScreenSize.y), 1.f);
+    // The canvas lays out in a column that is never wider than 9:16, so only a canvas that fills a wider screen by
+    // itself, such as one in pixels, is scaled down for its shape.
+    const Vec2 area = canvas ? canvas->Area().size : _lastScreenSize;
+    float scale = std::min(maxAspectRatio / (area.x / area.y), 1.f);
     const float inches = ScreenSizeHelper::GetScreenDiagonalInches();
     if (inches > maxScreenInchesForFullScale)
         scale *= Lerp(1.f, maxScreenInchesForFullScale / inches, largeScreenScaleReductionFactor);

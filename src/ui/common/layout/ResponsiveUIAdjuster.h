@@ -6,7 +6,8 @@ namespace Velquor {
 
 class Canvas;
 
-/// Scales a part of the interface down on screens that are wider than 9:16 or larger than a phone's.
+/// Scales a part of the interface down on screens that are larger than a phone's, and on canvases that are wider than
+/// 9:16, and stretches listed elements across the whole screen.
 class ResponsiveUIAdjuster : public Component {
 public:
     /// After every pass, with the scaled object.

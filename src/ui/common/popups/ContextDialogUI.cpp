@@ -39,7 +39,9 @@ void ContextDialogUI::ShowDialog() {
     if (viewportRect) {
         KeepInside(viewportRect->LocalRect(), UiSpace::RectIn(*Self(), *viewportRect));
     } else {
-        KeepInside(UiSpace::Screen(), UiSpace::ScreenRect(*Self()));
+        // Within the phone's column of a wide window, as on the phone.
+        const Ref<Canvas> outer = FindInParents<Canvas>();
+        KeepInside(outer ? outer->Area() : UiSpace::Screen(), UiSpace::ScreenRect(*Self()));
     }
     SwitchCanvas(true);
     AnimateTo(1);

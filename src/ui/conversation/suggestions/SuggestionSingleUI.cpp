@@ -4,6 +4,7 @@
 #include "backend/NetworkManager.h"
 #include "conversation/ConversationController.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSpace.h"
 #include "services/AnalyticsManager.h"
@@ -279,7 +280,9 @@ void SuggestionSingleUI::StopSliding() {
 
 float SuggestionSingleUI::SlideDistance() const {
     const Object& card = *Self();
-    return (UiSpace::IsOnOverlay(card) ? UiSpace::Screen().size.x / card.WorldScale().x : card.Width()) / 2;
+    // Half the phone's width, also in the column of a wider window.
+    const Ref<Canvas> canvas = UiSpace::IsOnOverlay(card) ? FindInParents<Canvas>() : nullptr;
+    return (canvas ? canvas->Area().size.x / card.WorldScale().x : card.Width()) / 2;
 }
 
 void SuggestionSingleUI::ReportTranslation(bool active) const {

@@ -1,0 +1,115 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/core/Base64.h"
+#include "records/ErrorDetailsDto.h"
+#include "records/speech/CloudSpeech.h"
+#include "records/wire/Wire.h"
+#include "server/content/Content.h"
+#include "server/speech/Audio.h"
+#include "server/speech/Synthesizer.h"
+#include "support/LocalServer.h"
+#include "support/TemporaryFolder.h"
+
+namespace Velquor::Server {
+namespace {
+
+/// What the server holds in its line: one at work and three waiting.
+constexpr int PLACES = 4;
+constexpr int BURST = 12;
+
+struct Reply {
+    int status = 0;
+    std::string retryAfter;
+    std::string code;
+    /// In the order of arrival.
+    int order = 0;
+};
+
+TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheServerHearsAgainAfterIt) {
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path()}};
+    const Content content = Content::Load();
+    const Synthesizer synthesizer{content.glossary.Readings()};
+    const Audio spoken = synthesizer.Speak("Me gusta mucho, muchas gracias por el café", {"es", "Ash"}).audio;
+    const std::string body = ToJson(CloudRecognitionDto{
+        "es-ES", {"Me gusta mucho."}, Base64::Encode(spoken.Resampled(CloudSpeech::RECOGNITION_SAMPLE_RATE).ToPcm())});
+
+    std::atomic<int> arrivals = 0;
+    std::vector<Reply> replies(BURST);
+    std::vector<std::jthread> senders;
+    for (Reply& reply : replies) {
+        senders.emplace_back([&] {
+            httplib::Client client(server.Address());
+            client.set_read_timeout(std::chrono::seconds(60));
+            const auto result = client.Post(CloudSpeech::RECOGNITION_PATH, body, "application/json");
+            reply.order = arrivals++;
+            if (!result) return;
+            reply.status = result->status;
+            reply.retryAfter = result->get_header_value("Retry-After");
+            if (const auto error = FromJson<ErrorDetailsDto>(result->body)) reply.code = error->ErrorCode;
+        });
+    }
+    senders.clear();
+
+    int heard = 0;
+    int firstHeard = BURST;
+    int lastTurnedAway = -1;
+    for (const Reply& reply : replies) {
+        if (reply.status == 200) {
+            ++heard;
+            firstHeard = std::min(firstHeard, reply.order);
+        } else {
+            EXPECT_EQ(reply.status, 503);
+            EXPECT_EQ(reply.code, "SERVER_BUSY");
+            EXPECT_EQ(reply.retryAfter, "5");
+            lastTurnedAway = std::max(lastTurnedAway, reply.order);
+        }
+    }
+    EXPECT_EQ(heard, PLACES);
+    // Those turned away did not wait for any of the others.
+    EXPECT_LT(lastTurnedAway, firstHeard);
+    EXPECT_EQ(httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, body, "application/json")->status,
+              200);
+}
+
+TEST(ServerRecognitionLine, SlowSendersGiveTheirPlacesUpSoon) {
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path()}};
+    const std::string silence = ToJson(CloudRecognitionDto{
+        "en-US",
+        {},
+        Base64::Encode(Audio{CloudSpeech::RECOGNITION_SAMPLE_RATE, std::vector<int16_t>(16'000)}.ToPcm())});
+    const auto recognize = [&] {
+        return httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, silence, "application/json");
+    };
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> dribblers;
+    for (int count = 0; count < PLACES; ++count) {
+        dribblers.emplace_back([&] {
+            httplib::Client slow(server.Address());
+            slow.Post(
+                CloudSpeech::RECOGNITION_PATH, 100'000,
+                [&](size_t, size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    return !isOver && sink.write(" ", 1);
+                },
+                "application/json");
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(recognize()->status, 503);
+
+    int status = 0;
+    for (int attempt = 0; attempt < 60 && status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        status = recognize()->status;
+    }
+    EXPECT_EQ(status, 200);
+    isOver = true;
+}
+
+}  // namespace
+}  // namespace Velquor::Server
