@@ -1,14 +1,18 @@
 #include "cityhome/CityHomeTest.h"
+#include "cityhome/popups/CoinInfoUI.h"
 #include "cityhome/popups/ContinueSessionUI.h"
 #include "cityhome/popups/EarlyAccessInfoUI.h"
 #include "cityhome/popups/NotificationCharacterMessageUI.h"
 #include "cityhome/popups/RatingInfoUI.h"
 #include "cityhome/widgets/CityHomeStreakInfoUI.h"
 #include "cityhome/widgets/CityHomeUnreadMessagesIndicatorUI.h"
+#include "engine/device/Device.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
+#include "support/ControlsInWindow.h"
 #include "support/app/IdleGameManager.h"
 #include "ui/common/animation/PulsatingEffect.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -179,6 +183,30 @@ TEST_F(CityHomePopupsTest, TheStartButtonPulsesAfterTheVoiceAlsoWhenThePopupClos
 
     Home().HandleViewCharacterMessageClicked(READ_MESSAGE);
     EXPECT_FALSE(pulse.IsPulsating());
+}
+
+TEST_F(CityHomePopupsTest, TheHomeAndItsPopupsComeWholeToEveryShapeOfWindow) {
+    constexpr ScreenSize SIZES[] = {{1280, 800}, {540, 960}, {1920, 1080}, {768, 1024}};
+    const auto expectWholeEverywhere = [&](const Object& root, int fewest) {
+        for (const ScreenSize size : SIZES) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", root.Name(), size.width, size.height));
+            Device::SetScreenSize(size);
+            RunFrames(2);
+            ExpectEveryControlReachable(hand, root, fewest);
+        }
+    };
+    EnterHome();
+    expectWholeEverywhere(*The<CityHomeUnreadMessagesIndicatorUI>().FindInParents<Canvas>()->Root()->Self(), 5);
+
+    hand.Tap("TopRow/Coins");
+    RunFor(0.6);
+    expectWholeEverywhere(*The<CoinInfoUI>().Self(), 1);
+    hand.Tap("CoinInfoUI.closeButton");
+    RunFor(0.6);
+
+    Home().HandleViewCharacterMessageClicked(READ_MESSAGE);
+    RunFor(1);
+    expectWholeEverywhere(*The<NotificationCharacterMessageUI>().Self(), 2);
 }
 
 TEST_F(CityHomePopupsTest, TheFlameShowsWhetherTheStreakLives) {

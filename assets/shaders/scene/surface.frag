@@ -4,7 +4,6 @@ uniform vec4 tint;
 uniform vec4 emission;  // w: 1 when light is added to the picture, so that haze takes it away
 uniform vec4 finish;    // x: glossiness, y: how far the texture has faded in, z: alpha cut-off, w: share of haze
 uniform vec4 rim;       // w: exponent
-uniform int pointCount;
 
 centroid in vec4 vColor;
 in vec3 vWorld;
@@ -55,10 +54,21 @@ vec3 Diffuse(float facing) {
 #endif
 }
 
+#if defined(TWO_POINT_LIGHTS) && defined(FOUR_POINT_LIGHTS)
+const int POINT_LIGHT_SLOTS = 8;
+#elif defined(FOUR_POINT_LIGHTS)
+const int POINT_LIGHT_SLOTS = 4;
+#elif defined(TWO_POINT_LIGHTS)
+const int POINT_LIGHT_SLOTS = 2;
+#else
+const int POINT_LIGHT_SLOTS = 1;
+#endif
+
+// A number of lights known when the shader is compiled, so that the loop unrolls. Empty slots have no colour.
 vec3 PointLights(vec3 normal) {
     vec3 sum = vec3(0.0);
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < pointCount; ++i) {
+    for (int i = 0; i < POINT_LIGHT_SLOTS; ++i) {
         vec3 toLight = pointPositions[i].xyz - vWorld;
         float squared = dot(toLight, toLight) + 1e-4;
         float reach = min(squared * pointPositions[i].w, 1.0);

@@ -47,8 +47,15 @@ Clock::duration TransferTime(uint64_t bytes) {
     return std::chrono::seconds(ConnectionLoop::TRANSFER_SECONDS + static_cast<int64_t>(bytes / MEGABYTE));
 }
 
+/// One that holds a place in a waiting line has no more than the least, so that slow senders cannot keep the line full.
+Clock::duration BodyTime(const Exchange& exchange, uint64_t bytes) {
+    return TransferTime(exchange.place ? 0 : bytes);
+}
+
 std::string Refusal(const HttpError& error) {
-    const char* reason = error.status == 431 ? "Request Header Fields Too Large" : "Bad Request";
+    const char* reason = error.status == 431   ? "Request Header Fields Too Large"
+                         : error.status == 408 ? "Request Timeout"
+                                               : "Bad Request";
     const Response response = Response::From(error);
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                        error.status, reason, response.contentType, response.body.size(), response.body);
@@ -268,7 +275,12 @@ void ConnectionLoop::State::Sweep() {
     }
     for (const uint64_t id : late) {
         Connection& connection = *connections.at(id);
-        connection.ended = true;
+        // A request whose body is late is told so; anything else that is late just ends.
+        if (connection.phase == Phase::Body) {
+            Refuse(connection, {408, "REQUEST_TIMEOUT", "The body came too slowly."});
+        } else {
+            connection.ended = true;
+        }
         Settle(connection);
     }
     if (!isAccepting && now >= acceptAgainAt && connections.size() < largestCount) {
@@ -447,7 +459,7 @@ void ConnectionLoop::State::BeginRequest(Connection& connection) {
     connection.exchange.body = connection.bodyLeft > connection.bodyLimit ? BodyFate::Dropped : BodyFate::Kept;
     connection.phase = Phase::Body;
     connection.bodyStart = Clock::now();
-    connection.deadline = connection.bodyStart + TransferTime(connection.bodyLeft);
+    connection.deadline = connection.bodyStart + BodyTime(connection.exchange, connection.bodyLeft);
     if (head->expectsContinue) {
         connection.output += CONTINUE;
         Write(connection);
@@ -477,7 +489,7 @@ void ConnectionLoop::State::TakeBody(Connection& connection) {
         exchange.body = BodyFate::Dropped;
         exchange.bytes.resize(connection.headSize);
     }
-    connection.deadline = connection.bodyStart + TransferTime(exchange.bodySize);
+    connection.deadline = connection.bodyStart + BodyTime(exchange, exchange.bodySize);
     if (connection.chunks.IsComplete()) Dispatch(connection);
 }
 
@@ -508,6 +520,7 @@ void ConnectionLoop::State::Dispatch(Connection& connection) {
 }
 
 void ConnectionLoop::State::Refuse(Connection& connection, const HttpError& error) {
+    connection.exchange = {};
     connection.output += Refusal(error);
     connection.closesAfterReply = true;
     connection.input.clear();

@@ -66,7 +66,8 @@ public:
     /// A request's head must be in within this of the connection opening, TLS handshake and all, or of the last
     /// reply leaving; that is also how long a connection may wait for its next request.
     static constexpr int HEAD_SECONDS = 3;
-    /// A body, and then a reply, must pass within this plus a second for each of their megabytes.
+    /// A body, and then a reply, must pass within this plus a second for each of their megabytes; the body of a
+    /// request that holds a place in a waiting line within this alone. A late body is answered with a 408.
     static constexpr int TRANSFER_SECONDS = 5;
     /// Never read: refused from the announced length, and the connection ends.
     static constexpr uint64_t LARGEST_READ_BODY = 16 * 1024 * 1024;

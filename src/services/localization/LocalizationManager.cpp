@@ -64,12 +64,13 @@ Task<> LocalizationManager::Initialize() {
     const ScriptType scriptType = fontSettings->GetScriptType(code);
     if (scriptType == ScriptType::Latin) {
         co_await SetOriginLanguage(code);
+        if (!isStored) _originFromDevice = code;
     } else if (const auto entry = fontSettings->GetFontAsset(scriptType)) {
         const bool isCached = co_await assets->IsCached(entry->assetReference);
         const Task<bool> change = SetOriginLanguage(code);
+        if (!isStored) _originFromDevice = code;
         if (isCached) co_await change;
     }
-    if (!isStored) _originFromDevice = code;
     OnLocalizationInitialized.Raise();
     co_await assets->WaitForAllAssetsLoaded();
 }

@@ -154,6 +154,26 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsAndALampLightsItsRange) {
     EXPECT_NEAR(Seen(beside).r, shaded, 0.01f);
 }
 
+// Shaders are compiled for a number of lights, with slots left empty: each lamp still lights its own spot, and only it.
+TEST_F(SceneRendererTest, EveryLampLightsItsSpotHoweverManyThereAre) {
+    AddShape("Plane", {0, -2, 0})->Self()->SetLocalScale(40);
+    const Vec3 spot(0, -2, 4);
+    const float unlit = Seen(spot).r;
+    std::vector<Ref<Light>> lamps;
+    for (const int count : {1, 2, 3, 5, 8}) {
+        while (std::ssize(lamps) < count) {
+            lamps.push_back(Object::Create("Lamp")->Add<Light>());
+            lamps.back()->range = 1.5f;
+            lamps.back()->Self()->SetPosition(Vec3(-3.5f + static_cast<float>(lamps.size()) * 0.9f, -1.5f, 6));
+        }
+        const Bitmap picture = Picture();
+        for (const Ref<Light>& lamp : lamps) {
+            EXPECT_GT(Seen(lamp->Self()->Position() - Axis::UP * 0.5f, picture).r, unlit + 0.05f) << count;
+        }
+        EXPECT_NEAR(Seen(spot, picture).r, unlit, 0.01f) << count;
+    }
+}
+
 // While the view stands, the shadow of a static batch is drawn once and kept; what moves is drawn over it each frame.
 TEST_F(SceneRendererTest, AKeptShadowFollowsWhatChangesAndLeavesNoTrace) {
     const auto sun = Object::Create("Sun")->Add<Light>();

@@ -342,18 +342,25 @@ INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(),
 
 TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     constexpr int SENDERS = 140;
-    constexpr int SECONDS = 5;
-    static_assert(SECONDS > ConnectionLoop::HEAD_SECONDS);
+    constexpr int SECONDS = 6;
+    static_assert(SECONDS > ConnectionLoop::HEAD_SECONDS && SECONDS > ConnectionLoop::TRANSFER_SECONDS);
     // The start of a greeting, or of a request's head, a byte a second.
     const std::string dribble = IsTls() ? std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
                                         : std::string("GET /static/emojis/star.png HTTP/1.1\r\n");
     std::deque<Connection> senders;
     for (int count = 0; count < SENDERS; ++count) senders.emplace_back(Port());
+    // And a body, after a head that came at once.
+    const Connection bodySender(Port());
+    if (!IsTls()) {
+        bodySender.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n",
+                                    CloudSpeech::SYNTHESIS_PATH));
+    }
     httplib::Client app = AppClient();
 
     const auto start = steady_clock::now();
     for (int second = 0; second < SECONDS; ++second) {
         for (const Connection& sender : senders) sender.TrySend(dribble.substr(second, 1));
+        bodySender.TrySend(" ");
         const auto asked = steady_clock::now();
         const auto reply = app.Get("/static/emojis/star.png");
         ASSERT_TRUE(reply) << second << ": " << httplib::to_string(reply.error());
@@ -363,6 +370,7 @@ TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     }
     // None paused for long, but each has had longer than a head may take.
     EXPECT_EQ(std::ranges::count_if(senders, &Connection::HasEnded), SENDERS);
+    if (!IsTls()) EXPECT_EQ(Statuses(bodySender.Receive()), std::vector{408});
 }
 
 TEST_P(ServerConnections, ASenderThatReadsOnlyOnceItHasSentEverythingGetsItsRefusal) {

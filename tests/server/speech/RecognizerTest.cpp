@@ -1,8 +1,11 @@
 #include "server/speech/Recognizer.h"
 
 #include <array>
+#include <atomic>
+#include <future>
 #include <numbers>
 #include <random>
+#include <thread>
 
 #include "server/SpokenUpload.h"
 #include "server/content/Content.h"
@@ -15,6 +18,13 @@ namespace {
 
 using Outcome = Recognition::Outcome;
 
+/// Recognisers that hear one test's recordings side by side. Each keeps up to two threads busy, and the tests of the
+/// three languages run at the same time.
+size_t Hearers() {
+    constexpr size_t MOST = 4;
+    return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, MOST);
+}
+
 class ServerRecognizer : public testing::Test {
 protected:
     /// Spoken by each timbre in turn, and sent through the app's codec.
@@ -22,6 +32,36 @@ protected:
         const auto timbres = Synthesizer::Timbres();
         const Audio audio = synthesizer.Speak(text, {language, timbres[_recordings++ % timbres.size()]}).audio;
         return Audio::FromOpusPackets(PackForUpload(audio), Recognizer::SAMPLE_RATE, 60'000).value();
+    }
+
+    struct Said {
+        std::string text;
+        std::vector<ExpectedLine> lines;
+    };
+
+    /// What is heard of each, on several recognisers at once. That gives what one would give, since each hears a
+    /// recording as if it were its first. eSpeak's sound depends on all that it did before, so the recordings are
+    /// made first, in order, to be the same on every run.
+    std::vector<Recognition> HearEach(const std::vector<Said>& said, const std::string& language) {
+        std::vector<Audio> recordings;
+        for (const Said& one : said) recordings.push_back(Record(one.text, language));
+        std::vector<Recognition> heard(said.size());
+        std::atomic<size_t> next = 0;
+        const auto hear = [&](Recognizer& hearer) {
+            for (size_t index = next++; index < said.size(); index = next++) {
+                heard[index] = hearer.Recognize(recordings[index], said[index].lines, false);
+            }
+        };
+        std::vector<std::future<void>> helpers;
+        for (size_t helper = 1; helper < Hearers(); ++helper) {
+            helpers.push_back(std::async(std::launch::async, [&] {
+                Recognizer own{synthesizer, content.SpokenTexts()};
+                hear(own);
+            }));
+        }
+        hear(recognizer);
+        for (std::future<void>& helper : helpers) helper.get();
+        return heard;
     }
 
     std::vector<ExpectedLine> Expected(const Mission::Turn& turn, const std::string& language) const {
@@ -45,6 +85,14 @@ class RecognitionRate : public ServerRecognizer, public testing::WithParamInterf
 
 TEST_P(RecognitionRate, AcceptedAnswersAreRecognised) {
     const std::string language = GetParam();
+    std::vector<Said> answers;
+    for (const Mission& mission : content.missions) {
+        for (const Mission::Turn& turn : mission.turns) {
+            for (const Line& answer : turn.answers) answers.push_back({answer.In(language), Expected(turn, language)});
+        }
+    }
+    const std::vector<Recognition> heard = HearEach(answers, language);
+
     int spoken = 0;
     int recognised = 0;
     for (const Mission& mission : content.missions) {
@@ -52,10 +100,9 @@ TEST_P(RecognitionRate, AcceptedAnswersAreRecognised) {
             const int before = recognised;
             for (const Line& answer : turn.answers) {
                 const std::string& text = answer.In(language);
-                const Recognition heard = recognizer.Recognize(Record(text, language), Expected(turn, language), false);
-                ++spoken;
-                recognised += heard.text == text;
-                if (heard.text != text) fmt::print("missed in {}: {}\n", mission.key, text);
+                const bool isHeard = heard[spoken++].text == text;
+                recognised += isHeard;
+                if (!isHeard) fmt::print("missed in {}: {}\n", mission.key, text);
             }
             EXPECT_GT(recognised, before) << turn.say.In("en");
         }
@@ -66,18 +113,16 @@ TEST_P(RecognitionRate, AcceptedAnswersAreRecognised) {
 
 TEST_P(RecognitionRate, OtherSentencesAreMostlyRejected) {
     const std::string language = GetParam();
-    int spoken = 0;
-    int rejected = 0;
+    std::vector<Said> others;
     for (const Mission& mission : content.missions) {
         for (const Line& other : {mission.name, mission.turns.front().say}) {
-            const auto lines = Expected(mission.turns[2], language);
-            ++spoken;
-            rejected += recognizer.Recognize(Record(other.In(language), language), lines, false).outcome ==
-                        Outcome::NotRecognized;
+            others.push_back({other.In(language), Expected(mission.turns[2], language)});
         }
     }
-    fmt::print("{}: {} of {} rejected\n", language, rejected, spoken);
-    EXPECT_GE(rejected, 0.75 * spoken);
+    const std::vector<Recognition> heard = HearEach(others, language);
+    const auto rejected = std::ranges::count(heard, Outcome::NotRecognized, &Recognition::outcome);
+    fmt::print("{}: {} of {} rejected\n", language, rejected, others.size());
+    EXPECT_GE(rejected, 0.75 * others.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecognitionRate, testing::ValuesIn(Line::LANGUAGES),

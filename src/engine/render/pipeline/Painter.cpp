@@ -33,7 +33,16 @@ void SetCulling(const Material& material) {
     glCullFace(material.shader == Shader::Halo ? GL_FRONT : GL_BACK);
 }
 
-uint32_t LightingFeatures(const Draw& draw, bool hasShadows) {
+/// A shader loops over a number of point lights that it knows when it is compiled: on a software rasteriser a loop of
+/// a length set at run time costs several times as much as the lights themselves. The slots that the view leaves
+/// empty add nothing.
+uint32_t PointLightSlots(int count) {
+    if (count > 4) return Feature::EIGHT_POINT_LIGHTS;
+    if (count > 2) return Feature::FOUR_POINT_LIGHTS;
+    return count > 1 ? Feature::TWO_POINT_LIGHTS : 0;
+}
+
+uint32_t LightingFeatures(const Draw& draw, bool hasShadows, int pointCount) {
     const MaterialView& material = draw.material;
     if (material.material->shader == Shader::Halo) return Feature::HALO;
     if (material.material->shader != Shader::Lit) return Feature::UNLIT;
@@ -41,7 +50,7 @@ uint32_t LightingFeatures(const Draw& draw, bool hasShadows) {
     uint32_t features = 0;
     if (hasShadows && draw.renderer->receiveShadows) features |= Feature::SHADOWED;
     if (draw.renderer->softLight) features |= Feature::SOFT;
-    if (draw.pointLit) features |= Feature::POINT_LIGHTS;
+    if (draw.pointLit) features |= Feature::POINT_LIGHTS | PointLightSlots(pointCount);
     if (material.GetFloat("_Glossiness", 0) > MIN_GLOSSINESS) features |= Feature::GLOSSY;
     if (LinearRgb(material, "_RimColor") != Vec3(0)) features |= Feature::RIM;
     if (material.material->HasKeyword("_NIGHT_EMISSION")) features |= Feature::NIGHT_GLOW;
@@ -111,7 +120,8 @@ uint32_t Painter::BindMaps(const MaterialView& material) const {
 
 void Painter::PaintSurface(const Draw& draw) {
     const MaterialView& material = draw.material;
-    uint32_t features = SkinFeature(draw) | BindMaps(material) | LightingFeatures(draw, _lighting.HasShadows());
+    uint32_t features =
+        SkinFeature(draw) | BindMaps(material) | LightingFeatures(draw, _lighting.HasShadows(), _lighting.pointCount);
     if (material.material->blend == BlendMode::Cutout) features |= Feature::CUTOUT;
     if (features & Feature::SHADOWED && _fewShadowTaps) features |= Feature::FEW_TAPS;
     SetBlending(material.material->blend);
@@ -125,7 +135,6 @@ void Painter::PaintSurface(const Draw& draw) {
     if (features & (Feature::RIM | Feature::HALO)) {
         program.Set("rim", Vec4(LinearRgb(material, "_RimColor"), material.GetFloat("_RimPower", 3)));
     }
-    if (features & Feature::POINT_LIGHTS) program.Set("pointCount", _lighting.pointCount);
     if (features & Feature::TEXTURED) {
         program.Set("tiling", Vec2(material.GetFloat("_TilingX", 1), material.GetFloat("_TilingY", 1)));
     }

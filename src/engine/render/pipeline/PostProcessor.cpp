@@ -66,9 +66,13 @@ void PostProcessor::Resolve(const RenderTarget& source, const RenderTarget& dest
         return resolved.BlitTo(destination);
     }
     destination.Bind();
-    GlProgram& resolve = _shaders.Use(Program::Resolve);
-    resolve.Set("samples", source.Samples());
-    resolve.Set("scale", scale);
+    uint32_t features = 0;
+    if (source.Samples() == 4) features |= Feature::FOUR_SAMPLES;
+    if (scale == 2) features |= Feature::HALF_SIZE;
+    if (scale > 2) features |= Feature::ANY_SIZE;
+    GlProgram& resolve = _shaders.Use(Program::Resolve, features);
+    if (!(features & Feature::FOUR_SAMPLES)) resolve.Set("samples", source.Samples());
+    if (features & Feature::ANY_SIZE) resolve.Set("scale", scale);
     glActiveTexture(GL_TEXTURE0 + TextureUnit::MAIN);
     glBindTexture(Gl::TEXTURE_2D_MULTISAMPLE, source.ColorTexture());
     FillTarget();

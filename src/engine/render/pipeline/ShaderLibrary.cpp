@@ -15,10 +15,32 @@ constexpr Sources SOURCES[] = {{"surface", "surface"}, {"surface", "depth"},    
                                {"screen", "compose"},  {"screen", "resolve", "310 es"}};
 
 /// In the order of the bits of `Feature`.
-constexpr const char* DEFINES[] = {"SKINNED",      "TEXTURED",   "DETAIL_MAP", "EMISSION_MAP", "NIGHT_GLOW", "CUTOUT",
-                                   "UNLIT",        "HALO",       "SOFT",       "GLOSSY",       "RIM",        "SHADOWED",
-                                   "POINT_LIGHTS", "DEPTH_ONLY", "NIGHT",      "CLOUDS",       "BRIGHT",     "BLUR",
-                                   "BLOOM",        "GRADE",      "FEW_TAPS"};
+constexpr const char* DEFINES[] = {"SKINNED",
+                                   "TEXTURED",
+                                   "DETAIL_MAP",
+                                   "EMISSION_MAP",
+                                   "NIGHT_GLOW",
+                                   "CUTOUT",
+                                   "UNLIT",
+                                   "HALO",
+                                   "SOFT",
+                                   "GLOSSY",
+                                   "RIM",
+                                   "SHADOWED",
+                                   "POINT_LIGHTS",
+                                   "DEPTH_ONLY",
+                                   "NIGHT",
+                                   "CLOUDS",
+                                   "BRIGHT",
+                                   "BLUR",
+                                   "BLOOM",
+                                   "GRADE",
+                                   "FEW_TAPS",
+                                   "TWO_POINT_LIGHTS",
+                                   "FOUR_POINT_LIGHTS",
+                                   "FOUR_SAMPLES",
+                                   "HALF_SIZE",
+                                   "ANY_SIZE"};
 
 constexpr std::pair<const char*, int> SAMPLERS[] = {
     {"mainMap", TextureUnit::MAIN},     {"detailMap", TextureUnit::DETAIL}, {"emissionMap", TextureUnit::EMISSION},

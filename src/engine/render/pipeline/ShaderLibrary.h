@@ -32,6 +32,15 @@ struct Feature {
         BLOOM = 1 << 18,
         GRADE = 1 << 19,
         FEW_TAPS = 1 << 20,
+        /// With `POINT_LIGHTS`: how many of them the shader adds up, one when neither is set.
+        TWO_POINT_LIGHTS = 1 << 21,
+        FOUR_POINT_LIGHTS = 1 << 22,
+        EIGHT_POINT_LIGHTS = TWO_POINT_LIGHTS | FOUR_POINT_LIGHTS,
+        /// Of a resolve: four samples to a pixel; a picture half the size on each side, or one smaller by a factor
+        /// given at run time. Numbers given at run time cost a software rasteriser far more.
+        FOUR_SAMPLES = 1 << 23,
+        HALF_SIZE = 1 << 24,
+        ANY_SIZE = 1 << 25,
     };
 };
 

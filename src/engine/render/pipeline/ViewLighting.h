@@ -37,6 +37,7 @@ struct ViewLighting {
     bool PointLightsReach(const Bounds& bounds) const;
 
     ViewUniforms uniforms;
+    /// The slots of `uniforms` after these hold no light: they have no colour.
     int pointCount = 0;
     /// None without a `Sky`.
     std::optional<SkyLook> sky;
