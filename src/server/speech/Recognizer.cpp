@@ -1,5 +1,7 @@
 #include "server/speech/Recognizer.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "engine/core/Strings.h"
@@ -68,6 +70,12 @@ std::vector<int16_t> WithRoomTone(std::span<const int16_t> sound) {
     return result;
 }
 
+/// Decoding a recording leaves tens of megabytes free in the heaps, in pieces that the allocator would keep for good;
+/// handing them back after each one keeps the server's size flat under a stream of recordings.
+struct FreedMemoryHandedBack {
+    ~FreedMemoryHandedBack() { malloc_trim(0); }
+};
+
 /// Dictated words as a sentence.
 std::string AsSentence(const std::string& dictated) {
     auto words = Strings::SplitWords(dictated);
@@ -89,6 +97,7 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
     const size_t last = std::min(audio.samples.size(), audio.SampleAt(activity->endMs + MARGIN_MS));
     const auto sound = WithRoomTone(std::span(audio.samples).subspan(first, last - first));
 
+    const FreedMemoryHandedBack handedBack;
     const std::scoped_lock lock(_mutex);
     Match match = sound.size() <= LONGEST_LINE_SAMPLES ? Choose(sound, lines) : Match{};
     if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) match = Dictate(sound);
