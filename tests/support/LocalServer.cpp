@@ -80,6 +80,15 @@ int64_t LocalServer::ResidentBytes() const {
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+int64_t LocalServer::PeakResidentBytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _process));
+    for (std::string name; status >> name;) {
+        int64_t kilobytes = 0;
+        if (name == "VmHWM:" && status >> kilobytes) return kilobytes * 1024;
+    }
+    throw std::runtime_error(Program().string() + " has ended");
+}
+
 LocalServer::~LocalServer() {
     Stop();
 }

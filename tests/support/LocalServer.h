@@ -38,6 +38,8 @@ public:
 
     /// The memory that the server holds now.
     int64_t ResidentBytes() const;
+    /// The most that it has held at once since it started.
+    int64_t PeakResidentBytes() const;
 
 private:
     void Stop();

@@ -412,6 +412,10 @@ void ConnectionLoop::State::Receive(Connection& connection) {
         turn += count;
     }
     Advance(connection);
+    // A turn may have read far more than is left over. The rest of the buffer goes, so that many connections that send
+    // at once, such as a burst that is turned away, hold only what each still needs.
+    if (connection.input.size() < READ_BLOCK && connection.input.capacity() > READ_BLOCK)
+        connection.input.shrink_to_fit();
     // A sender may stop sending once its request is in, and still wait for the reply.
     if (hasEnded && (connection.phase == Phase::Head || connection.phase == Phase::Body)) connection.ended = true;
 }
@@ -488,6 +492,7 @@ void ConnectionLoop::State::TakeBody(Connection& connection) {
     if (exchange.body == BodyFate::Kept && exchange.bodySize > connection.bodyLimit) {
         exchange.body = BodyFate::Dropped;
         exchange.bytes.resize(connection.headSize);
+        exchange.bytes.shrink_to_fit();
     }
     connection.deadline = connection.bodyStart + BodyTime(exchange, exchange.bodySize);
     if (connection.chunks.IsComplete()) Dispatch(connection);

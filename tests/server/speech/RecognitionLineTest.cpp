@@ -74,6 +74,60 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
               200);
 }
 
+TEST(ServerRecognitionLine, WhileTheLineIsFullABurstOfLongRecordingsIsTurnedAwayAtOnceAndTheServerDoesNotGrow) {
+    constexpr int RECORDINGS = 140;
+    constexpr int64_t LEEWAY = 32 * 1024 * 1024;
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path()}};
+    // 14 s each: kept, or waiting, they would take more than twice the leeway.
+    const std::string recording = ToJson(CloudRecognitionDto{
+        "en-US",
+        {},
+        Base64::Encode(Audio{CloudSpeech::RECOGNITION_SAMPLE_RATE, std::vector<int16_t>(14 * 16'000, 1)}.ToPcm())});
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> holders;
+    for (int count = 0; count < PLACES; ++count) {
+        holders.emplace_back([&] {
+            httplib::Client slow(server.Address());
+            slow.Post(
+                CloudSpeech::RECOGNITION_PATH, 100'000,
+                [&](size_t, size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return !isOver && sink.write(" ", 1);
+                },
+                "application/json");
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const int64_t before = server.PeakResidentBytes();
+    std::vector<Reply> replies(RECORDINGS);
+    std::vector<std::chrono::steady_clock::duration> waits(RECORDINGS);
+    std::vector<std::jthread> senders;
+    for (int index = 0; index < RECORDINGS; ++index) {
+        senders.emplace_back([&, index] {
+            httplib::Client client(server.Address());
+            const auto start = std::chrono::steady_clock::now();
+            const auto result = client.Post(CloudSpeech::RECOGNITION_PATH, recording, "application/json");
+            waits[index] = std::chrono::steady_clock::now() - start;
+            if (!result) return;
+            replies[index].status = result->status;
+            if (const auto error = FromJson<ErrorDetailsDto>(result->body)) replies[index].code = error->ErrorCode;
+        });
+    }
+    senders.clear();
+    const int64_t grown = server.PeakResidentBytes() - before;
+    isOver = true;
+
+    for (int index = 0; index < RECORDINGS; ++index) {
+        EXPECT_EQ(replies[index].status, 503) << index;
+        EXPECT_EQ(replies[index].code, "SERVER_BUSY") << index;
+        EXPECT_LT(waits[index], std::chrono::seconds(1)) << index;
+    }
+    EXPECT_LT(grown, LEEWAY);
+}
+
 TEST(ServerRecognitionLine, SlowSendersGiveTheirPlacesUpSoon) {
     const TemporaryFolder folder;
     const LocalServer server{{.dataDir = folder.Path()}};
