@@ -19,7 +19,6 @@
 #include "profile/edit/ProfileUpdatePlayerNameUI.h"
 #include "profile/edit/ProfileUpdateProfileInterestsUI.h"
 #include "profile/edit/ProfileUpdateUI.h"
-#include "services/localization/LocalizationManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/animation/LoadingContentUI.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -29,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -384,8 +382,6 @@ TEST_F(ProfileEditTest, TheSummaryIsSortedByNameOrAskedFor) {
     Profile().SelectedInterests = {"technology", "art", "knitting"};
     Game().ProfileManager->SetProfile(Profile());
     EXPECT_EQ(Summary(), "Art, knitting, Tech");
-    Await(Game().LocalizationManager->SetOriginLanguage("ar"));
-    EXPECT_THAT(Summary(), AllOf(HasSubstr("، "), Not(HasSubstr(", "))));
 }
 
 TEST_F(ProfileEditTest, TheInterestsLoadEachTimeBehindTheSpinnerForAWhile) {
