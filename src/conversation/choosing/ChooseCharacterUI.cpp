@@ -192,12 +192,15 @@ void ChooseCharacterUI::LayOutCards() {
         const Vec2 upper = area.min + area.size - half;
         Vec2 position(Clamp(wanted.x, lower.x, upper.x), Clamp(wanted.y, lower.y, upper.y));
         card->SetIdealPosition(position);
-        // Each rise clears one nearer card for good, and may lead onto another one.
+        // Each rise clears one nearer card for good, and may lead onto another one. A card only ever rises, so that
+        // clearing a lower card never brings it back down onto a higher one.
         for (bool hasRisen = true; hasRisen;) {
             hasRisen = false;
             for (const Card& nearer : std::span(_characterButtons).first(index)) {
                 if (!IsOverlapping(card, nearer, margin)) continue;
-                position.y = nearer->GetIdealPosition().y + SizeOf(nearer).y / 2 + half.y + margin;
+                const float above = nearer->GetIdealPosition().y + SizeOf(nearer).y / 2 + half.y + margin;
+                if (above <= position.y) continue;
+                position.y = above;
                 card->SetIdealPosition(position);
                 hasRisen = true;
             }
