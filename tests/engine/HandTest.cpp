@@ -1,8 +1,11 @@
 #include "support/Hand.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "support/ControlsInWindow.h"
 #include "support/EngineTest.h"
 
 namespace Velquor {
@@ -40,6 +43,26 @@ TEST_F(HandTest, TapsOnlyWhatAPersonCould) {
         }
         EXPECT_EQ(clicks, 2);
     }
+}
+
+// The checks that screens come whole to every window rely on this: a control off the window is found, not skipped.
+TEST_F(HandTest, AControlOffTheWindowCountsAsCutOff) {
+    Hand hand(*this);
+    Scenes::LoadNow("TextSampler");
+    const Ref<Button> button = Scenes::Find<Button>();
+    const Ref<Object> root = button->Self()->Root();
+    ExpectEveryControlReachable(hand, *root, 1);
+
+    button->Self()->Parent()->SetAnchoredX(2000);
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        ExpectEveryControlReachable(hand, *root, 1);
+    }
+    std::vector<std::string> failures;
+    for (int i = 0; i < results.size(); ++i) failures.emplace_back(results.GetTestPartResult(i).message());
+    EXPECT_THAT(failures, testing::Contains(testing::HasSubstr(button->Self()->Path() + " is cut off")));
 }
 
 }  // namespace
