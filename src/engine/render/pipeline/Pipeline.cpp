@@ -77,8 +77,8 @@ void Pipeline::DrawCameras(const std::vector<Ref<Camera>>& cameras, const Render
 
         const PostAmounts effects = EffectsOf(*camera);
         const bool isBackdrop = view.clearsColor && PostProcessor::HidesDetail(effects, size.y);
-        // A backdrop is shrunk again, four pixels into one, before its blur: that alone smooths its edges as much as
-        // multisampling would.
+        // A backdrop is drawn without multisampling: its blur smooths the edges, and where the blur is wide enough it
+        // first shrinks the picture again, four pixels into one.
         const RenderTarget& canvas = isBackdrop ? _post.Target(PostProcessor::Use::Backdrop, size / 2) : picture;
         DrawView(view, geometry, canvas);
         RestoreState();

@@ -12,6 +12,7 @@ constexpr float DETAIL_LOST_SIGMA_PIXELS = 2;
 /// Beyond this the taps of the kernel show as ghosts.
 constexpr float MAX_KERNEL_SIGMA_PIXELS = KERNEL_SIGMA_PIXELS * 1.25f;
 constexpr int MAX_SHRINK_PER_PASS = 4;
+constexpr float MIN_SHRUNK_SIGMA_PIXELS = DETAIL_LOST_SIGMA_PIXELS * 0.375f;
 constexpr float BLOOM_GAIN = 4.5f;
 constexpr float BLOOM_THRESHOLD_IN_THE_DARK = 0.68f;
 constexpr float BLOOM_THRESHOLD_BY_DAY = 0.93f;
@@ -42,7 +43,8 @@ void PostProcessor::Sweep() {
 }
 
 bool PostProcessor::HidesDetail(const PostAmounts& amounts, int height) {
-    return BlurSigma(amounts, height / 2) >= DETAIL_LOST_SIGMA_PIXELS * 0.75f;
+    // A Gaussian of a pixel hides the steps of a half-size picture's edges; a wider one also lets it shrink once more.
+    return BlurSigma(amounts, height / 2) >= DETAIL_LOST_SIGMA_PIXELS * 0.5f;
 }
 
 void PostProcessor::FillTarget() const {
@@ -87,19 +89,23 @@ void PostProcessor::Pass(Program program, uint32_t features, const RenderTarget&
 }
 
 const RenderTarget& PostProcessor::Blurred(Use use, const RenderTarget& source, float sigma, uint32_t shrinkFeatures) {
+    // A blur that shrinking would leave narrower than this is done at the picture's own size, or it would look coarser.
+    const bool mayKeepSize = shrinkFeatures == 0 && sigma < 2 * MIN_SHRUNK_SIGMA_PIXELS;
     const RenderTarget* small = &source;
-    do {
+    while (sigma > MAX_KERNEL_SIGMA_PIXELS || (small == &source && !mayKeepSize)) {
         const int factor = sigma > 2 * MAX_KERNEL_SIGMA_PIXELS ? MAX_SHRINK_PER_PASS : 2;
         const RenderTarget& smaller = Target(use, SizeOf(*small) / factor);
         Pass(Program::Shrink, std::exchange(shrinkFeatures, 0), *small, glm::vec2(factor / 4.0f), smaller);
         small = &smaller;
         sigma /= factor;
-    } while (sigma > MAX_KERNEL_SIGMA_PIXELS);
+    }
 
+    // The sharp picture may still be needed beside its blur.
+    const RenderTarget& blurred = small == &source ? Target(use, SizeOf(source)) : *small;
     const RenderTarget& scratch = Target(Use::Scratch, SizeOf(*small));
     Pass(Program::Blur, 0, *small, {sigma / KERNEL_SIGMA_PIXELS, 0}, scratch);
-    Pass(Program::Blur, 0, scratch, {0, sigma / KERNEL_SIGMA_PIXELS}, *small);
-    return *small;
+    Pass(Program::Blur, 0, scratch, {0, sigma / KERNEL_SIGMA_PIXELS}, blurred);
+    return blurred;
 }
 
 void PostProcessor::Apply(const RenderTarget& source, const PostAmounts& amounts, float daylight,
