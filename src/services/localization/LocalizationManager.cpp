@@ -79,9 +79,8 @@ std::string LocalizationManager::ChooseOriginLanguage() const {
     std::string code = Require<PreferencesManager>()->GetSelectedOriginLanguage();
     if (code.empty()) code = DeviceHelper::TryGetSystemLanguageCode(Device::SystemLanguage()).value_or("");
     if (code.empty()) {
-        // A system without a language, or in one that the app does not speak: English is what it gets then.
-        Log::Info("Unable to get system language code for system language: {} -> falling back to {}",
-                  Device::SystemLanguage().empty() ? "Unknown" : Device::SystemLanguage(), DefaultOriginLanguageCode);
+        Log::Error("Unable to get system language code for system language: {} -> falling back to {}",
+                   Device::SystemLanguage().empty() ? "Unknown" : Device::SystemLanguage(), DefaultOriginLanguageCode);
         return DefaultOriginLanguageCode;
     }
     if (HasLocaleForLanguageCode(code)) return code;

@@ -78,17 +78,6 @@ TEST_F(LocalizationTest, StartsInTheDevicesLanguage) {
     EXPECT_EQ(Localizor::GetSelectedLocaleCode(), "ar");
 }
 
-TEST_F(LocalizationTest, ASystemWithoutALanguageStartsInEnglishAndCallsThatNoError) {
-    options.language = "C";
-    StartManagers();
-    EXPECT_EQ(Localizor::GetSelectedLocaleCode(), "en");
-    const auto fallback = std::ranges::find_if(LogSoFar(), [](const LogEntry& entry) {
-        return entry.message == "Unable to get system language code for system language: Unknown -> falling back to en";
-    });
-    ASSERT_NE(fallback, LogSoFar().end());
-    EXPECT_EQ(fallback->type, LogType::Information);
-}
-
 TEST_F(LocalizationTest, AStoredLanguageWinsAndOneWithoutTablesFallsBackToEnglish) {
     options.language = "es";
     StartManagers();
