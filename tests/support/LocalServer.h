@@ -36,6 +36,19 @@ public:
     /// Such as "http://127.0.0.1:40123", or "https://..." when it speaks TLS.
     const std::string& Address() const { return _address; }
 
+    /// Whether the server's memory figures mean what they say: a build with the address sanitiser holds what it frees
+    /// in a quarantine, so its memory grows with every large buffer let go.
+    static constexpr bool MEASURES_MEMORY =
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        false;
+#else
+        true;
+#endif
+#else
+        true;
+#endif
+
     /// The memory that the server holds now.
     int64_t ResidentBytes() const;
     /// The most that it has held at once since it started.

@@ -195,7 +195,7 @@ TEST_F(ServerHttp, LargeBodiesAreRefusedAtOnceAndLeaveNothingBehind) {
         EXPECT_TRUE(isTooLarge(posts[count % std::size(posts)]())) << count;
         EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1)) << count;
     }
-    EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
+    if (LocalServer::MEASURES_MEMORY) EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
     EXPECT_EQ(client.Get("/static/emojis/star.png")->status, 200);
 }
 

@@ -125,7 +125,7 @@ TEST(ServerRecognitionLine, WhileTheLineIsFullABurstOfLongRecordingsIsTurnedAway
         EXPECT_EQ(replies[index].code, "SERVER_BUSY") << index;
         EXPECT_LT(waits[index], std::chrono::seconds(1)) << index;
     }
-    EXPECT_LT(grown, LEEWAY);
+    if (LocalServer::MEASURES_MEMORY) EXPECT_LT(grown, LEEWAY);
 }
 
 TEST(ServerRecognitionLine, SlowSendersGiveTheirPlacesUpSoon) {
