@@ -27,6 +27,25 @@ struct Reply {
     int order = 0;
 };
 
+/// Takes every place in the line with recordings that come a byte at a time, one each pause, until `isOver`.
+std::vector<std::jthread> HoldEveryPlace(const LocalServer& server, const std::atomic<bool>& isOver,
+                                         std::chrono::milliseconds pause) {
+    std::vector<std::jthread> holders;
+    for (int count = 0; count < PLACES; ++count) {
+        holders.emplace_back([&server, &isOver, pause] {
+            httplib::Client slow(server.Address());
+            slow.Post(
+                CloudSpeech::RECOGNITION_PATH, 100'000,
+                [&](size_t, size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(pause);
+                    return !isOver && sink.write(" ", 1);
+                },
+                "application/json");
+        });
+    }
+    return holders;
+}
+
 TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheServerHearsAgainAfterIt) {
     const TemporaryFolder folder;
     const LocalServer server{{.dataDir = folder.Path()}};
@@ -86,19 +105,7 @@ TEST(ServerRecognitionLine, WhileTheLineIsFullABurstOfLongRecordingsIsTurnedAway
         Base64::Encode(Audio{CloudSpeech::RECOGNITION_SAMPLE_RATE, std::vector<int16_t>(14 * 16'000, 1)}.ToPcm())});
 
     std::atomic<bool> isOver = false;
-    std::vector<std::jthread> holders;
-    for (int count = 0; count < PLACES; ++count) {
-        holders.emplace_back([&] {
-            httplib::Client slow(server.Address());
-            slow.Post(
-                CloudSpeech::RECOGNITION_PATH, 100'000,
-                [&](size_t, size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    return !isOver && sink.write(" ", 1);
-                },
-                "application/json");
-        });
-    }
+    std::vector<std::jthread> holders = HoldEveryPlace(server, isOver, std::chrono::milliseconds(100));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     const int64_t before = server.PeakResidentBytes();
@@ -140,19 +147,7 @@ TEST(ServerRecognitionLine, SlowSendersGiveTheirPlacesUpSoon) {
     };
 
     std::atomic<bool> isOver = false;
-    std::vector<std::jthread> dribblers;
-    for (int count = 0; count < PLACES; ++count) {
-        dribblers.emplace_back([&] {
-            httplib::Client slow(server.Address());
-            slow.Post(
-                CloudSpeech::RECOGNITION_PATH, 100'000,
-                [&](size_t, size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                    return !isOver && sink.write(" ", 1);
-                },
-                "application/json");
-        });
-    }
+    std::vector<std::jthread> dribblers = HoldEveryPlace(server, isOver, std::chrono::milliseconds(500));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(recognize()->status, 503);
 
