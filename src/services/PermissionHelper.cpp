@@ -1,8 +1,6 @@
 #include "services/PermissionHelper.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/capture/Microphone.h"
-#include "engine/audio/mixer/SystemAudio.h"
 #include "engine/device/Device.h"
 
 namespace Velquor::PermissionHelper {
@@ -12,18 +10,6 @@ std::function<void()> OrNothing(std::function<void()> callback) {
     return callback ? std::move(callback) : [] {};
 }
 
-/// Whether a microphone opens now.
-bool CanRecord() {
-    if (!Audio::IsUsingDevices()) return !Microphone::Devices().empty();
-    try {
-        SystemAudio::Close(SystemAudio::OpenInput());
-        return true;
-    } catch (const std::runtime_error& error) {
-        Log::Warning("No microphone: {}", error.what());
-        return false;
-    }
-}
-
 }  // namespace
 
 void RequestMicrophonePermission(std::function<void()> onPermissionGranted, std::function<void()> onPermissionDenied) {
@@ -31,7 +17,7 @@ void RequestMicrophonePermission(std::function<void()> onPermissionGranted, std:
     // A desktop asks no one.
     Device::RequestMicrophonePermission(
         [granted = OrNothing(std::move(onPermissionGranted)), denied = OrNothing(onPermissionDenied)] {
-            CanRecord() ? granted() : denied();
+            Microphone::IsAvailable() ? granted() : denied();
         },
         OrNothing(onPermissionDenied));
 }

@@ -15,11 +15,6 @@ std::string MicrophoneName() {
 
 constexpr const char* MICROPHONE_LOST = "The microphone was lost while recording";
 
-/// Whether the open microphone has a device behind it.
-bool HasMicrophone() {
-    return !Microphone::Name().empty();
-}
-
 MicrophoneCaptureRecordingResult Fail(const char* message) {
     AudioTrail::Add(message);
     return MicrophoneCaptureRecordingResult::Failure(message);
@@ -38,9 +33,7 @@ void MicrophoneCaptureNetwork::Created() {
     }
     Listen(_capture->OnSamples, &MicrophoneCaptureNetwork::HandleSamples);
     Listen(_capture->OnPacket, &MicrophoneCaptureNetwork::KeepPacket);
-    Listen(Audio::OnDeviceChanged, [this] {
-        if (!HasMicrophone()) HandleMicrophoneLost();
-    });
+    Listen(_capture->OnDeviceLost, &MicrophoneCaptureNetwork::HandleMicrophoneLost);
     LogDeviceNotices();
 }
 
@@ -59,7 +52,7 @@ void MicrophoneCaptureNetwork::StartRecording() {
     _isRecording = true;
     _isLost = false;
     ++_recordingCount;
-    if (!HasMicrophone()) HandleMicrophoneLost();
+    if (!Microphone::IsAvailable()) HandleMicrophoneLost();
 }
 
 MicrophoneCaptureRecordingResult MicrophoneCaptureNetwork::FinishRecording(bool cancel) {
