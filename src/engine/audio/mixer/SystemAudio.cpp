@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "engine/audio/AudioFormat.h"
@@ -19,9 +20,10 @@ int openDevices = 0;
 /// The sound library's complaints while the main thread opens a device, so that they join the failure's text.
 thread_local std::vector<std::string>* openingComplaints = nullptr;
 
-/// The last complaint that came while nothing was being opened, which the sound library may repeat at every period.
-std::mutex lastComplaintMutex;
-std::string lastComplaint;
+/// Complaints that came while nothing was being opened, which the sound library may repeat at every period. Each is
+/// logged once until a device opens.
+std::mutex otherComplaintsMutex;
+std::set<std::string, std::less<>> otherComplaints;
 
 void KeepAlsaComplaint(const char* file, int line, const char* function, int error, const char* format, ...) {
     std::array<char, MAX_ALSA_LINE> text;
@@ -38,10 +40,8 @@ void KeepAlsaComplaint(const char* file, int line, const char* function, int err
         }
         return;
     }
-    const std::scoped_lock lock(lastComplaintMutex);
-    if (complaint == lastComplaint) return;
-    Log::Warning("ALSA: {}", complaint);
-    lastComplaint = std::move(complaint);
+    const std::scoped_lock lock(otherComplaintsMutex);
+    if (otherComplaints.insert(complaint).second) Log::Warning("ALSA: {}", complaint);
 }
 
 bool Initialize() {
@@ -82,8 +82,8 @@ Device Open(Direction direction, SDL_AudioSpec format) {
     }
     ++openDevices;
     {
-        const std::scoped_lock lock(lastComplaintMutex);
-        lastComplaint.clear();
+        const std::scoped_lock lock(otherComplaintsMutex);
+        otherComplaints.clear();
     }
     SDL_PauseAudioDevice(device, 0);
     return device;
