@@ -20,10 +20,10 @@ int openDevices = 0;
 /// The sound library's complaints while the main thread opens a device, so that they join the failure's text.
 thread_local std::vector<std::string>* openingComplaints = nullptr;
 
-/// Complaints that came while nothing was being opened, which the sound library may repeat at every period. Each is
-/// logged once until a device opens.
-std::mutex otherComplaintsMutex;
-std::set<std::string, std::less<>> otherComplaints;
+/// What the sound library has said since a device last opened. It says the same at every look for a device, also from
+/// SDL's thread that watches for new ones.
+std::mutex heardMutex;
+std::set<std::string, std::less<>> heardComplaints;
 
 void KeepAlsaComplaint(const char* file, int line, const char* function, int error, const char* format, ...) {
     std::array<char, MAX_ALSA_LINE> text;
@@ -34,14 +34,15 @@ void KeepAlsaComplaint(const char* file, int line, const char* function, int err
     std::string complaint = function ? fmt::format("{}: {}", function, text.data()) : std::string(text.data());
     if (error != 0) complaint += fmt::format(": {}", snd_strerror(error));
 
+    const std::scoped_lock lock(heardMutex);
+    const bool isNew = heardComplaints.insert(complaint).second;
     if (openingComplaints) {
         if (std::ranges::find(*openingComplaints, complaint) == openingComplaints->end()) {
             openingComplaints->push_back(std::move(complaint));
         }
-        return;
+    } else if (isNew) {
+        Log::Info("ALSA: {}", complaint);
     }
-    const std::scoped_lock lock(otherComplaintsMutex);
-    if (otherComplaints.insert(complaint).second) Log::Warning("ALSA: {}", complaint);
 }
 
 bool Initialize() {
@@ -82,8 +83,8 @@ Device Open(Direction direction, SDL_AudioSpec format) {
     }
     ++openDevices;
     {
-        const std::scoped_lock lock(otherComplaintsMutex);
-        otherComplaints.clear();
+        const std::scoped_lock lock(heardMutex);
+        heardComplaints.clear();
     }
     SDL_PauseAudioDevice(device, 0);
     return device;
