@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "engine/audio/AudioFormat.h"
@@ -19,9 +20,10 @@ int openDevices = 0;
 /// The sound library's complaints while the main thread opens a device, so that they join the failure's text.
 thread_local std::vector<std::string>* openingComplaints = nullptr;
 
-/// The last complaint that came while nothing was being opened, which the sound library may repeat at every period.
-std::mutex lastComplaintMutex;
-std::string lastComplaint;
+/// What the sound library has said since a device last opened. It says the same at every look for a device, also from
+/// SDL's thread that watches for new ones.
+std::mutex heardMutex;
+std::set<std::string, std::less<>> heardComplaints;
 
 void KeepAlsaComplaint(const char* file, int line, const char* function, int error, const char* format, ...) {
     std::array<char, MAX_ALSA_LINE> text;
@@ -32,16 +34,15 @@ void KeepAlsaComplaint(const char* file, int line, const char* function, int err
     std::string complaint = function ? fmt::format("{}: {}", function, text.data()) : std::string(text.data());
     if (error != 0) complaint += fmt::format(": {}", snd_strerror(error));
 
+    const std::scoped_lock lock(heardMutex);
+    const bool isNew = heardComplaints.insert(complaint).second;
     if (openingComplaints) {
         if (std::ranges::find(*openingComplaints, complaint) == openingComplaints->end()) {
             openingComplaints->push_back(std::move(complaint));
         }
-        return;
+    } else if (isNew) {
+        Log::Info("ALSA: {}", complaint);
     }
-    const std::scoped_lock lock(lastComplaintMutex);
-    if (complaint == lastComplaint) return;
-    Log::Warning("ALSA: {}", complaint);
-    lastComplaint = std::move(complaint);
 }
 
 bool Initialize() {
@@ -82,8 +83,8 @@ Device Open(Direction direction, SDL_AudioSpec format) {
     }
     ++openDevices;
     {
-        const std::scoped_lock lock(lastComplaintMutex);
-        lastComplaint.clear();
+        const std::scoped_lock lock(heardMutex);
+        heardComplaints.clear();
     }
     SDL_PauseAudioDevice(device, 0);
     return device;
