@@ -373,17 +373,19 @@ TEST_F(ServerHttp, TheFramingOfChunksCountsAgainstTheBody) {
 }
 
 TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackAndTheServerShrinksAfter) {
-    constexpr int SENDERS = 96;
-    constexpr size_t SIZE = 3'900'000;
+    constexpr int SENDERS = 40;
+    constexpr size_t SIZE = 9'500'000;
     constexpr size_t BLOCK = 64 * 1024;
     constexpr int64_t LEEWAY = 64 * 1024 * 1024;
+    // A route that takes large bodies and has no waiting line.
+    constexpr const char* UPLOAD_PATH = "/gameMenu/uploadProfilePicture";
     static_assert(SENDERS * SIZE > HttpListener::BUFFER_BUDGET * 5 / 4);
     const std::string block(BLOCK, ' ');
     const int64_t before = server.ResidentBytes();
     std::deque<Connection> senders;
     for (int count = 0; count < SENDERS; ++count) {
-        senders.emplace_back(Port()).Send(fmt::format(
-            "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", CloudSpeech::RECOGNITION_PATH, SIZE));
+        senders.emplace_back(Port()).Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", UPLOAD_PATH, SIZE));
     }
     for (size_t sent = 0; sent < SIZE; sent += BLOCK) {
         for (const Connection& sender : senders)
@@ -397,8 +399,9 @@ TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackA
         if (!status.empty() && status.front() == 503) EXPECT_TRUE(Strings::Contains(reply, "Retry-After: 5\r\n"));
     }
     EXPECT_GT(statuses[503], 0);
-    EXPECT_GT(statuses[400], 0);
-    EXPECT_EQ(statuses[400] + statuses[503], SENDERS);
+    // Those that fit are read whole, and only then found to have no account.
+    EXPECT_GT(statuses[401], 0);
+    EXPECT_EQ(statuses[401] + statuses[503], SENDERS);
     if (LocalServer::MEASURES_MEMORY) {
         EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(HttpListener::BUFFER_BUDGET) + 2 * LEEWAY);
         senders.clear();
