@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -19,7 +20,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "server/http/FormData.h"
 #include "server/http/Router.h"
 
@@ -37,6 +37,7 @@ constexpr const char* HOST = "127.0.0.1";
 constexpr uint64_t MEGABYTE = 1024 * 1024;
 /// A connection's read buffer: a head, or a chunk's size line with its extensions, must fit in it whole.
 constexpr size_t LARGEST_READ_BUFFER = HttpListener::LARGEST_HEAD + 1024;
+constexpr size_t SMALL_READ_BUFFER = 4 * 1024;
 /// After the system runs out of descriptors, accepting pauses for this long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 /// Once what is buffered has fallen below this after a burst that took more than `TRIM_AFTER`, the heap gives what
@@ -222,7 +223,12 @@ Request HeadOf(const http::request_header<>& head, const std::string& origin) {
         .method = std::string(head.method_string()), .path = DecodePath(PathOf(head.target())), .origin = origin};
     // A reply to HEAD is that to GET less its body.
     if (head.method() == http::verb::head) request.method = "GET";
-    for (const auto& field : head) request.headers[Strings::ToLower(field.name_string())] = field.value();
+    for (const auto& field : head) {
+        // A name is a token, all ASCII.
+        std::string name(field.name_string());
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        request.headers[std::move(name)] = field.value();
+    }
     return request;
 }
 
@@ -292,7 +298,11 @@ public:
         if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
             if (!co_await Handshake()) co_return;
         }
-        for (bool goesOn = true; goesOn;) goesOn = co_await Exchange();
+        for (bool goesOn = true; goesOn;) {
+            goesOn = co_await Exchange();
+            // What its body held goes back to the budget before the connection waits for the next one.
+            _parser.reset();
+        }
     }
 
 private:
@@ -306,7 +316,7 @@ private:
             co_await beast::async_detect_ssl(Socket(), _buffer, asio::redirect_error(asio::use_awaitable, error));
         if (error) co_return false;
         if (!isTls) {
-            co_await WriteAndEnd(Socket(), MakeReply(RefusalFor(400), 11, false, false));
+            co_await WriteAndEnd(MakeReply(RefusalFor(400), 11, false, false), true);
             co_return false;
         }
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
@@ -318,7 +328,8 @@ private:
     /// One request and its reply. False when the connection ends.
     asio::awaitable<bool> Exchange() {
         ErrorCode error;
-        const auto parser = MakeParser();
+        _parser = MakeParser();
+        Parser* const parser = _parser.get();
         Socket().expires_at(_headBy);
         co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
         if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
@@ -335,7 +346,7 @@ private:
         const bool keepAlive = head.keep_alive();
         const unsigned version = head.version();
         if (head.method() == http::verb::options) {
-            co_await Read(*parser, 0);
+            co_await Read(0);
             const std::string allowed = _shared.router.Allowed(request.path);
             Response response = allowed.empty() ? Response::From(HttpError::NotFound("There is no such endpoint."))
                                                 : Response{.status = 204, .contentType = "text/plain"};
@@ -363,7 +374,7 @@ private:
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return false;
         }
-        const auto wireSize = co_await Read(*parser, announced.value_or(0));
+        const auto wireSize = co_await Read(announced.value_or(0));
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
         TakeBody(request, body, static_cast<uint64_t>(*wireSize));
@@ -373,7 +384,8 @@ private:
 
     /// The body up to its end, within its deadline. Its size on the wire, framing and all; a status to refuse it with
     /// as a negative number; nothing when the connection has ended.
-    asio::awaitable<std::optional<int64_t>> Read(Parser& parser, uint64_t announced) {
+    asio::awaitable<std::optional<int64_t>> Read(uint64_t announced) {
+        Parser& parser = *_parser;
         const auto start = Clock::now();
         int64_t wireSize = 0;
         _isLate = false;
@@ -425,25 +437,30 @@ private:
         if (!share.Resize(response.body.size())) response = RefusalFor(503);
         Reply reply = MakeReply(std::move(response), version, keepAlive, isHead);
         if (!keepAlive) {
-            co_await WriteAndEnd(_stream, std::move(reply));
+            co_await WriteAndEnd(std::move(reply), false);
             co_return false;
         }
         ErrorCode error;
         Socket().expires_after(TransferTime(reply.body().size()));
         co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
-        if (_buffer.size() == 0) _buffer.shrink_to_fit();
+        // A connection that waits for its next request holds no more than a small buffer.
+        if (_buffer.size() == 0 && _buffer.capacity() > SMALL_READ_BUFFER) _buffer.shrink_to_fit();
         _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
         co_return !error;
     }
 
     /// Writes the reply, then reads and drops what still comes for a while, so that a sender that reads only once it
     /// has sent everything is not reset before it sees the reply.
-    template <class Target>
-    asio::awaitable<void> WriteAndEnd(Target& target, Reply reply) {
+    /// `isPlain` for a reply to plain HTTP on a connection that was to speak TLS.
+    asio::awaitable<void> WriteAndEnd(Reply reply, bool isPlain) {
         ErrorCode error;
         reply.keep_alive(false);
         Socket().expires_after(TransferTime(reply.body().size()));
-        co_await http::async_write(target, reply, asio::redirect_error(asio::use_awaitable, error));
+        if (isPlain) {
+            co_await http::async_write(Socket(), reply, asio::redirect_error(asio::use_awaitable, error));
+        } else {
+            co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
+        }
         if (error) co_return;
         tcp::socket& socket = Socket().socket();
         socket.shutdown(tcp::socket::shutdown_send, error);
@@ -458,6 +475,8 @@ private:
     Stream _stream;
     const Shared& _shared;
     beast::flat_buffer _buffer{LARGEST_READ_BUFFER};
+    /// Of the request that is coming in, or was last.
+    std::unique_ptr<Parser> _parser;
     /// The TLS handshake and the first head share this, as each later head does with nothing.
     Clock::time_point _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
     asio::steady_timer _bodyTimer;
