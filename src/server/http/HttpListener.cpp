@@ -136,7 +136,7 @@ struct CountedBody {
             const size_t count = asio::buffer_size(buffers);
             _body.size += count;
             if (_body.size > _body.largest) {
-                if (!_body.kept.empty() || _body.kept.capacity() > 0) std::string().swap(_body.kept);
+                if (_body.kept.capacity() > std::string().capacity()) std::string().swap(_body.kept);
                 _body.share.Resize(0);
                 return count;
             }
@@ -389,12 +389,16 @@ private:
         const auto start = Clock::now();
         int64_t wireSize = 0;
         _isLate = false;
+        std::optional<Clock::time_point> setDeadline;
         while (!parser.is_done()) {
             ErrorCode error;
             const auto deadline = start + TransferTime(std::max<uint64_t>(announced, wireSize));
-            WakeAt(deadline);
-            // A backstop, should the 408 not leave either.
-            Socket().expires_at(deadline + TransferTime(0));
+            if (deadline != setDeadline) {
+                setDeadline = deadline;
+                WakeAt(deadline);
+                // A backstop, should the 408 not leave either.
+                Socket().expires_at(deadline + TransferTime(0));
+            }
             const size_t count = co_await http::async_read_some(_stream, _buffer, parser,
                                                                 asio::redirect_error(asio::use_awaitable, error));
             wireSize += static_cast<int64_t>(count);
@@ -605,6 +609,7 @@ ParsedRequests ParseRequests(std::string_view bytes, size_t largestBody) {
         parser->eager(true);
         uint64_t wireSize = 0;
         while (!parser->is_done()) {
+            if (bytes.empty()) return parsed;
             const size_t count =
                 parser->put(asio::buffer(bytes.data(), std::min(bytes.size(), LARGEST_READ_BUFFER)), error);
             bytes.remove_prefix(count);

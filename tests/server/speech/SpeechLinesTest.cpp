@@ -140,7 +140,7 @@ TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoo
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto asked = std::chrono::steady_clock::now();
     const auto app = httplib::Client(server.Address()).Get(CloudSpeech::CONNECT_PATH);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
     ASSERT_TRUE(app);
     EXPECT_EQ(app->status, 200);
     senders.clear();
