@@ -5,6 +5,7 @@
 #include "engine/device/AppOptions.h"
 #include "support/Hand.h"
 #include "support/LocalServer.h"
+#include "support/app/ServerAgreement.h"
 
 namespace Velquor {
 
@@ -54,6 +55,8 @@ public:
     /// Starts the app, lets it settle, and compares what it holds with what the server stored. False when they differ
     /// or the log holds a fault.
     bool CheckAgainstServer();
+    /// How what the app holds now differs from what the server stored; nothing without a server of the driver's own.
+    std::vector<std::string> ServerDisagreements(ServerCheck check) const;
 
     double MonkeySeconds(double scripted) const { return _options.monkeySeconds.value_or(scripted); }
     /// Differs from one monkey of a run to the next.

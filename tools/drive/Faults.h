@@ -45,10 +45,11 @@ public:
     FaultWatcher(Driver& driver, FaultPlan plan, FaultLog& log);
     ~FaultWatcher() override;
 
-    /// Lets the failed call end, with its retries and its notice, after the journey has stopped at that line.
+    /// Lets the failed call end, with its retries and its notice, after the journey has stopped at that line, and
+    /// checks what the fault left on the screen and on the server.
     void Stopped(size_t index);
-    /// Lets the calls that are still on their way end, with their retries and notices.
-    void Settle();
+    /// The same after the journey's last line, when the fault did not stop it.
+    void Ended();
     /// How the frames went while a reply was late; empty for other faults.
     std::string Summary() const;
     /// What went wrong for the learner: each one a sentence.
@@ -58,11 +59,21 @@ public:
     void Frame();
 
 private:
+    /// Lets the calls that are still on their way end, with their retries and notices, and compares what the app
+    /// then shows with the server.
+    void Settle();
+    /// Waits a few seconds for a screen on which a control reacts, and keeps why there was none.
+    void AwaitUsableScreen();
+
     Driver& _driver;
     FaultPlan _plan;
     FaultLog& _log;
     std::vector<std::string> _errors;
     std::set<std::string> _seenErrors;
+    /// Why the screen that the fault left offers no way on; empty when it does.
+    std::string _unusable;
+    /// How what the app held once the fault had played out differed from what the server stored.
+    std::vector<std::string> _serverProblems;
     double _lastFrameTime = 0;
     double _longestHeldFrame = 0;
     int _heldFrames = 0;

@@ -11,8 +11,20 @@
 
 namespace Velquor {
 
+/// How much of what the app holds can be held against the server.
+enum class ServerCheck {
+    /// The app has just started, and has loaded anew all that it shows: it must neither lack nor add anything.
+    Everything,
+    /// After a call that the server never carried out, the app may have loaded some of it before the journey changed
+    /// it: all that it shows must be on the server, and the profile as it is there.
+    WhatTheAppShows,
+    /// After a call that the server carried out although the app heard otherwise: the account must still be there.
+    Account,
+};
+
 /// Each disagreement as a sentence; none when the app has no learner yet. Compares what the app has loaded by now, so
 /// call it once the app has settled.
-std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile);
+std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile,
+                                                 ServerCheck check = ServerCheck::Everything);
 
 }  // namespace Velquor
