@@ -123,6 +123,16 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
         if (!resumption.problem.empty()) {
             if (failed && isPassed(*failed)) return endAt(*failed);
+            // A journey that waits for nothing before its stop, such as one of a single scene, has no place to go on
+            // from once the app starts again.
+            if (!failed && !HasCheckpointUpTo(lines, firstStop)) {
+                const ScriptLine& line = lines[firstStop];
+                fmt::print(
+                    "The journey ends at {}:{}: {}, which its first life stopped at; no line before it waits "
+                    "for a screen to go on from after the restart\n",
+                    line.file, line.number, line.source);
+                return;
+            }
             throw std::runtime_error(resumption.problem);
         }
         if (returns == 0) CompareWithServer();

@@ -261,6 +261,11 @@ std::optional<ScreenTarget> TargetOf(const ScriptLine& line) {
     return word.quoted ? ScreenTarget::Text(word.text) : ScreenTarget(word.text);
 }
 
+bool HasCheckpointUpTo(std::span<const ScriptLine> lines, size_t stop) {
+    const std::vector<Checkpoint> checkpoints = Checkpoints(lines);
+    return !checkpoints.empty() && checkpoints.front().line <= stop;
+}
+
 FaultPlan FaultPlan::Parse(std::string_view text) {
     if (text == "count") return {};
     const size_t at = text.find('@');

@@ -91,6 +91,10 @@ std::string Settle(Driver& driver);
 /// What a `wait` line or a `tap` of a target wants on the screen.
 std::optional<ScreenTarget> TargetOf(const ScriptLine& line);
 
+/// Whether a line at or before `stop` waits for a game state or for something on the screen, so that the journey
+/// can go on from there after a restart.
+bool HasCheckpointUpTo(std::span<const ScriptLine> lines, size_t stop);
+
 /// Waits for the app to settle, and finds where in the journey it stands: the last line at or before `stop` that
 /// waits for what the app shows, or else the first such line after it. Lines in `tried` were just played from and
 /// failed, so they do not count. Where nothing holds, a detour that is on the screen is tapped.

@@ -174,6 +174,8 @@ private:
 std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile, ServerCheck check) {
     const Ref<GameManager> game = GameManager::Instance;
     if (!game || !game->NetworkManager || game->NetworkManager->ProfileUuid.empty()) return {};
+    // A learner who signed out has no account on this device, whatever the client still holds.
+    if (game->PreferencesManager && game->PreferencesManager->GetActiveProfileUuid().empty()) return {};
     Database database(databaseFile);
     const std::optional<Row> account =
         database.QueryOne("SELECT * FROM accounts WHERE profile_uuid = ?", game->NetworkManager->ProfileUuid);
