@@ -63,6 +63,10 @@ public:
     uint32_t MonkeySeed() { return _options.seed + _monkeys++; }
 
     Hand& GetHand() { return _hand; }
+    /// The calls of the speech service that go out meanwhile are the learner's voice, which the driver makes.
+    void SetLearnerSpeaking(bool isSpeaking) {
+        if (_faultLog) _faultLog->isLearnerSpeaking = isSpeaking;
+    }
     void SavePicture(const std::string& name);
     void SaveDump(const std::string& name);
 

@@ -366,6 +366,7 @@ void FaultWatcher::Settle() {
 std::string FaultWatcher::Summary() const {
     if (_plan.callNumber > 0 && !_log.isStruck)
         return fmt::format("The journey made fewer than {} calls.", _plan.callNumber);
+    if (_log.isLearnerVoiceStruck) return "The fault met the learner's voice, which the driver makes, not the app.";
     if (!IsLate(_plan.fault) || !_log.isStruck) return {};
     return fmt::format("While the reply was late, {} frames ran; the longest took {:.3f} s.", _heldFrames,
                        _longestHeldFrame);
@@ -384,7 +385,9 @@ std::vector<std::string> FaultWatcher::Problems() const {
     for (const std::string& error : _errors) {
         if (!_seenErrors.contains(error)) problems.push_back(fmt::format("\"{}\" was never on the screen", error));
     }
-    const std::optional<Expectation> message = ExpectedMessage(_log.struckPath, _plan.fault);
+    // The app never hears of a failure of the learner's voice.
+    const std::optional<Expectation> message =
+        _log.isLearnerVoiceStruck ? std::nullopt : ExpectedMessage(_log.struckPath, _plan.fault);
     if (message && std::ranges::none_of(_errors, [&](const std::string& error) { return message->IsMetBy(error); })) {
         problems.push_back("the learner was never told " + message->ToString());
     }

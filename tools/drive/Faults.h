@@ -35,6 +35,9 @@ struct FaultLog {
     std::atomic<bool> isHeld = false;
     std::atomic<bool> isStruck = false;
     char struckPath[256] = {};
+    /// While the driver makes the learner's voice through the app's speech service, and whether the fault met that.
+    std::atomic<bool> isLearnerSpeaking = false;
+    std::atomic<bool> isLearnerVoiceStruck = false;
     /// The index of the line at which the first life stopped.
     int stopLine = -1;
 };
