@@ -29,12 +29,15 @@ TEST_F(ServerAgreementTest, AnAppAtHomeAgreesWithItsServerUntilTheServerKeepsSom
                             HasSubstr("coins")));
     // After a fault the home may show coins from before the journey earned more; the account is all that a call that
     // the server carried out must leave.
-    EXPECT_THAT(DisagreementsWithServer(file, ServerCheck::WhatTheAppShows),
+    EXPECT_THAT(DisagreementsWithServer(file, ServerCheck::ProfileAndWhatTheAppShows),
                 ElementsAre(HasSubstr("the name \"Someone else\""), HasSubstr("at stage 2, but the app is at home")));
+    EXPECT_THAT(DisagreementsWithServer(file, ServerCheck::WhatTheAppShows),
+                ElementsAre(HasSubstr("at stage 2, but the app is at home")));
     EXPECT_THAT(DisagreementsWithServer(file, ServerCheck::Account), IsEmpty());
 
     database.Execute("DELETE FROM accounts");
-    for (const ServerCheck check : {ServerCheck::Everything, ServerCheck::WhatTheAppShows, ServerCheck::Account}) {
+    for (const ServerCheck check : {ServerCheck::Everything, ServerCheck::ProfileAndWhatTheAppShows,
+                                    ServerCheck::WhatTheAppShows, ServerCheck::Account}) {
         EXPECT_THAT(DisagreementsWithServer(file, check), ElementsAre(HasSubstr("no account for the app's profile")));
     }
 }

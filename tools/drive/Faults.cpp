@@ -148,6 +148,11 @@ constexpr FailureMessage FAILURE_MESSAGES[] = {
     {"/bookmark/dismissSuggestion", "Error dismissing bookmark suggestion."},
 };
 
+/// The calls that change what the app holds of the learner's profile: its name, settings, language and picture.
+constexpr std::string_view PROFILE_CHANGES[] = {"/gameMenu/profile", "/gameMenu/setProfileInterests",
+                                                "/gameMenu/uploadProfilePicture",
+                                                "/gameMenu/chooseDefaultProfilePicture"};
+
 /// A frame that takes longer than this while a reply is late means that the frame loop waits for it: far more than a
 /// busy machine delays a frame, far less than the delay.
 constexpr double LONGEST_FRAME_SECONDS = 2;
@@ -354,11 +359,16 @@ void FaultWatcher::Settle() {
                      unseen * ErrorUI::DISPLAY_ERROR_TIME + NOTICE_SECONDS);
     _driver.RunFor(NOTICE_SECONDS);
     if (!_log.isStruck) return;
-    // A call that the server refused changed nothing there, so all that the app shows must still be there. One that
-    // the server carried out may be missing from the app, which heard of a failure, but the account must remain.
+    // A call that the server refused changed nothing there, so all that the app shows must still be there, and a
+    // refused change of the profile must not stay in the app. A call that the server carried out may be missing from
+    // the app, which heard of a failure, but the account must remain.
     const bool isUndone = _plan.fault == Fault::ServerError || _plan.fault == Fault::Refusal;
-    for (const std::string& problem :
-         _driver.ServerDisagreements(isUndone ? ServerCheck::WhatTheAppShows : ServerCheck::Account)) {
+    const bool changesProfile =
+        std::ranges::find(PROFILE_CHANGES, std::string_view(_log.struckPath)) != std::end(PROFILE_CHANGES);
+    const ServerCheck check = !isUndone        ? ServerCheck::Account
+                              : changesProfile ? ServerCheck::ProfileAndWhatTheAppShows
+                                               : ServerCheck::WhatTheAppShows;
+    for (const std::string& problem : _driver.ServerDisagreements(check)) {
         _serverProblems.push_back("after the fault, " + problem);
     }
 }

@@ -185,8 +185,11 @@ std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& da
 
     const bool isFresh = check == ServerCheck::Everything;
     Comparison comparison(database, *account);
-    if (game->ProfileManager && game->ProfileManager->Profile) comparison.Profile(*game->ProfileManager->Profile);
-    if (game->PreferencesManager) comparison.InterfaceLanguage(game->PreferencesManager->GetSelectedOriginLanguage());
+    if (check != ServerCheck::WhatTheAppShows) {
+        if (game->ProfileManager && game->ProfileManager->Profile) comparison.Profile(*game->ProfileManager->Profile);
+        if (game->PreferencesManager)
+            comparison.InterfaceLanguage(game->PreferencesManager->GetSelectedOriginLanguage());
+    }
     const std::vector<ScreenTarget::Match> shown = ScreenTarget::All();
     comparison.Follows(shown);
     comparison.SavedWords(shown);

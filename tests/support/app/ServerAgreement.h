@@ -15,9 +15,12 @@ namespace Velquor {
 enum class ServerCheck {
     /// The app has just started, and has loaded anew all that it shows: it must neither lack nor add anything.
     Everything,
-    /// After a call that the server never carried out, the app may have loaded some of it before the journey changed
-    /// it: all that it shows must be on the server, and the profile as it is there.
+    /// After a call that the server never carried out, the app may hold some of it as it loaded it before the journey
+    /// changed it: what it shows of follows, saved words, the session to continue and the introduction must be on the
+    /// server.
     WhatTheAppShows,
+    /// The same after a refused change of the profile, which must then be in the app as it is on the server.
+    ProfileAndWhatTheAppShows,
     /// After a call that the server carried out although the app heard otherwise: the account must still be there.
     Account,
 };
