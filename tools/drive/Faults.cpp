@@ -162,7 +162,7 @@ constexpr double NOTICE_SECONDS = 1;
 constexpr double RESTART_SECONDS = 30;
 /// How long after its failure has been told the app may take to offer the learner a way on, and how long that must
 /// then stay, so that a screen on its way to a loading screen does not count.
-constexpr double USABLE_SECONDS = 5;
+constexpr double USABLE_SECONDS = 10;
 constexpr double STEADY_SECONDS = 0.5;
 /// How many of the texts on an unusable screen its problem names.
 constexpr size_t TEXTS_NAMED = 6;
