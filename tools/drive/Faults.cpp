@@ -6,6 +6,7 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/controls/Selectable.h"
 #include "services/localization/Localizor.h"
 #include "support/Hand.h"
@@ -221,6 +222,13 @@ std::vector<std::string> ReactingControls() {
     return controls;
 }
 
+/// The retry notice is up: the app tells the learner that it is trying again by itself, which is a way on too.
+bool IsRetryNoticeShown() {
+    return std::ranges::any_of(ScreenTarget::All(), [](const ScreenTarget::Match& match) {
+        return match.object->Find<TextField>() && match.object->FindInParents<NetworkRetryUI>();
+    });
+}
+
 bool IsNetworkQuiet() {
     const Ref<GameManager> game = GameManager::Instance;
     if (!game || !game->NetworkManager) return true;
@@ -336,7 +344,7 @@ void FaultWatcher::Ended() {
 void FaultWatcher::AwaitUsableScreen() {
     bool wasUsable = false;
     for (double waited = 0; waited <= USABLE_SECONDS; waited += STEADY_SECONDS) {
-        const bool isUsable = !ReactingControls().empty();
+        const bool isUsable = !ReactingControls().empty() || IsRetryNoticeShown();
         if (isUsable && wasUsable) return;
         wasUsable = isUsable;
         _driver.RunFor(STEADY_SECONDS);
@@ -346,7 +354,7 @@ void FaultWatcher::AwaitUsableScreen() {
     for (std::string& text : texts) text = '"' + text + '"';
     _unusable = fmt::format(
         "the fault left no way on: {:.0f} s after its failure was told, no control on the screen "
-        "reacts, in {} (the screen says {})",
+        "reacts and the app is not trying again, in {} (the screen says {})",
         USABLE_SECONDS, CurrentStateName(), texts.empty() ? "nothing" : Strings::Join(texts, ", "));
 }
 
