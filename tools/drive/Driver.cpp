@@ -123,13 +123,13 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
         if (!resumption.problem.empty()) {
             if (failed && isPassed(*failed)) return endAt(*failed);
-            // A journey that waits for nothing before its stop, such as one of a single scene, has no place to go on
-            // from once the app starts again.
-            if (!failed && !HasCheckpointUpTo(lines, firstStop)) {
+            // A journey that waits for nothing before its stop, or one of a single scene, whose game states never come
+            // after a restart, has no place to go on from once the app starts again.
+            if (!failed && (!_options.scene.empty() || !HasCheckpointUpTo(lines, firstStop))) {
                 const ScriptLine& line = lines[firstStop];
                 fmt::print(
-                    "The journey ends at {}:{}: {}, which its first life stopped at; no line before it waits "
-                    "for a screen to go on from after the restart\n",
+                    "The journey ends at {}:{}: {}, which its first life stopped at; after the restart it has "
+                    "no line to go on from\n",
                     line.file, line.number, line.source);
                 return;
             }
