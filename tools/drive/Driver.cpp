@@ -104,6 +104,8 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
     // A screen that the fault left undone, such as a notice that was never confirmed, comes again; a few of those
     // send the journey back to that screen's line, and on to the line that failed once what it wants is there.
     constexpr int MOST_RETURNS = 4;
+    constexpr int MOST_SKIPS = 3;
+    int skips = 0;
     const size_t firstStop = static_cast<size_t>(std::max(_faultLog->stopLine, 0));
     size_t stop = firstStop;
     std::pair<size_t, size_t> tried{1, 0};
@@ -146,7 +148,16 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
                     fmt::print("Back at {}:{}\n", lines[*failed].file, lines[*failed].number);
                     index = *failed;
                 }
-                RunCommand(*this, current = lines[index]);
+                try {
+                    RunCommand(*this, current = lines[index]);
+                } catch (const std::exception& error) {
+                    // A screen that the first life saw once and changed, such as a notice that it confirmed, is
+                    // gone for good: what the journey does next may still be there.
+                    if (!isPassed(index) || current.command != "wait" || skips == MOST_SKIPS) throw;
+                    ++skips;
+                    fmt::print("Skips {}:{}, which the first life passed: {}\n", current.file, current.number,
+                               error.what());
+                }
             }
             return;
         } catch (const std::exception& error) {
