@@ -12,7 +12,7 @@ passes --memory-cap (3 GB), and none runs longer than about two minutes.
 Tries:
   ranges        a picture asked for with 4,080 ranges of the whole, and with one range
   chunk-framing a chunked upload of one data byte in each 1,027 bytes, without a token
-  uploads       500 chunked uploads of 9.5 MB without a token, 25 at a time
+  uploads       500 chunked uploads of 9.5 MB without a token, 100 at a time
   slow-readers  140 synthesis requests whose replies are never read
   recognition   four heads of recognition that announce a body and send none, again every 5 s, beside real ones
   synthesis     100 and then 200 synthesis requests at once
@@ -158,7 +158,7 @@ def uploads(server, token, watch):
         with lock:
             statuses[status] = statuses.get(status, 0) + 1
 
-    with ThreadPoolExecutor(25) as pool:
+    with ThreadPoolExecutor(100) as pool:
         list(pool.map(one, range(500)))
     return {"replies": statuses}
 
