@@ -165,8 +165,8 @@ def multipart(fields, file_bytes, file_name="picture.png", content_type="image/p
 
 
 def png(width, height, rows, channels=4):
-    """A PNG (grey, or RGBA with four channels) from a function of the row number to its bytes, compressed a row at a
-    time so that a large picture never needs its pixels in memory."""
+    """A PNG of one, three or four channels (grey, colour, with transparency) from a function of the row number to its
+    bytes, compressed a row at a time so that a large picture never needs its pixels in memory."""
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -174,7 +174,7 @@ def png(width, height, rows, channels=4):
     deflate = zlib.compressobj(9)
     compressed = [deflate.compress(b"\0" + rows(y)) for y in range(height)]
     compressed.append(deflate.flush())
-    header = struct.pack(">IIBBBBB", width, height, 8, 6 if channels == 4 else 0, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, {1: 0, 3: 2, 4: 6}[channels], 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", b"".join(compressed)) + chunk(b"IEND", b"")
 
 

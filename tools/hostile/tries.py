@@ -17,6 +17,7 @@ Tries:
   recognition   four heads of recognition that announce a body and send none, again every 5 s, beside real ones
   synthesis     100 and then 200 synthesis requests at once
   pictures      thirty 261 KB PNGs of 8192x8192 uploaded at once, by thirty accounts
+  photos        the same with pictures of a phone photo's size, 6000x4000 in colour
   protocol      HEAD, Keep-Alive, bare LF, CR and NUL in heads, trailers, absolute-form, HTTP/1.0 keep-alive, OPTIONS,
                 plain HTTP on the TLS port
   handshakes    64 clients making new TLS connections for 20 s"""
@@ -242,9 +243,9 @@ def synthesis(server, token, watch):
     return found
 
 
-def pictures(server, token, watch):
-    zero_row = bytes(8192 * 4)
-    picture = common.png(8192, 8192, lambda y: zero_row)
+def pictures(server, token, watch, width=8192, height=8192, channels=4):
+    zero_row = bytes(width * channels)
+    picture = common.png(width, height, lambda y: zero_row, channels)
     tokens = [common.register(server) for _ in range(30)]
     with ThreadPoolExecutor(30) as pool:
         replies = list(pool.map(lambda each: common.upload_picture(server, each, picture)[0], tokens))
@@ -329,8 +330,13 @@ def handshakes(server, token, watch):
     return {"handshakes in 20 s": sum(counts)}
 
 
+def photos(server, token, watch):
+    return pictures(server, token, watch, 6000, 4000, 3)
+
+
 TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
-         "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "protocol": protocol,
+         "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
+         "protocol": protocol,
          "handshakes": handshakes}
 
 
