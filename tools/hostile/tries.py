@@ -130,10 +130,12 @@ def chunk_framing(server, token, watch):
         status, _ = read_status(sock)
         answered = time.monotonic() - ended
     except (ConnectionResetError, BrokenPipeError) as error:
-        status, answered = type(error).__name__, time.monotonic() - started
+        # The server ended the connection before the body did: how long after the head it did.
+        status, answered = f"{type(error).__name__} after {time.monotonic() - started:.1f} s", None
     finally:
         sock.close()
-    return {"bytes sent": sent, "data bytes": sent // 1027, "reply": status, "reply after the body (s)": round(answered, 1)}
+    return {"bytes sent": sent, "data bytes": sent // 1027, "reply": status,
+            "reply after the body (s)": answered and round(answered, 1)}
 
 
 def uploads(server, token, watch):
