@@ -45,6 +45,13 @@ CheckedPicture Check(const Request& request) {
     int height = 0;
     int channels = 0;
     if (!ContentTypeOf(bytes) || !stbi_info_from_memory(data, size, &width, &height, &channels)) throw unsupported;
+    // The header counts a palette's index as the one channel, which decodes to colour and transparency.
+    constexpr size_t PNG_COLOR_TYPE = 25;
+    constexpr char PNG_PALETTE = 3;
+    if (ContentTypeOf(bytes) == std::string_view("image/png") && bytes.size() > PNG_COLOR_TYPE &&
+        bytes[PNG_COLOR_TYPE] == PNG_PALETTE) {
+        channels = 4;
+    }
     const int64_t depth = stbi_is_16_bit_from_memory(data, size) ? 2 : 1;
     if (std::max(width, height) > LONGEST_SIDE || int64_t{width} * height * channels * depth > LARGEST_DECODED_BYTES) {
         throw HttpError(413, ErrorDetailsDto::ERROR_FILE_TOO_LARGE, "The picture is too large.");

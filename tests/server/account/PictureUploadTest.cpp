@@ -79,6 +79,8 @@ struct PngShape {
     uint32_t height;
     /// 1 for grey, 3 for colour, 4 with transparency.
     int channels = 4;
+    /// With one channel: an index into a palette of black.
+    bool isPaletted = false;
     int bitsPerChannel = 8;
     /// Fewer than the height make a picture that fails only once it is decoded.
     std::optional<uint32_t> rowsSent;
@@ -86,11 +88,12 @@ struct PngShape {
 
 /// A black PNG.
 std::string Png(const PngShape& shape) {
-    const char colorType = shape.channels == 4 ? 6 : shape.channels == 3 ? 2 : 0;
+    const char colorType = shape.isPaletted ? 3 : shape.channels == 4 ? 6 : shape.channels == 3 ? 2 : 0;
     const std::string header = BigEndian(shape.width) + BigEndian(shape.height) +
                                std::string{static_cast<char>(shape.bitsPerChannel), colorType, 0, 0, 0};
     const uint64_t rowBytes = 1 + uint64_t{shape.width} * shape.channels * shape.bitsPerChannel / 8;
     return std::string("\x89PNG\r\n\x1a\n") + PngChunk("IHDR", header) +
+           (shape.isPaletted ? PngChunk("PLTE", std::string(3, '\0')) : "") +
            PngChunk("IDAT", Zeros(rowBytes * shape.rowsSent.value_or(shape.height))) + PngChunk("IEND", "");
 }
 
@@ -116,11 +119,13 @@ protected:
 };
 
 TEST_F(PictureUpload, IsMeasuredFromItsHeaderBeforeItIsDecoded) {
-    // 8192 x 8192 with transparency is 1.7 MB on the wire and 256 MB once decoded; at 16 bits a channel a picture of
-    // fewer pixels takes as much.
+    // 8192 x 8192 with transparency is 1.7 MB on the wire and 256 MB once decoded, and so is a palette's; at 16 bits a
+    // channel a picture of fewer pixels takes as much. In grey it takes 64 MB.
     const std::pair<PngShape, int> pictures[] = {
         {{.width = 8192, .height = 8192}, 413},
         {{.width = 6000, .height = 4000, .bitsPerChannel = 16}, 413},
+        {{.width = 8192, .height = 8192, .channels = 1, .isPaletted = true}, 413},
+        {{.width = 8192, .height = 8192, .channels = 1}, 200},
         {{.width = 8193, .height = 1, .channels = 1}, 413},
         {{.width = 4000, .height = 3000, .channels = 3}, 200},
     };
