@@ -76,6 +76,7 @@ void GameManager::Created() {
 
     Listen(Scenes::OnSceneLoaded, &GameManager::HandleSceneLoaded);
     Listen(AuthHelper::OnAuthLoginRequired, &GameManager::HandleAuthLoginRequired);
+    Listen(AuthHelper::OnAuthAccountUnknown, &GameManager::HandleLogout);
 }
 
 void GameManager::FirstFrame() {

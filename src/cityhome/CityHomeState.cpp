@@ -1,6 +1,7 @@
 #include "cityhome/CityHomeState.h"
 
 #include "app/StateSwitchHelper.h"
+#include "app/auth/AuthHelper.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "app/managers/ErrorManager.h"
 #include "app/managers/LevelManager.h"
@@ -78,7 +79,11 @@ Task<> CityHomeState::DuringVisit(Task<> flow) {
 
 Task<> CityHomeState::Enter() {
     const auto response = co_await RequestOverview(*_context->NetworkManager);
-    if (response.HasError()) co_return;
+    if (response.HasError()) {
+        // A home without its data has nothing to show; on the globe the learner can choose the city again.
+        if (!AuthHelper::HasLoginTakenOver(response)) _context->SwitchToState(_context->SelectCityState);
+        co_return;
+    }
     if (!co_await LoadCityHomeSceneIfNeeded()) {
         Log::Error("CityHomeState: Failed to load scene.");
         _context->ErrorManager->ThrowNewError({}, "Failed to load scene. Try restarting the app.");

@@ -6,6 +6,7 @@
 #include "app/managers/CameraManager.h"
 #include "backend/NetworkManager.h"
 #include "conversation/character/CharacterPortrait.h"
+#include "conversation/session/SessionState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
@@ -77,7 +78,7 @@ Task<> ConversationController::StartConversation(std::string sessionUuid, int ro
     const auto call = GameManager::Instance->NetworkManager->StartConversation(
         {sessionUuid, _characterDto.Uuid, roleId, missionId, spotUuid});
     const auto response = co_await WithMinimumDelay(call.Start(), START_CONVERSATION_DELAY);
-    if (response.HasError()) co_return HandleStartFailure(response);
+    if (response.HasError()) co_return HandleStartFailure(response, false);
 
     ProcessStartResponse(response.Body);
     OnStartConversationLoadingChanged.Raise(false);
@@ -87,7 +88,7 @@ Task<> ConversationController::ContinueConversation(std::string sessionUuid, std
     BeginStarting(sessionUuid);
     const auto call = GameManager::Instance->NetworkManager->ContinueConversation({conversationUuid});
     const auto response = co_await WithMinimumDelay(call.Start(), START_CONVERSATION_DELAY);
-    if (response.HasError()) co_return HandleStartFailure(response);
+    if (response.HasError()) co_return HandleStartFailure(response, true);
 
     ProcessStartResponse(response.Body);
     if (response.Body.ConversationFinished) IndicateFinish();
@@ -128,9 +129,17 @@ void ConversationController::ProcessStartResponse(const Reply& reply) {
     OnMissionUpdated.Raise(reply.Mission);
 }
 
-void ConversationController::HandleStartFailure(const ResponseStatus& response) {
+void ConversationController::HandleStartFailure(const ResponseStatus& response, bool isContinuing) {
     if (AuthHelper::HasLoginTakenOver(response)) return;
-    ExitConversation();
+    if (isContinuing) {
+        // What the learner said so far stays on the backend, so that the home can offer the session again.
+        if (std::exchange(_hasEnded, true)) return;
+        StopMicrophoneDelayed();
+        OnConversationEnded.Raise();
+        GameManager::Instance->SessionState->LeaveForLater();
+    } else {
+        ExitConversation();
+    }
     OnStartConversationLoadingChanged.Raise(false);
 }
 

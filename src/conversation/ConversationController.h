@@ -133,7 +133,8 @@ private:
     void BeginStarting(std::string sessionUuid);
     template <class Reply>
     void ProcessStartResponse(const Reply& reply);
-    void HandleStartFailure(const ResponseStatus& response);
+    /// A conversation that fails to start is given up; one that fails to continue is kept for another try.
+    void HandleStartFailure(const ResponseStatus& response, bool isContinuing);
     void RequireStarted(std::string_view action) const;
     void ApplyMissionAndContext(const ConversationMissionGameInfoDto& mission,
                                 const ConversationContextGameInfoDto& context);

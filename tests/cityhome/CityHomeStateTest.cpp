@@ -3,6 +3,7 @@
 #include "cityhome/CityHomeBottomButtonUI.h"
 #include "cityhome/CityHomeBottomMenuUI.h"
 #include "cityhome/CityHomeTest.h"
+#include "cityhome/globe/SelectCityState.h"
 #include "cityhome/widgets/CityHomeStreakIconUI.h"
 #include "cityhome/widgets/OpenStreakPageButtonUI.h"
 #include "engine/device/Console.h"
@@ -149,6 +150,24 @@ TEST_F(CityHomeStateTest, AFailedStartLeadsBackToAHomeThatWorks) {
         WaitFor(CityHomeState::OnLoadCityHomeOverviewComplete);
     }
     EXPECT_EQ(CallCount("/session/start"), 2u);
+}
+
+TEST_F(CityHomeStateTest, AHomeWhoseDataFailsLeadsToTheGlobeWhereTheCityCanBeChosenAgain) {
+    std::vector<CityGameDto> cities;
+    Listen(SelectCityState::OnLoadCitiesComplete, [&](const std::vector<CityGameDto>& list) { cities = list; });
+    Refuse(OVERVIEW);
+    Game().SwitchToState(Game().CityHomeState);
+    WaitForState("SelectCityState");
+    WaitUntil([&] { return !cities.empty(); });
+    EXPECT_FALSE(IsCovered());
+
+    tap->Restore(OVERVIEW);
+    const auto city = std::ranges::find_if(cities, &CityGameDto::HasUnlockedFirstLevel);
+    ASSERT_NE(city, cities.end());
+    Game().SelectCityState->HandleCitySelected(*city);
+    WaitFor(CityHomeState::OnLoadCityHomeOverviewComplete);
+    RunFor(2);
+    EXPECT_FALSE(IsCovered());
 }
 
 TEST_F(CityHomeStateTest, TheBarKeepsItsTabThroughAReload) {

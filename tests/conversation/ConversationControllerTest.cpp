@@ -2,6 +2,7 @@
 
 #include "app/managers/CameraManager.h"
 #include "app/managers/InfoManager.h"
+#include "cityhome/CityHomeState.h"
 #include "conversation/ConversationManager.h"
 #include "conversation/character/animation/CharacterAnimatorV2.h"
 #include "engine/animation/face/EyeGaze.h"
@@ -321,12 +322,21 @@ TEST_F(ConversationControllerTest, LeavingInTheMiddleOfATurnSendsEverythingOnceA
     EXPECT_EQ(Game().ConversationManager->GetActiveConversationUuid(), "");
 }
 
-TEST_F(ConversationControllerTest, FailedStartExitsWithoutAConversationUuid) {
+TEST_F(ConversationControllerTest, AFailedContinuationKeepsTheSessionForTheHomeToOfferAgain) {
+    int offers = 0;
+    Listen(CityHomeState::OnViewSessionToContinue, [&] { ++offers; });
     Refuse("/conversation/continue");
     ContinueSession();
     WaitForState("CityHomeState");
-    ASSERT_THAT(tap->Calls("/conversation/exit"), SizeIs(1));
-    EXPECT_THAT(tap->Calls("/conversation/exit")[0].body, HasSubstr(R"("ConversationUuid":null)"));
+    WaitUntil([&] { return offers == 1; });
+    EXPECT_THAT(tap->Calls("/conversation/exit"), IsEmpty());
+    EXPECT_THAT(tap->Calls("/session/discard"), IsEmpty());
+    EXPECT_FALSE(IsCovered());
+
+    tap->Restore("/conversation/continue");
+    ContinueSession();
+    WaitForTurn();
+    EXPECT_EQ(Game().ConversationManager->GetActiveConversationUuid(), "open-conversation");
 }
 
 }  // namespace

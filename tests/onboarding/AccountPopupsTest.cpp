@@ -12,10 +12,12 @@
 #include "platform/ProviderSignIn.h"
 #include "profile/settings/ProfileSettingsDeleteAccountButtonUI.h"
 #include "support/LoopbackServer.h"
+#include "support/ServerTap.h"
 #include "support/app/AppTest.h"
 #include "support/app/IdleGameManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/buttons/ButtonUI.h"
+#include "ui/common/popups/PopupUI.h"
 #include "ui/common/transitions/TeleportEffectController.h"
 
 namespace Velquor {
@@ -214,6 +216,31 @@ TEST_F(AccountPopupsTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
     EXPECT_FALSE(Await(AuthHelper::LoginGoogle(GameManager::Instance, token)).IsSuccess);
 }
 
+// The server deleted the account, but its answer never came: the next call finds the account gone and signs out.
+TEST_F(AccountPopupsTest, ADeletionWhoseReplyIsLostEndsSignedOutAtTheStartAtTheNextCall) {
+    ExpectError("Error deleting account");
+    ExpectError("user not found");
+    UseLocalServer();
+    ServerTap tap(server->Address());
+    options.server = tap.Address();
+    OpenPopups();
+    SignIn();
+    hand.Tap("AskDelete");
+    hand.Tap("DeleteAccountUI.confirmTextField");
+    hand.Type("delete");
+    tap.Fail(1, ServerTap::Fault::Drop);
+    hand.Tap(Scenes::FindObject("DeleteAccountPopup")->FindDeep("Delete"));
+    RunFor(3);
+    ASSERT_EQ(tap.Calls("/gameMenu/deleteAccount").size(), 1u);
+    EXPECT_TRUE(AuthHelper::HasStoredUser(GameManager::Instance));
+
+    EXPECT_TRUE(Await(Game().NetworkManager->GetCities({}).Start()).HasError());
+    WaitForState("FirstStartState");
+    EXPECT_FALSE(AuthHelper::HasStoredUser(GameManager::Instance));
+    EXPECT_FALSE(AuthHelper::IsLoginRequired());
+    EXPECT_TRUE(Await(AuthHelper::HandleAuth(GameManager::Instance))) << "a new account can begin";
+}
+
 TEST_F(AccountPopupsTest, ReopeningSendsNoSecondDeletionAndARefusalAllowsAnother) {
     ExpectError("400");
     options.server = backend.Url();
@@ -276,6 +303,33 @@ TEST_F(AccountPopupsTest, TheLanguagesAreFetchedOnceAndAChoiceReachesTheProfile)
     EXPECT_EQ(backend.Requests("/gameMenu/languages").size(), 1u);
     EXPECT_THAT(backend.Requests("/gameMenu/profile").at(0).body, HasSubstr(R"("OriginLanguageShortName":"es")"));
     EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(AccountPopupsTest, AFailedListClosesTheLanguageSheetAndARefusedLanguageIsTakenBack) {
+    ExpectError("400");
+    const auto language = [](std::string code, std::string nativeName) {
+        return LanguageGameDto{.ShortName = code, .NativeName = nativeName, .Iso6391LanguageCode = code};
+    };
+    const GameMenuLanguagesResponseDto offered{{language("es", "Español"), language("en", "English")}};
+    options.server = backend.Url();
+    backend.OnEach("/gameMenu/languages", {{.status = 400}, {.body = ToJson(offered)}});
+    backend.On("/gameMenu/profile", {.status = 400});
+    OpenPopups();
+    const Ref<PopupUI> sheet = Scenes::FindObject("LanguagePopup")->Find<PopupUI>();
+
+    hand.Tap("LanguageButton");
+    RunFor(1);
+    EXPECT_FALSE(sheet->IsShown());
+    hand.Tap("LanguageButton");
+    RunFor(1);
+    EXPECT_TRUE(sheet->IsShown());
+    hand.Tap(ScreenTarget::Text("Spanish"));
+    RunFor(2);
+    EXPECT_EQ(backend.Requests("/gameMenu/profile").size(), 1u);
+    EXPECT_EQ(Game().PreferencesManager->GetSelectedOriginLanguage(), "en");
+    hand.Tap("LanguageButton");
+    RunFor(1);
+    EXPECT_TRUE(ScreenTarget::Text("Spanish").IsVisible()) << "the list speaks English again";
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ bool RequireLogin() {
     return false;
 }
 
+/// Calls that meet the unknown account while the sign-out is on its way say so once.
+bool SignOutUnknownAccount() {
+    if (!std::exchange(isLoginRequired, true)) OnAuthAccountUnknown.Raise();
+    return false;
+}
+
 template <class Account>
 void StoreAccount(PreferencesManager& preferences, const Account& account) {
     preferences.SetUserUuid(account.UserUuid);
@@ -105,6 +111,7 @@ Task<bool> HandleAuthTokenExpired(Ref<GameManager> context) {
         co_return co_await LoginAnonymously(context) && Succeed(context);
     }
     if (response.HasErrorCode(ErrorDetailsDto::ERROR_TOKEN_EXPIRED_REGISTERED)) co_return RequireLogin();
+    if (response.HasErrorCode(ErrorDetailsDto::ERROR_USER_NOT_FOUND)) co_return SignOutUnknownAccount();
     if (response.HasError()) co_return Fail();
 
     preferences->SetAuthAccessToken(response.Body.AccessToken);

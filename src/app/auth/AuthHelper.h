@@ -26,12 +26,14 @@ namespace AuthHelper {
 inline Event<> OnAuthSuccess;
 /// A registered learner must log in again.
 inline Event<> OnAuthLoginRequired;
+/// The backend no longer knows the account, as after its deletion: the learner is to be signed out.
+inline Event<> OnAuthAccountUnknown;
 inline Event<> OnAuthFailed;
 inline Event<> OnAuthLogout;
 
 bool IsLoggedIn(Ref<GameManager> context);
 bool HasStoredUser(Ref<GameManager> context);
-/// From `OnAuthLoginRequired` until the learner has signed in again or given the account up.
+/// From `OnAuthLoginRequired` or `OnAuthAccountUnknown` until the learner has signed in again or given the account up.
 bool IsLoginRequired();
 /// Whether a call failed because the learner is on the way to the login screen. Its caller then ends without a word;
 /// any other unauthorised reply is an ordinary failure.

@@ -20,6 +20,9 @@ namespace {
 /// The cities appear shortly before the globe has come to rest.
 constexpr float CITIES_DELAY = EarthController::ANIMATE_INITIAL_ROTATION_DURATION - 0.4f;
 constexpr float TELEPORT_SECONDS = 0.2f;
+/// The pause before the list of cities is asked for again grows by this much with each failure, up to the maximum.
+constexpr float CITIES_RETRY_SECONDS = 5;
+constexpr float CITIES_RETRY_SECONDS_MAX = 30;
 
 }  // namespace
 
@@ -27,20 +30,30 @@ Task<> SelectCityState::Enter() {
     if (!co_await SpaceScene::LoadIfNeeded(Name()) || !IsCurrent()) co_return;
     OnSelectCityStarted.Raise();
     Scenes::Find<SpaceCameraAnimation>()->SetCameraTargetPosForSelectCityStart();
-    co_await LoadCities();
+    OnLoadCitiesStarted.Raise();
+    const int entering = _enterings;
+    bool isDone = co_await LoadCities();
     if (IsCurrent()) SpaceScene::PlayMusic();
+
+    // A globe without cities offers nothing to choose, so a failed list is asked for again, less often each time.
+    for (int attempt = 1; !isDone; ++attempt) {
+        co_await Seconds(std::min(CITIES_RETRY_SECONDS * static_cast<float>(attempt), CITIES_RETRY_SECONDS_MAX));
+        if (!IsCurrent() || entering != _enterings) co_return;
+        isDone = co_await LoadCities();
+    }
 }
 
-Task<> SelectCityState::LoadCities() {
-    OnLoadCitiesStarted.Raise();
+Task<bool> SelectCityState::LoadCities() {
     auto response = co_await WithMinimumDelay(_context->NetworkManager->GetCities({}).Start(), CITIES_DELAY);
-    if (response.IsSuccess() && IsCurrent()) {
+    OnLoadCitiesFinished.Raise();
+    if (response.HasError()) co_return AuthHelper::HasLoginTakenOver(response);
+    if (IsCurrent()) {
         std::vector<CityGameDto>& cities = response.Body.AvailableCities;
         if (!Build::IsDebug())
             std::erase_if(cities, [](const CityGameDto& city) { return city.DevStatus == DevStatus::Dev; });
         OnLoadCitiesComplete.Raise(cities);
     }
-    OnLoadCitiesFinished.Raise();
+    co_return true;
 }
 
 Task<> SelectCityState::RevealScene() {

@@ -26,14 +26,18 @@ public:
     /// A choice that fails enters this state again.
     Task<> HandleCitySelected(CityGameDto city);
 
-    void OnEnterState() override { Enter(); }
+    void OnEnterState() override {
+        ++_enterings;
+        Enter();
+    }
     void OnLeaveState() override { OnStateEnded.Raise(); }
     void OnUpdateState() override {}
     void OnSceneLoaded(const std::string& scene, SceneLoadMode mode) override { RevealScene(); }
 
 private:
     Task<> Enter();
-    Task<> LoadCities();
+    /// False when the list should be asked for again.
+    Task<bool> LoadCities();
     Task<> RevealScene();
 
     /// Both are false when the learner has to choose again.
@@ -41,6 +45,7 @@ private:
     Task<bool> ResumeIntro(CityGameDto city);
 
     bool _isLeavingForCity = false;
+    int _enterings = 0;
 };
 
 }  // namespace Velquor

@@ -44,19 +44,30 @@ void FollowProfileButtonUI::Initialize(std::string profileUuid, bool isFollowing
     _profileUuid = std::move(profileUuid);
     _isFollowing = isFollowing;
     _isFollowed = isFollowed;
+    ++_changes;
     ApplyLook();
 }
 
-void FollowProfileButtonUI::HandleClick() {
-    if (!_profileUuid) return;
-    if (_isFollowing) {
-        GameManager::Instance->NetworkManager->UnfollowProfile({*_profileUuid}).Start();
-        OnUnfollowProfileClicked.Raise(*_profileUuid);
+Task<> FollowProfileButtonUI::HandleClick() {
+    if (!_profileUuid) co_return;
+    const std::string uuid = *_profileUuid;
+    const bool wasFollowing = std::exchange(_isFollowing, !_isFollowing);
+    const int change = ++_changes;
+    ApplyLook();
+    NetworkManager& network = *GameManager::Instance->NetworkManager;
+    bool isRefused = false;
+    if (wasFollowing) {
+        const auto request = network.UnfollowProfile({uuid}).Start();
+        OnUnfollowProfileClicked.Raise(uuid);
+        isRefused = (co_await request).HasError();
     } else {
-        GameManager::Instance->NetworkManager->FollowProfile({*_profileUuid}).Start();
-        OnFollowProfileClicked.Raise(*_profileUuid);
+        const auto request = network.FollowProfile({uuid}).Start();
+        OnFollowProfileClicked.Raise(uuid);
+        isRefused = (co_await request).HasError();
     }
-    _isFollowing = !_isFollowing;
+    // A refusal undoes the change on the screen, unless the button has been used or bound again meanwhile.
+    if (!isRefused || change != _changes) co_return;
+    _isFollowing = wasFollowing;
     ApplyLook();
 }
 

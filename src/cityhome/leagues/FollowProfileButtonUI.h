@@ -7,7 +7,8 @@ namespace Velquor {
 class Image;
 class TextField;
 
-/// Follows or unfollows another learner. It changes at once, without waiting for the backend.
+/// Follows or unfollows another learner. It changes at once, without waiting for the backend, and changes back when
+/// the backend refuses.
 class FollowProfileButtonUI : public Component {
 public:
     /// "Following": the learner follows the other. "Followed": the other follows the learner.
@@ -24,7 +25,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
-    void HandleClick();
+    Task<> HandleClick();
     void ApplyLook();
 
     Ref<TextField> buttonText;
@@ -35,6 +36,8 @@ private:
     std::optional<std::string> _profileUuid;
     bool _isFollowing = false;
     bool _isFollowed = false;
+    /// Counts clicks and bindings, so that a late refusal undoes only the latest change.
+    int _changes = 0;
 };
 
 }  // namespace Velquor

@@ -288,6 +288,22 @@ Task<> SessionState::OnSessionExited() {
     return DiscardAndLeave();
 }
 
+Task<> SessionState::LeaveForLater() {
+    if (!IsOpen()) return {};
+    StopFlows();
+    _isOpen = false;
+    _context->AudioManager->StopMusic();
+    // The time spoken so far stays stored for the next opening of this session.
+    _durationMeasurement->Pause();
+    return CoverAndLeave();
+}
+
+Task<> SessionState::CoverAndLeave() {
+    Teleport().PlayTeleportOutEffect(true, LoadingUIType::Full);
+    co_await Seconds(COVERING_SECONDS);
+    Leave();
+}
+
 int SessionState::Close() {
     // None of them may uncover the view or switch the state any more.
     StopFlows();

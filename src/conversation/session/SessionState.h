@@ -89,6 +89,8 @@ public:
     Task<> FinishConversation();
     /// Discards the session and leaves.
     Task<> OnSessionExited();
+    /// Leaves the session open on the backend, to be continued another time.
+    Task<> LeaveForLater();
 
     /// These two are none once the state has been left.
     const std::optional<SessionGameDto>& GetActiveSession() const { return _activeSession; }
@@ -150,6 +152,7 @@ private:
     int Close();
     Task<> GoToSummary(int seconds);
     Task<> DiscardAndLeave();
+    Task<> CoverAndLeave();
 
     std::optional<SessionGameDto> _activeSession;
     std::vector<SessionCharacterInfoDto> _allSessionCharacters;

@@ -35,25 +35,32 @@ void ExperimentalSwitchUI::Created() {
 }
 
 void ExperimentalSwitchUI::HandleProfileLoaded(const ProfileInfoDto& profile) {
-    valueSelectorUI->SetSelectedOption(profile.*_flag);
+    _shownValue = profile.*_flag;
+    ++_changes;
+    valueSelectorUI->SetSelectedOption(_shownValue);
 }
 
-void ExperimentalSwitchUI::HandleItemSelected(const ValueSelectorUI<bool>::SelectionOption& option) {
+Task<> ExperimentalSwitchUI::HandleItemSelected(ValueSelectorUI<bool>::SelectionOption option) {
+    const bool previous = std::exchange(_shownValue, option.value);
+    const int change = ++_changes;
     UpdateGameMenuProfileDto update;
     update.*_updateFlag = option.value;
-    UpdateProfile(std::move(update));
+    const Task<bool> isAccepted = UpdateProfile(std::move(update));
     RaiseToggled(option.value);
+    if (co_await isAccepted || change != _changes) co_return;
+    _shownValue = previous;
+    valueSelectorUI->SetSelectedOption(previous);
 }
 
-Task<> ExperimentalSwitchUI::UpdateProfile(UpdateGameMenuProfileDto update) {
+Task<bool> ExperimentalSwitchUI::UpdateProfile(UpdateGameMenuProfileDto update) {
     const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
     auto& loaded = GameManager::Instance->ProfileManager->Profile;
     if (response.IsSuccess() && loaded) (*loaded).*_flag = response.Body.Profile.*_replyFlag;
+    co_return response.IsSuccess();
 }
 
-Task<> SettingsUseComedyModeUI::UpdateProfile(UpdateGameMenuProfileDto update) {
-    GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
-    co_return;
+Task<bool> SettingsUseComedyModeUI::UpdateProfile(UpdateGameMenuProfileDto update) {
+    co_return (co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start()).IsSuccess();
 }
 
 }  // namespace Velquor

@@ -20,11 +20,11 @@ private:
 };
 
 /// A switch for one of the profile's experimental flags. The choice goes to the backend as an update of that flag
-/// alone.
+/// alone, and the switch goes back when the backend refuses it.
 class ExperimentalSwitchUI : public Component {
 public:
     void HandleProfileLoaded(const ProfileInfoDto& profile);
-    void HandleItemSelected(const ValueSelectorUI<bool>::SelectionOption& option);
+    Task<> HandleItemSelected(ValueSelectorUI<bool>::SelectionOption option);
 
 protected:
     using Flag = bool ProfileInfoDto::*;
@@ -34,8 +34,9 @@ protected:
     ExperimentalSwitchUI(Flag flag, UpdateFlag updateFlag, ReplyFlag replyFlag)
         : _flag(flag), _updateFlag(updateFlag), _replyFlag(replyFlag) {}
 
-    /// Sends the update; by default it also copies the flag that the backend returns into the loaded profile.
-    virtual Task<> UpdateProfile(UpdateGameMenuProfileDto update);
+    /// Sends the update and tells whether the backend took it. By default it also copies the flag that the backend
+    /// returns into the loaded profile.
+    virtual Task<bool> UpdateProfile(UpdateGameMenuProfileDto update);
     virtual void RaiseToggled(bool value) = 0;
 
 private:
@@ -47,6 +48,9 @@ private:
     Flag _flag;
     UpdateFlag _updateFlag;
     ReplyFlag _replyFlag;
+    bool _shownValue = false;
+    /// Counts choices and profile loads, so that a late refusal undoes only the latest choice.
+    int _changes = 0;
 };
 
 class SettingsUseAdvancedAIUI : public ExperimentalSwitchUI {
@@ -83,7 +87,7 @@ public:
                                &ProfileGameDto::IsUsingComedyMode) {}
 
 private:
-    Task<> UpdateProfile(UpdateGameMenuProfileDto update) override;
+    Task<bool> UpdateProfile(UpdateGameMenuProfileDto update) override;
     void RaiseToggled(bool value) override { OnToggled.Raise(value); }
 };
 

@@ -57,6 +57,8 @@ void ReminderSettingsUI::HandleProfileLoaded(const ProfileInfoDto& profile) {
         Log::Warning("ReminderSettingsUI: Unknown notification frequency {}",
                      static_cast<int>(profile.NotificationFrequency));
     }
+    _markedKey = key;
+    ++_changes;
     valueSelectorListUI->SetSelectedOption(key);
     UpdateNotificationButton();
 }
@@ -69,10 +71,15 @@ void ReminderSettingsUI::UpdateNotificationButton() {
     Layout::Rebuild(*contentWrapper);
 }
 
-void ReminderSettingsUI::HandleItemSelected(const std::string& key) {
-    UpdateGameMenuProfileDto update{.NotificationFrequency = GetFrequencyForKey(key)};
+Task<> ReminderSettingsUI::HandleItemSelected(std::string key) {
+    const UpdateGameMenuProfileDto update{.NotificationFrequency = GetFrequencyForKey(key)};
+    const std::string previous = std::exchange(_markedKey, key);
+    const int change = ++_changes;
     valueSelectorListUI->SetSelectedOption(key);
-    GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
+    const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
+    if (response.IsSuccess() || change != _changes) co_return;
+    _markedKey = previous;
+    valueSelectorListUI->SetSelectedOption(previous);
 }
 
 Task<> ReminderSettingsUI::HandleAllowNotificationsButtonClicked() {

@@ -9,7 +9,8 @@ class ButtonUI;
 class ValueSelectorListUI;
 
 /// How often push notifications remind the learner to practise, with a button that asks for permission to send them.
-/// The rows' keys are "off", "auto", "daily", "semiweekly" and "weekly"; the backend speaks the cadence's number.
+/// The rows' keys are "off", "auto", "daily", "semiweekly" and "weekly"; the backend speaks the cadence's number. A
+/// choice is marked at once, and the mark goes back when the backend refuses it.
 class ReminderSettingsUI : public Component {
 public:
     /// Both throw `std::out_of_range` for anything but the five cadences.
@@ -18,7 +19,7 @@ public:
 
     void HandleProfileLoaded(const ProfileInfoDto& profile);
     void UpdateNotificationButton();
-    void HandleItemSelected(const std::string& key);
+    Task<> HandleItemSelected(std::string key);
 
 private:
     void Describe(Fields& fields) override;
@@ -31,6 +32,10 @@ private:
     Ref<ButtonUI> allowNotificationsButton;
     float contentHeightDefault = 120;
     float contentHeightNotificationButtonExtra = 90;
+
+    std::string _markedKey;
+    /// Counts choices and profile loads, so that a late refusal undoes only the latest choice.
+    int _changes = 0;
 };
 
 }  // namespace Velquor

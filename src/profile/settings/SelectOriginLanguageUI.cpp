@@ -1,6 +1,7 @@
 #include "profile/settings/SelectOriginLanguageUI.h"
 
 #include "app/GameManager.h"
+#include "app/auth/AuthHelper.h"
 #include "app/managers/ErrorManager.h"
 #include "app/managers/PreferencesManager.h"
 #include "app/managers/ProfileManager.h"
@@ -81,6 +82,9 @@ Task<> SelectOriginLanguageUI::LoadLanguageData() {
     if (response.IsSuccess()) {
         _languageData = response.Body;
         UpdateLanguageList(response.Body.OriginLanguages);
+    } else {
+        // A sheet without languages offers nothing; the next opening asks again.
+        Hide();
     }
     loadingContentUI->SetLoading(false);
     _isLoadingLanguageData = false;
@@ -130,8 +134,9 @@ void SelectOriginLanguageUI::AddRow(const LanguageGameDto& language, const std::
 
 Task<> SelectOriginLanguageUI::OnSelectLanguage(std::string languageCode) {
     loadingContentUI->SetLoading(true);
+    const std::string previous = GameManager::Instance->PreferencesManager->GetSelectedOriginLanguage();
     if (co_await GameManager::Instance->LocalizationManager->SetOriginLanguage(languageCode)) {
-        UpdateProfileOriginLanguage(languageCode);
+        UpdateProfileOriginLanguage(languageCode, previous);
         co_return Hide();
     }
     loadingContentUI->SetLoading(false);
@@ -139,8 +144,12 @@ Task<> SelectOriginLanguageUI::OnSelectLanguage(std::string languageCode) {
     GameManager::Instance->ErrorManager->ThrowNewError({}, "Failed to set origin language");
 }
 
-Task<> SelectOriginLanguageUI::UpdateProfileOriginLanguage(std::string languageCode) {
-    co_await GameManager::Instance->NetworkManager->UpdateProfile({.OriginLanguageShortName = languageCode}).Start();
+Task<> SelectOriginLanguageUI::UpdateProfileOriginLanguage(std::string languageCode, std::string previous) {
+    const UpdateGameMenuProfileDto update{.OriginLanguageShortName = languageCode};
+    const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
+    // The interface speaks the language that the backend keeps for the learner.
+    if (response.HasError() && !AuthHelper::HasLoginTakenOver(response))
+        co_await GameManager::Instance->LocalizationManager->SetOriginLanguage(previous);
     GameManager::Instance->ProfileManager->NotifyOriginLanguageUpdated();
 }
 

@@ -26,7 +26,8 @@ private:
     Task<> UpdateLanguageList(std::vector<LanguageGameDto> languages);
     void AddRow(const LanguageGameDto& language, const std::string& localizedName);
     Task<> OnSelectLanguage(std::string languageCode);
-    static Task<> UpdateProfileOriginLanguage(std::string languageCode);
+    /// Goes back to the previous language when the backend refuses the new one.
+    static Task<> UpdateProfileOriginLanguage(std::string languageCode, std::string previous);
 
     Ref<LanguageFlagsContainer> flagsDataContainer;
     Ref<ButtonUI> closeButton;

@@ -163,7 +163,7 @@ Task<> BookmarksUI::GetBookmarksDataAsync(int pageNumber, float delaySeconds, bo
         if (response.HasError()) {
             _moreDataAvailable = false;
             _downloadingFailed = true;
-            scrollerController->DataReceived({}, false, false);
+            scrollerController->DownloadFailed();
             co_return OnNewDataLoaded.Raise();
         }
 

@@ -174,6 +174,23 @@ TEST_F(GlobeTest, PinsComeBackWhenTheCitiesArriveAgainAfterTheFirstStartScreen) 
     }
 }
 
+TEST_F(GlobeTest, AFailedListIsAskedForAgainUntilTheCitiesCome) {
+    ExpectError("400");
+    backend.OnEach("/gameMenu/cities",
+                   {{.status = 400}, {.status = 400}, {.body = ToJson(GameMenuCitiesResponseDto{cities})}});
+    Game().SwitchToState(Game().SelectCityState);
+    RunFor(3);
+    EXPECT_EQ(backend.Requests("/gameMenu/cities").size(), 1u);
+    EXPECT_TRUE(Entries().empty());
+
+    RunFor(20);
+    EXPECT_EQ(backend.Requests("/gameMenu/cities").size(), 3u);
+    EXPECT_EQ(Entries().size(), cities.size());
+    EXPECT_TRUE(Pin(2).IsShown());
+    RunFor(60);
+    EXPECT_EQ(backend.Requests("/gameMenu/cities").size(), 3u) << "nothing more once the list has come";
+}
+
 TEST_F(GlobeTest, ADragSpinsItAlsoAfterInterruptingAFocus) {
     Enter();
     EXPECT_THAT(Spin(100), testing::AllOf(testing::Gt(10), testing::Lt(60)));

@@ -125,6 +125,21 @@ TEST_F(ProfileDetailsUITest, FollowingAndUnfollowingReloadTheFriendsAtOnce) {
     EXPECT_TRUE(Sees("Follow back"));
 }
 
+TEST_F(ProfileDetailsUITest, ARefusedFollowOrUnfollowTurnsTheButtonBack) {
+    Open(MIKA);
+    for (const auto& [path, before, after] : {std::tuple("/gameMenu/followProfile", "Follow", "Unfollow"),
+                                              std::tuple("/gameMenu/unfollowProfile", "Unfollow", "Follow")}) {
+        Refuse(path);
+        hand.Tap(ScreenTarget::Text(before));
+        RunFor(1);
+        EXPECT_TRUE(Sees(before)) << path;
+        tap->Restore(path);
+        hand.Tap(ScreenTarget::Text(before));
+        RunFor(1);
+        EXPECT_TRUE(Sees(after)) << path;
+    }
+}
+
 }  // namespace
 
 }  // namespace Velquor

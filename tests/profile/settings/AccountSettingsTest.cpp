@@ -169,6 +169,20 @@ TEST_F(AccountSettingsTest, TheExperimentalSectionFollowsEachProfileAndItsSwitch
     EXPECT_TRUE(section->IsActive());
 }
 
+TEST_F(AccountSettingsTest, ARefusedChoiceGoesBackToWhatTheServerKeeps) {
+    ExpectError("400");
+    tap->Refuse("/gameMenu/profile");
+    TapInList(ScreenTarget::Text("Every other day"));
+    for (const char* name : {"AdvancedAI", "AdvancedVoice", "ComedyMode"})
+        TapInList(FindDeepPath(popup, std::string(name) + "/Next"));
+    RunFor(1);
+    EXPECT_THAT(ProfileUpdates(), SizeIs(4));
+    EXPECT_EQ(MarkedRow(), "daily");
+    for (const char* name : {"AdvancedAI", "AdvancedVoice", "ComedyMode"})
+        EXPECT_EQ(Shown(std::string(name) + "/Value"), "Off") << name;
+    EXPECT_FALSE(Game().ProfileManager->Profile->IsUsingAdvancedAi);
+}
+
 TEST_F(AccountSettingsTest, TheStatisticsModeDrivesTheOverlayAndIsStored) {
     const Ref<FpsDisplayUI> overlay = Show("account/FpsOverlay")->Find<FpsDisplayUI>();
     const Ref<Object> details = overlay->Self()->FindDeep("Details");

@@ -135,6 +135,27 @@ TEST_F(BookmarksUITest, ASubmittedSearchReplacesThePendingOneAndMayFindNothing) 
     EXPECT_THAT(PagesAsked(), ElementsAre(1, 1));
 }
 
+TEST_F(BookmarksUITest, AFailedSearchSaysSoUntilTheNextOneFinds) {
+    Open();
+    Refuse(LIST);
+    hand.Tap("Search");
+    hand.Type("pan");
+    hand.TapKey("Return");
+    RunFor(1);
+    EXPECT_TRUE(Sees("The search failed"));
+    EXPECT_FALSE(Shows("NoMatch"));
+
+    tap->Restore(LIST);
+    const size_t asked = CallCount(LIST);
+    hand.Tap("Search");
+    hand.TapKey("Backspace");
+    hand.TapKey("Return");
+    RunFor(1);
+    EXPECT_GT(CallCount(LIST), asked);
+    EXPECT_FALSE(Shows("Failed"));
+    EXPECT_GT(list->NumberOfCells(), 2);
+}
+
 TEST_F(BookmarksUITest, OfTwoFiltersAnsweredOutOfOrderTheLastOneHolds) {
     Open();
     const auto toggle = [&](int index) { return Ref(&popup->FindDeep("Tiers")->FindDeep("Toggles")->ChildAt(index)); };

@@ -15,9 +15,11 @@ constexpr float TOP_DISTANCE = 1;
 VQ_REGISTER(BookmarksScrollerController);
 VQ_REGISTER(BookmarkLoadingCellUI);
 VQ_REGISTER(BookmarkEmptyResultCellUI);
+VQ_REGISTER(BookmarkFailedResultCellUI);
 
 void BookmarksScrollerController::Describe(Fields& fields) {
-    VQ_REQUIRED(fields, scroller, bookmarkCellView, loadingCellView, queryCellView, emptyResultCellView);
+    VQ_REQUIRED(fields, scroller, bookmarkCellView, loadingCellView, queryCellView, emptyResultCellView,
+                failedResultCellView);
 }
 
 void BookmarksScrollerController::Created() {
@@ -37,6 +39,11 @@ void BookmarksScrollerController::DataReceived(const std::vector<BookmarkDto>& d
     scroller->SetEnabled(true);
     scroller->SetDelegate(this);
     scroller->ReloadData();
+}
+
+void BookmarksScrollerController::DownloadFailed() {
+    _cellsData.MarkFailed();
+    DataReceived({}, false, false);
 }
 
 void BookmarksScrollerController::ForceShowLoadingSpinner() {
@@ -76,6 +83,7 @@ Ref<ListCell> BookmarksScrollerController::TemplateFor(int dataIndex) const {
         case CellsData::RowKind::Query: return queryCellView;
         case CellsData::RowKind::Bookmark: return bookmarkCellView;
         case CellsData::RowKind::EmptyResult: return emptyResultCellView;
+        case CellsData::RowKind::Failed: return failedResultCellView;
         case CellsData::RowKind::Loading: break;
     }
     return loadingCellView;

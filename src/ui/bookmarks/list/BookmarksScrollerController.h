@@ -12,6 +12,7 @@ class BookmarkWordCellUI;
 /// Two cells whose templates are all there is to them.
 class BookmarkLoadingCellUI : public ListCell {};
 class BookmarkEmptyResultCellUI : public ListCell {};
+class BookmarkFailedResultCellUI : public ListCell {};
 
 /// Shows `CellsData` in a `VirtualList`. A reload leaves the search field, the position and a running fling as they
 /// are.
@@ -24,6 +25,8 @@ public:
     /// `initVirtualList` starts the list afresh, at its top and without reporting its height. Otherwise the rows that
     /// are held keep their cells, and the height is reported.
     void DataReceived(const std::vector<BookmarkDto>& data, bool canShowSpinner, bool initVirtualList);
+    /// No further rows come, and an empty list tells of the failure.
+    void DownloadFailed();
     void ForceShowLoadingSpinner();
     /// Reloads and reports the height.
     void ForceRefreshCellData();
@@ -56,6 +59,7 @@ private:
     Ref<BookmarkLoadingCellUI> loadingCellView;
     Ref<BookmarkQueryCellUI> queryCellView;
     Ref<BookmarkEmptyResultCellUI> emptyResultCellView;
+    Ref<BookmarkFailedResultCellUI> failedResultCellView;
 
     CellsData _cellsData;
     Ref<AssistantVoiceController> _assistantVoiceController;

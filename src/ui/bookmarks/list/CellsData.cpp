@@ -12,7 +12,8 @@ int CellsData::GetNumberOfCells() const {
 CellsData::RowKind CellsData::KindOf(int dataIndex) const {
     if (dataIndex == 0) return RowKind::Query;
     if (dataIndex <= BookmarksCount()) return RowKind::Bookmark;
-    return _bookmarksData.empty() && !_showLoadingSpinner ? RowKind::EmptyResult : RowKind::Loading;
+    if (!_bookmarksData.empty() || _showLoadingSpinner) return RowKind::Loading;
+    return _hasFailed ? RowKind::Failed : RowKind::EmptyResult;
 }
 
 void CellsData::UpdateBookmarksData(const std::vector<BookmarkDto>& data, bool shouldShowSpinner) {
@@ -33,6 +34,7 @@ void CellsData::RemoveBookmark(const std::string& bookmarkUuid) {
 void CellsData::ClearData() {
     _bookmarksData.clear();
     _uuids.clear();
+    _hasFailed = false;
 }
 
 }  // namespace Velquor
