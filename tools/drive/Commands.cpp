@@ -5,6 +5,7 @@
 #include "drive/Monkey.h"
 #include "engine/audio/capture/Microphone.h"
 #include "engine/core/Strings.h"
+#include "engine/device/AppOptions.h"
 #include "engine/device/Console.h"
 #include "engine/input/Input.h"
 #include "engine/text/TextField.h"
@@ -118,6 +119,11 @@ void Focus(Driver& driver, Arguments arguments) {
     driver.RunFrames();
 }
 
+void Resize(Driver& driver, Arguments arguments) {
+    Device::SetScreenSize(AppOptions::ParseSize(arguments.Text(0)));
+    driver.RunFrames();
+}
+
 void RunConsole(Driver& driver, Arguments arguments) {
     if (!Console::Run(arguments.Text(0))) throw std::runtime_error("the console command is unknown or failed");
     driver.RunFrames();
@@ -172,6 +178,7 @@ constexpr Command COMMANDS[] = {
     {"wheel", "TARGET NOTCHES", 2, 2, Wheel},
     {"key", "NAME down|up", 2, 2, Key},
     {"focus", "on|off", 1, 1, Focus},
+    {"size", "WxH", 1, 1, Resize},
     {"console", "\"command\"", 1, 1, RunConsole},
     {"mic", "FILE.wav", 1, 1, Mic},
     {"say", "LANGUAGE \"text\" | LANGUAGE TARGET", 2, 2, Say},

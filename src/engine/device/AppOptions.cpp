@@ -34,12 +34,6 @@ int ParseWindowSide(std::string_view digits) {
                                fmt::format("expected WxH, each from {} to {}", MIN_WINDOW_SIDE, MAX_WINDOW_SIDE));
 }
 
-ScreenSize ParseSize(std::string_view text) {
-    const size_t cross = text.find('x');
-    const auto height = cross == text.npos ? "" : text.substr(cross + 1);
-    return {ParseWindowSide(text.substr(0, cross)), ParseWindowSide(height)};
-}
-
 DeviceKind ParseDevice(std::string_view name) {
     if (name == "mobile") return DeviceKind::Mobile;
     if (name == "desktop") return DeviceKind::Desktop;
@@ -55,6 +49,12 @@ std::filesystem::path XdgFolder(const char* variable, const char* belowHome) {
 }
 
 }  // namespace
+
+ScreenSize AppOptions::ParseSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    const auto height = cross == text.npos ? "" : text.substr(cross + 1);
+    return {ParseWindowSide(text.substr(0, cross)), ParseWindowSide(height)};
+}
 
 const AppOptions& AppOptions::Current() {
     return current;

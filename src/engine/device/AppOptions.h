@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/device/Device.h"
 
@@ -36,6 +37,8 @@ struct AppOptions {
 
     /// Gives an exit code when the program should end at once: after `--help`, `--version` or a mistake.
     std::optional<int> Parse(int argc, const char* const* argv);
+    /// Reads "WxH" as `--size` does, and throws on anything else.
+    static ScreenSize ParseSize(std::string_view text);
     /// For a program that has further options of its own.
     void AddTo(CLI::App& commandLine);
     /// Makes these the current options, tells `Device`, and opens the settings, preferences and secrets.

@@ -1,6 +1,7 @@
 #include "cityhome/CityHomeTest.h"
 #include "cityhome/profile/SessionEntryUI.h"
 #include "engine/device/Device.h"
+#include "engine/ui/UiSpace.h"
 #include "speech/synthesis/CharacterVoiceController.h"
 #include "ui/common/animation/LoadingContentUI.h"
 #include "ui/transcript/ChatScrollerController.h"
@@ -75,6 +76,48 @@ TEST_F(TranscriptTest, LoadsOnceFitsItsContentAndIsCopiedAsText) {
     RunFor(0.5);
     Open();
     EXPECT_EQ(CallCount(TRANSCRIPT), 1u);
+}
+
+TEST_F(TranscriptTest, AfterTheWindowChangesShapeItHasTheShapeOfAFreshOpening) {
+    // The canvas is 1600 units high in the first window and 1280 in the second. A short transcript is centred at its
+    // height, and a long one reaches the margins.
+    constexpr std::pair<ScreenSize, ScreenSize> RESIZES[] = {{{450, 1000}, {1280, 800}}, {{1280, 800}, {450, 1000}}};
+    const auto panel = [&] {
+        const Rect rect = UiSpace::ScreenRect(*popup->FindDeep("Panel"));
+        return std::array{std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x),
+                          std::lround(rect.size.y)};
+    };
+    const auto openAfresh = [&] {
+        popup->Destroy();
+        RunFrames(1);
+        popup = Show("transcript/TranscriptPopup");
+        Open();
+    };
+    const auto close = [&] {
+        hand.Tap("Close");
+        RunFor(0.5);
+    };
+    for (const bool isShort : {false, true}) {
+        if (isShort)
+            EditTranscript([](auto& transcript) { transcript.ConversationTranscripts[0].PlayerMessages.clear(); });
+        for (const auto& [before, after] : RESIZES) {
+            SCOPED_TRACE(fmt::format("{} transcript, {}x{} to {}x{}", isShort ? "a short" : "a long", before.width,
+                                     before.height, after.width, after.height));
+            Device::SetScreenSize(before);
+            RunFrames(2);
+            openAfresh();
+            Device::SetScreenSize(after);
+            RunFrames(2);
+            const auto resized = panel();
+            close();
+            Open();
+            const auto reopened = panel();
+            close();
+            openAfresh();
+            EXPECT_EQ(resized, panel());
+            EXPECT_EQ(reopened, panel());
+        }
+    }
 }
 
 TEST_F(TranscriptTest, OnlyTheLatestLoadIsShown) {

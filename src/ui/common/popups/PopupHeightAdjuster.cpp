@@ -14,27 +14,60 @@ void PopupHeightAdjuster::Describe(Fields& fields) {
 }
 
 void PopupHeightAdjuster::AdjustWithPrefferedHeight(float prefferedHeight) {
-    AdjustAnchors();
-    SetVerticalOffsets(OffsetsFor(prefferedHeight));
+    Prefer(prefferedHeight);
+    // An animation on its way ends, so that it leaves the panel alone and whoever waits for it hears of it.
+    _fit.Complete();
+    SetVerticalOffsets(PreferredOffsets());
+}
+
+void PopupHeightAdjuster::Adjust() {
+    Prefer(std::nullopt);
+    _fit.Complete();
+    SetVerticalOffsets(PreferredOffsets());
 }
 
 void PopupHeightAdjuster::AdjustWithAnimation(float animationLength, std::function<void()> onComplete) {
-    AdjustWithAnimation(animationLength, FullHeight(), std::move(onComplete));
+    Prefer(std::nullopt);
+    Animate(animationLength, std::move(onComplete));
 }
 
 void PopupHeightAdjuster::AdjustWithAnimation(float animationLength, float prefferedHeight,
                                               std::function<void()> onComplete) {
-    AdjustAnchors();
+    Prefer(prefferedHeight);
+    Animate(animationLength, std::move(onComplete));
+}
+
+void PopupHeightAdjuster::Animate(float animationLength, std::function<void()> onComplete) {
     const Vec2 current(Self()->OffsetMin().y, Self()->OffsetMax().y);
-    const Tween fit = AnimateValue(current, OffsetsFor(prefferedHeight), animationLength,
-                                   [this](Vec2 offsets) { SetVerticalOffsets(offsets); });
-    if (onComplete) fit.OnComplete(std::move(onComplete));
+    _fit = AnimateValue(current, PreferredOffsets(), animationLength,
+                        [this](Vec2 offsets) { SetVerticalOffsets(offsets); });
+    // The window may have changed size on the way, unless a later adjustment has taken over.
+    _fit.OnComplete([this, adjustment = _adjustments, onComplete = std::move(onComplete)] {
+        if (adjustment == _adjustments) SetVerticalOffsets(PreferredOffsets());
+        if (onComplete) onComplete();
+    });
 }
 
 bool PopupHeightAdjuster::RunAction(std::string_view action, std::string_view value) {
     if (action != "Adjust") return false;
     Adjust();
     return true;
+}
+
+void PopupHeightAdjuster::RectChanged() {
+    // The offsets are the margins around the preferred height in a parent of one height, and would squeeze or stretch
+    // the panel in a parent of another.
+    if (_adjustments > 0 && !_fit.IsActive()) SetVerticalOffsets(PreferredOffsets());
+}
+
+void PopupHeightAdjuster::Prefer(std::optional<float> height) {
+    AdjustAnchors();
+    ++_adjustments;
+    _preferredHeight = height;
+}
+
+Vec2 PopupHeightAdjuster::PreferredOffsets() const {
+    return OffsetsFor(_preferredHeight.value_or(FullHeight()));
 }
 
 float PopupHeightAdjuster::FullHeight() const {

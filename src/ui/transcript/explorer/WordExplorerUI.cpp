@@ -107,16 +107,12 @@ void WordExplorerUI::ShowPopup(ExploreRequest request) {
                                                                        std::string(EnumName(_request.Type)));
     SetInitialPopupState();
 
-    const ExplorerPlacement placement = Placement();
-    const bool above = placement.PlacesAbove(IsWord() ? SINGLE_WORD_HEIGHT : PHRASE_MAX_HEIGHT);
-    const Vec2 position = placement.Position(above, LOADING_WIDTH);
-    popupRect->SetPivot({0.5f, above ? 0 : 1});
+    const Vec2 position = Place();
     popupRect->SetAnchoredPosition(Retracted(position));
     _currentAnimationSequence =
         NewSequence()
             .Join(Animate(popupAlphaGroup, Prop::Alpha, 1, FADE_IN_SECONDS))
             .Join(Animate(popupRect, Prop::AnchoredPosition, position, FADE_IN_SECONDS).SetEase(Ease::OutQuad));
-    _finalPosition = placement.Position(above, POPUP_WIDTH);
     _exploring = IsWord() ? ExploreWord() : ExplorePhrase();
 }
 
@@ -137,7 +133,25 @@ Task<> WordExplorerUI::HidePopupAsync() {
     co_await _currentAnimationSequence;
 }
 
+void WordExplorerUI::RectChanged() {
+    // The selection has its place once the layout has followed the window too.
+    if (!popupCanvas->IsEnabled() || !_request.TextField) return;
+    _following.Stop();
+    _following = FollowSelection();
+}
+
+Task<> WordExplorerUI::FollowSelection() {
+    co_await EndOfFrame();
+    // What is on its way ends first, so that the card comes to rest where a fresh opening would put it.
+    _currentAnimationSequence.Complete();
+    _currentTransitionSequence.Complete();
+    if (!popupCanvas->IsEnabled() || !_request.TextField) co_return;
+    const Vec2 loadingPosition = Place();
+    popupRect->SetAnchoredPosition(_showsContent ? _finalPosition : loadingPosition);
+}
+
 void WordExplorerUI::StopFlows() {
+    _following.Stop();
     _exploring.Stop();
     _translating.Stop();
     _currentAnimationSequence.Kill();
@@ -152,6 +166,7 @@ void WordExplorerUI::SetInitialPopupState() {
     alphaGroupLoading->Self()->SetActive(true);
     alphaGroupLoading->SetAlpha(1);
     _isTranslationActive = false;
+    _showsContent = false;
     for (const Panel* panel : {&singleWord, &phrase}) {
         Hide(panel->alphaGroup);
         std::ranges::for_each(panel->translations, Hide);
@@ -173,6 +188,14 @@ ExplorerPlacement WordExplorerUI::Placement() const {
             .selection = selection.value_or(Rect{}),
             .topInset = ScreenUtils::GetSafeAreaTopOffset(popupCanvas),
             .bottomInset = ScreenUtils::GetSafeAreaBottomOffset(popupCanvas)};
+}
+
+Vec2 WordExplorerUI::Place() {
+    const ExplorerPlacement placement = Placement();
+    const bool above = placement.PlacesAbove(IsWord() ? SINGLE_WORD_HEIGHT : PHRASE_MAX_HEIGHT);
+    popupRect->SetPivot({0.5f, above ? 0 : 1});
+    _finalPosition = placement.Position(above, POPUP_WIDTH);
+    return placement.Position(above, LOADING_WIDTH);
 }
 
 Vec2 WordExplorerUI::Retracted(Vec2 position) const {
@@ -235,6 +258,7 @@ void WordExplorerUI::TransitionToContentState(bool shouldAutoTranslate) {
     const Ref<CanvasGroup> content = ActivePanel().alphaGroup;
     const Vec2 size(POPUP_WIDTH, GetHeightForPopupInContentMode());
     content->Self()->SetActive(true);
+    _showsContent = true;
     _currentTransitionSequence =
         NewSequence()
             .Join(Animate(alphaGroupLoading, Prop::Alpha, 0, LOADING_FADE_OUT_SECONDS))

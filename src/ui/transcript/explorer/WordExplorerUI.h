@@ -1,8 +1,9 @@
 #pragma once
 
 // The popup that explains a selected word or phrase. It opens beside the selection as a small loading card and grows
-// into its content. A `WordExplorerPool` owns it and a `WordExplorerController` borrows it for one selection; hiding it
-// stops its flows, so that no late reply reaches the next. Template: explorer/Popup. Main thread.
+// into its content, and stays beside the selection when the window changes shape. A `WordExplorerPool` owns it and a
+// `WordExplorerController` borrows it for one selection; hiding it stops its flows, so that no late reply reaches the
+// next. Template: explorer/Popup. Main thread.
 
 #include "engine/Engine.h"
 #include "records/vocabulary/WordExplorer.h"
@@ -60,6 +61,7 @@ private:
 
     void Describe(Fields& fields) override;
     void Created() override;
+    void RectChanged() override;
 
     bool IsWord() const { return _request.Type == ExploreType::Word; }
     const Panel& ActivePanel() const { return IsWord() ? singleWord : phrase; }
@@ -70,6 +72,11 @@ private:
     void StopFlows();
     void SetInitialPopupState();
     ExplorerPlacement Placement() const;
+    /// Turns the card to the side of the selection where it fits and sets where its content will stand. Gives where
+    /// the loading card stands.
+    Vec2 Place();
+    /// After the selection has moved, as the area took another size: puts the card where a fresh opening would.
+    Task<> FollowSelection();
     /// Where the card comes from, and goes when it hides.
     Vec2 Retracted(Vec2 position) const;
     float GetHeightForPopupInContentMode() const;
@@ -109,7 +116,9 @@ private:
     double _openedAtTime = 0;
     Vec2 _finalPosition;
     bool _isTranslationActive = false;
+    bool _showsContent = false;
     Task<> _exploring;
+    Task<> _following;
     Task<> _translating;
     Sequence _currentAnimationSequence;
     Sequence _currentTransitionSequence;

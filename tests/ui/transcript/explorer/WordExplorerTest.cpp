@@ -320,6 +320,44 @@ TEST_F(WordExplorerTest, TheCardStaysOnScreenAndClearOfTheWordInALongLine) {
     }
 }
 
+TEST_F(WordExplorerTest, AfterTheWindowChangesShapeTheCardStandsWhereAFreshOpeningPutsIt) {
+    Enter();
+    const auto card = [] {
+        const Rect rect = ScreenTarget("Explorers/Card").Find().at(0).area;
+        return std::array{std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x),
+                          std::lround(rect.size.y)};
+    };
+    // Away from the word, which a card in the wrong place may cover.
+    const auto close = [&] {
+        hand.TapAt({20, UiSpace::Screen().size.y * 0.75f});
+        RunFor(0.5);
+        ASSERT_FALSE(Sees("Explorers/Card"));
+    };
+    // A unit of the canvas is another number of pixels in each.
+    constexpr ScreenSize SIZES[] = {{450, 1000}, {540, 960}, {1920, 1080}};
+    Explore("leche");
+    for (const ScreenSize size : SIZES) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Device::SetScreenSize(size);
+        RunFrames(2);
+        const auto resized = card();
+        close();
+        Explore("leche");
+        EXPECT_EQ(resized, card());
+    }
+
+    // Also while the word is still being explained.
+    close();
+    hand.TapAt(PointOn("leche"));
+    RunFor(0.1);
+    Device::SetScreenSize({450, 1000});
+    RunFor(1);
+    const auto resized = card();
+    close();
+    Explore("leche");
+    EXPECT_EQ(resized, card());
+}
+
 TEST_F(WordExplorerTest, RoughTokensAreRefusedOnce) {
     Enter({.Method = TextTokenizationMethod::LimitedFallback, .Text = "Un café"});
     ExpectError("LimitedFallback");
