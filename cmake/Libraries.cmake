@@ -12,7 +12,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo libcurl libsecret-1 pugixml stb)
+pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 alsa glesv2 pangocairo libcurl libsecret-1 pugixml stb)
 pkg_check_modules(server REQUIRED IMPORTED_TARGET
   sqlite3 espeak-ng pocketsphinx sphinxbase libopusenc libcrypto pugixml stb icu-uc)
 

@@ -15,6 +15,17 @@
 // Until the program calls `UseDevices`, and whenever there are no speakers, the mixer follows the engine's unscaled
 // clock on the main thread. It then only keeps time, and mixes just the buses that have an effect, unless an
 // `AudioRecorder` listens.
+//
+// Sound devices come and go: speakers and a microphone that are missing at the start, or lost later, are looked for
+// every few seconds and taken when they appear, and the sound driver is chosen again whenever no device at all could
+// be opened (a sound server that starts after the program). Each loss and each return is logged once, with the sound
+// library's own complaints folded into that line. What a caller can ask:
+//
+//   Audio::OutputName() != "none"          speakers are playing
+//   Microphone::IsAvailable()              a capture device opens now (capture/Microphone.h)
+//   Microphone::OnAvailabilityChanged      the microphone was found missing (false) or came back (true)
+//   VoiceCapture::OnDeviceLost             the microphone that a capture was recording from went away
+//   Audio::OnDeviceChanged                 any of these changed
 
 #include <memory>
 #include <optional>

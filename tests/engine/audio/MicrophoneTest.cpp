@@ -57,19 +57,34 @@ TEST_F(MicrophoneTest, AFedFileComesOutAsSamplesAndAsPacketsWhileUnmuted) {
     EXPECT_NEAR(Peak(Slice(decoded, 0.1, 0.4)), 0.5f, 0.05f);
 }
 
-TEST_F(MicrophoneTest, NothingArrivesWhileInactiveOrUnplugged) {
+TEST_F(MicrophoneTest, NothingArrivesWhileInactiveOrUnpluggedAndTheActiveCaptureIsToldOfTheLoss) {
+    std::vector<bool> availability;
+    Microphone::OnAvailabilityChanged.Subscribe(*this, [&](bool isAvailable) { availability.push_back(isAvailable); });
     const Ref<VoiceCapture> capture = OpenCapture();
+    int losses = 0;
+    capture->OnDeviceLost.Subscribe(*capture, [&] { ++losses; });
     capture->Self()->SetActive(false);
+    Microphone::SetSimulatedConnected(false);
+    Microphone::SetSimulatedConnected(true);
     RunFor(0.2f);
+    EXPECT_EQ(losses, 0);
     capture->Self()->SetActive(true);
+    capture->SetMuted(false);
+    RunFor(0.2f);
+    const size_t heard = raw.size();
+    EXPECT_GT(heard, 0);
     Microphone::SetSimulatedConnected(false);
     RunFor(0.2f);
-    EXPECT_TRUE(raw.empty());
+    EXPECT_EQ(raw.size(), heard);
+    EXPECT_EQ(losses, 1);
+    EXPECT_FALSE(Microphone::IsAvailable());
     EXPECT_TRUE(Microphone::Devices().empty());
 
     Microphone::SetSimulatedConnected(true);
     RunFor(0.2f);
-    EXPECT_FALSE(raw.empty());
+    EXPECT_GT(raw.size(), heard);
+    EXPECT_TRUE(Microphone::IsAvailable());
+    EXPECT_THAT(availability, testing::ElementsAre(false, true, false, true));
     EXPECT_THROW(Wav::Decode("RIFF, but no more", "broken.wav"), AssetError);
 }
 

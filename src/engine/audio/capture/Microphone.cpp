@@ -34,19 +34,40 @@ public:
         _pending.clear();
     }
 
+    bool IsAvailable() {
+        if (!Audio::IsUsingDevices()) return isSimulatedConnected;
+        NoteDisconnection();
+        if (_device != 0) return true;
+        const bool isOpen = TryOpen();
+        if (!OnBlock.HasListeners()) Close();
+        return isOpen;
+    }
+
 private:
     void WatchDevice() {
-        if (_device != 0 && !SystemAudio::IsRunning(_device)) {
-            Close();
-            NoteMissing("it was disconnected");
-        }
-        if (_device != 0 || Clock::UnscaledTime() < _reconnectTime) return;
+        NoteDisconnection();
+        if (_device == 0 && Clock::UnscaledTime() >= _reconnectTime) TryOpen();
+    }
+
+    void NoteDisconnection() {
+        if (_device == 0 || SystemAudio::IsRunning(_device)) return;
+        Close();
+        NoteMissing("it was disconnected");
+    }
+
+    bool TryOpen() {
         try {
             _device = SystemAudio::OpenInput();
-            if (std::exchange(_isMissing, false)) Audio::OnDeviceChanged.Raise();
         } catch (const std::runtime_error& error) {
             NoteMissing(error.what());
+            return false;
         }
+        if (std::exchange(_isMissing, false)) {
+            Log::Info("Found a microphone");
+            Audio::OnDeviceChanged.Raise();
+            OnAvailabilityChanged.Raise(true);
+        }
+        return true;
     }
 
     void NoteMissing(std::string_view cause) {
@@ -54,6 +75,7 @@ private:
         if (std::exchange(_isMissing, true)) return;
         Log::Warning("No microphone: {}", cause);
         Audio::OnDeviceChanged.Raise();
+        OnAvailabilityChanged.Raise(false);
     }
 
     void AddSilenceDue() {
@@ -96,6 +118,10 @@ std::vector<std::string> Devices() {
     return input.IsConnected() ? std::vector{Name()} : std::vector<std::string>();
 }
 
+bool IsAvailable() {
+    return input.IsAvailable();
+}
+
 std::string Name() {
     if (!input.IsConnected()) return "";
     return Audio::IsUsingDevices() ? "Default microphone" : "Simulated microphone";
@@ -116,7 +142,9 @@ bool IsFeeding() {
 }
 
 void SetSimulatedConnected(bool connected) {
-    if (std::exchange(input.isSimulatedConnected, connected) != connected) Audio::OnDeviceChanged.Raise();
+    if (std::exchange(input.isSimulatedConnected, connected) == connected) return;
+    Audio::OnDeviceChanged.Raise();
+    OnAvailabilityChanged.Raise(connected);
 }
 
 }  // namespace Velquor::Microphone

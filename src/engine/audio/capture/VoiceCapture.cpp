@@ -21,11 +21,15 @@ void VoiceCapture::Describe(Fields& fields) {
 
 void VoiceCapture::Enabled() {
     Listen(Microphone::OnBlock, &VoiceCapture::HandleBlock);
+    Listen(Microphone::OnAvailabilityChanged, [this](bool isAvailable) {
+        if (!isAvailable) OnDeviceLost.Raise();
+    });
     OnStarted.Raise();
 }
 
 void VoiceCapture::Disabled() {
     StopListening(Microphone::OnBlock);
+    StopListening(Microphone::OnAvailabilityChanged);
     OnStopped.Raise();
 }
 

@@ -23,6 +23,9 @@ public:
     Event<std::span<const float>, CaptureFormat> OnSamples;
     /// One Opus packet for the same 20 ms, while unmuted.
     Event<std::span<const uint8_t>> OnPacket;
+    /// The microphone went away while this was active, muted or not. Nothing arrives until one comes back
+    /// (`Microphone::OnAvailabilityChanged`), so a recording that spans this lacks that time.
+    Event<> OnDeviceLost;
 
     /// It starts muted. The packets after each unmuting are a stream of their own.
     void SetMuted(bool muted);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/mixer/Playback.h"
+#include "engine/audio/mixer/SystemAudio.h"
 #include "engine/render/Camera.h"
 
 namespace Velquor {
@@ -48,6 +49,7 @@ void AudioSystem::UseDevices() {
         _speakers.emplace(mixer);
     } catch (const std::runtime_error& error) {
         Log::Warning("No speakers, going on without sound: {}", error.what());
+        _reconnectTime = Clock::UnscaledTime() + RECONNECT_INTERVAL;
     }
 }
 
@@ -79,11 +81,14 @@ void AudioSystem::WatchSpeakers() {
     if (!_reconnectTime || Clock::UnscaledTime() < *_reconnectTime) return;
     try {
         _speakers.emplace(mixer);
-        _reconnectTime.reset();
-        Audio::OnDeviceChanged.Raise();
     } catch (const std::runtime_error&) {
+        // Said once, when they went missing.
         _reconnectTime = Clock::UnscaledTime() + RECONNECT_INTERVAL;
+        return;
     }
+    Log::Info("Found speakers on {}", SystemAudio::DriverName());
+    _reconnectTime.reset();
+    Audio::OnDeviceChanged.Raise();
 }
 
 void AudioSystem::MixBlocksDue() {

@@ -40,7 +40,7 @@ private:
     std::map<std::string, int, std::less<>> _buses{{"bus:", Mixer::MASTER_BUS}};
     bool _isUsingDevices = false;
     std::optional<Speakers> _speakers;
-    /// When to look again for speakers that were unplugged.
+    /// When to look again for speakers that are missing or were unplugged.
     std::optional<double> _reconnectTime;
     double _framesDue = 0;
 };

@@ -1,25 +1,91 @@
 #include "engine/audio/mixer/SystemAudio.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdarg>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/core/Log.h"
 
 namespace Velquor::SystemAudio {
 namespace {
 
+constexpr int MAX_ALSA_LINE = 512;
+
+int openDevices = 0;
+/// The sound library's complaints while the main thread opens a device, so that they join the failure's text.
+thread_local std::vector<std::string>* openingComplaints = nullptr;
+
+/// What the sound library has said since a device last opened. It says the same at every look for a device, also from
+/// SDL's thread that watches for new ones.
+std::mutex heardMutex;
+std::set<std::string, std::less<>> heardComplaints;
+
+void KeepAlsaComplaint(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, MAX_ALSA_LINE> text;
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    std::string complaint = function ? fmt::format("{}: {}", function, text.data()) : std::string(text.data());
+    if (error != 0) complaint += fmt::format(": {}", snd_strerror(error));
+
+    const std::scoped_lock lock(heardMutex);
+    const bool isNew = heardComplaints.insert(complaint).second;
+    if (openingComplaints) {
+        if (std::ranges::find(*openingComplaints, complaint) == openingComplaints->end()) {
+            openingComplaints->push_back(std::move(complaint));
+        }
+    } else if (isNew) {
+        Log::Info("ALSA: {}", complaint);
+    }
+}
+
 bool Initialize() {
-    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) return true;
+    // Left alone, the sound library writes its own lines to standard error at every attempt to open a device.
+    snd_lib_error_set_handler(&KeepAlsaComplaint);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+/// With no device open, nothing holds the driver that SDL chose when it started. Choosing again finds a sound server
+/// that has started since.
+void ChooseDriverAgain() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Initialize();
+}
+
+Device TryOpen(Direction direction, const SDL_AudioSpec& format) {
+    const bool isInput = direction == Direction::Input;
+    return Initialize() ? SDL_OpenAudioDevice(nullptr, isInput, &format, nullptr, 0) : 0;
 }
 
 Device Open(Direction direction, SDL_AudioSpec format) {
     format.freq = AudioFormat::SAMPLE_RATE;
     format.format = AUDIO_F32SYS;
     format.samples = AudioFormat::BLOCK_FRAMES * AudioFormat::DEVICE_BLOCKS;
-    const bool isInput = direction == Direction::Input;
-    const Device device = Initialize() ? SDL_OpenAudioDevice(nullptr, isInput, &format, nullptr, 0) : 0;
-    if (device == 0) throw std::runtime_error(SDL_GetError());
+    std::vector<std::string> complaints;
+    openingComplaints = &complaints;
+    Device device = TryOpen(direction, format);
+    if (device == 0 && openDevices == 0) {
+        ChooseDriverAgain();
+        device = TryOpen(direction, format);
+    }
+    openingComplaints = nullptr;
+    if (device == 0) {
+        std::string reason = SDL_GetError();
+        if (!complaints.empty()) reason += fmt::format(" ({})", fmt::join(complaints, "; "));
+        throw std::runtime_error(reason);
+    }
+    ++openDevices;
+    {
+        const std::scoped_lock lock(heardMutex);
+        heardComplaints.clear();
+    }
     SDL_PauseAudioDevice(device, 0);
     return device;
 }
@@ -36,6 +102,7 @@ Device OpenInput() {
 
 void Close(Device device) {
     SDL_CloseAudioDevice(device);
+    --openDevices;
 }
 
 bool IsRunning(Device device) {

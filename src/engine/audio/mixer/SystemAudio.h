@@ -1,6 +1,9 @@
 #pragma once
 
 // The system's sound devices, at the mixer's rate. Main thread.
+//
+// When a device cannot be opened while no other is open, SDL's audio starts again and chooses its driver anew before
+// the second try, so a sound server that started late is found. A failure's text includes what ALSA said meanwhile.
 
 #include <cstdint>
 #include <string>
