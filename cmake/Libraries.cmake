@@ -2,6 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(Boost 1.81 REQUIRED)
 
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
@@ -21,6 +22,8 @@ target_link_libraries(velquor_engine_libraries INTERFACE
   PkgConfig::engine PkgConfig::opus PkgConfig::opusfile tinygltf meshoptimizer)
 
 add_library(velquor_server_libraries INTERFACE)
-target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::httplib PkgConfig::tls)
+target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::tls Boost::headers Threads::Threads)
+# Asio's coroutines, and no deprecated names.
+target_compile_definitions(velquor_server_libraries INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_BEAST_USE_STD_STRING_VIEW)
 pkg_get_variable(speech_models pocketsphinx modeldir)
 target_compile_definitions(velquor_server_libraries INTERFACE VELQUOR_SPEECH_MODELS="${speech_models}")

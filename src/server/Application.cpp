@@ -21,7 +21,7 @@ namespace Velquor::Server {
 
 Application::Application(const Options& options)
     : _database(options.databaseFile),
-      _speechEndpoints(_router, _synthesizer, _recognizer, _recognitions, options.speechKey),
+      _speechEndpoints(_router, _synthesizer, _recognizer, _recognitions, _syntheses, options.speechKey),
       _editorEndpoints(_router, _translator, options.editorToken) {
     Schema::Define(_database);
     Schema::LoadInitialData(_database, options.initialData);

@@ -38,12 +38,16 @@ private:
     /// answered well within the app's minute.
     static constexpr int RECOGNITIONS_IN_LINE = 4;
     static constexpr int RECOGNITION_RETRY_SECONDS = 5;
+    /// A quarter of the listener's workers: the rest are always free for the other calls, and a full line is through
+    /// in a few seconds, well within the app's timeout.
+    static constexpr int SYNTHESES_IN_LINE = 8;
 
     const Content _content = Content::Load();
     const Translator _translator{_content};
     const Synthesizer _synthesizer{_content.glossary.Readings()};
     Recognizer _recognizer{_synthesizer, _content.SpokenTexts()};
     WaitingLine _recognitions{RECOGNITIONS_IN_LINE, RECOGNITION_RETRY_SECONDS};
+    WaitingLine _syntheses{SYNTHESES_IN_LINE, RECOGNITION_RETRY_SECONDS};
     Database _database;
     Router _router{_database};
     ConversationStore _conversations{_database};

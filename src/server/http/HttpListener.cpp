@@ -1,212 +1,631 @@
 #include "server/http/HttpListener.h"
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <malloc.h>
 
-#include "engine/core/Strings.h"
-#include "server/http/ConnectionLoop.h"
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "server/http/FormData.h"
 #include "server/http/Router.h"
 
 namespace Velquor::Server {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using ErrorCode = beast::error_code;
+
 constexpr const char* HOST = "127.0.0.1";
-constexpr const char* FILE_PART = "File";
-constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr uint64_t MEGABYTE = 1024 * 1024;
+/// A connection's read buffer: a head, or a chunk's size line with its extensions, must fit in it whole.
+constexpr size_t LARGEST_READ_BUFFER = HttpListener::LARGEST_HEAD + 1024;
+constexpr size_t SMALL_READ_BUFFER = 4 * 1024;
+/// After the system runs out of descriptors, accepting pauses for this long.
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
+/// Once what is buffered has fallen below this after a burst that took more than `TRIM_AFTER`, the heap gives what
+/// is free back to the system.
+constexpr uint64_t TRIM_BELOW = 4 * MEGABYTE;
+constexpr uint64_t TRIM_AFTER = 32 * MEGABYTE;
+constexpr const char* ALLOWED_WITHOUT_ROUTE = "OPTIONS";
 
-/// The request that the worker on this thread answers.
-thread_local const Exchange* answering = nullptr;
+Clock::duration TransferTime(uint64_t bytes) {
+    return std::chrono::seconds(HttpListener::TRANSFER_SECONDS + static_cast<int64_t>(bytes / MEGABYTE));
+}
 
-/// One request, whole, as the library reads it, and the reply that it writes.
-class ExchangeStream final : public httplib::Stream {
+/// What the server's buffers hold between all connections.
+class Budget {
 public:
-    explicit ExchangeStream(const Exchange& exchange) : _exchange(exchange) {}
+    explicit Budget(asio::thread_pool& workers) : _workers(workers) {}
 
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-
-    ssize_t read(char* bytes, size_t size) override {
-        const size_t count = std::min(size, _exchange.bytes.size() - _read);
-        std::copy_n(_exchange.bytes.data() + _read, count, bytes);
-        _read += count;
-        return static_cast<ssize_t>(count);
+    bool Take(uint64_t bytes) {
+        uint64_t used = _used.load();
+        do {
+            if (used + bytes > HttpListener::BUFFER_BUDGET) return false;
+        } while (!_used.compare_exchange_weak(used, used + bytes));
+        uint64_t peak = _peak.load();
+        while (used + bytes > peak && !_peak.compare_exchange_weak(peak, used + bytes)) {
+        }
+        return true;
     }
 
-    ssize_t write(const char* bytes, size_t size) override {
-        written.append(bytes, size);
-        return static_cast<ssize_t>(size);
+    void Give(uint64_t bytes) {
+        const uint64_t left = _used.fetch_sub(bytes) - bytes;
+        if (left < TRIM_BELOW && _peak.load() > TRIM_AFTER && _peak.exchange(left) > TRIM_AFTER) {
+            // Freed blocks otherwise stay with the heap, so that after a burst the server would keep its size for good.
+            asio::post(_workers, [] { malloc_trim(0); });
+        }
     }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = HOST;
-        port = _exchange.peerPort;
-    }
-
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        ip = HOST;
-        port = 0;
-    }
-
-    socket_t socket() const override { return INVALID_SOCKET; }
-
-    std::string written;
 
 private:
-    const Exchange& _exchange;
-    size_t _read = 0;
+    asio::thread_pool& _workers;
+    std::atomic<uint64_t> _used = 0;
+    /// Since the heap was last trimmed.
+    std::atomic<uint64_t> _peak = 0;
 };
 
-Request ReadHead(const httplib::Request& source, const std::string& origin) {
-    Request request{.method = source.method, .path = source.path, .origin = origin};
-    for (const auto& [name, value] : source.headers) request.headers[Strings::ToLower(name)] = value;
+/// Some of the budget, held until it goes.
+class Share {
+public:
+    explicit Share(Budget* budget = nullptr) : _budget(budget) {}
+    Share(Share&& other) noexcept : _budget(other._budget), _bytes(std::exchange(other._bytes, 0)) {}
+    Share& operator=(Share&& other) noexcept {
+        std::swap(_budget, other._budget);
+        std::swap(_bytes, other._bytes);
+        return *this;
+    }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share() { Resize(0); }
+
+    /// False, and nothing changes, when the budget has no room for it.
+    bool Resize(uint64_t bytes) {
+        if (!_budget || bytes == _bytes) return true;
+        if (bytes > _bytes && !_budget->Take(bytes - _bytes)) return false;
+        if (bytes < _bytes) _budget->Give(_bytes - bytes);
+        _bytes = bytes;
+        return true;
+    }
+
+private:
+    Budget* _budget;
+    uint64_t _bytes = 0;
+};
+
+/// Keeps a body while it is no larger than its route takes, and counts it always. What it keeps is paid for from
+/// the budget; when that has no room the body is refused.
+struct CountedBody {
+    struct value_type {
+        std::string kept;
+        uint64_t size = 0;
+        size_t largest = 0;
+        Share share;
+        bool isOverBudget = false;
+    };
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body) {}
+
+        void init(const boost::optional<uint64_t>& length, ErrorCode& error) {
+            error = {};
+            if (length && *length <= _body.largest) Keep(static_cast<size_t>(*length), error);
+        }
+
+        template <class Buffers>
+        size_t put(const Buffers& buffers, ErrorCode& error) {
+            error = {};
+            const size_t count = asio::buffer_size(buffers);
+            _body.size += count;
+            if (_body.size > _body.largest) {
+                if (_body.kept.capacity() > std::string().capacity()) std::string().swap(_body.kept);
+                _body.share.Resize(0);
+                return count;
+            }
+            Keep(static_cast<size_t>(_body.size), error);
+            if (error) return 0;
+            for (const auto buffer : beast::buffers_range_ref(buffers))
+                _body.kept.append(static_cast<const char*>(buffer.data()), buffer.size());
+            return count;
+        }
+
+        void finish(ErrorCode& error) { error = {}; }
+
+    private:
+        void Keep(size_t size, ErrorCode& error) {
+            if (size > _body.kept.capacity()) _body.kept.reserve(std::max(size, 2 * _body.kept.capacity()));
+            if (!_body.share.Resize(_body.kept.capacity())) {
+                _body.isOverBudget = true;
+                error = asio::error::no_buffer_space;
+            }
+        }
+
+        value_type& _body;
+    };
+};
+
+using Parser = http::request_parser<CountedBody>;
+using Reply = http::response<http::string_body>;
+
+std::unique_ptr<Parser> MakeParser() {
+    auto parser = std::make_unique<Parser>();
+    parser->header_limit(HttpListener::LARGEST_HEAD);
+    // Until the head is in: a body announced as too large is refused by its route, which knows how to say so.
+    parser->body_limit(boost::none);
+    return parser;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string DecodePath(std::string_view path) {
+    std::string decoded;
+    decoded.reserve(path.size());
+    for (size_t index = 0; index < path.size(); ++index) {
+        const int high = path[index] == '%' && index + 2 < path.size() ? HexValue(path[index + 1]) : -1;
+        const int low = high >= 0 ? HexValue(path[index + 2]) : -1;
+        if (low < 0) {
+            decoded += path[index];
+            continue;
+        }
+        decoded += static_cast<char>(high * 16 + low);
+        index += 2;
+    }
+    return decoded;
+}
+
+/// The path of an origin-form target, or of an absolute-form one such as "http://host/path".
+std::string_view PathOf(std::string_view target) {
+    const size_t scheme = target.find("://");
+    if (!target.starts_with('/') && scheme != std::string_view::npos) {
+        const size_t path = target.find('/', scheme + 3);
+        target = path == std::string_view::npos ? std::string_view("/") : target.substr(path);
+    }
+    return target.substr(0, target.find('?'));
+}
+
+/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt.
+bool IsFramingKnown(const http::request_header<>& head) {
+    const auto coding = head.find(http::field::transfer_encoding);
+    if (coding == head.end()) return true;
+    int count = 0;
+    for (const auto& item : http::token_list(coding->value())) {
+        if (!beast::iequals(item, "chunked")) return false;
+        ++count;
+    }
+    return count == 1;
+}
+
+Request HeadOf(const http::request_header<>& head, const std::string& origin) {
+    Request request{
+        .method = std::string(head.method_string()), .path = DecodePath(PathOf(head.target())), .origin = origin};
+    // A reply to HEAD is that to GET less its body.
+    if (head.method() == http::verb::head) request.method = "GET";
+    for (const auto& field : head) {
+        // A name is a token, all ASCII.
+        std::string name(field.name_string());
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        request.headers[std::move(name)] = field.value();
+    }
     return request;
 }
 
-/// Keeps the body and counts it, for the router to refuse the request from its size. Only a body that the route takes
-/// comes this far. False when it is broken.
-bool ReadBody(Request& request, const httplib::Request& source, const httplib::ContentReader& reader, size_t largest) {
-    if (!source.has_header("Content-Length") && !source.has_header("Transfer-Encoding")) return true;
-    std::string* target = &request.body;
-    const auto receive = [&](const char* bytes, size_t count) {
-        request.size += count;
-        if (request.size <= largest) target->append(bytes, count);
-        return true;
-    };
-    const auto beginPart = [&](const httplib::MultipartFormData& part) {
-        request.size += part.name.size() + 1;
-        if (request.size > largest) return true;
-        target = part.name == FILE_PART ? &request.file.emplace() : &request.fields.emplace_back(part.name, "").second;
-        return true;
-    };
-    return source.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
-}
-
-void Send(const Response& response, httplib::Response& target) {
-    target.status = response.status;
-    for (const auto& [name, value] : response.headers) target.set_header(name, value);
-    target.set_content(response.body, response.contentType);
-}
-
-int ListenOn(int port) {
-    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const int on = 1;
-    // Lets a restarted server take its port at once, though never a second one beside it.
-    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, HOST, &address.sin_addr);
-    socklen_t size = sizeof address;
-    if (listening < 0 || bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listening, SOMAXCONN) != 0 ||
-        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        if (listening >= 0) close(listening);
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
+/// Takes the body into the request: whole, as a form's fields, or counted alone when it is larger than its route takes.
+/// Its framing counts too, so that a body made mostly of framing is no cheaper than one made of data.
+void TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
+    request.size = std::max(body.size, wireSize);
+    if (request.size > body.largest) return;
+    if (FormData::IsForm(request.Header("content-type"))) {
+        if (!FormData::Read(request.Header("content-type"), body.kept, request.fields, request.file))
+            request.size = SIZE_MAX;
+        body.kept.clear();
+        return;
     }
-    return listening;
+    request.body = std::move(body.kept);
+}
+
+int StatusOf(const ErrorCode& error) {
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) return 431;
+    if (error == http::error::body_limit) return 413;
+    if (error == beast::error::timeout) return 408;
+    return 400;
+}
+
+Response RefusalFor(int status) {
+    switch (status) {
+        case 431: return Response::From({431, "REQUEST_TOO_LARGE", "The request's head is too large."});
+        case 413: return Response::From({413, "REQUEST_TOO_LARGE", "The request is too large."});
+        case 408: return Response::From({408, "REQUEST_TIMEOUT", "The body came too slowly."});
+        case 503: return Response::From(HttpError::Busy(HttpListener::BUSY_RETRY_SECONDS));
+        default: return Response::From(HttpError::BadRequest("The request is broken."));
+    }
+}
+
+Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead) {
+    Reply reply;
+    reply.version(version);
+    reply.result(response.status);
+    reply.set(http::field::content_type, response.contentType);
+    for (auto& [name, value] : response.headers) reply.insert(name, value);
+    reply.body() = std::move(response.body);
+    reply.prepare_payload();
+    reply.keep_alive(keepAlive);
+    if (isHead) reply.body().clear();
+    return reply;
+}
+
+asio::awaitable<Response> Answer(const Router* router, Request request) {
+    co_return router->Handle(std::move(request));
+}
+
+struct Shared {
+    const Router& router;
+    const std::string& origin;
+    asio::thread_pool& workers;
+    Budget& budget;
+};
+
+/// One connection, plain or TLS, from its accept to its close.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Stream stream, const Shared& shared)
+        : _stream(std::move(stream)), _shared(shared), _bodyTimer(Socket().get_executor()) {}
+
+    asio::awaitable<void> Serve() {
+        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+            if (!co_await Handshake()) co_return;
+        }
+        for (bool goesOn = true; goesOn;) {
+            goesOn = co_await Exchange();
+            // What its body held goes back to the budget before the connection waits for the next one.
+            _parser.reset();
+        }
+    }
+
+private:
+    beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
+
+    /// A client that speaks plain HTTP to this port is told so.
+    asio::awaitable<bool> Handshake() {
+        ErrorCode error;
+        Socket().expires_at(_headBy);
+        const bool isTls =
+            co_await beast::async_detect_ssl(Socket(), _buffer, asio::redirect_error(asio::use_awaitable, error));
+        if (error) co_return false;
+        if (!isTls) {
+            co_await WriteAndEnd(MakeReply(RefusalFor(400), 11, false, false), true);
+            co_return false;
+        }
+        const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
+                                                             asio::redirect_error(asio::use_awaitable, error));
+        _buffer.consume(used);
+        co_return !error;
+    }
+
+    /// One request and its reply. False when the connection ends.
+    asio::awaitable<bool> Exchange() {
+        ErrorCode error;
+        _parser = MakeParser();
+        Parser* const parser = _parser.get();
+        Socket().expires_at(_headBy);
+        co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
+        if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
+            error == asio::error::connection_reset || (error && _buffer.size() == 0 && !parser->got_some())) {
+            co_return false;
+        }
+        if (error) co_return co_await Refuse(StatusOf(error));
+        if (!IsFramingKnown(parser->get().base())) co_return co_await Refuse(400);
+        parser->eager(true);
+
+        const auto& head = parser->get();
+        Request request = HeadOf(head.base(), _shared.origin);
+        const bool isHead = head.method() == http::verb::head;
+        const bool keepAlive = head.keep_alive();
+        const unsigned version = head.version();
+        if (head.method() == http::verb::options) {
+            co_await Read(0);
+            const std::string allowed = _shared.router.Allowed(request.path);
+            Response response = allowed.empty() ? Response::From(HttpError::NotFound("There is no such endpoint."))
+                                                : Response{.status = 204, .contentType = "text/plain"};
+            if (!allowed.empty())
+                response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
+            co_return co_await Write(std::move(response), version, keepAlive, false);
+        }
+
+        parser->body_limit(HttpListener::LARGEST_READ_BODY);
+        CountedBody::value_type& body = parser->get().body();
+        body.largest = _shared.router.LargestBody(request);
+        body.share = Share(&_shared.budget);
+        const auto announced = parser->content_length();
+        const bool expectsContinue =
+            version == 11 && beast::iequals(head[http::field::expect], "100-continue") && !parser->is_done();
+        // Refused from its announced length, unread: too large to read, or not wanted by a sender that asks first.
+        if (announced &&
+            (*announced > HttpListener::LARGEST_READ_BODY || (expectsContinue && *announced > body.largest))) {
+            request.size = *announced;
+            co_return co_await AnswerAndMaybeEnd(std::move(request), version, false, isHead);
+        }
+        if (expectsContinue) {
+            Socket().expires_after(TransferTime(0));
+            http::response<http::empty_body> goAhead{http::status::continue_, 11};
+            co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
+            if (error) co_return false;
+        }
+        const auto wireSize = co_await Read(announced.value_or(0));
+        if (!wireSize) co_return false;
+        if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
+        TakeBody(request, body, static_cast<uint64_t>(*wireSize));
+        if (request.size == SIZE_MAX) co_return co_await Write(RefusalFor(400), version, false, isHead);
+        co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
+    }
+
+    /// The body up to its end, within its deadline. Its size on the wire, framing and all; a status to refuse it with
+    /// as a negative number; nothing when the connection has ended.
+    asio::awaitable<std::optional<int64_t>> Read(uint64_t announced) {
+        Parser& parser = *_parser;
+        const auto start = Clock::now();
+        int64_t wireSize = 0;
+        _isLate = false;
+        std::optional<Clock::time_point> setDeadline;
+        while (!parser.is_done()) {
+            ErrorCode error;
+            const auto deadline = start + TransferTime(std::max<uint64_t>(announced, wireSize));
+            if (deadline != setDeadline) {
+                setDeadline = deadline;
+                WakeAt(deadline);
+                // A backstop, should the 408 not leave either.
+                Socket().expires_at(deadline + TransferTime(0));
+            }
+            const size_t count = co_await http::async_read_some(_stream, _buffer, parser,
+                                                                asio::redirect_error(asio::use_awaitable, error));
+            wireSize += static_cast<int64_t>(count);
+            if (parser.get().body().isOverBudget) co_return -503;
+            if (_isLate) co_return -408;
+            if (error == http::error::end_of_stream || error == asio::error::eof ||
+                error == asio::error::connection_reset) {
+                co_return std::nullopt;
+            }
+            if (error) co_return -StatusOf(error);
+            if (static_cast<uint64_t>(wireSize) > HttpListener::LARGEST_READ_BODY) co_return -413;
+        }
+        _bodyTimer.cancel();
+        co_return wireSize;
+    }
+
+    /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
+    void WakeAt(Clock::time_point deadline) {
+        _bodyTimer.expires_at(deadline);
+        _bodyTimer.async_wait([connection = this->weak_from_this()](const ErrorCode& error) {
+            const auto self = connection.lock();
+            if (error || !self) return;
+            self->_isLate = true;
+            ErrorCode ignored;
+            self->Socket().socket().cancel(ignored);
+        });
+    }
+
+    asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive, bool isHead) {
+        Response response =
+            co_await asio::co_spawn(_shared.workers, Answer(&_shared.router, std::move(request)), asio::use_awaitable);
+        co_return co_await Write(std::move(response), version, keepAlive, isHead);
+    }
+
+    asio::awaitable<bool> Refuse(int status) { co_return co_await Write(RefusalFor(status), 11, false, false); }
+
+    /// The reply, and after it the end of the connection unless it is kept alive.
+    asio::awaitable<bool> Write(Response response, unsigned version, bool keepAlive, bool isHead) {
+        Share share(&_shared.budget);
+        if (!share.Resize(response.body.size())) response = RefusalFor(503);
+        Reply reply = MakeReply(std::move(response), version, keepAlive, isHead);
+        if (!keepAlive) {
+            co_await WriteAndEnd(std::move(reply), false);
+            co_return false;
+        }
+        ErrorCode error;
+        Socket().expires_after(TransferTime(reply.body().size()));
+        co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
+        // A connection that waits for its next request holds no more than a small buffer.
+        if (_buffer.size() == 0 && _buffer.capacity() > SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
+        co_return !error;
+    }
+
+    /// Writes the reply, then reads and drops what still comes for a while, so that a sender that reads only once it
+    /// has sent everything is not reset before it sees the reply.
+    /// `isPlain` for a reply to plain HTTP on a connection that was to speak TLS.
+    asio::awaitable<void> WriteAndEnd(Reply reply, bool isPlain) {
+        ErrorCode error;
+        reply.keep_alive(false);
+        Socket().expires_after(TransferTime(reply.body().size()));
+        if (isPlain) {
+            co_await http::async_write(Socket(), reply, asio::redirect_error(asio::use_awaitable, error));
+        } else {
+            co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
+        }
+        if (error) co_return;
+        tcp::socket& socket = Socket().socket();
+        socket.shutdown(tcp::socket::shutdown_send, error);
+        Socket().expires_after(std::chrono::seconds(HttpListener::LINGER_SECONDS));
+        std::array<char, 16 * 1024> dropped{};
+        for (uint64_t lingered = 0; !error && lingered <= HttpListener::LARGEST_LINGER;) {
+            lingered += co_await Socket().async_read_some(asio::buffer(dropped),
+                                                          asio::redirect_error(asio::use_awaitable, error));
+        }
+    }
+
+    Stream _stream;
+    const Shared& _shared;
+    beast::flat_buffer _buffer{LARGEST_READ_BUFFER};
+    /// Of the request that is coming in, or was last.
+    std::unique_ptr<Parser> _parser;
+    /// The TLS handshake and the first head share this, as each later head does with nothing.
+    Clock::time_point _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
+    asio::steady_timer _bodyTimer;
+    bool _isLate = false;
+};
+
+template <class Stream>
+asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
+    co_await connection->Serve();
 }
 
 }  // namespace
 
-struct HttpListener::TlsContext {
-    explicit TlsContext(const TlsFiles& files) : context(SSL_CTX_new(TLS_server_method())) {
-        const bool isUsable = context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) == 1 &&
-                              SSL_CTX_use_certificate_chain_file(context, files.certificate.c_str()) == 1 &&
-                              SSL_CTX_use_PrivateKey_file(context, files.key.c_str(), SSL_FILETYPE_PEM) == 1 &&
-                              SSL_CTX_check_private_key(context) == 1;
-        ERR_clear_error();
-        if (!isUsable) {
-            SSL_CTX_free(context);
-            throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
-                                                 files.certificate.string(), files.key.string()));
+struct HttpListener::State {
+    State(const Router& router, const std::string& origin) : shared{router, origin, workers, budget} {}
+
+    asio::awaitable<void> Accept();
+
+    asio::thread_pool workers{WORKERS};
+    Budget budget{workers};
+    /// Destroyed after the connections that it holds, and before what they use.
+    asio::io_context io{IO_THREADS};
+    std::optional<asio::ssl::context> tls;
+    tcp::acceptor acceptor{io};
+    Shared shared;
+};
+
+asio::awaitable<void> HttpListener::State::Accept() {
+    asio::steady_timer pause(io);
+    for (;;) {
+        ErrorCode error;
+        tcp::socket socket =
+            co_await acceptor.async_accept(asio::make_strand(io), asio::redirect_error(asio::use_awaitable, error));
+        if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+            error == asio::error::no_memory) {
+            pause.expires_after(ACCEPT_PAUSE);
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            continue;
         }
-        SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-        SSL_CTX_set_mode(
-            context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
+        if (error == asio::error::connection_aborted || error == asio::error::interrupted) continue;
+        if (error) {
+            Log::Error("Cannot accept connections: {}", error.message());
+            io.stop();
+            co_return;
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        const auto executor = socket.get_executor();
+        beast::tcp_stream stream(std::move(socket));
+        if (tls) {
+            auto connection = std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
+                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), shared);
+            asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
+        } else {
+            auto connection = std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), shared);
+            asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
+        }
     }
-    ~TlsContext() { SSL_CTX_free(context); }
-    TlsContext(const TlsContext&) = delete;
-    TlsContext& operator=(const TlsContext&) = delete;
-
-    SSL_CTX* context;
-};
-
-/// Parses a request that is in, routes it and writes its reply, all in memory.
-class HttpListener::Dispatcher final : public httplib::Server {
-public:
-    Reply Answer(const Exchange& exchange) {
-        ExchangeStream stream(exchange);
-        bool closes = exchange.closes;
-        answering = &exchange;
-        const bool isWritten = process_request(stream, exchange.closes, closes, nullptr);
-        answering = nullptr;
-        // The go-ahead for the body was given, if at all, while it came in.
-        if (std::string_view(stream.written).starts_with(CONTINUE)) stream.written.erase(0, CONTINUE.size());
-        return {.bytes = std::move(stream.written), .closes = closes || !isWritten};
-    }
-};
+}
 
 HttpListener::HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls)
-    : _tls(tls ? std::make_unique<TlsContext>(*tls) : nullptr), _dispatcher(std::make_unique<Dispatcher>()) {
-    const auto withBody = [this, &router](const httplib::Request& source, httplib::Response& target,
-                                          const httplib::ContentReader& reader) {
-        Request request = ReadHead(source, _address);
-        request.place = answering->place;
-        if (answering->refusal) return Send(*answering->refusal, target);
-        if (answering->body != BodyFate::Kept) {
-            request.size = answering->bodySize;
-        } else if (!ReadBody(request, source, reader, answering->largestBody)) {
-            return Send(Response::From(HttpError::BadRequest("The body is broken.")), target);
+    : _state(std::make_unique<State>(router, _address)) {
+    // A peer that goes away while TLS writes to it would end the process otherwise.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (tls) {
+        auto& context = _state->tls.emplace(asio::ssl::context::tls_server);
+        ErrorCode error;
+        SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+        context.set_options(asio::ssl::context::no_compression | SSL_OP_NO_RENEGOTIATION);
+        context.use_certificate_chain_file(tls->certificate.string(), error);
+        if (!error) context.use_private_key_file(tls->key.string(), asio::ssl::context::pem, error);
+        if (error || SSL_CTX_check_private_key(context.native_handle()) != 1) {
+            throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}",
+                                                 tls->certificate.string(), tls->key.string()));
         }
-        Send(router.Handle(std::move(request)), target);
-    };
-    _dispatcher->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
-    // A body is no part of these requests: it has been read by its length, and only its size counts.
-    _dispatcher->Get(".*", [this, &router](const httplib::Request& source, httplib::Response& target) {
-        Request request = ReadHead(source, _address);
-        request.place = answering->place;
-        if (answering->refusal) return Send(*answering->refusal, target);
-        request.size = answering->bodySize;
-        Send(router.Handle(std::move(request)), target);
-    });
-    // Only the library's own refusals come without content.
-    _dispatcher->set_error_handler([](const httplib::Request&, httplib::Response& target) {
-        if (!target.has_header("Content-Type")) {
-            Send(Response::From({target.status, "BAD_REQUEST", "The request is broken."}), target);
-        }
-    });
+        SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    }
 
-    _socket = ListenOn(port);
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, ntohs(address.sin_port));
-
-    // The path as the library reads it from the target.
-    const auto admit = [&router](const RequestHead& head) {
-        Request request{.method = head.method,
-                        .path = httplib::detail::decode_url(head.target.substr(0, head.target.find('?')), false)};
-        if (head.contentLength) request.headers["content-length"] = std::to_string(*head.contentLength);
-        Router::Admission admission = router.Admit(request);
-        return HeadDecision{.largestBody = admission.largestBody,
-                            .place = std::move(request.place),
-                            .refusal = std::move(admission.refusal)};
-    };
-    _loop =
-        std::make_unique<ConnectionLoop>(_socket, _tls ? _tls->context : nullptr, admit,
-                                         [this](const Exchange& exchange) { return _dispatcher->Answer(exchange); });
+    ErrorCode error;
+    const tcp::endpoint endpoint(asio::ip::make_address(HOST), static_cast<uint16_t>(port));
+    auto& acceptor = _state->acceptor;
+    acceptor.open(endpoint.protocol(), error);
+    // Lets a restarted server take its port at once, though never a second one beside it.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
+    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, acceptor.local_endpoint().port());
 }
 
 HttpListener::~HttpListener() {
-    _loop.reset();
-    if (_socket >= 0) close(_socket);
+    _state->io.stop();
+    _state->workers.join();
 }
 
 void HttpListener::Run() {
-    _loop->Run();
+    asio::co_spawn(_state->io, _state->Accept(), asio::detached);
+    std::vector<std::jthread> others;
+    for (int count = 1; count < IO_THREADS; ++count) others.emplace_back([this] { _state->io.run(); });
+    _state->io.run();
+    for (auto& other : others) other.join();
+}
+
+ParsedRequests ParseRequests(std::string_view bytes, size_t largestBody) {
+    ParsedRequests parsed;
+    while (!bytes.empty()) {
+        const auto parser = MakeParser();
+        parser->eager(false);
+        ErrorCode error;
+        bytes.remove_prefix(
+            parser->put(asio::buffer(bytes.data(), std::min(bytes.size(), LARGEST_READ_BUFFER)), error));
+        if (error == http::error::need_more && bytes.size() < LARGEST_READ_BUFFER) return parsed;
+        if (error == http::error::need_more) error = http::error::buffer_overflow;
+        if (!error && !IsFramingKnown(parser->get().base())) error = http::error::bad_transfer_encoding;
+        if (error) {
+            parsed.refusal = StatusOf(error);
+            return parsed;
+        }
+        Request request = HeadOf(parser->get().base(), HOST);
+        auto& body = parser->get().body();
+        body.largest = largestBody;
+        parser->body_limit(HttpListener::LARGEST_READ_BODY);
+        if (parser->content_length().value_or(0) > HttpListener::LARGEST_READ_BODY) {
+            parsed.refusal = 413;
+            return parsed;
+        }
+        parser->eager(true);
+        uint64_t wireSize = 0;
+        while (!parser->is_done()) {
+            if (bytes.empty()) return parsed;
+            const size_t count =
+                parser->put(asio::buffer(bytes.data(), std::min(bytes.size(), LARGEST_READ_BUFFER)), error);
+            bytes.remove_prefix(count);
+            wireSize += count;
+            if (error == http::error::need_more && bytes.size() < LARGEST_READ_BUFFER) return parsed;
+            if (error == http::error::need_more) error = http::error::buffer_overflow;
+            if (!error && wireSize > HttpListener::LARGEST_READ_BODY) error = http::error::body_limit;
+            if (error) {
+                parsed.refusal = StatusOf(error);
+                return parsed;
+            }
+        }
+        TakeBody(request, body, wireSize);
+        parsed.requests.push_back(std::move(request));
+    }
+    return parsed;
 }
 
 }  // namespace Velquor::Server

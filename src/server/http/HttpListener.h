@@ -1,17 +1,23 @@
 #pragma once
 
-// Takes HTTP requests on the loopback interface and passes them to a router. One thread holds the connections and
-// gathers each request whole; a pool of workers answers them.
+// Takes HTTP/1.1 requests on the loopback interface, plain or over TLS, and passes them to a router. A few I/O threads
+// hold every connection from its accept to its close: they make the TLS handshakes, parse each request by its limits
+// and deadlines and write the replies, while a pool of workers runs the endpoints. So a connection that is slow to
+// send, or to take its reply, costs only its buffers, never a thread.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/http/Request.h"
 
 namespace Velquor::Server {
 
 class Router;
-class ConnectionLoop;
 
 /// A certificate and its private key, PEM files both, for a listener that speaks TLS.
 struct TlsFiles {
@@ -21,6 +27,29 @@ struct TlsFiles {
 
 class HttpListener {
 public:
+    /// A request's head must be in within this of the connection opening, TLS handshake and all, or of the last reply
+    /// leaving; that is also how long a connection may wait for its next request.
+    static constexpr int HEAD_SECONDS = 3;
+    /// A body, and then a reply, must pass within this plus a second for each of their megabytes. A late body is
+    /// answered with a 408.
+    static constexpr int TRANSFER_SECONDS = 5;
+    /// A body larger than this, chunks and their framing counted, is never read: it is refused once that much has come,
+    /// or at once from its announced length, and the connection ends.
+    static constexpr uint64_t LARGEST_READ_BODY = 16 * 1024 * 1024;
+    /// Before a connection ends after its reply, what still comes is read and dropped for up to this long and this
+    /// much, so that a sender that reads only once it has sent everything is not reset before it sees the reply.
+    static constexpr int LINGER_SECONDS = 5;
+    static constexpr uint64_t LARGEST_LINGER = 128 * 1024 * 1024;
+    static constexpr size_t LARGEST_HEAD = 64 * 1024;
+    /// What the bodies being kept and the replies being written may hold between them. A request whose body would not
+    /// fit is answered with a 503 from its head, and a reply that would not fit is replaced by one.
+    static constexpr uint64_t BUFFER_BUDGET = 256 * 1024 * 1024;
+    static constexpr int BUSY_RETRY_SECONDS = 5;
+    /// Hold the connections. Endpoints never run on them.
+    static constexpr int IO_THREADS = 4;
+    /// Run the endpoints.
+    static constexpr int WORKERS = 32;
+
     /// Port 0 picks a free one. Connections queue from now on. Throws `std::runtime_error` when the port is taken, or
     /// when the certificate cannot be used.
     HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls = std::nullopt);
@@ -33,15 +62,19 @@ public:
     void Run();
 
 private:
-    class Dispatcher;
-    struct TlsContext;
+    struct State;
 
-    std::unique_ptr<TlsContext> _tls;
-    std::unique_ptr<Dispatcher> _dispatcher;
-    std::unique_ptr<ConnectionLoop> _loop;
-    /// The one that listens.
-    int _socket = -1;
+    std::unique_ptr<State> _state;
     std::string _address;
 };
+
+/// The requests that these bytes make as they come on one connection, parsed by the same rules and limits as the
+/// listener's, each with a body of up to `largestBody`. Parsing stops at the first request that is refused, whose
+/// status is then in `refusal`.
+struct ParsedRequests {
+    std::vector<Request> requests;
+    int refusal = 0;
+};
+ParsedRequests ParseRequests(std::string_view bytes, size_t largestBody);
 
 }  // namespace Velquor::Server

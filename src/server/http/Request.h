@@ -27,7 +27,8 @@ struct Request {
     std::string origin;
     /// The caller, on routes that need an account.
     int64_t accountId = 0;
-    /// Its place in the waiting line of its route, if that has one, from its head until it is answered.
+    /// Its place in the waiting line of its route, if that has one, from when its credential and body are in until it
+    /// is answered.
     WaitingLine::Place place;
 
     /// Empty when it was not sent.

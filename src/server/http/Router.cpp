@@ -27,18 +27,19 @@ Response Router::Handle(Request request) const {
     }
 }
 
-Router::Admission Router::Admit(Request& head) const {
+size_t Router::LargestBody(const Request& head) const {
     const Route* route = FindRoute(head);
-    if (!route) return {};
-    const size_t largest = LimitOf(*route);
-    // One that is refused for its size needs no place.
-    const auto announced = Strings::ParseLong(head.Header("content-length"));
-    WaitingLine* line = route->options.line;
-    if (line && !(announced && *announced > static_cast<int64_t>(largest))) {
-        head.place = line->Enter();
-        if (!head.place) return {.refusal = Response::From(HttpError::Busy(line->RetryAfterSeconds()))};
+    return route ? LimitOf(*route) : 0;
+}
+
+std::string Router::Allowed(const std::string& path) const {
+    std::vector<std::string> methods;
+    for (const std::string method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
+        if (!FindRoute({.method = method, .path = path})) continue;
+        methods.push_back(method);
+        if (method == "GET") methods.emplace_back("HEAD");
     }
-    return {.largestBody = largest};
+    return Strings::Join(methods, ", ");
 }
 
 const Router::Route* Router::FindRoute(const Request& request) const {
@@ -67,6 +68,7 @@ Response Router::Run(const Route& route, Request& request) const {
     if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }
+    // Only a request whose credential holds and whose body has come takes a place.
     if (route.options.line && !request.place) {
         request.place = route.options.line->Enter();
         if (!request.place) throw HttpError::Busy(route.options.line->RetryAfterSeconds());

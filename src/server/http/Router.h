@@ -61,19 +61,13 @@ public:
         Add("PUT", std::move(path), Bind(owner, endpoint), options);
     }
 
-    /// What is decided from a request's head alone, before its body is read.
-    struct Admission {
-        /// How much of the body the route takes. Beyond it nothing needs to be kept: `Handle` refuses the request from
-        /// its `size`.
-        size_t largestBody = 0;
-        /// The reply to a request that is turned away. Its body is read by nobody.
-        std::optional<Response> refusal;
-    };
+    /// How much of a request's body its route takes, from its head alone. Beyond it nothing needs to be kept: `Handle`
+    /// refuses the request from its `size`.
+    size_t LargestBody(const Request& head) const;
 
-    /// Takes the request's place in the waiting line of its route, if that has one.
-    Admission Admit(Request& head) const;
+    /// The methods that have a route for this path, such as "GET, HEAD", or nothing.
+    std::string Allowed(const std::string& path) const;
 
-    /// A request that was not admitted takes its place here.
     Response Handle(Request request) const;
 
 private:

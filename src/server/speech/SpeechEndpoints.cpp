@@ -68,15 +68,16 @@ TimestampedTranscript WithoutPads(const TimestampedTranscript& padded) {
 }  // namespace
 
 SpeechEndpoints::SpeechEndpoints(Router& router, const Synthesizer& synthesizer, Recognizer& recognizer,
-                                 WaitingLine& recognitions, std::string cloudKey)
+                                 WaitingLine& recognitions, WaitingLine& syntheses, std::string cloudKey)
     : _synthesizer(synthesizer), _recognizer(recognizer), _cloudKey(std::move(cloudKey)) {
-    constexpr RouteOptions BACKEND{.isConcurrent = true};
+    const RouteOptions BACKEND{.isConcurrent = true, .line = &syntheses};
     router.Post("/text-to-speech/v2/with-timestamps", this, &SpeechEndpoints::Speak, BACKEND);
     router.Post("/text-to-speech/v2/stream/with-timestamps", this, &SpeechEndpoints::SpeakStreamed, BACKEND);
 
     constexpr RouteOptions CLOUD{.needsAccount = false, .isConcurrent = true};
     router.Get(CloudSpeech::CONNECT_PATH, this, &SpeechEndpoints::Connect, CLOUD);
-    router.Post(CloudSpeech::SYNTHESIS_PATH, this, &SpeechEndpoints::Synthesize, CLOUD);
+    router.Post(CloudSpeech::SYNTHESIS_PATH, this, &SpeechEndpoints::Synthesize,
+                {.needsAccount = false, .isConcurrent = true, .line = &syntheses});
     router.Post(
         CloudSpeech::RECOGNITION_PATH, this, &SpeechEndpoints::Recognize,
         {.needsAccount = false, .isConcurrent = true, .largestBody = LARGEST_RECOGNITION_BODY, .line = &recognitions});

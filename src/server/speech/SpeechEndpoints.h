@@ -11,9 +11,10 @@ namespace Velquor::Server {
 
 class SpeechEndpoints {
 public:
-    /// With a `cloudKey`, the cloud calls must carry it. Recognitions wait for the recogniser in `recognitions`.
+    /// With a `cloudKey`, the cloud calls must carry it. Recognitions wait for the recogniser in `recognitions`, and
+    /// every synthesis in `syntheses`.
     SpeechEndpoints(Router& router, const Synthesizer& synthesizer, Recognizer& recognizer, WaitingLine& recognitions,
-                    std::string cloudKey);
+                    WaitingLine& syntheses, std::string cloudKey);
 
 private:
     TextToSpeechResponse Speak(const Request& request, const TextToSpeechDto& body);

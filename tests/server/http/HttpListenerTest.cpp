@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <map>
 #include <thread>
 
 #include "engine/core/AssetFiles.h"
@@ -18,7 +19,6 @@
 #include "records/ErrorDetailsDto.h"
 #include "records/profile/Auth.h"
 #include "records/speech/CloudSpeech.h"
-#include "server/http/ConnectionLoop.h"
 #include "server/http/Router.h"
 #include "server/store/Database.h"
 #include "support/LocalServer.h"
@@ -278,8 +278,136 @@ TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
 TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
     const Connection connection(Port());
     connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nX-Padding: " +
-                    std::string(ConnectionLoop::LARGEST_HEAD, 'a'));
+                    std::string(HttpListener::LARGEST_HEAD, 'a'));
     EXPECT_EQ(Statuses(connection.Receive()), std::vector{431});
+}
+
+TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
+    const std::string picture = AssetFiles::Read("server/static/emojis/love-letter.png");
+    const std::string get = "GET /static/emojis/love-letter.png HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::string manyRanges = "Range: bytes=0-0";
+    for (int range = 1; range < 200; ++range) manyRanges += fmt::format(",{}-{}", range, range);
+    for (const std::string& range : {std::string("Range: bytes=0-99"), manyRanges, std::string("Range: bytes=-5")}) {
+        const Connection connection(Port());
+        connection.Send(get + range + "\r\nConnection: close\r\n\r\n");
+        const std::string reply = connection.Receive();
+        EXPECT_EQ(Statuses(reply), std::vector{200}) << range.substr(0, 30);
+        EXPECT_EQ(reply.substr(std::min(reply.find("\r\n\r\n") + 4, reply.size())), picture) << range.substr(0, 30);
+        EXPECT_FALSE(Strings::Contains(Strings::ToLower(reply.substr(0, reply.find("\r\n\r\n"))), "range"));
+    }
+
+    // A HEAD says what a GET would, less the body, and the connection goes on.
+    const Connection connection(Port());
+    connection.Send("HEAD /static/emojis/love-letter.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + get +
+                    "Connection: close\r\n\r\n");
+    const std::string replies = connection.Receive();
+    EXPECT_EQ(Statuses(replies), (std::vector{200, 200}));
+    // The second reply follows the first one's head at once.
+    EXPECT_EQ(replies.find("HTTP/1.1 ", 1), replies.find("\r\n\r\n") + 4);
+    EXPECT_TRUE(replies.ends_with(picture));
+    EXPECT_TRUE(Strings::Contains(replies, fmt::format("Content-Length: {}\r\n", picture.size())));
+    EXPECT_FALSE(Strings::Contains(replies, "Keep-Alive:"));
+    EXPECT_EQ(Refusal(client.Head("/nowhere")), 0);
+    EXPECT_EQ(client.Head("/nowhere")->status, 404);
+}
+
+TEST_F(ServerHttp, ABrokenLineIsRefusedAndEndsTheConnection) {
+    for (const std::string& line : {std::string("X-A: a\nContent-Length: 2"), std::string("X-A: a\rb"),
+                                    std::string("X-A: a\0b", 8), std::string("X-A\n: a")}) {
+        const Connection connection(Port());
+        connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\n" + line +
+                        "\r\n\r\nGET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        EXPECT_EQ(Statuses(connection.Receive()), std::vector{400}) << Strings::Split(line, "\n").front();
+        EXPECT_TRUE(connection.HasEnded());
+    }
+}
+
+TEST_F(ServerHttp, RequestsInEveryWellFormedShapeAreAnswered) {
+    const std::string star = "/static/emojis/star.png";
+    struct Case {
+        std::string request;
+        std::vector<int> statuses;
+    };
+    const Case cases[] = {
+        {fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nTransfer-Encoding: "
+                     "chunked\r\n\r\n2\r\n{{}}\r\n"
+                     "0\r\nX-Checksum: 1\r\n\r\n",
+                     star),
+         {200}},
+        {fmt::format("GET http://127.0.0.1{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", star), {200}},
+        {fmt::format("GET {} HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET {} HTTP/1.0\r\n\r\n", star, star),
+         {200, 200}},
+    };
+    for (const Case& shape : cases) {
+        const Connection connection(Port());
+        connection.Send(shape.request);
+        const std::string replies = connection.Receive();
+        std::vector<int> statuses = Statuses(replies);
+        for (size_t at = replies.find("HTTP/1.0 "); at != std::string::npos; at = replies.find("HTTP/1.0 ", at + 1))
+            statuses.push_back(Strings::ParseInt(replies.substr(at + 9, 3)).value_or(0));
+        EXPECT_EQ(statuses, shape.statuses) << shape.request.substr(0, 60);
+    }
+
+    const Connection options(Port());
+    options.Send("OPTIONS /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::string allowed = options.Receive();
+    EXPECT_TRUE(allowed.starts_with("HTTP/1.1 204 ")) << allowed;
+    EXPECT_TRUE(Strings::Contains(allowed, "Allow: GET, HEAD, OPTIONS\r\n")) << allowed;
+    EXPECT_EQ(Refusal(client.Options("/nowhere")), 404);
+}
+
+TEST_F(ServerHttp, TheFramingOfChunksCountsAgainstTheBody) {
+    // One byte of data in each kilobyte sent: far less data than the route takes, far more bytes.
+    const std::string extension(1024, 'x');
+    const std::string chunk = fmt::format("1;{}\r\n \r\n", extension);
+    const int64_t before = server.ResidentBytes();
+    const auto start = steady_clock::now();
+    const std::string reply = Connection(Port()).Exchange(
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n",
+                    CloudSpeech::RECOGNITION_PATH),
+        chunk, 5 * 1024, "0\r\n\r\n");
+    EXPECT_EQ(Statuses(reply), std::vector{413});
+    EXPECT_TRUE(Strings::Contains(reply, "REQUEST_TOO_LARGE"));
+    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2));
+    if (LocalServer::MEASURES_MEMORY) EXPECT_LT(server.ResidentBytes() - before, 16 * 1024 * 1024);
+}
+
+TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackAndTheServerShrinksAfter) {
+    constexpr int SENDERS = 40;
+    constexpr size_t SIZE = 9'500'000;
+    constexpr size_t BLOCK = 64 * 1024;
+    constexpr int64_t LEEWAY = 64 * 1024 * 1024;
+    // A route that takes large bodies and has no waiting line.
+    constexpr const char* UPLOAD_PATH = "/gameMenu/uploadProfilePicture";
+    static_assert(SENDERS * SIZE > HttpListener::BUFFER_BUDGET * 5 / 4);
+    const std::string block(BLOCK, ' ');
+    const int64_t before = server.ResidentBytes();
+    std::deque<Connection> senders;
+    for (int count = 0; count < SENDERS; ++count) {
+        senders.emplace_back(Port()).Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", UPLOAD_PATH, SIZE));
+    }
+    for (size_t sent = 0; sent < SIZE; sent += BLOCK) {
+        for (const Connection& sender : senders)
+            sender.TrySend(std::string_view(block).substr(0, std::min(BLOCK, SIZE - sent)));
+    }
+    std::map<int, int> statuses;
+    for (const Connection& sender : senders) {
+        const std::string reply = sender.Receive("}");
+        const auto status = Statuses(reply);
+        ++statuses[status.empty() ? 0 : status.front()];
+        if (!status.empty() && status.front() == 503) EXPECT_TRUE(Strings::Contains(reply, "Retry-After: 5\r\n"));
+    }
+    EXPECT_GT(statuses[503], 0);
+    // Those that fit are read whole, and only then found to have no account.
+    EXPECT_GT(statuses[401], 0);
+    EXPECT_EQ(statuses[401] + statuses[503], SENDERS);
+    if (LocalServer::MEASURES_MEMORY) {
+        EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(HttpListener::BUFFER_BUDGET) + 2 * LEEWAY);
+        senders.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
+    }
 }
 
 /// Over plain HTTP and over TLS.
@@ -343,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(),
 TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     constexpr int SENDERS = 140;
     constexpr int SECONDS = 6;
-    static_assert(SECONDS > ConnectionLoop::HEAD_SECONDS && SECONDS > ConnectionLoop::TRANSFER_SECONDS);
+    static_assert(SECONDS > HttpListener::HEAD_SECONDS && SECONDS > HttpListener::TRANSFER_SECONDS);
     // The start of a greeting, or of a request's head, a byte a second.
     const std::string dribble = IsTls() ? std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
                                         : std::string("GET /static/emojis/star.png HTTP/1.1\r\n");
@@ -406,8 +534,11 @@ TEST(ServerTls, WithACertificateTheServerSpeaksOnlyTlsAndOnlyToThoseWhoTrustIt) 
     httplib::Client doubting(server.Address());
     doubting.enable_server_certificate_verification(true);
     EXPECT_FALSE(doubting.Get("/static/emojis/star.png"));
+    // Plain HTTP to it is told that it speaks something else.
     httplib::Client plain("http://" + server.Address().substr(std::string_view("https://").size()));
-    EXPECT_FALSE(plain.Get("/static/emojis/star.png"));
+    const auto refused = plain.Get("/static/emojis/star.png");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
 }
 
 TEST_F(ServerHttp, ASecondServerCannotShareThePort) {

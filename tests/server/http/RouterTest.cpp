@@ -28,34 +28,34 @@ protected:
     WaitingLine line{2, 7};
 };
 
-TEST_F(ServerRouter, AFullLineTurnsRequestsAwayFromTheirHeadsUntilAPlaceIsFree) {
-    Request first = Head("/hear");
-    Request second = Head("/hear/too");
-    EXPECT_FALSE(router.Admit(first).refusal);
-    EXPECT_FALSE(router.Admit(second).refusal);
+TEST_F(ServerRouter, AFullLineTurnsRequestsAwayUntilAPlaceIsFreeAndOnlyAdmittedOnesTakePlaces) {
+    EXPECT_EQ(router.LargestBody(Head("/hear")), 64u * 1024);
+    EXPECT_EQ(router.LargestBody(Head("/nowhere")), 0u);
 
-    Request third = Head("/hear");
-    const auto turnedAway = router.Admit(third).refusal;
-    ASSERT_TRUE(turnedAway);
-    EXPECT_EQ(turnedAway->status, 503);
-    EXPECT_EQ(CodeOf(*turnedAway), "SERVER_BUSY");
-    EXPECT_THAT(turnedAway->headers, testing::ElementsAre(std::pair<std::string, std::string>("Retry-After", "7")));
-    // The same for one that comes without its head, and only on the routes of that line.
+    // Requests at work hold the places of their line until they are answered.
+    std::optional<WaitingLine::Place> held[2];
+    router.Add("POST", "/hold",
+               [&](const Request& request) {
+                   held[request.body.size()] = request.place;
+                   return Response{.body = "{}"};
+               },
+               {.needsAccount = false, .isConcurrent = true, .line = &line});
+    EXPECT_EQ(Send({.path = "/hold", .body = ""}).status, 200);
+    EXPECT_EQ(Send({.path = "/hold", .body = "x"}).status, 200);
+
+    const Response turnedAway = Send({.path = "/hear"});
+    EXPECT_EQ(turnedAway.status, 503);
+    EXPECT_EQ(CodeOf(turnedAway), "SERVER_BUSY");
+    EXPECT_THAT(turnedAway.headers, testing::ElementsAre(std::pair<std::string, std::string>("Retry-After", "7")));
     EXPECT_EQ(Send({.path = "/hear/too"}).status, 503);
     EXPECT_EQ(Send({.path = "/other"}).status, 200);
-    // One that is refused for its size needs no place.
+    // One that is refused for its size takes none.
     Request large = Head("/hear", 100'000);
-    EXPECT_FALSE(router.Admit(large).refusal);
     large.size = 100'000;
     EXPECT_EQ(router.Handle(std::move(large)).status, 413);
 
-    // A place is free once its request is answered, also with a refusal.
-    first.size = 100'000;
-    EXPECT_EQ(router.Handle(std::move(first)).status, 413);
-    Request fourth = Head("/hear");
-    EXPECT_FALSE(router.Admit(fourth).refusal);
-    EXPECT_EQ(router.Handle(std::move(fourth)).status, 200);
-    EXPECT_EQ(router.Handle(std::move(second)).status, 200);
+    held[0].reset();
+    EXPECT_EQ(Send({.path = "/hear"}).status, 200);
     EXPECT_EQ(Send({.path = "/hear"}).status, 200);
 }
 

@@ -49,7 +49,8 @@ protected:
         return Audio::FromPcm(Base64::DecodeToString(reply.AudioBase64).value(), CloudSpeech::SYNTHESIS_SAMPLE_RATE);
     }
 
-    SpeechEndpoints endpoints{router, synthesizer, recognizer, recognitions, "key"};
+    WaitingLine syntheses{8, 5};
+    SpeechEndpoints endpoints{router, synthesizer, recognizer, recognitions, syntheses, "key"};
 };
 
 TEST_F(ServerSpeech, TimingsLieWhereTheWordsAre) {

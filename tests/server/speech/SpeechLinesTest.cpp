@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <thread>
@@ -27,9 +28,9 @@ struct Reply {
     int order = 0;
 };
 
-/// Takes every place in the line with recordings that come a byte at a time, one each pause, until `isOver`.
-std::vector<std::jthread> HoldEveryPlace(const LocalServer& server, const std::atomic<bool>& isOver,
-                                         std::chrono::milliseconds pause) {
+/// As many recordings as the line has places, each coming a byte at a time, one each pause, until `isOver`.
+std::vector<std::jthread> DribbleRecordings(const LocalServer& server, const std::atomic<bool>& isOver,
+                                            std::chrono::milliseconds pause) {
     std::vector<std::jthread> holders;
     for (int count = 0; count < PLACES; ++count) {
         holders.emplace_back([&server, &isOver, pause] {
@@ -93,71 +94,67 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
               200);
 }
 
-TEST(ServerRecognitionLine, WhileTheLineIsFullABurstOfLongRecordingsIsTurnedAwayAtOnceAndTheServerDoesNotGrow) {
-    constexpr int RECORDINGS = 140;
-    constexpr int64_t LEEWAY = 32 * 1024 * 1024;
-    const TemporaryFolder folder;
-    const LocalServer server{{.dataDir = folder.Path()}};
-    // 14 s each: kept, or waiting, they would take more than twice the leeway.
-    const std::string recording = ToJson(CloudRecognitionDto{
-        "en-US",
-        {},
-        Base64::Encode(Audio{CloudSpeech::RECOGNITION_SAMPLE_RATE, std::vector<int16_t>(14 * 16'000, 1)}.ToPcm())});
-
-    std::atomic<bool> isOver = false;
-    std::vector<std::jthread> holders = HoldEveryPlace(server, isOver, std::chrono::milliseconds(100));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-
-    const int64_t before = server.PeakResidentBytes();
-    std::vector<Reply> replies(RECORDINGS);
-    std::vector<std::chrono::steady_clock::duration> waits(RECORDINGS);
-    std::vector<std::jthread> senders;
-    for (int index = 0; index < RECORDINGS; ++index) {
-        senders.emplace_back([&, index] {
-            httplib::Client client(server.Address());
-            const auto start = std::chrono::steady_clock::now();
-            const auto result = client.Post(CloudSpeech::RECOGNITION_PATH, recording, "application/json");
-            waits[index] = std::chrono::steady_clock::now() - start;
-            if (!result) return;
-            replies[index].status = result->status;
-            if (const auto error = FromJson<ErrorDetailsDto>(result->body)) replies[index].code = error->ErrorCode;
-        });
-    }
-    senders.clear();
-    const int64_t grown = server.PeakResidentBytes() - before;
-    isOver = true;
-
-    for (int index = 0; index < RECORDINGS; ++index) {
-        EXPECT_EQ(replies[index].status, 503) << index;
-        EXPECT_EQ(replies[index].code, "SERVER_BUSY") << index;
-        EXPECT_LT(waits[index], std::chrono::seconds(1)) << index;
-    }
-    if (LocalServer::MEASURES_MEMORY) EXPECT_LT(grown, LEEWAY);
-}
-
-TEST(ServerRecognitionLine, SlowSendersGiveTheirPlacesUpSoon) {
+TEST(ServerRecognitionLine, SendersWhoseBodiesHaveNotComeHoldNoPlace) {
     const TemporaryFolder folder;
     const LocalServer server{{.dataDir = folder.Path()}};
     const std::string silence = ToJson(CloudRecognitionDto{
         "en-US",
         {},
         Base64::Encode(Audio{CloudSpeech::RECOGNITION_SAMPLE_RATE, std::vector<int16_t>(16'000)}.ToPcm())});
-    const auto recognize = [&] {
-        return httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, silence, "application/json");
-    };
 
     std::atomic<bool> isOver = false;
-    std::vector<std::jthread> dribblers = HoldEveryPlace(server, isOver, std::chrono::milliseconds(500));
+    std::vector<std::jthread> dribblers = DribbleRecordings(server, isOver, std::chrono::milliseconds(500));
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_EQ(recognize()->status, 503);
-
-    int status = 0;
-    for (int attempt = 0; attempt < 60 && status != 200; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        status = recognize()->status;
-    }
-    EXPECT_EQ(status, 200);
+    const auto start = std::chrono::steady_clock::now();
+    const auto heard =
+        httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, silence, "application/json");
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     isOver = true;
+}
+
+TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoomForTheApp) {
+    constexpr int BURST = 48;
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path()}};
+    std::string text;
+    for (int count = 0; count < 12; ++count) text += "Me gusta mucho, muchas gracias por el café. ";
+    const std::string ssml = fmt::format(
+        "<speak version='1.0'><voice name='es-ES-Ash'><prosody rate='0%' pitch='0%'>{}</prosody></voice></speak>",
+        text);
+
+    std::vector<Reply> replies(BURST);
+    std::vector<std::jthread> senders;
+    for (Reply& reply : replies) {
+        senders.emplace_back([&] {
+            httplib::Client client(server.Address());
+            client.set_read_timeout(std::chrono::seconds(60));
+            const auto result = client.Post(CloudSpeech::SYNTHESIS_PATH, ssml, "application/ssml+xml");
+            if (!result) return;
+            reply.status = result->status;
+            reply.retryAfter = result->get_header_value("Retry-After");
+            if (const auto error = FromJson<ErrorDetailsDto>(result->body)) reply.code = error->ErrorCode;
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto asked = std::chrono::steady_clock::now();
+    const auto app = httplib::Client(server.Address()).Get(CloudSpeech::CONNECT_PATH);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->status, 200);
+    senders.clear();
+
+    int turnedAway = 0;
+    for (const Reply& reply : replies) {
+        if (reply.status == 200) continue;
+        ++turnedAway;
+        EXPECT_EQ(reply.status, 503);
+        EXPECT_EQ(reply.code, "SERVER_BUSY");
+        EXPECT_EQ(reply.retryAfter, "5");
+    }
+    EXPECT_GT(turnedAway, 0);
+    EXPECT_LT(turnedAway, BURST);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+// Takes a multipart form apart once its body is in, whole, in memory: its text fields, and its part "File".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/wire/Wire.h"
+
+namespace Velquor::Server::FormData {
+
+/// Whether a content type names a multipart form.
+bool IsForm(std::string_view contentType);
+
+/// False when the form is broken: no boundary, a part without a name, or no closing boundary.
+bool Read(std::string_view contentType, std::string_view body, FormFields& fields, std::optional<std::string>& file);
+
+}  // namespace Velquor::Server::FormData
