@@ -7,6 +7,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -276,8 +277,30 @@ Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead
     return reply;
 }
 
-asio::awaitable<Response> Answer(const Router* router, Request request) {
-    co_return router->Handle(std::move(request));
+/// Runs the endpoint on a worker and resumes the connection on its own executor: one hop there and one back.
+/// (A coroutine spawned on the workers would take a second turn through their queue before it resumes the connection.)
+template <class Token>
+auto Answer(asio::thread_pool& workers, const Router& router, Request request, Token&& token) {
+    return asio::async_initiate<Token, void(std::exception_ptr, Response)>(
+        [&workers, &router](auto handler, Request request) {
+            auto work = asio::make_work_guard(asio::get_associated_executor(handler));
+            asio::post(workers, [&router, request = std::move(request), handler = std::move(handler),
+                                 work = std::move(work)]() mutable {
+                std::exception_ptr error;
+                Response response;
+                try {
+                    response = router.Handle(std::move(request));
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                const auto executor = work.get_executor();
+                work.reset();
+                asio::post(executor, [handler = std::move(handler), error, response = std::move(response)]() mutable {
+                    std::move(handler)(error, std::move(response));
+                });
+            });
+        },
+        token, std::move(request));
 }
 
 struct Shared {
@@ -428,8 +451,7 @@ private:
     }
 
     asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive, bool isHead) {
-        Response response =
-            co_await asio::co_spawn(_shared.workers, Answer(&_shared.router, std::move(request)), asio::use_awaitable);
+        Response response = co_await Answer(_shared.workers, _shared.router, std::move(request), asio::use_awaitable);
         co_return co_await Write(std::move(response), version, keepAlive, isHead);
     }
 
