@@ -79,6 +79,15 @@ TEST_F(CityMapTest, NoEdgeOfTheMapShowsAPinCutInHalf) {
     EXPECT_GT(atAnEdge, 0);
 }
 
+TEST_F(CityMapTest, TheLevelCardCoversTheMapsEdgesWhereItLiesOnThem) {
+    EnterHome();
+    const Rect window = UiSpace::ScreenRect(*Piece("Window"));
+    const Rect card = UiSpace::ScreenRect(*Card().Self()->FindChild("Card"));
+    EXPECT_LT(card.min.x, window.min.x);
+    EXPECT_GT(card.Max().x, window.Max().x);
+    EXPECT_LT(card.min.y, window.min.y) << "the map's own anti-aliased edge would show along a shared one";
+}
+
 TEST_F(CityMapTest, ADragThatEndsOffTheMapSwallowsNoLaterTap) {
     EnterHome();
     hand.DragFrom(BareMap(), {0, 300});

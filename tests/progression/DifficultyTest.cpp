@@ -1,6 +1,7 @@
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeTest.h"
 #include "engine/text/TextField.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
 #include "progression/difficulty/CityHomeProfileDifficultyUI.h"
 #include "progression/difficulty/DifficultyCustomizeUI.h"
@@ -211,6 +212,25 @@ TEST_F(DifficultyTest, EachOptionIsLaidOutForTheLearnersLanguage) {
         ++rows;
     }
     EXPECT_EQ(rows, 5);
+}
+
+TEST_F(DifficultyTest, TheLevelsRunInTheLearnersReadingOrderAndTheMarkerFollowsThem) {
+    const auto middle = [](std::string_view name) { return UiSpace::ScreenRect(*Piece(name)).Center().x; };
+    for (const std::string_view language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage(std::string(language))));
+        RunFor(0.1);
+        Open();
+        const float reading = language == "ar" ? -1 : 1;
+        for (int level = 1; level < 6; ++level) {
+            EXPECT_GT(reading * (middle(fmt::format("Level{}", level)) - middle(fmt::format("Level{}", level - 1))), 0)
+                << level;
+        }
+        Tap("Level2");
+        EXPECT_NEAR(middle("Marker"), middle("Level2"), 1);
+        Tap("Level0");
+        Close();
+    }
 }
 
 TEST_F(DifficultyTest, TheOptionsAppearOnceLaidOutInAFrameAsTallAsTheirHeaderAndRows) {

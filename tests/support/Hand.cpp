@@ -64,6 +64,10 @@ std::string WhyUnreachable(const ScreenTarget& target) {
 
 }  // namespace
 
+std::optional<Vec2> Hand::ReachNow(const ScreenTarget& target) {
+    return FreePointOf(target);
+}
+
 Vec2 Hand::Reach(const ScreenTarget& target) {
     std::optional<Vec2> point;
     const auto look = [&] { return (point = FreePointOf(target)).has_value(); };

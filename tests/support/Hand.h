@@ -19,6 +19,8 @@ public:
 
     /// A point at which the pointer gets to the target.
     Vec2 Reach(const ScreenTarget& target);
+    /// The same, as the screen stands now, without waiting for the target to come or to rest.
+    static std::optional<Vec2> ReachNow(const ScreenTarget& target);
 
     void MoveTo(Vec2 point);
     void Press();

@@ -143,6 +143,8 @@ void Mic(Driver& driver, Arguments arguments) {
 }
 
 void Say(Driver& driver, Arguments arguments) {
+    driver.SetLearnerSpeaking(true);
+    const ScopeGuard spoken([&driver] { driver.SetLearnerSpeaking(false); });
     if (arguments.words[1].quoted) return LearnerVoice::Say(driver, arguments.Text(0), arguments.Text(1));
     const std::vector<ScreenTarget::Match> matches = ScreenTarget(arguments.Text(1)).Find();
     const Ref<TextField> field = matches.empty() ? nullptr : matches.front().object->FindInChildren<TextField>();

@@ -12,7 +12,6 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "support/app/IdleGameManager.h"
-#include "support/app/ServerAgreement.h"
 
 namespace Velquor {
 namespace {
@@ -82,7 +81,7 @@ PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
             PlayOn(lines, current);
         } else {
             isStopped = PlayFrom(lines, 0, current);
-            if (!isStopped && _faultWatcher) _faultWatcher->Settle();
+            if (!isStopped && _faultWatcher) _faultWatcher->Ended();
         }
     } catch (const std::exception& error) {
         ReportFailure(current, error.what());
@@ -105,12 +104,39 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
     // A screen that the fault left undone, such as a notice that was never confirmed, comes again; a few of those
     // send the journey back to that screen's line, and on to the line that failed once what it wants is there.
     constexpr int MOST_RETURNS = 4;
-    size_t stop = static_cast<size_t>(std::max(_faultLog->stopLine, 0));
+    constexpr int MOST_SKIPS = 3;
+    int skips = 0;
+    const size_t firstStop = static_cast<size_t>(std::max(_faultLog->stopLine, 0));
+    size_t stop = firstStop;
     std::pair<size_t, size_t> tried{1, 0};
     std::optional<size_t> failed;
+    std::string failure;
+    // What the first life did before it stopped is on the server, so a line that it passed may meet another screen
+    // now, such as a word that is saved already. The journey goes on from a later line that fits the screen, or ends
+    // there, saying so.
+    const auto isPassed = [&](size_t index) { return index < firstStop; };
+    const auto endAt = [&](size_t index) {
+        fmt::print(
+            "The journey ends at {}:{}: {}, which the first life passed; what that life did on the server has "
+            "changed the screen: {}\n",
+            lines[index].file, lines[index].number, lines[index].source, failure);
+    };
     for (int returns = 0;; ++returns) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
-        if (!resumption.problem.empty()) throw std::runtime_error(resumption.problem);
+        if (!resumption.problem.empty()) {
+            if (failed && isPassed(*failed)) return endAt(*failed);
+            // A journey that waits for nothing before its stop, or one of a single scene, whose game states never come
+            // after a restart, has no place to go on from once the app starts again.
+            if (!failed && (!_options.scene.empty() || !HasCheckpointUpTo(lines, firstStop))) {
+                const ScriptLine& line = lines[firstStop];
+                fmt::print(
+                    "The journey ends at {}:{}: {}, which its first life stopped at; after the restart it has "
+                    "no line to go on from\n",
+                    line.file, line.number, line.source);
+                return;
+            }
+            throw std::runtime_error(resumption.problem);
+        }
         if (returns == 0) CompareWithServer();
         current = lines[resumption.firstLine];
         fmt::print("The journey goes on from {}:{}: {}\n", current.file, current.number, current.source);
@@ -122,13 +148,25 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
                     fmt::print("Back at {}:{}\n", lines[*failed].file, lines[*failed].number);
                     index = *failed;
                 }
-                RunCommand(*this, current = lines[index]);
+                try {
+                    RunCommand(*this, current = lines[index]);
+                } catch (const std::exception& error) {
+                    // A screen that the first life saw once and changed, such as a notice that it confirmed, is
+                    // gone for good: what the journey does next may still be there.
+                    if (!isPassed(index) || current.command != "wait" || skips == MOST_SKIPS) throw;
+                    ++skips;
+                    fmt::print("Skips {}:{}, which the first life passed: {}\n", current.file, current.number,
+                               error.what());
+                }
             }
             return;
         } catch (const std::exception& error) {
+            failure = error.what();
+            if (returns == MOST_RETURNS && isPassed(index)) return endAt(index);
             if (returns == MOST_RETURNS) throw;
-            fmt::print("{}:{} found another screen: {}\n", current.file, current.number, error.what());
-            tried = {resumption.firstLine, index};
+            fmt::print("{}:{} found another screen: {}\n", current.file, current.number, failure);
+            // Past a line that the first life passed, only what comes after it can fit.
+            tried = {isPassed(index) ? 0 : resumption.firstLine, index};
             stop = index;
             failed = index;
         }
@@ -178,9 +216,14 @@ bool Driver::IsLogClean() {
     return _faults.empty();
 }
 
+std::vector<std::string> Driver::ServerDisagreements(ServerCheck check) const {
+    if (_options.serverData.empty()) return {};
+    return DisagreementsWithServer(_options.serverData / SERVER_DATABASE, check);
+}
+
 void Driver::CompareWithServer() const {
     if (_options.serverData.empty()) return;
-    const std::vector<std::string> problems = DisagreementsWithServer(_options.serverData / SERVER_DATABASE);
+    const std::vector<std::string> problems = ServerDisagreements(ServerCheck::Everything);
     if (!problems.empty()) throw std::runtime_error("after the restart, " + Strings::Join(problems, "; "));
     fmt::print("After the restart the app holds what the server kept, in {}.\n", CurrentStateName());
 }

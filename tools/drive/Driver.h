@@ -5,6 +5,7 @@
 #include "engine/device/AppOptions.h"
 #include "support/Hand.h"
 #include "support/LocalServer.h"
+#include "support/app/ServerAgreement.h"
 
 namespace Velquor {
 
@@ -54,12 +55,18 @@ public:
     /// Starts the app, lets it settle, and compares what it holds with what the server stored. False when they differ
     /// or the log holds a fault.
     bool CheckAgainstServer();
+    /// How what the app holds now differs from what the server stored; nothing without a server of the driver's own.
+    std::vector<std::string> ServerDisagreements(ServerCheck check) const;
 
     double MonkeySeconds(double scripted) const { return _options.monkeySeconds.value_or(scripted); }
     /// Differs from one monkey of a run to the next.
     uint32_t MonkeySeed() { return _options.seed + _monkeys++; }
 
     Hand& GetHand() { return _hand; }
+    /// The calls of the speech service that go out meanwhile are the learner's voice, which the driver makes.
+    void SetLearnerSpeaking(bool isSpeaking) {
+        if (_faultLog) _faultLog->isLearnerSpeaking = isSpeaking;
+    }
     void SavePicture(const std::string& name);
     void SaveDump(const std::string& name);
 

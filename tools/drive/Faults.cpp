@@ -6,9 +6,13 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/controls/Selectable.h"
 #include "services/localization/Localizor.h"
+#include "support/Hand.h"
 #include "support/ScreenTarget.h"
 #include "ui/common/popups/ErrorUI.h"
+#include "ui/common/popups/NetworkRetryUI.h"
 
 namespace Velquor {
 namespace {
@@ -36,9 +40,11 @@ struct FailureMessage {
     std::string_view refusal = {};
 };
 
-/// What the learner is told when the call of that path fails for good. A path that is not here either tells nothing
-/// or is no call of the backend's own.
+/// What the learner is told when the call of that path fails for good: the failure message of its endpoint. A path
+/// that is not here either tells nothing or is no call of the backend's own; one that is here twice tells either,
+/// as its caller chooses.
 constexpr FailureMessage FAILURE_MESSAGES[] = {
+    // Signing in.
     {"/auth/anonymous/register", "Error while registering you with our servers."},
     {"/auth/anonymous/login", "Error while logging you in with our servers."},
     {"/auth/refreshAccessToken", "Error while logging you in with our servers."},
@@ -46,37 +52,107 @@ constexpr FailureMessage FAILURE_MESSAGES[] = {
     {.path = "/auth/google/login", .signInKey = "login.failed", .refusal = "Login failed: "},
     {.path = "/auth/apple/register", .signInKey = "sign_up.failed", .refusal = "Register failed: "},
     {.path = "/auth/apple/login", .signInKey = "login.failed", .refusal = "Login failed: "},
+    // Profile and language. Nothing gets the profile, so its path is the update's.
     {"/gameMenu/profile", "Error while updating your profile."},
     {"/gameMenu/initialLanguageSkill", "Error while setting your initial language skill."},
+    {"/gameMenu/getProfileInterests", "Error while loading interests."},
     {"/gameMenu/setProfileInterests", "Error while setting your interests."},
     {"/gameMenu/setLanguageMotivation", "Error while setting your motivation."},
     {"/gameMenu/setLanguageAmbition", "Error while setting your ambition."},
     {"/session/drawIdealFirstCharacter", "Error drawing your ideal first character."},
-    {"/gameMenu/cities", "Error loading available cities."},
-    {"/gameMenu/getCityIntroState", "Error loading city intro state."},
+    {"/gameMenu/language", "Error loading selected language."},
+    {"/gameMenu/languages", "Error loading selected language."},
+    // Level, intro and city.
+    {"/gameMenu/levels", "Error loading available levels."},
+    {"/gameMenu/introLevel", "Error loading intro level."},
     {"/intro/start", "Error starting intro."},
     {"/intro/cancel", "Error cancelling intro."},
     {"/intro/finish", "Error finishing intro."},
     {"/gameMenu/unlockLevel", "Error unlocking level."},
+    {"/gameMenu/cities", "Error loading available cities."},
+    {"/gameMenu/getCityIntroState", "Error loading city intro state."},
+    // City home and difficulty.
     {"/gameMenu/cityHomeOverview", "Error loading city home."},
-    {"/gameMenu/getAssistantVoice", "Error loading assistant voice."},
+    {"/gameMenu/cityHomeProfileStats", "Error loading profile stats."},
+    {"/gameMenu/cityHomeProfileStatisticsForTime", "Error loading profile stats."},
+    {"/gameMenu/cityHomeRelationships", "Error loading relationships."},
+    {"/gameMenu/cityHomeLeague", "Error loading league."},
+    {"/gameMenu/currentDifficultyLevel", "Error loading difficulty settings."},
+    {"/gameMenu/selectDifficultyLevel", "Error selecting difficulty."},
+    {"/gameMenu/updateDifficultySetting", "Error customizing difficulty option."},
+    // Session.
     {"/session/start", "Error starting session."},
+    {"/session/continue", "Error continuing session."},
+    {"/session/discard", "Error discarding session."},
+    {"/session/drawCharacters", "Error drawing characters."},
     {"/session/drawMissions", "Error drawing missions."},
     {"/session/finish", "Error loading session summary."},
     {"/session/getSessionRelationshipChange", "Error loading session relationship change."},
     {"/session/getCoachMessage", "Error loading session coach message."},
+    {"/sessionFeedback/send", "Error sending rating"},
+    {"/sessionFeedback/send", "Error sending feedback."},
+    // Conversation and speech.
     {"/conversation/start", "Error starting conversation."},
-    {"/conversation/suggest", "Error loading suggestion."},
-    {"/conversation/requestGoodbye", "Error during requesting goodbye in conversation."},
-    {"/conversation/getSpeechAnalysis", "Error retrieving speech analysis."},
-    {"/translation/translateConversationMessage", "Error translating message text."},
-    {"/bookmark/drawSuggestions", "Error loading bookmark suggestions."},
-    {"/session/continue", "Error continuing session."},
+    {"/conversation/continue", "Error continuing conversation."},
     {"/conversation/speak", "Error during response in conversation."},
+    {"/conversation/wait", "Error during waiting in conversation."},
+    {"/conversation/retry", "Error requesting a retry in conversation."},
+    {"/conversation/requestGoodbye", "Error during requesting goodbye in conversation."},
+    {"/conversation/suggest", "Error loading suggestion."},
+    {"/conversation/getCustomSuggestion", "Error loading custom suggestion."},
+    {"/conversation/reactToSpeechNotRecognized", "Error reacting to speech not recognized."},
+    {"/conversation/getSpeechAnalysis", "Error retrieving speech analysis."},
     {"/conversation/speechToText", "Error during speech to text in conversation."},
     {"/text-to-speech/v2/with-timestamps", "Error during text to speech in conversation."},
     {"/text-to-speech/v2/stream/with-timestamps", "Error during text to speech in conversation.", true},
+    // The guide's voice, from the cloud speech service: a reply that is no sound, or a refusal.
+    {"/speech/synthesis", "There was an error during voice synthesis."},
+    {"/speech/synthesis", "There was an unexpected error during voice synthesis."},
+    // Translation, word explorer and feedback on the learner's words.
+    {"/translation/translate", "Error translating text."},
+    {"/translation/translateConversationMessage", "Error translating message text."},
+    {"/translation/translateConversationSuggestion", "Error translating suggestion text."},
+    {"/wordExplorer/exploreWord", "Error finding information on word."},
+    {"/wordExplorer/explorePhrase", "Error finding information on phrase."},
+    {"/wordExplorer/translateWord", "Error translating word."},
+    {"/wordExplorer/translatePhrase", "Error translating phrase."},
+    {"/gameMenu/getAssistantVoice", "Error loading assistant voice."},
+    {"/session/respondToRankChange", "Error responding to rank change."},
+    {"/conversation/getCoachInputFeedbackV2", "Error getting coach input feedback."},
+    {"/session/transcript", "Error loading session transcript"},
+    {"/gameMenu/cityHomeSessionHistory", "Error loading session history"},
+    // Messages to the learner.
+    {"/notification/getCharacterMessage", "Error getting character message."},
+    {"/gameMenu/getAdminMessage", "Error loading admin message."},
+    {"/gameMenu/markAdminMessageAsRead", "Error marking admin message as read."},
+    // Account, picture, social and streak.
+    {"/gameMenu/streaksInMonth", "Error loading streak details"},
+    {"/gameMenu/streakDetails", "Error loading streak details"},
+    {"/gameMenu/deleteAccount", "Error deleting account"},
+    {"/gameMenu/friendInvite", "Error loading friend invite"},
+    {"/gameMenu/uploadProfilePicture", "Error uploading profile picture"},
+    {"/gameMenu/getDefaultProfilePictures", "Error loading default profile pictures"},
+    {"/gameMenu/chooseDefaultProfilePicture", "Error choosing default profile pictures"},
+    {"/gameMenu/markCityLeagueParticipationAsReviewed", "Error marking city league participation as reviewed"},
+    {"/gameMenu/getProfileDetails", "Error loading profile details"},
+    {"/gameMenu/followProfile", "Error following profile"},
+    {"/gameMenu/unfollowProfile", "Error unfollowing profile"},
+    {"/gameMenu/sendAppFeedback", "Error sending app feedback"},
+    // Saved words.
+    {"/bookmark/bookmarkWord", "Error creating bookmark for word."},
+    {"/bookmark/bookmarkPhrase", "Error creating bookmark for phrase."},
+    {"/bookmark/archive", "Error archiving bookmark."},
+    {"/bookmark/getList", "Error retrieving bookmark list."},
+    {"/bookmark/exportAsText", "Error exporting bookmark list as text."},
+    {"/bookmark/drawSuggestions", "Error loading bookmark suggestions."},
+    {"/bookmark/bookmarkSuggestion", "Error bookmarking suggestion."},
+    {"/bookmark/dismissSuggestion", "Error dismissing bookmark suggestion."},
 };
+
+/// The calls that change what the app holds of the learner's profile: its name, settings, language and picture.
+constexpr std::string_view PROFILE_CHANGES[] = {"/gameMenu/profile", "/gameMenu/setProfileInterests",
+                                                "/gameMenu/uploadProfilePicture",
+                                                "/gameMenu/chooseDefaultProfilePicture"};
 
 /// A frame that takes longer than this while a reply is late means that the frame loop waits for it: far more than a
 /// busy machine delays a frame, far less than the delay.
@@ -85,6 +161,12 @@ constexpr double LONGEST_FRAME_SECONDS = 2;
 constexpr double SETTLING_SECONDS = 90;
 constexpr double NOTICE_SECONDS = 1;
 constexpr double RESTART_SECONDS = 30;
+/// How long after its failure has been told the app may take to offer the learner a way on, and how long that must
+/// then stay, so that a screen on its way to a loading screen does not count.
+constexpr double USABLE_SECONDS = 10;
+constexpr double STEADY_SECONDS = 0.5;
+/// How many of the texts on an unusable screen its problem names.
+constexpr size_t TEXTS_NAMED = 6;
 
 FaultWatcher* watching = nullptr;
 const FrameHook WATCH(FramePhase::Draw, [] {
@@ -95,12 +177,19 @@ bool IsLate(Fault fault) {
     return fault == Fault::Delay || fault == Fault::Hang;
 }
 
-/// What the learner must be told after the fault: an error that is this text, or that begins with it.
+/// What the learner must be told after the fault: an error that is one of these texts, or that begins with it.
 struct Expectation {
-    std::string text;
+    std::vector<std::string> texts;
     bool isBeginning = false;
 
-    bool IsMetBy(const std::string& error) const { return isBeginning ? error.starts_with(text) : error == text; }
+    bool IsMetBy(const std::string& error) const {
+        return std::ranges::any_of(
+            texts, [&](const std::string& text) { return isBeginning ? error.starts_with(text) : error == text; });
+    }
+    std::string ToString() const {
+        const std::string ending = isBeginning ? "...\"" : "\"";
+        return '"' + Strings::Join(texts, ending + " or \"") + ending;
+    }
 };
 
 /// What the learner must be told after the fault, if anything. A request that times out fails for good.
@@ -109,9 +198,35 @@ std::optional<Expectation> ExpectedMessage(std::string_view path, Fault fault) {
     if (found == std::end(FAILURE_MESSAGES) || fault == Fault::Delay) return std::nullopt;
     const bool isUnreadable = fault == Fault::Truncation || fault == Fault::WrongShape;
     if (isUnreadable && found->isStreamed) return std::nullopt;
-    if (fault == Fault::Refusal && !found->refusal.empty()) return Expectation{std::string(found->refusal), true};
-    if (!found->signInKey.empty()) return Expectation{Localizor::Text("Authentication", found->signInKey)};
-    return Expectation{std::string(found->message)};
+    if (fault == Fault::Refusal && !found->refusal.empty()) return Expectation{{std::string(found->refusal)}, true};
+    if (!found->signInKey.empty()) return Expectation{{Localizor::Text("Authentication", found->signInKey)}};
+    Expectation expectation;
+    for (const FailureMessage& row : FAILURE_MESSAGES) {
+        if (row.path == path) expectation.texts.emplace_back(row.message);
+    }
+    return expectation;
+}
+
+/// The controls that a tap would reach now and that would take it: an interactable control, or anything else that
+/// listens for clicks, such as a popup's background. The error banner and the retry notice come and go by themselves,
+/// so they are no way on.
+std::vector<std::string> ReactingControls() {
+    std::vector<std::string> controls;
+    for (const ScreenTarget::Match& match : ScreenTarget::All()) {
+        const Object& object = *match.object;
+        const Ref<Selectable> selectable = object.Find<Selectable>();
+        if (selectable ? !selectable->CanInteract() : !object.Find<ClickListener>()) continue;
+        if (object.FindInParents<ErrorUI>() || object.FindInParents<NetworkRetryUI>()) continue;
+        if (Hand::ReachNow(ScreenTarget(match.object))) controls.push_back(object.Path());
+    }
+    return controls;
+}
+
+/// The retry notice is up: the app tells the learner that it is trying again by itself, which is a way on too.
+bool IsRetryNoticeShown() {
+    return std::ranges::any_of(ScreenTarget::All(), [](const ScreenTarget::Match& match) {
+        return match.object->Find<TextField>() && match.object->FindInParents<NetworkRetryUI>();
+    });
 }
 
 bool IsNetworkQuiet() {
@@ -157,6 +272,11 @@ std::optional<ScreenTarget> TargetOf(const ScriptLine& line) {
     if (!isAwaited) return std::nullopt;
     const ScriptWord& word = line.arguments.at(0);
     return word.quoted ? ScreenTarget::Text(word.text) : ScreenTarget(word.text);
+}
+
+bool HasCheckpointUpTo(std::span<const ScriptLine> lines, size_t stop) {
+    const std::vector<Checkpoint> checkpoints = Checkpoints(lines);
+    return !checkpoints.empty() && checkpoints.front().line <= stop;
 }
 
 FaultPlan FaultPlan::Parse(std::string_view text) {
@@ -213,7 +333,29 @@ void FaultWatcher::Frame() {
 
 void FaultWatcher::Stopped(size_t index) {
     _log.stopLine = static_cast<int>(index);
+    Ended();
+}
+
+void FaultWatcher::Ended() {
     Settle();
+    if (_log.isStruck) AwaitUsableScreen();
+}
+
+void FaultWatcher::AwaitUsableScreen() {
+    bool wasUsable = false;
+    for (double waited = 0; waited <= USABLE_SECONDS; waited += STEADY_SECONDS) {
+        const bool isUsable = !ReactingControls().empty() || IsRetryNoticeShown();
+        if (isUsable && wasUsable) return;
+        wasUsable = isUsable;
+        _driver.RunFor(STEADY_SECONDS);
+    }
+    std::vector<std::string> texts = ScreenTarget::VisibleTexts();
+    if (texts.size() > TEXTS_NAMED) texts.resize(TEXTS_NAMED);
+    for (std::string& text : texts) text = '"' + text + '"';
+    _unusable = fmt::format(
+        "the fault left no way on: {:.0f} s after its failure was told, no control on the screen "
+        "reacts and the app is not trying again, in {} (the screen says {})",
+        USABLE_SECONDS, CurrentStateName(), texts.empty() ? "nothing" : Strings::Join(texts, ", "));
 }
 
 void FaultWatcher::Settle() {
@@ -224,11 +366,25 @@ void FaultWatcher::Settle() {
     _driver.RunUntil([&] { return std::ranges::none_of(_errors, isUnseen); },
                      unseen * ErrorUI::DISPLAY_ERROR_TIME + NOTICE_SECONDS);
     _driver.RunFor(NOTICE_SECONDS);
+    if (!_log.isStruck) return;
+    // A call that the server refused changed nothing there, so all that the app shows must still be there, and a
+    // refused change of the profile must not stay in the app. A call that the server carried out may be missing from
+    // the app, which heard of a failure, but the account must remain.
+    const bool isUndone = _plan.fault == Fault::ServerError || _plan.fault == Fault::Refusal;
+    const bool changesProfile =
+        std::ranges::find(PROFILE_CHANGES, std::string_view(_log.struckPath)) != std::end(PROFILE_CHANGES);
+    const ServerCheck check = !isUndone        ? ServerCheck::Account
+                              : changesProfile ? ServerCheck::ProfileAndWhatTheAppShows
+                                               : ServerCheck::WhatTheAppShows;
+    for (const std::string& problem : _driver.ServerDisagreements(check)) {
+        _serverProblems.push_back("after the fault, " + problem);
+    }
 }
 
 std::string FaultWatcher::Summary() const {
     if (_plan.callNumber > 0 && !_log.isStruck)
         return fmt::format("The journey made fewer than {} calls.", _plan.callNumber);
+    if (_log.isLearnerVoiceStruck) return "The fault met the learner's voice, which the driver makes, not the app.";
     if (!IsLate(_plan.fault) || !_log.isStruck) return {};
     return fmt::format("While the reply was late, {} frames ran; the longest took {:.3f} s.", _heldFrames,
                        _longestHeldFrame);
@@ -239,16 +395,19 @@ std::vector<std::string> FaultWatcher::Problems() const {
     if (_plan.callNumber == 0) return problems;
     // Calls made at once arrive in either order, so a run can make a call fewer than the one that was counted.
     if (!_log.isStruck) return problems;
+    if (!_unusable.empty()) problems.push_back(_unusable);
+    problems.insert(problems.end(), _serverProblems.begin(), _serverProblems.end());
     if (_longestHeldFrame > LONGEST_FRAME_SECONDS) {
         problems.push_back(fmt::format("a frame took {:.1f} s while a reply was late", _longestHeldFrame));
     }
     for (const std::string& error : _errors) {
         if (!_seenErrors.contains(error)) problems.push_back(fmt::format("\"{}\" was never on the screen", error));
     }
-    const std::optional<Expectation> message = ExpectedMessage(_log.struckPath, _plan.fault);
+    // The app never hears of a failure of the learner's voice.
+    const std::optional<Expectation> message =
+        _log.isLearnerVoiceStruck ? std::nullopt : ExpectedMessage(_log.struckPath, _plan.fault);
     if (message && std::ranges::none_of(_errors, [&](const std::string& error) { return message->IsMetBy(error); })) {
-        problems.push_back(
-            fmt::format("the learner was never told \"{}{}\"", message->text, message->isBeginning ? "..." : ""));
+        problems.push_back("the learner was never told " + message->ToString());
     }
     return problems;
 }

@@ -35,6 +35,9 @@ struct FaultLog {
     std::atomic<bool> isHeld = false;
     std::atomic<bool> isStruck = false;
     char struckPath[256] = {};
+    /// While the driver makes the learner's voice through the app's speech service, and whether the fault met that.
+    std::atomic<bool> isLearnerSpeaking = false;
+    std::atomic<bool> isLearnerVoiceStruck = false;
     /// The index of the line at which the first life stopped.
     int stopLine = -1;
 };
@@ -45,10 +48,11 @@ public:
     FaultWatcher(Driver& driver, FaultPlan plan, FaultLog& log);
     ~FaultWatcher() override;
 
-    /// Lets the failed call end, with its retries and its notice, after the journey has stopped at that line.
+    /// Lets the failed call end, with its retries and its notice, after the journey has stopped at that line, and
+    /// checks what the fault left on the screen and on the server.
     void Stopped(size_t index);
-    /// Lets the calls that are still on their way end, with their retries and notices.
-    void Settle();
+    /// The same after the journey's last line, when the fault did not stop it.
+    void Ended();
     /// How the frames went while a reply was late; empty for other faults.
     std::string Summary() const;
     /// What went wrong for the learner: each one a sentence.
@@ -58,11 +62,21 @@ public:
     void Frame();
 
 private:
+    /// Lets the calls that are still on their way end, with their retries and notices, and compares what the app
+    /// then shows with the server.
+    void Settle();
+    /// Waits a few seconds for a screen on which a control reacts, and keeps why there was none.
+    void AwaitUsableScreen();
+
     Driver& _driver;
     FaultPlan _plan;
     FaultLog& _log;
     std::vector<std::string> _errors;
     std::set<std::string> _seenErrors;
+    /// Why the screen that the fault left offers no way on; empty when it does.
+    std::string _unusable;
+    /// How what the app held once the fault had played out differed from what the server stored.
+    std::vector<std::string> _serverProblems;
     double _lastFrameTime = 0;
     double _longestHeldFrame = 0;
     int _heldFrames = 0;
@@ -79,6 +93,10 @@ std::string Settle(Driver& driver);
 
 /// What a `wait` line or a `tap` of a target wants on the screen.
 std::optional<ScreenTarget> TargetOf(const ScriptLine& line);
+
+/// Whether a line at or before `stop` waits for a game state or for something on the screen, so that the journey
+/// can go on from there after a restart.
+bool HasCheckpointUpTo(std::span<const ScriptLine> lines, size_t stop);
 
 /// Waits for the app to settle, and finds where in the journey it stands: the last line at or before `stop` that
 /// waits for what the app shows, or else the first such line after it. Lines in `tried` were just played from and

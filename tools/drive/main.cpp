@@ -13,6 +13,7 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "engine/core/DateTime.h"
+#include "records/speech/CloudSpeech.h"
 #include "support/Fixture.h"
 #include "support/ServerTap.h"
 #include "support/TemporaryFolder.h"
@@ -201,6 +202,7 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
     if (plan.callNumber > 0) {
         const auto struck = [&log](const std::string& path) {
             fmt::format_to_n(log.struckPath, sizeof log.struckPath - 1, "{}", path);
+            log.isLearnerVoiceStruck = path == CloudSpeech::SYNTHESIS_PATH && log.isLearnerSpeaking;
             log.isStruck = true;
         };
         tap.Fail(plan.callNumber, plan.fault, {.struck = struck, .held = [&log](bool isHeld) { log.isHeld = isHeld; }});

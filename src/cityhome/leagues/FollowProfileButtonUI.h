@@ -21,6 +21,9 @@ public:
     static FollowState GetFollowState(bool isFollowing, bool isFollowed);
 
     void Initialize(std::string profileUuid, bool isFollowing, bool isFollowed);
+    /// Whom the button is for, and whether it shows the learner following them.
+    const std::optional<std::string>& ProfileUuid() const { return _profileUuid; }
+    bool IsFollowing() const { return _isFollowing; }
 
 private:
     void Describe(Fields& fields) override;

@@ -21,6 +21,12 @@ namespace {
 constexpr int64_t MEGABYTE = 1024 * 1024;
 constexpr int SIGNAL_EXIT_BASE = 128;
 constexpr double PHONE_INCHES = 6.1;
+/// Every thread that allocates would otherwise get an arena of its own, which keeps what it has freed: the workers
+/// that unpack pictures and models, and the software rasteriser's threads, left tens of megabytes unused that way.
+constexpr int MALLOC_ARENAS = 2;
+
+/// Before main, so before any thread starts.
+const bool FEW_MALLOC_ARENAS = mallopt(M_ARENA_MAX, MALLOC_ARENAS) == 1;
 
 struct State {
     DeviceKind kind = DeviceKind::Mobile;

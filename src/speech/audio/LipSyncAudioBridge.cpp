@@ -7,12 +7,11 @@
 
 namespace Velquor {
 
-/// A block is shorter than one period of a deep voice, so the peak is held until it is taken.
+/// Each block overwrites the peak, so a reader gets the latest block's peak, or 0 when none came since its last read.
 class LipSyncAudioBridge::PeakMeter : public AudioEffect {
 public:
     void Process(std::span<float> samples, int channels) override {
-        const float peak = CalcSimpleMaxPeakValue(channels, samples);
-        if (peak > _peakValue) _peakValue = peak;
+        _peakValue = CalcSimpleMaxPeakValue(channels, samples);
     }
 
     float Take() { return _peakValue.exchange(0); }

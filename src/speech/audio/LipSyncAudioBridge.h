@@ -19,7 +19,7 @@ public:
 
     /// Makes the mouth follow this bridge. Without an argument, that is the mouth named in the template.
     void Initialize(Ref<LipSync> lipSyncRef = {});
-    /// The peak since the previous call, from 0 to 1.
+    /// The peak of the latest block since the previous call, from 0 to 1; 0 when no block came.
     float GetExternalAnalysis();
     /// The part that the mixer thread runs, which may outlast this component.
     std::shared_ptr<AudioEffect> Meter() const;

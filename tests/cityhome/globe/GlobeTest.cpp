@@ -10,6 +10,7 @@
 #include "cityhome/globe/pins/EarthPinControllerNew.h"
 #include "conversation/stage/PlayerController.h"
 #include "engine/core/AssetFiles.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
@@ -135,6 +136,36 @@ TEST_F(GlobeTest, OverAFullTurnNoLabelCoversAnotherOrStandsWhereItsCityIsTurnedA
         EXPECT_EQ(everShown.size(), cities.size()) << notches;
         if (notches == 0) EXPECT_GT(crowded, 0) << "zoomed out, Madrid's and Cairo's labels come to lie on one another";
     }
+}
+
+TEST_F(GlobeTest, ALabelIsShownWholeInsideTheWindowOrNotAtAll) {
+    Enter();
+    int whole = 0;
+    for (const ScreenSize window : {ScreenSize{768, 1024}, {540, 960}, {1280, 800}}) {
+        Device::SetScreenSize(window);
+        RunFor(0.5f);
+        for (const float notches : {0.f, 50.f}) {
+            Input::Inject::Wheel(notches);
+            for (const CityGameDto& city : cities) {
+                hand.Tap(Entries().at(city.Id - 1)->Self());
+                RunFor(1.5f);
+                const Rect screen = UiSpace::Screen();
+                for (const CityGameDto& other : cities) {
+                    const CityPinLabel& label = *Pin(other.Id).GetLabel();
+                    if (!Pin(other.Id).IsShown() || !label.IsPlaced()) continue;
+                    const Rect area = label.ScreenRect();
+                    EXPECT_TRUE(glm::all(glm::greaterThanEqual(area.min, screen.min)) &&
+                                glm::all(glm::lessThanEqual(area.Max(), screen.Max())))
+                        << other.Name << " with " << city.Name << " in the middle, at " << window.width << "x"
+                        << window.height << ", " << notches << " notches in";
+                    ++whole;
+                }
+            }
+        }
+        Input::Inject::Wheel(-50);
+        RunFor(2);
+    }
+    EXPECT_GT(whole, 0);
 }
 
 TEST_F(GlobeTest, ATapOnAMarkerSelectsItsEntry) {

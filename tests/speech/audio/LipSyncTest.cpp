@@ -15,6 +15,25 @@ TEST(LipSyncAudioBridgeTest, ThePeakIsThatOfTheFirstChannel) {
     EXPECT_EQ(LipSyncAudioBridge::CalcSimpleMaxPeakValue(1, {}), 0);
 }
 
+TEST(LipSyncAudioBridgeTest, EachReadGivesTheLatestBlocksPeakOrNothingWhenNoBlockCame) {
+    struct Case {
+        std::vector<std::vector<float>> blocks;
+        float heard;
+    };
+    const Case cases[] = {
+        {{{0.8f, -0.1f}, {0.3f, -0.2f}}, 0.3f},
+        {{{0.2f, 0.1f}, {0, 0}}, 0},
+        {{{-0.4f, 0.1f}, {0.6f, -1.5f}}, 1},
+        {{}, 0},
+    };
+    for (const Case& each : cases) {
+        LipSyncAudioBridge bridge;
+        for (std::vector<float> block : each.blocks) bridge.Meter()->Process(block, 1);
+        EXPECT_FLOAT_EQ(bridge.GetExternalAnalysis(), each.heard);
+        EXPECT_EQ(bridge.GetExternalAnalysis(), 0);
+    }
+}
+
 class LipSyncTest : public SpeakerTest {};
 
 TEST_F(LipSyncTest, TheMouthHearsOnlyTheBusOfItsSpeakersLatestLineAndNothingOnceTaken) {

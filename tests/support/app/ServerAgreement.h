@@ -11,8 +11,23 @@
 
 namespace Velquor {
 
+/// How much of what the app holds can be held against the server.
+enum class ServerCheck {
+    /// The app has just started, and has loaded anew all that it shows: it must neither lack nor add anything.
+    Everything,
+    /// After a call that the server never carried out, the app may hold some of it as it loaded it before the journey
+    /// changed it: what it shows of follows, saved words, the session to continue and the introduction must be on the
+    /// server.
+    WhatTheAppShows,
+    /// The same after a refused change of the profile, which must then be in the app as it is on the server.
+    ProfileAndWhatTheAppShows,
+    /// After a call that the server carried out although the app heard otherwise: the account must still be there.
+    Account,
+};
+
 /// Each disagreement as a sentence; none when the app has no learner yet. Compares what the app has loaded by now, so
 /// call it once the app has settled.
-std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile);
+std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile,
+                                                 ServerCheck check = ServerCheck::Everything);
 
 }  // namespace Velquor

@@ -6,6 +6,7 @@
 #include "cityhome/globe/pins/CityPinLabel.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSpace.h"
 #include "services/HapticsManager.h"
 #include "services/audio/AudioManager.h"
 
@@ -18,6 +19,12 @@ constexpr float LONGEST_PAUSE = 0.02f;
 constexpr float LEAST_FACING = 0.3f;
 /// Screen pixels between two labels.
 constexpr float LABEL_GAP = 6;
+
+/// A label is shown whole or not at all: one that the window's edge would cut waits until it comes inside.
+bool LiesWithin(const Rect& area, const Rect& window) {
+    return glm::all(glm::greaterThanEqual(area.min, window.min)) &&
+           glm::all(glm::lessThanEqual(area.Max(), window.Max()));
+}
 
 bool Overlaps(const Rect& area, const std::vector<Rect>& taken) {
     const Rect spaced{area.min - Vec2(LABEL_GAP), area.size + Vec2(2 * LABEL_GAP)};
@@ -61,11 +68,12 @@ void EarthPinControllerNew::PlaceLabels() {
         return std::tuple(candidate.pin->IsSelected(), candidate.pin->GetLabel()->IsPlaced(), candidate.facing);
     });
 
+    const Rect window = UiSpace::Screen();
     std::vector<Rect> taken;
     for (const auto& [pin, facing] : candidates) {
         const Ref<CityPinLabel> label = pin->GetLabel();
         const Rect area = label->ScreenRect();
-        const bool placed = facing >= LEAST_FACING && !Overlaps(area, taken);
+        const bool placed = facing >= LEAST_FACING && LiesWithin(area, window) && !Overlaps(area, taken);
         label->SetPlaced(placed);
         if (placed) taken.push_back(area);
     }

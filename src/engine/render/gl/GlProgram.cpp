@@ -39,7 +39,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, const s
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on for as long as the program does.
+    glDeleteShader(shader);  // It lives on until it is detached from the program, once that is linked.
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -58,6 +58,11 @@ GlProgram::GlProgram(std::string_view vertexName, std::string_view name, const s
     AttachShader(Name(), GL_VERTEX_SHADER, fmt::format("{}.vert", vertexName), defines, version);
     AttachShader(Name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines, version);
     glLinkProgram(Name());
+    // The program keeps what it was linked from, and the shaders, already deleted, go once they are detached.
+    GLuint shaders[2];
+    GLsizei count = 0;
+    glGetAttachedShaders(Name(), 2, &count, shaders);
+    for (GLsizei index = 0; index < count; ++index) glDetachShader(Name(), shaders[index]);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(Name(), GL_LINK_STATUS, &linked);

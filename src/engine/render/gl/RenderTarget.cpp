@@ -34,7 +34,7 @@ GlObject AttachMultisampledTexture(int width, int height, int samples) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, int samples)
+RenderTarget::RenderTarget(int width, int height, int samples, bool hasDepth)
     : _width(width), _height(height), _samples(samples), _framebuffer(GlKind::Framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     _hasSampledColor = samples > 1 && Gl::HasMultisampledTextures(samples);
@@ -44,7 +44,8 @@ RenderTarget::RenderTarget(int width, int height, int samples)
         _color = samples > 1 ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples)
                              : AttachColorTexture(width, height);
     }
-    _depthStencil = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
+    if (hasDepth)
+        _depthStencil = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples);
     // A driver may round the texture's and the renderbuffer's samples apart; the blit needs no texture.
     if (_hasSampledColor && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         _hasSampledColor = false;

@@ -9,8 +9,9 @@ namespace Velquor {
 class RenderTarget {
 public:
     /// With more than one sample the colour is a multisampled texture where the context has them, which a shader
-    /// reads sample by sample, and otherwise can only be read by `BlitTo` a plain target of the same size.
-    RenderTarget(int width, int height, int samples = 1);
+    /// reads sample by sample, and otherwise can only be read by `BlitTo` a plain target of the same size. A target
+    /// that only full-screen passes draw into needs no depth and stencil buffer.
+    RenderTarget(int width, int height, int samples = 1, bool hasDepth = true);
     static RenderTarget ForWindow(int width, int height);
 
     int Width() const { return _width; }

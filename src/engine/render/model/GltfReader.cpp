@@ -249,6 +249,7 @@ private:
         const auto uvs = ReadAttribute(primitive.attributes, "TEXCOORD_0");
         const auto colors = ReadAttribute(primitive.attributes, "COLOR_0");
         Require(positions.has_value(), "a mesh has no positions");
+        mesh.vertices.reserve(mesh.vertices.size() + positions->Rows());
         for (size_t i = 0; i < positions->Rows(); ++i) {
             MeshVertex& vertex = mesh.vertices.emplace_back(MeshVertex{Vec3(positions->Row(i)) * MIRROR});
             if (normals) vertex.normal = Vec3(normals->Row(i)) * MIRROR;

@@ -181,7 +181,7 @@ void Pipeline::DrawSky(const View& view) {
 Bitmap Pipeline::DrawPortrait(const Camera& camera, glm::ivec2 size) {
     const glm::ivec2 large = size * PORTRAIT_SUPERSAMPLING;
     const RenderTarget canvas(large.x, large.y, PORTRAIT_SAMPLES);
-    const RenderTarget portrait(size.x, size.y);
+    const RenderTarget portrait(size.x, size.y, 1, false);
     const float aspect = static_cast<float>(size.x) / size.y;
     const FrameGeometry geometry = FrameGeometry::Gather(camera.DrawnLayers().bits);
     _painter.BeginFrame(geometry);

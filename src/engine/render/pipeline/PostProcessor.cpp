@@ -32,7 +32,11 @@ const RenderTarget& PostProcessor::Target(Use use, glm::ivec2 size, int samples)
     size = glm::max(size, 1);
     const std::tuple key(use, size.x, size.y, samples);
     auto found = _targets.find(key);
-    if (found == _targets.end()) found = _targets.emplace(key, Pooled{RenderTarget(size.x, size.y, samples)}).first;
+    if (found == _targets.end()) {
+        // Only the views are drawn with depth; the pictures in between take full-screen passes alone.
+        const bool hasDepth = use == Use::Scene || use == Use::Backdrop;
+        found = _targets.emplace(key, Pooled{RenderTarget(size.x, size.y, samples, hasDepth)}).first;
+    }
     found->second.idleFrames = 0;
     return found->second.target;
 }
