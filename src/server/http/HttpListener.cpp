@@ -7,10 +7,10 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -276,8 +276,30 @@ Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead
     return reply;
 }
 
-asio::awaitable<Response> Answer(const Router* router, Request request) {
-    co_return router->Handle(std::move(request));
+/// Runs the endpoint on a worker and resumes the connection on its own executor: one hop there and one back.
+/// (A coroutine spawned on the workers would take a second turn through their queue before it resumes the connection.)
+template <class Token>
+auto Answer(asio::thread_pool& workers, const Router& router, Request request, Token&& token) {
+    return asio::async_initiate<Token, void(std::exception_ptr, Response)>(
+        [&workers, &router](auto handler, Request request) {
+            auto work = asio::make_work_guard(asio::get_associated_executor(handler));
+            asio::post(workers, [&router, request = std::move(request), handler = std::move(handler),
+                                 work = std::move(work)]() mutable {
+                std::exception_ptr error;
+                Response response;
+                try {
+                    response = router.Handle(std::move(request));
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                const auto executor = work.get_executor();
+                work.reset();
+                asio::post(executor, [handler = std::move(handler), error, response = std::move(response)]() mutable {
+                    std::move(handler)(error, std::move(response));
+                });
+            });
+        },
+        token, std::move(request));
 }
 
 struct Shared {
@@ -428,8 +450,7 @@ private:
     }
 
     asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive, bool isHead) {
-        Response response =
-            co_await asio::co_spawn(_shared.workers, Answer(&_shared.router, std::move(request)), asio::use_awaitable);
+        Response response = co_await Answer(_shared.workers, _shared.router, std::move(request), asio::use_awaitable);
         co_return co_await Write(std::move(response), version, keepAlive, isHead);
     }
 
@@ -499,10 +520,21 @@ struct HttpListener::State {
 
     asio::awaitable<void> Accept();
 
+    /// The I/O thread that takes the next connection.
+    asio::io_context& NextIo() { return *ios[next++ % ios.size()]; }
+
     asio::thread_pool workers{WORKERS};
     Budget budget{workers};
-    /// Destroyed after the connections that it holds, and before what they use.
-    asio::io_context io{IO_THREADS};
+    /// One for each I/O thread, which alone runs it, so that a connection stays on one thread and its handlers run one
+    /// at a time without a strand, and no thread wakes another to run what it could run itself. Destroyed after the
+    /// connections that they hold, and before what those use.
+    std::vector<std::unique_ptr<asio::io_context>> ios = [] {
+        std::vector<std::unique_ptr<asio::io_context>> made;
+        for (int count = 0; count < IO_THREADS; ++count) made.push_back(std::make_unique<asio::io_context>(1));
+        return made;
+    }();
+    size_t next = 0;
+    asio::io_context& io = *ios.front();
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
     Shared shared;
@@ -512,8 +544,7 @@ asio::awaitable<void> HttpListener::State::Accept() {
     asio::steady_timer pause(io);
     for (;;) {
         ErrorCode error;
-        tcp::socket socket =
-            co_await acceptor.async_accept(asio::make_strand(io), asio::redirect_error(asio::use_awaitable, error));
+        tcp::socket socket = co_await acceptor.async_accept(NextIo(), asio::redirect_error(asio::use_awaitable, error));
         if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
             error == asio::error::no_memory) {
             pause.expires_after(ACCEPT_PAUSE);
@@ -523,7 +554,7 @@ asio::awaitable<void> HttpListener::State::Accept() {
         if (error == asio::error::connection_aborted || error == asio::error::interrupted) continue;
         if (error) {
             Log::Error("Cannot accept connections: {}", error.message());
-            io.stop();
+            for (const auto& each : ios) each->stop();
             co_return;
         }
         socket.set_option(tcp::no_delay(true), error);
@@ -571,14 +602,19 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
 }
 
 HttpListener::~HttpListener() {
-    _state->io.stop();
+    for (const auto& io : _state->ios) io->stop();
     _state->workers.join();
 }
 
 void HttpListener::Run() {
     asio::co_spawn(_state->io, _state->Accept(), asio::detached);
     std::vector<std::jthread> others;
-    for (int count = 1; count < IO_THREADS; ++count) others.emplace_back([this] { _state->io.run(); });
+    for (size_t index = 1; index < _state->ios.size(); ++index)
+        others.emplace_back([io = _state->ios[index].get()] {
+            // Its first connection may come after it starts.
+            const auto work = asio::make_work_guard(*io);
+            io->run();
+        });
     _state->io.run();
     for (auto& other : others) other.join();
 }
