@@ -193,7 +193,9 @@ TEST_F(ServerHttp, LargeBodiesAreRefusedAtOnceAndLeaveNothingBehind) {
     for (int count = 0; count < 10; ++count) {
         const auto start = steady_clock::now();
         EXPECT_TRUE(isTooLarge(posts[count % std::size(posts)]())) << count;
-        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1)) << count;
+        // Well short of a body's deadline, so the refusal came without waiting for the rest; a busy machine and the
+        // address sanitiser can take over a second to read the 16 MB that a body in chunks is read to.
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(HttpListener::TRANSFER_SECONDS - 2)) << count;
     }
     if (LocalServer::MEASURES_MEMORY) EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
     EXPECT_EQ(client.Get("/static/emojis/star.png")->status, 200);
