@@ -19,6 +19,8 @@ namespace {
 /// What the server holds in its line: one at work and three waiting.
 constexpr int PLACES = 4;
 constexpr int BURST = 12;
+/// What the line of syntheses holds.
+constexpr int SYNTHESIS_PLACES = 8;
 
 struct Reply {
     int status = 0;
@@ -90,8 +92,11 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
     EXPECT_EQ(heard, PLACES);
     // Those turned away did not wait for any of the others.
     EXPECT_LT(lastTurnedAway, firstHeard);
-    EXPECT_EQ(httplib::Client(server.Address()).Post(CloudSpeech::RECOGNITION_PATH, body, "application/json")->status,
-              200);
+    httplib::Client after(server.Address());
+    after.set_read_timeout(std::chrono::seconds(60));
+    const auto heardAfter = after.Post(CloudSpeech::RECOGNITION_PATH, body, "application/json");
+    ASSERT_TRUE(heardAfter) << httplib::to_string(heardAfter.error());
+    EXPECT_EQ(heardAfter->status, 200);
 }
 
 TEST(ServerRecognitionLine, SendersWhoseBodiesHaveNotComeHoldNoPlace) {
@@ -124,6 +129,7 @@ TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoo
         "<speak version='1.0'><voice name='es-ES-Ash'><prosody rate='0%' pitch='0%'>{}</prosody></voice></speak>",
         text);
 
+    std::atomic<int> spoken = 0;
     std::vector<Reply> replies(BURST);
     std::vector<std::jthread> senders;
     for (Reply& reply : replies) {
@@ -132,15 +138,17 @@ TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoo
             client.set_read_timeout(std::chrono::seconds(60));
             const auto result = client.Post(CloudSpeech::SYNTHESIS_PATH, ssml, "application/ssml+xml");
             if (!result) return;
+            if (result->status == 200) ++spoken;
             reply.status = result->status;
             reply.retryAfter = result->get_header_value("Retry-After");
             if (const auto error = FromJson<ErrorDetailsDto>(result->body)) reply.code = error->ErrorCode;
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto asked = std::chrono::steady_clock::now();
     const auto app = httplib::Client(server.Address()).Get(CloudSpeech::CONNECT_PATH);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    // Without a line the app's call waits for a worker behind the whole burst, so most of it is spoken first; with
+    // one, it is answered while those let in are still being spoken, however busy the machine is.
+    EXPECT_LT(spoken.load(), SYNTHESIS_PLACES);
     ASSERT_TRUE(app);
     EXPECT_EQ(app->status, 200);
     senders.clear();
