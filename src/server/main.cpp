@@ -9,6 +9,7 @@
 #include "engine/core/WallClock.h"
 #include "server/Application.h"
 #include "server/http/HttpListener.h"
+#include "server/speech/Espeak.h"
 
 namespace Velquor::Server {
 namespace {
@@ -40,10 +41,20 @@ void StartClockAt(const std::string& text) {
     });
 }
 
+/// Before there are other threads, as eSpeak NG's start needs.
+void StartSpeech() {
+    try {
+        Espeak::Start();
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{}; speech will be tried again when it is asked for", error.what());
+    }
+}
+
 void Serve(int port, const std::filesystem::path& dataFolder, const std::optional<TlsFiles>& tls) {
     // Transcripts are private.
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(dataFolder);
+    StartSpeech();
     const Application application({.databaseFile = dataFolder / "server.sqlite",
                                    .speechKey = Environment("VELQUOR_SPEECH_KEY"),
                                    .editorToken = Environment("VELQUOR_EDITOR_TOKEN"),

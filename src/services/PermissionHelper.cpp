@@ -1,5 +1,6 @@
 #include "services/PermissionHelper.h"
 
+#include "engine/audio/capture/Microphone.h"
 #include "engine/device/Device.h"
 
 namespace Velquor::PermissionHelper {
@@ -12,8 +13,13 @@ std::function<void()> OrNothing(std::function<void()> callback) {
 }  // namespace
 
 void RequestMicrophonePermission(std::function<void()> onPermissionGranted, std::function<void()> onPermissionDenied) {
-    Device::RequestMicrophonePermission(OrNothing(std::move(onPermissionGranted)),
-                                        OrNothing(std::move(onPermissionDenied)));
+    // A microphone that does not open cannot hear the learner, whatever the platform answered, so it counts as refused.
+    // A desktop asks no one.
+    Device::RequestMicrophonePermission(
+        [granted = OrNothing(std::move(onPermissionGranted)), denied = OrNothing(onPermissionDenied)] {
+            Microphone::IsAvailable() ? granted() : denied();
+        },
+        OrNothing(onPermissionDenied));
 }
 
 }  // namespace Velquor::PermissionHelper

@@ -2,6 +2,8 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdlib>
+
 namespace Velquor::Server::Espeak {
 namespace {
 
@@ -14,6 +16,32 @@ constexpr int PITCH_STEPS_PER_OCTAVE = 70;
 constexpr int INTONATION_RANGE = 62;
 /// Low enough that no variant clips. The caller sets the final level.
 constexpr int VOLUME = 50;
+
+/// The library looks for the desktop's sound server as it starts, even for synthesis to memory, and stays its client
+/// with a playback stream. Pointed at an address where no server can be, it finds none and goes on without sound.
+class NoSoundServer {
+public:
+    NoSoundServer() {
+        if (const char* server = std::getenv(VARIABLE)) _server = server;
+        setenv(VARIABLE, UNREACHABLE, 1);
+    }
+    ~NoSoundServer() {
+        if (_server) {
+            setenv(VARIABLE, _server->c_str(), 1);
+        } else {
+            unsetenv(VARIABLE);
+        }
+    }
+    NoSoundServer(const NoSoundServer&) = delete;
+    NoSoundServer& operator=(const NoSoundServer&) = delete;
+
+private:
+    static constexpr const char* VARIABLE = "PULSE_SERVER";
+    /// Always there, and never a socket.
+    static constexpr const char* UNREACHABLE = "unix:/dev/null";
+
+    std::optional<std::string> _server;
+};
 
 int Collect(short* samples, int count, espeak_EVENT* events) {
     auto& speech = *static_cast<Speech*>(events->user_data);
@@ -29,6 +57,7 @@ class Turn {
 public:
     Turn(std::string_view language, std::string_view variant) {
         if (sampleRate <= 0) {
+            const NoSoundServer noSoundServer;
             sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
             if (sampleRate <= 0) throw std::runtime_error("Cannot start eSpeak NG");
             espeak_SetSynthCallback(Collect);

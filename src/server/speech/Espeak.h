@@ -34,7 +34,8 @@ struct Speech {
     std::vector<WordStart> words;
 };
 
-/// Loads the library, which the first call would otherwise have to wait for.
+/// Loads the library, which the first call would otherwise have to wait for. Its start changes the environment for a
+/// moment, so the server calls this before it has other threads.
 void Start();
 
 bool Speaks(std::string_view language);

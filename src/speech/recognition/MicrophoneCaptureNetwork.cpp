@@ -13,6 +13,8 @@ std::string MicrophoneName() {
     return Microphone::Name().empty() ? "null" : Microphone::Name();
 }
 
+constexpr const char* MICROPHONE_LOST = "The microphone was lost while recording";
+
 MicrophoneCaptureRecordingResult Fail(const char* message) {
     AudioTrail::Add(message);
     return MicrophoneCaptureRecordingResult::Failure(message);
@@ -31,6 +33,7 @@ void MicrophoneCaptureNetwork::Created() {
     }
     Listen(_capture->OnSamples, &MicrophoneCaptureNetwork::HandleSamples);
     Listen(_capture->OnPacket, &MicrophoneCaptureNetwork::KeepPacket);
+    Listen(_capture->OnDeviceLost, &MicrophoneCaptureNetwork::HandleMicrophoneLost);
     LogDeviceNotices();
 }
 
@@ -46,13 +49,20 @@ void MicrophoneCaptureNetwork::StartRecording() {
     // Muting first gives a recording that starts over a fresh encoder.
     _capture->SetMuted(true);
     _capture->SetMuted(false);
+    _isRecording = true;
+    _isLost = false;
+    ++_recordingCount;
+    if (!Microphone::IsAvailable()) HandleMicrophoneLost();
 }
 
 MicrophoneCaptureRecordingResult MicrophoneCaptureNetwork::FinishRecording(bool cancel) {
     if (_capture) _capture->SetMuted(true);
+    _isRecording = false;
+    const bool isLost = std::exchange(_isLost, false);
     const std::optional<CaptureFormat> format = std::exchange(_audioFormat, std::nullopt);
     std::vector<uint8_t> audio = std::exchange(_packedAudio, {});
     if (cancel) return Fail("Recording cancelled");
+    if (isLost) return Fail(MICROPHONE_LOST);
     if (!format) return Fail("Unable to determine AudioFormat");
     return MicrophoneCaptureRecordingResult::Success({std::move(audio), *format});
 }
@@ -76,6 +86,14 @@ void MicrophoneCaptureNetwork::HandleSamples(std::span<const float> samples, Cap
         _audioFormat = format;
     }
     MicrophoneDataReceived.Raise(samples, format);
+}
+
+void MicrophoneCaptureNetwork::HandleMicrophoneLost() {
+    if (!_isRecording || std::exchange(_isLost, true)) return;
+    AudioTrail::AddAndLog("Recording without a microphone");
+    Post([this, recording = _recordingCount] {
+        if (_isRecording && recording == _recordingCount) OnRecordingLost.Raise();
+    });
 }
 
 void MicrophoneCaptureNetwork::KeepPacket(std::span<const uint8_t> packet) {

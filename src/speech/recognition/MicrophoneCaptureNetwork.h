@@ -27,6 +27,9 @@ class MicrophoneCaptureNetwork : public Component {
 public:
     /// Whether or not a recording runs.
     Event<std::span<const float>, CaptureFormat> MicrophoneDataReceived;
+    /// The running recording has no microphone: it went away, or there was none when the recording started. Raised in a
+    /// later frame, at most once a recording; `FinishRecording` then fails.
+    Event<> OnRecordingLost;
 
     void StartRecording();
     MicrophoneCaptureRecordingResult FinishRecording(bool cancel);
@@ -38,11 +41,16 @@ private:
     void LogDeviceNotices();
     void HandleSamples(std::span<const float> samples, CaptureFormat format);
     void KeepPacket(std::span<const uint8_t> packet);
+    void HandleMicrophoneLost();
 
     Ref<VoiceCapture> _capture;
     /// Learnt anew for each recording, so none means that the microphone has been dead since it began.
     std::optional<CaptureFormat> _audioFormat;
     std::vector<uint8_t> _packedAudio;
+    bool _isRecording = false;
+    bool _isLost = false;
+    /// Tells a report of a loss from one recording before.
+    int _recordingCount = 0;
 };
 
 }  // namespace Velquor

@@ -53,8 +53,12 @@ bool PushToTalkController::IsConversationBusy() const {
 
 void PushToTalkController::InterruptPress(Hand hand) {
     Log::Info("SpeechDetectionController: App pausing while speech detector is listening, stopping speech detector");
+    EndPressNow(hand, true);
+}
+
+void PushToTalkController::EndPressNow(Hand hand, bool cancel) {
     _release.Stop();
-    _wasCancelled = true;
+    _wasCancelled = _wasCancelled || cancel;
     EndPress(hand);
 }
 

@@ -40,8 +40,11 @@ protected:
     /// While a reply is loading, the character is speaking or the conversation is finishing.
     bool IsConversationBusy() const;
     double PressSeconds() const { return Clock::RealTime() - _pushToTalkStartedTime; }
-    /// Ends the running press at once, as cancelled. `hand` is what listeners are told.
+    /// Ends the running press at once, as cancelled, since the app is pausing. `hand` is what listeners are told.
     void InterruptPress(Hand hand);
+    /// Ends the running press at once, as its recorder can go on no longer, and has the recording sent unless it was
+    /// cancelled.
+    void EndPressNow(Hand hand, bool cancel);
 
     Ref<ConversationController> conversationController;
     Ref<CharacterController> characterController;

@@ -24,6 +24,10 @@ void SpeechDetectionControllerV2::Created() {
     RelayOutcome(speechDetector->OnSpeechNotRecognized, OnSpeechNotRecognized);
     RelayOutcome(speechDetector->OnSpeechNoResult, OnSpeechNoResult);
     Listen(speechDetector->OnSpeechCancelled, [this] { OnSpeechCancelled.Raise(SpeechToTextType(_currentType)); });
+    // The recorder then reports the failure, also of a hands-free recording that would otherwise go on with nothing.
+    Listen(speechDetector->OnRecordingLost, [this] {
+        if (IsListening()) EndPressNow(_detectionRunningOnHand, false);
+    });
 }
 
 void SpeechDetectionControllerV2::Update() {

@@ -17,6 +17,9 @@ void SpeechDetectorV2::Describe(Fields& fields) {
 void SpeechDetectorV2::Created() {
     Listen(_microphoneCapture->MicrophoneDataReceived,
            [this](std::span<const float> samples, CaptureFormat format) { AudioAnalyzer.Analyze(samples, format); });
+    Listen(_microphoneCapture->OnRecordingLost, [this] {
+        if (_isRunning) OnRecordingLost.Raise();
+    });
     _microphoneCapture->Self()->SetActive(false);
 }
 

@@ -16,6 +16,8 @@ public:
     Event<> OnSpeechNoResult;
     /// After `OnSpeechNoResult`, for a cancelled or failed recording.
     Event<> OnSpeechCancelled;
+    /// The running recording has no microphone any more, and its `StopListening` reports the failure.
+    Event<> OnRecordingLost;
 
     AudioAnalyzerV2 AudioAnalyzer;
 

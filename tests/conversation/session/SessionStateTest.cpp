@@ -8,9 +8,12 @@
 #include "conversation/stage/ChooseableCharacterController.h"
 #include "conversation/stage/SpotController.h"
 #include "conversation/stage/ViewController.h"
+#include "engine/audio/capture/Microphone.h"
 #include "records/feedback/SessionFeedback.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/ScreenTarget.h"
 #include "support/app/ConversationTest.h"
+#include "support/app/Journal.h"
 
 namespace Velquor {
 namespace {
@@ -265,6 +268,30 @@ TEST_F(SessionStateTest, SessionsThatCannotOpenGoHomeWithoutADiscard) {
                        "</Object></Scene>");
         expectHome(error, [scene](Started& reply) { reply.Session.Level.StageScene = scene; });
     }
+    EXPECT_THAT(tap->Calls(DISCARD), IsEmpty());
+}
+
+TEST_F(SessionStateTest, WithoutAMicrophoneTheSessionSaysSoInTheLearnersLanguageAndGoesBackAfterFourSeconds) {
+    ExpectError("SessionState: Microphone permission denied");
+    int opened = 0;
+    Listen(SessionState::OnSessionStarted, [&](const auto&) { ++opened; });
+    Microphone::SetSimulatedConnected(false);
+    const std::pair<const char*, const char*> messages[] = {
+        {"en", "Velquor needs your microphone to hear you. Please allow it in your device's settings."},
+        {"ar", "يحتاج Velquor إلى الميكروفون ليسمعك. يُرجى السماح بذلك في إعدادات جهازك."}};
+    for (const auto& [language, message] : messages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage(language)));
+        StartSession();
+        EXPECT_THAT(shownErrors, ElementsAre(message));
+        RunFor(3.9);
+        EXPECT_EQ(StateName(), "SessionState");
+        RunFor(0.2);
+        EXPECT_EQ(StateName(), "CityHomeState");
+        shownErrors.clear();
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(std::ranges::count(AnalyticsEvents(), "Microphone Permission Missing"), 2);
     EXPECT_THAT(tap->Calls(DISCARD), IsEmpty());
 }
 

@@ -20,6 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* UPLOAD = "/conversation/speechToText";
+constexpr const char* MICROPHONE_LOST = "The microphone was lost while recording";
 
 /// Notes a controller's events by name.
 template <class Controller>
@@ -139,11 +140,17 @@ TEST_F(ConversationListenerTest, ADoubleReleaseUploadsOnceAndTheResultKeepsItsOw
 
 TEST_F(ConversationListenerTest, AFailureEndsThatRecordingAndTheNextOneWorks) {
     StartAgainstScript();
-    ExpectError("Unable to determine AudioFormat");
+    ExpectError("SpeechDetector: Error while recording");
+    const auto failed = ElementsAre("released", "no result", "stopped", "cancelled");
+    controller->StopMicrophone();
+    Press(1);
+    EXPECT_THAT(Outcome(), failed);
+    controller->StartMicrophone();
     Microphone::SetSimulatedConnected(false);
     Press(1);
-    EXPECT_THAT(Outcome(), ElementsAre("released", "no result", "stopped", "cancelled"));
-    EXPECT_THAT(shownErrors, ElementsAre("Unable to determine AudioFormat"));
+    EXPECT_THAT(Outcome(), failed);
+    EXPECT_THAT(shownErrors, ElementsAre("Unable to determine AudioFormat", MICROPHONE_LOST));
+    EXPECT_TRUE(backend.Requests(UPLOAD).empty());
 
     Microphone::SetSimulatedConnected(true);
     for (const auto& [code, outcome] : {std::pair("SPEECH_TO_TEXT_NOT_RECOGNIZED", "not recognized"),
@@ -152,6 +159,23 @@ TEST_F(ConversationListenerTest, AFailureEndsThatRecordingAndTheNextOneWorks) {
         Press(1);
         EXPECT_THAT(Outcome(), ElementsAre("released", outcome, "stopped"));
     }
+}
+
+TEST_F(ConversationListenerTest, AMicrophoneLostDuringARecordingEndsItAtOnceAsAFailure) {
+    StartAgainstScript();
+    ExpectError("SpeechDetector: Error while recording");
+    SpeechInputUI::OnPushToTalkChange.Raise(PushToTalkChange::Start);
+    RunFor(1);
+    Microphone::SetSimulatedConnected(false);
+    RunFrames(2);
+    EXPECT_FALSE(controller->IsListening());
+    EXPECT_THAT(Outcome(), ElementsAre("released", "no result", "stopped", "cancelled"));
+    EXPECT_THAT(shownErrors, ElementsAre(MICROPHONE_LOST));
+
+    SpeechInputUI::OnPushToTalkChange.Raise(PushToTalkChange::Stop);
+    Microphone::SetSimulatedConnected(true);
+    EXPECT_THAT(Outcome(), testing::IsEmpty()) << "the late release ends nothing";
+    EXPECT_TRUE(backend.Requests(UPLOAD).empty());
 }
 
 TEST_F(ConversationListenerTest, ABusyServerIsTriedAFewTimesAndThenEndsTheRecordingWithTheCallsFailureText) {

@@ -93,6 +93,7 @@ void SpeechInputUI::SetInteractable(bool value) {
 void SpeechInputUI::HandleButtonDown() {
     if (_isLockedActive) return;
     _buttonDownAt = Clock::RealTime();
+    _isPressEnded = false;
     OnButtonDown.Raise();
     OnPushToTalkChange.Raise(PushToTalkChange::Start);
 }
@@ -117,6 +118,7 @@ void SpeechInputUI::HandleButtonClicked() {
 }
 
 void SpeechInputUI::LockActive() {
+    if (_isPressEnded) return;
     _isLockedActive = true;
     OnLockedActiveChanged.Raise(true);
     _speechInputButton->SetState(State::SpeakingLocked);
@@ -157,6 +159,9 @@ void SpeechInputUI::HandlePushToTalkStarted() {
 }
 
 void SpeechInputUI::HandlePushToTalkStopped() {
+    // Also when the recorder could not go on, before the finger lifted or during hands-free mode, which then ends.
+    _isPressEnded = true;
+    if (std::exchange(_isLockedActive, false)) OnLockedActiveChanged.Raise(false);
     GameManager::Instance->HapticsManager->TriggerPushToTalkStopped();
     _speechInputButton->SetState(State::Loading);
     audioVisualizationCircleUI->Hide();

@@ -37,7 +37,7 @@ public:
     /// Shows what an initialised recorder outside a conversation reports, in place of whatever was followed before.
     void FollowRecorder(SpeechDetectionController& recorder);
 
-    /// Starts hands-free mode.
+    /// Starts hands-free mode, unless the recorder has ended the press already.
     void LockActive();
     /// Ends hands-free mode, and with it the recording.
     void FinishLockActive();
@@ -76,6 +76,8 @@ private:
     std::optional<double> _buttonUpAt;
     bool _isLearnersTurn = false;
     bool _isLockedActive = false;
+    /// The recorder has stopped since the last press, which leaves nothing to go on with hands-free.
+    bool _isPressEnded = false;
     bool _isRecognizedSpeechFocused = false;
     bool _isInteractable = false;
     bool _isInteractableLocked = false;

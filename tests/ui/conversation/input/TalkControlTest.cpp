@@ -1,4 +1,5 @@
 #include "conversation/ConversationController.h"
+#include "engine/audio/capture/Microphone.h"
 #include "engine/device/Device.h"
 #include "progression/summary/feedback/SessionFeedbackMessageUI.h"
 #include "services/localization/LocalizationManager.h"
@@ -204,6 +205,36 @@ TEST_F(TalkInConversationTest, TheControlLeavesForTheReplyAndReturnsAfterIt) {
     EXPECT_TRUE(Sees("Transcript") && Sees("Bookmarks") && Sees("Settings"));
     WaitToSee("Talk");
     EXPECT_EQ(states, (std::vector{State::Speaking, State::Loading, State::Recognized, State::Default}));
+}
+
+TEST_F(TalkInConversationTest, HandsFreeEndsWithItsMicrophoneAndWithoutOneATapCountsNothing) {
+    Enter();
+    ExpectError("SpeechDetector: Error while recording");
+    std::vector<State> states;
+    Listen(SpeechInputButtonUI::OnSpeechInputStateChanged, [&](State state) { states.push_back(state); });
+    Words locks;
+    Listen(SpeechInputUI::OnLockedActiveChanged, [&](bool on) { locks.emplace_back(on ? "Lock" : "Unlock"); });
+    hand.Tap("Talk");
+    RunFor(2.2);
+    EXPECT_TRUE(Reads("0:02"));
+
+    Microphone::SetSimulatedConnected(false);
+    RunFor(2);
+    EXPECT_FALSE(Reads("0:04"));
+    EXPECT_EQ(locks, (Words{"Lock", "Unlock"}));
+    EXPECT_EQ(states.back(), State::Default);
+    hand.Tap("Talk");
+    RunFor(2.2);
+    EXPECT_FALSE(Reads("0:02"));
+    EXPECT_EQ(states.back(), State::Default);
+    EXPECT_THAT(shownErrors, testing::Each(testing::Eq("The microphone was lost while recording")));
+    EXPECT_EQ(shownErrors.size(), 2);
+
+    Microphone::SetSimulatedConnected(true);
+    hand.Tap("Talk");
+    RunFor(1.2);
+    EXPECT_TRUE(Reads("0:01"));
+    EXPECT_TRUE(tap->Calls("/conversation/speechToText").empty());
 }
 
 class HandIndicatorTest : public HudTest {
