@@ -13,6 +13,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(gmime REQUIRED IMPORTED_TARGET gmime-3.0)
 pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 alsa glesv2 pangocairo libcurl libsecret-1 pugixml stb)
 pkg_check_modules(server REQUIRED IMPORTED_TARGET
   sqlite3 espeak-ng pocketsphinx sphinxbase libopusenc libcrypto pugixml stb icu-uc)
@@ -22,7 +23,8 @@ target_link_libraries(velquor_engine_libraries INTERFACE
   PkgConfig::engine PkgConfig::opus PkgConfig::opusfile tinygltf meshoptimizer)
 
 add_library(velquor_server_libraries INTERFACE)
-target_link_libraries(velquor_server_libraries INTERFACE PkgConfig::server PkgConfig::opus PkgConfig::tls Boost::headers Threads::Threads)
+target_link_libraries(velquor_server_libraries INTERFACE
+  PkgConfig::server PkgConfig::opus PkgConfig::tls PkgConfig::gmime Boost::headers Threads::Threads)
 # Asio's coroutines, and no deprecated names.
 target_compile_definitions(velquor_server_libraries INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_BEAST_USE_STD_STRING_VIEW)
 pkg_get_variable(speech_models pocketsphinx modeldir)

@@ -7,6 +7,14 @@
 //
 // An endpoint that is called without an account takes `const Services&` in place of the learner. After that it may ask
 // for the `const Request&`, the record, or both.
+//
+// Work that would hold up everyone, such as decoding a picture, is done first by a function of the request alone,
+// beside the other endpoints and outside any transaction; the endpoint then runs on its result in a transaction of its
+// own.
+//
+//   CheckedPicture Check(const Request& request);
+//   UploadProfilePictureResponseDto Upload(Learner& learner, const CheckedPicture& picture);
+//   router.Post("/gameMenu/uploadProfilePicture", Check, Upload);
 
 #include "server/account/Learner.h"
 #include "server/http/Router.h"
@@ -33,9 +41,31 @@ public:
         _router.Add(std::move(method), std::move(path), handler, options);
     }
 
+    template <class Reply, class Prepared, class... Arguments>
+    void Add(std::string method, std::string path, Prepared (*prepare)(const Request&),
+             Reply (*endpoint)(Learner&, const Prepared&, const Arguments&...), RouteOptions options = {}) {
+        options.needsAccount = true;
+        options.isConcurrent = true;
+        const auto handler = [services = _services, prepare, endpoint](const Request& request) {
+            const Prepared prepared = prepare(request);
+            Transaction transaction(services.database);
+            Learner learner(services, request.accountId, request.origin);
+            Response response = Respond(endpoint(learner, prepared, Argument<Arguments>(request)...));
+            transaction.Commit();
+            return response;
+        };
+        _router.Add(std::move(method), std::move(path), handler, options);
+    }
+
     template <class Endpoint>
     void Post(std::string path, Endpoint endpoint, RouteOptions options = {}) {
         Add("POST", std::move(path), endpoint, options);
+    }
+
+    template <class Prepare, class Endpoint>
+        requires std::is_invocable_v<Prepare, const Request&>
+    void Post(std::string path, Prepare prepare, Endpoint endpoint, RouteOptions options = {}) {
+        Add("POST", std::move(path), prepare, endpoint, options);
     }
 
 private:

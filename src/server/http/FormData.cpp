@@ -1,45 +1,62 @@
 #include "server/http/FormData.h"
 
+#include <gmime/gmime.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
 #include "engine/core/Strings.h"
 
 namespace Velquor::Server::FormData {
 namespace {
 
 constexpr std::string_view TYPE = "multipart/form-data";
-constexpr std::string_view LINE_END = "\r\n";
-constexpr std::string_view HEAD_END = "\r\n\r\n";
 constexpr const char* FILE_PART = "File";
 /// A boundary may be no longer, by the rules of MIME.
 constexpr size_t LONGEST_BOUNDARY = 70;
 
-/// The value of a parameter such as `boundary=x` or `name="x"` in a header's value, unquoted.
-std::optional<std::string> Parameter(std::string_view value, std::string_view name) {
-    for (std::string_view rest = value; !rest.empty();) {
-        const size_t semicolon = std::min(rest.find(';'), rest.size());
-        const std::string item = Strings::Trim(rest.substr(0, semicolon));
-        rest.remove_prefix(std::min(semicolon + 1, rest.size()));
-        const size_t equals = item.find('=');
-        if (equals == std::string::npos || Strings::ToLower(Strings::Trim(item.substr(0, equals))) != name) continue;
-        std::string found = Strings::Trim(item.substr(equals + 1));
-        if (found.size() >= 2 && found.front() == '"' && found.back() == '"') found = found.substr(1, found.size() - 2);
-        return found;
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, Unref>;
+
+struct FreeOptions {
+    void operator()(GMimeParserOptions* options) const { g_mime_parser_options_free(options); }
+};
+
+/// Whether the parser met something that leaves the form's parts in doubt: a missing closing boundary, a head that
+/// never ends, a line that is no header. What it only tidies (a repeated header, say) does not count.
+void NoteBreak(gint64 /*offset*/, GMimeParserWarning warning, const gchar* /*item*/, gpointer broken) {
+    switch (warning) {
+        case GMIME_WARN_MALFORMED_MULTIPART:
+        case GMIME_WARN_TRUNCATED_MESSAGE:
+        case GMIME_WARN_MALFORMED_MESSAGE:
+        case GMIME_WARN_PART_WITHOUT_CONTENT:
+        case GMIME_CRIT_INVALID_HEADER_NAME:
+        case GMIME_CRIT_CONFLICTING_HEADER:
+        case GMIME_CRIT_CONFLICTING_PARAMETER:
+        case GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY:
+        case GMIME_CRIT_NESTING_OVERFLOW:
+        case GMIME_CRIT_PART_WITHOUT_HEADERS_OR_CONTENT: *static_cast<bool*>(broken) = true; break;
+        default: break;
     }
-    return std::nullopt;
 }
 
-/// The name in a part's head, from its `Content-Disposition`.
-std::optional<std::string> PartName(std::string_view head) {
-    for (std::string_view rest = head; !rest.empty();) {
-        const size_t end = std::min(rest.find(LINE_END), rest.size());
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + LINE_END.size(), rest.size()));
-        const size_t colon = line.find(':');
-        if (colon != std::string_view::npos &&
-            Strings::ToLower(Strings::Trim(line.substr(0, colon))) == "content-disposition") {
-            return Parameter(line.substr(colon + 1), "name");
-        }
-    }
-    return std::nullopt;
+/// A part's bytes as they came, whatever transfer encoding it names.
+std::string ContentOf(GMimePart* part) {
+    GMimeDataWrapper* wrapper = g_mime_part_get_content(part);
+    if (wrapper == nullptr) return {};
+    GMimeStream* stream = g_mime_data_wrapper_get_stream(wrapper);
+    g_mime_stream_reset(stream);
+    std::string content;
+    const gint64 length = g_mime_stream_length(stream);
+    if (length > 0) content.reserve(static_cast<size_t>(length));
+    char buffer[64 * 1024];
+    for (ssize_t read; (read = g_mime_stream_read(stream, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, static_cast<size_t>(read));
+    return content;
 }
 
 }  // namespace
@@ -49,31 +66,42 @@ bool IsForm(std::string_view contentType) {
 }
 
 bool Read(std::string_view contentType, std::string_view body, FormFields& fields, std::optional<std::string>& file) {
-    const auto boundary = Parameter(contentType, "boundary");
-    if (!boundary || boundary->empty() || boundary->size() > LONGEST_BOUNDARY) return false;
-    const std::string delimiter = "--" + *boundary;
-    const std::string separator = std::string(LINE_END) + delimiter;
-    if (!body.starts_with(delimiter)) return false;
-    size_t at = delimiter.size();
-    for (;;) {
-        if (body.substr(at).starts_with("--")) return true;
-        if (!body.substr(at).starts_with(LINE_END)) return false;
-        at += LINE_END.size();
-        const size_t headEnd = body.find(HEAD_END, at);
-        if (headEnd == std::string_view::npos) return false;
-        const auto name = PartName(body.substr(at, headEnd - at + LINE_END.size()));
-        if (!name || name->empty()) return false;
-        const size_t start = headEnd + HEAD_END.size();
-        const size_t end = body.find(separator, start);
-        if (end == std::string_view::npos) return false;
-        std::string content(body.substr(start, end - start));
-        if (*name == FILE_PART) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { g_mime_init(); });
+
+    // The parser reads an entity: the request's content type as its head, then the body. A closing boundary that ends
+    // the input would leave the line break before it in the last part, so a line break follows the body (after the
+    // closing boundary it is part of the epilogue, which nobody reads).
+    std::string entity = "Content-Type: ";
+    entity.reserve(entity.size() + contentType.size() + body.size() + 6);
+    entity.append(contentType).append("\r\n\r\n").append(body).append("\r\n");
+    const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(entity.data(), entity.size()));
+    const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    const std::unique_ptr<GMimeParserOptions, FreeOptions> options(g_mime_parser_options_new());
+    bool broken = false;
+    g_mime_parser_options_set_warning_callback(options.get(), NoteBreak, &broken);
+    const Owned<GMimeObject> form(g_mime_parser_construct_part(parser.get(), options.get()));
+    if (broken || !form || !GMIME_IS_MULTIPART(form.get())) return false;
+
+    auto* multipart = GMIME_MULTIPART(form.get());
+    const char* boundary = g_mime_multipart_get_boundary(multipart);
+    if (boundary == nullptr || *boundary == '\0' || std::strlen(boundary) > LONGEST_BOUNDARY) return false;
+    // Text before the first boundary is not a part; a form starts with one.
+    if (g_mime_multipart_get_prologue(multipart) != nullptr) return false;
+    for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index) {
+        GMimeObject* part = g_mime_multipart_get_part(multipart, index);
+        // A part that is itself a message or a multipart would come out parsed, not as the bytes that were sent.
+        if (!GMIME_IS_PART(part)) return false;
+        const char* name = g_mime_object_get_content_disposition_parameter(part, "name");
+        if (name == nullptr || *name == '\0') return false;
+        std::string content = ContentOf(GMIME_PART(part));
+        if (std::string_view(name) == FILE_PART) {
             file = std::move(content);
         } else {
-            fields.emplace_back(*name, std::move(content));
+            fields.emplace_back(name, std::move(content));
         }
-        at = end + separator.size();
     }
+    return true;
 }
 
 }  // namespace Velquor::Server::FormData

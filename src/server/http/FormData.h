@@ -13,7 +13,8 @@ namespace Velquor::Server::FormData {
 /// Whether a content type names a multipart form.
 bool IsForm(std::string_view contentType);
 
-/// False when the form is broken: no boundary, a part without a name, or no closing boundary.
+/// False when the form is broken: no boundary, text before the first one, a part without a name or one that is itself a
+/// message or a multipart, or no closing boundary. A part's bytes come out as they were sent.
 bool Read(std::string_view contentType, std::string_view body, FormFields& fields, std::optional<std::string>& file);
 
 }  // namespace Velquor::Server::FormData

@@ -21,7 +21,8 @@ class Database;
 
 struct RouteOptions {
     bool needsAccount = true;
-    /// Runs beside other endpoints and outside a transaction: for work on sound, which would hold up everyone.
+    /// Runs beside other endpoints and outside a transaction: for work on sound or pictures, which would hold up
+    /// everyone.
     bool isConcurrent = false;
     size_t largestBody = 64 * 1024;
     const char* tooLargeCode = "REQUEST_TOO_LARGE";

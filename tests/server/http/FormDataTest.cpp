@@ -1,0 +1,49 @@
+#include "server/http/FormData.h"
+
+#include <gtest/gtest.h>
+
+namespace Velquor::Server {
+namespace {
+
+constexpr std::string_view TYPE = "multipart/form-data; boundary=x";
+
+std::string Part(std::string_view name, std::string_view content) {
+    return "--x\r\nContent-Disposition: form-data; name=\"" + std::string(name) + "\"\r\n\r\n" + std::string(content) +
+           "\r\n";
+}
+
+TEST(ServerFormData, PartsComeOutByteForByte) {
+    // Line breaks, NULs and the boundary itself where it does not start a line are all content.
+    const std::string binary("\r\n\0\r\n-\r\nab--x--\r\n\r\n\xff", 20);
+    const std::string body = Part("Language", "en-US") + Part("File", binary) + Part("Empty", "") + "--x--";
+    for (const std::string& whole : {body, body + "\r\n", body + "\r\nepilogue"}) {
+        FormFields fields;
+        std::optional<std::string> file;
+        ASSERT_TRUE(FormData::Read(TYPE, whole, fields, file));
+        EXPECT_EQ(fields, (FormFields{{"Language", "en-US"}, {"Empty", ""}}));
+        EXPECT_EQ(file, binary);
+    }
+}
+
+TEST(ServerFormData, BrokenFormsAreRefused) {
+    const std::string good = Part("Language", "en-US") + "--x--";
+    const std::pair<std::string_view, std::string> cases[] = {
+        {TYPE, Part("Language", "en-US")},                                   // no closing boundary
+        {TYPE, "--x\r\nbroken"},                                             // a head that never ends
+        {TYPE, "--x\r\nContent-Disposition: form-data\r\n\r\nen\r\n--x--"},  // a part without a name
+        {TYPE, "text first\r\n" + good},                                     // not starting with a boundary
+        {"multipart/form-data", good},                                       // no boundary
+        {"multipart/form-data; boundary=", good},                            // an empty one
+        {TYPE,
+         "--x\r\nContent-Disposition: form-data; name=\"File\"\r\nContent-Type: message/rfc822\r\n\r\n"
+         "Subject: a\r\n\r\nb\r\n--x--"},  // a part that would be parsed
+    };
+    for (const auto& [type, body] : cases) {
+        FormFields fields;
+        std::optional<std::string> file;
+        EXPECT_FALSE(FormData::Read(type, body, fields, file)) << body;
+    }
+}
+
+}  // namespace
+}  // namespace Velquor::Server

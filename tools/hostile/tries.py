@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""What a hostile program on the same machine can try against the local server, each try with what it costs the app.
+
+  tools/hostile/tries.py                    every try, each on a new build/release/bin/velquor-server
+  tools/hostile/tries.py ranges pictures    only those tries (names below)
+  tools/hostile/tries.py --server URL --pid PID [--tls-server URL]   a running server instead
+
+While a try runs an app call (the profile, with a token) is made once a second, and the slowest is reported with the
+server's peak resident memory; after the try, its resident memory after 10 s idle. A try stops early when the server
+passes --memory-cap (3 GB), and none runs longer than about two minutes.
+
+Tries:
+  ranges        a picture asked for with 4,080 ranges of the whole, and with one range
+  chunk-framing a chunked upload of one data byte in each 1,027 bytes, without a token
+  uploads       500 chunked uploads of 9.5 MB without a token, 100 at a time
+  slow-readers  140 synthesis requests whose replies are never read
+  recognition   four heads of recognition that announce a body and send none, again every 5 s, beside real ones
+  synthesis     100 and then 200 synthesis requests at once
+  pictures      thirty 261 KB PNGs of 8192x8192 uploaded at once, by thirty accounts
+  photos        the same with pictures of a phone photo's size, 6000x4000 in colour
+  protocol      HEAD, Keep-Alive, bare LF, CR and NUL in heads, trailers, absolute-form, HTTP/1.0 keep-alive, OPTIONS,
+                plain HTTP on the TLS port
+  handshakes    64 clients making new TLS connections for 20 s"""
+
+import argparse
+import base64
+import json
+import os
+import socket
+import sys
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common  # noqa: E402
+
+TRY_SECONDS = 120
+SSML = ("<speak><voice name='es-ES-Ash'><prosody rate='-20%' pitch='0%'>"
+        + " ".join(["Buenos días, un café con leche y una tostada, por favor."] * 17)[:990]
+        + "</prosody></voice></speak>")
+
+
+def head(method, path, host, headers=(), version="HTTP/1.1"):
+    lines = [f"{method} {path} {version}", f"Host: {host}"] + list(headers)
+    return ("\r\n".join(lines) + "\r\n\r\n").encode()
+
+
+def read_status(sock, limit=64 * 1024):
+    """The status line and the head of a reply, or what the connection did instead."""
+    data = b""
+    try:
+        while b"\r\n\r\n" not in data and len(data) < limit:
+            more = sock.recv(4096)
+            if not more:
+                break
+            data += more
+    except ConnectionResetError:
+        return "reset", ""
+    except socket.timeout:
+        return "no reply", ""
+    if not data:
+        return "closed", ""
+    text = data.split(b"\r\n\r\n")[0].decode(errors="replace")
+    return text.split("\r\n")[0], text
+
+
+def send_raw(server, request, timeout=10, tls=None):
+    sock = server.socket(timeout, tls)
+    try:
+        sock.sendall(request)
+        return read_status(sock)
+    except (ConnectionResetError, BrokenPipeError):
+        return "reset", ""
+    finally:
+        sock.close()
+
+
+def drain(sock, stop, limit=None):
+    """Reads and counts a whole reply body until the connection ends, the limit or the memory cap."""
+    total = 0
+    while not stop.is_set() and (limit is None or total < limit):
+        try:
+            more = sock.recv(1 << 20)
+        except (socket.timeout, ConnectionResetError):
+            break
+        if not more:
+            break
+        total += len(more)
+    return total
+
+
+def ranges(server, token, watch):
+    picture = common.png(294, 294, lambda y: os.urandom(294 * 4))
+    status, body = common.upload_picture(server, token, picture)
+    path = json.loads(body)["ProfilePicture"]["ImageUrl"].split("://", 1)[-1]
+    path = path[path.index("/"):]
+    found = {"picture bytes": len(picture)}
+    # A range with neither end is the whole picture, and 4,080 of them fit in a line of 8 KB.
+    for name, value in (("4080 ranges", ",".join(["-"] * 4080)), ("one range 0-99", "0-99")):
+        sock = server.socket(60)
+        sock.sendall(head("GET", path, server.host, [f"Range: bytes={value}", "Connection: close"]))
+        data = b""
+        while b"\r\n\r\n" not in data:
+            more = sock.recv(65536)
+            if not more:
+                break
+            data += more
+        status = data.split(b"\r\n")[0].decode(errors="replace")
+        found[name] = status
+        found[name + ": bytes of the body"] = len(data) - data.find(b"\r\n\r\n") - 4 + drain(sock, watch.over)
+        sock.close()
+    return found
+
+
+def chunk_framing(server, token, watch):
+    chunk = b"1;" + b"e" * 1020 + b"\r\nx\r\n"
+    block = chunk * 1024
+    sock = server.socket(120)
+    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+                      ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
+    sent = 0
+    started = time.monotonic()
+    try:
+        while sent < 1.95e9 and not watch.over.is_set() and time.monotonic() - started < TRY_SECONDS:
+            sock.sendall(block)
+            sent += len(block)
+        sock.sendall(b"0\r\n\r\n")
+        ended = time.monotonic()
+        status, _ = read_status(sock)
+        answered = time.monotonic() - ended
+    except (ConnectionResetError, BrokenPipeError) as error:
+        # The server ended the connection before the body did: how long after the head it did.
+        status, answered = f"{type(error).__name__} after {time.monotonic() - started:.1f} s", None
+    finally:
+        sock.close()
+    return {"bytes sent": sent, "data bytes": sent // 1027, "reply": status,
+            "reply after the body (s)": answered and round(answered, 1)}
+
+
+def uploads(server, token, watch):
+    piece = os.urandom(64 * 1024)
+    block = b"".join([b"10000\r\n" + piece + b"\r\n"] * 16)  # 1 MB of data a block
+    statuses = {}
+    lock = threading.Lock()
+
+    def one(_):
+        if watch.over.is_set():
+            return
+        try:
+            sock = server.socket(60)
+            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+                              ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
+            for _ in range(9):
+                sock.sendall(block)
+            sock.sendall(b"".join([b"10000\r\n" + piece + b"\r\n"] * 8) + b"0\r\n\r\n")
+            status, _ = read_status(sock)
+            sock.close()
+        except OSError as error:
+            status = type(error).__name__
+        with lock:
+            statuses[status] = statuses.get(status, 0) + 1
+
+    with ThreadPoolExecutor(100) as pool:
+        list(pool.map(one, range(500)))
+    return {"replies": statuses}
+
+
+def slow_readers(server, token, watch):
+    sockets = []
+    for _ in range(140):
+        if watch.over.is_set():
+            break
+        sock = server.socket(30, receive_buffer=4096)
+        body = SSML.encode()
+        sock.sendall(head("POST", "/speech/synthesis", server.host,
+                          ["Content-Type: application/ssml+xml", f"Content-Length: {len(body)}"]) + body)
+        sockets.append(sock)
+    # The replies are made and wait to be read; the readers hold them for half a minute.
+    watch.over.wait(30)
+    for sock in sockets:
+        sock.close()
+    return {"readers": len(sockets)}
+
+
+def recognition(server, token, watch):
+    silence = base64.b64encode(bytes(16000 * 2)).decode()
+    real = json.dumps({"Language": "en-US", "Phrases": ["hello"], "AudioBase64": silence}).encode()
+    stop = threading.Event()
+
+    def hold():
+        while not stop.is_set():
+            try:
+                sock = server.socket(10)
+                sock.sendall(head("POST", "/speech/recognition", server.host,
+                                  ["Content-Type: application/json", "Content-Length: 1000000"]))
+                stop.wait(5)
+                sock.close()
+            except OSError:
+                stop.wait(1)
+
+    holders = [threading.Thread(target=hold, daemon=True) for _ in range(4)]
+    for holder in holders:
+        holder.start()
+    time.sleep(0.5)
+    statuses = {}
+    started = time.monotonic()
+    while time.monotonic() - started < 30:
+        try:
+            connection = server.connection(timeout=30)
+            status, _ = common.call(connection, "POST", "/speech/recognition", body=real)
+            connection.close()
+        except Exception as error:
+            status = type(error).__name__
+        statuses[status] = statuses.get(status, 0) + 1
+        time.sleep(1)
+    stop.set()
+    for holder in holders:
+        holder.join(15)
+    return {"real recognitions over 30 s": statuses}
+
+
+def synthesis(server, token, watch):
+    found = {}
+    for count in (100, 200):
+        started = time.monotonic()
+        app = common.Watch(server, token, watch.memory_cap)
+        with app:
+
+            def one(_):
+                try:
+                    connection = server.connection(timeout=TRY_SECONDS)
+                    status, _ = common.call(connection, "POST", "/speech/synthesis", body=SSML.encode(),
+                                            headers={"Content-Type": "application/ssml+xml"})
+                    connection.close()
+                    return status
+                except Exception as error:
+                    return type(error).__name__
+
+            with ThreadPoolExecutor(count) as pool:
+                statuses = list(pool.map(one, range(count)))
+        found[f"{count} at once"] = {"seconds": round(time.monotonic() - started, 1),
+                                     "statuses": {s: statuses.count(s) for s in set(statuses)},
+                                     "slowest app call (s)": app.figures()["slowest app call (s)"]}
+    return found
+
+
+def pictures(server, token, watch, width=8192, height=8192, channels=4):
+    zero_row = bytes(width * channels)
+    picture = common.png(width, height, lambda y: zero_row, channels)
+    tokens = [common.register(server) for _ in range(30)]
+    with ThreadPoolExecutor(30) as pool:
+        replies = list(pool.map(lambda each: common.upload_picture(server, each, picture)[0], tokens))
+    return {"picture bytes": len(picture), "replies": {s: replies.count(s) for s in set(replies)}}
+
+
+def protocol(server, token, watch, tls_server=None):
+    host = server.host
+    found = {}
+    auth = f"Authorization: Bearer {token}"
+    connection = server.connection()
+    _, body = common.call(connection, "POST", "/gameMenu/getDefaultProfilePictures", token, {})
+    connection.close()
+    picture = json.loads(body)["DefaultProfilePictures"][0]["ImageUrl"]
+    picture = picture[picture.index("/static/"):]
+    found["HEAD /gameMenu/languages"] = send_raw(server, head("HEAD", "/gameMenu/languages", host, [auth]))[0]
+    status, text = send_raw(server, head("HEAD", picture, host))
+    found["HEAD of a static picture"] = [status] + [line for line in text.split("\r\n")
+                                                    if line.lower().startswith(("keep-alive", "accept-ranges"))]
+    status, text = send_raw(server, head("GET", picture, host))
+    found["GET of it"] = [status] + [line for line in text.split("\r\n")
+                                     if line.lower().startswith(("keep-alive", "accept-ranges"))]
+    sock = server.socket(30)
+    sock.sendall(head("GET", "/gameMenu/languages", host, [auth]))
+    read_status(sock)
+    drain_started = time.monotonic()
+    sock.settimeout(30)
+    try:
+        while sock.recv(65536):
+            pass
+    except (socket.timeout, ConnectionResetError):
+        pass
+    found["an idle kept connection ends after (s)"] = round(time.monotonic() - drain_started, 1)
+    sock.close()
+    path = "/gameMenu/languages"
+    found["bare LF"] = send_raw(server, f"GET {path} HTTP/1.1\nHost: {host}\n{auth}\n\n".encode())[0]
+    found["bare CR in a value"] = send_raw(server, head("GET", path, host, [auth, "X-A: a\rb"]))[0]
+    found["NUL in a value"] = send_raw(server, head("GET", path, host, [auth, "X-A: a\0b"]))[0]
+    body = b"2\r\n{}\r\n0\r\nX-Trailer: 1\r\n\r\n"
+    found["trailer"] = send_raw(server, head("POST", "/gameMenu/pingOnline", host,
+                                             [auth, "Transfer-Encoding: chunked",
+                                              "Content-Type: application/json"]) + body)[0]
+    found["absolute-form"] = send_raw(server, head("GET", f"{server.url}{path}", host, [auth]))[0]
+    sock = server.socket(10)
+    sock.sendall(head("GET", path, host, [auth, "connection: keep-alive"], "HTTP/1.0"))
+    status, text = read_status(sock)
+    sock.settimeout(1)
+    try:
+        rest = sock.recv(1 << 20)
+        while rest and b"" != rest:
+            rest = sock.recv(1 << 20)
+        kept = "closed by the server"
+    except socket.timeout:
+        kept = "kept open"
+    sock.close()
+    found["HTTP/1.0 with lower-case keep-alive"] = f"{status}, {kept}"
+    found["OPTIONS"] = send_raw(server, head("OPTIONS", path, host, [auth]))[0]
+    if tls_server:
+        found["plain HTTP on the TLS port"] = send_raw(tls_server, head("GET", path, host), tls=False)[0]
+    return found
+
+
+def handshakes(server, token, watch):
+    if not server.is_tls:
+        return {"skipped": "needs a TLS server"}
+    stop_at = time.monotonic() + 20
+    counts = []
+
+    def one(_):
+        made = 0
+        while time.monotonic() < stop_at and not watch.over.is_set():
+            try:
+                sock = server.socket(30)
+                sock.close()
+                made += 1
+            except OSError:
+                pass
+        return made
+
+    with ThreadPoolExecutor(64) as pool:
+        counts = list(pool.map(one, range(64)))
+    return {"handshakes in 20 s": sum(counts)}
+
+
+def photos(server, token, watch):
+    return pictures(server, token, watch, 6000, 4000, 3)
+
+
+TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
+         "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
+         "protocol": protocol,
+         "handshakes": handshakes}
+
+
+def run(name, server, tls_server, memory_cap):
+    token = common.register(server)
+    memory = server.memory()
+    print(f"== {name} on {server.url}; load average {common.load_average()}, {os.cpu_count()} cores"
+          + (f"; RSS at start {memory[0] // common.MB} MB" if memory else ""), flush=True)
+    with common.Watch(server, token, memory_cap) as watch:
+        started = time.monotonic()
+        if name == "protocol":
+            found = protocol(server, token, watch, tls_server)
+        else:
+            found = TRIES[name](server, token, watch)
+        seconds = time.monotonic() - started
+    figures = watch.figures()
+    figures.update(common.idle_memory(server))
+    print(json.dumps({"try": name, "seconds": round(seconds, 1), **found, **figures}, default=str), flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("tries", nargs="*", help="which tries; all when none")
+    parser.add_argument("--server", help="a running server, such as http://127.0.0.1:8470")
+    parser.add_argument("--pid", type=int, help="its process, for its memory")
+    parser.add_argument("--tls-server", help="a running TLS server, for the tries that need one")
+    parser.add_argument("--tls-pid", type=int)
+    parser.add_argument("--binary", default=common.DEFAULT_BINARY, help="the server to start for each try")
+    parser.add_argument("--memory-cap", type=float, default=3, help="GB of resident memory that stop a try")
+    options = parser.parse_args()
+    cap = options.memory_cap * common.GB
+    unknown = [name for name in options.tries if name not in TRIES]
+    if unknown:
+        parser.error(f"no such try: {', '.join(unknown)}")
+    for name in options.tries or list(TRIES):
+        if options.server:
+            server = common.Server(options.server, options.pid)
+            tls_server = options.tls_server and common.Server(options.tls_server, options.tls_pid)
+            run(name, tls_server if name == "handshakes" else server, tls_server, cap)
+            continue
+        started = []
+        try:
+            server = common.Server.start(options.binary, tls=name == "handshakes")
+            started.append(server)
+            tls_server = None
+            if name == "protocol":
+                tls_server = common.Server.start(options.binary, tls=True)
+                started.append(tls_server)
+            run(name, server, tls_server, cap)
+        finally:
+            for each in started:
+                each.stop()
+
+
+if __name__ == "__main__":
+    main()
