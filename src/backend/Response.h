@@ -28,6 +28,9 @@ struct ResponseStatus {
     bool HasError() const { return !IsSuccess(); }
     bool HasUnauthorizedError() const { return ResponseCode == HttpStatus::UNAUTHORIZED; }
     bool HasErrorCode(std::string_view code) const { return ErrorDetails && ErrorDetails->ErrorCode == code; }
+    /// The backend answered with an error status, or was never reached, so it carried nothing out. After any other
+    /// failure, a reply lost, cut or unreadable, it may have done the work.
+    bool WasRefused() const { return HasError() && ResponseCode >= 400; }
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"
+#include "support/app/IdleGameManager.h"
 
 namespace Velquor {
 namespace {
@@ -124,6 +125,18 @@ TEST_F(StartUpTest, AnOpenIntroThatCannotStartLeadsToTheCities) {
     EXPECT_EQ(FirstState(), "SelectCityState");
     EXPECT_EQ(backend.Requests("/intro/start").at(0).body, R"({"IntroType":1,"CityId":2})");
     EXPECT_TRUE(backend.Requests("/session/continue").empty());
+}
+
+// A scene that begins in a session goes where the app's start goes after a failed continue: home, with a city chosen.
+TEST_F(StartUpTest, ASessionSceneWhoseSessionCannotBeEnteredLeadsWhereTheStartWould) {
+    ExpectError("Unreadable reply");
+    StoreAccount(true, "token", "");
+    Stored().SetSelectedCityId(1);
+    backend.On("/session/continue", {.body = "[]"});
+    LoadSceneUncovered(*this, "session/Continue");
+    RunUntil([] { return StateName() != "" && StateName() != "InitState"; }, 30);
+    EXPECT_EQ(StateName(), "CityHomeState");
+    EXPECT_EQ(backend.Requests("/session/continue").size(), 1u);
 }
 
 TEST_F(StartUpTest, AnUnauthorisedSwitchCountsAsHandledOnlyWhenTheLoginScreenTakesOver) {

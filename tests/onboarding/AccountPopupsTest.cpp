@@ -332,6 +332,26 @@ TEST_F(AccountPopupsTest, AFailedListClosesTheLanguageSheetAndARefusedLanguageIs
     EXPECT_TRUE(ScreenTarget::Text("Spanish").IsVisible()) << "the list speaks English again";
 }
 
+// The server stored the language, but its reply could not be read: the app keeps it, as the server now does.
+TEST_F(AccountPopupsTest, ALanguageWhoseReplyIsLostStaysAsTheServerMayHaveStoredIt) {
+    ExpectError("Unreadable reply");
+    UseLocalServer();
+    ServerTap tap(server->Address());
+    options.server = tap.Address();
+    OpenPopups();
+    SignIn();
+    hand.Tap("LanguageButton");
+    RunFor(1);
+    tap.Fail(1, ServerTap::Fault::WrongShape);
+    hand.Tap(ScreenTarget::Text("Spanish"));
+    RunFor(2);
+    ASSERT_EQ(tap.Calls("/gameMenu/profile").size(), 1u);
+    const auto stored = Await(Game().NetworkManager->GetProfile().Start()).Body.Profile.SelectedOriginLanguage;
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ShortName, "es");
+    EXPECT_EQ(Game().PreferencesManager->GetSelectedOriginLanguage(), "es");
+}
+
 }  // namespace
 
 }  // namespace Velquor

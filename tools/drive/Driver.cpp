@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include "app/App.h"
+#include "app/GameManager.h"
+#include "backend/NetworkManager.h"
 #include "drive/Commands.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
@@ -221,8 +223,15 @@ std::vector<std::string> Driver::ServerDisagreements(ServerCheck check) const {
     return DisagreementsWithServer(_options.serverData / SERVER_DATABASE, check);
 }
 
-void Driver::CompareWithServer() const {
+void Driver::CompareWithServer() {
     if (_options.serverData.empty()) return;
+    // A journey of one scene may make no call after the restart, so the app is given one to learn whether its account
+    // is still there.
+    if (LacksServerAccount(_options.serverData / SERVER_DATABASE)) {
+        GameManager::Instance->NetworkManager->GetProfile().Start();
+        const std::string problem = Settle(*this);
+        if (!problem.empty()) throw std::runtime_error(problem);
+    }
     const std::vector<std::string> problems = ServerDisagreements(ServerCheck::Everything);
     if (!problems.empty()) throw std::runtime_error("after the restart, " + Strings::Join(problems, "; "));
     fmt::print("After the restart the app holds what the server kept, in {}.\n", CurrentStateName());

@@ -82,7 +82,7 @@ private:
     /// After a restart: plays the lines from where the app stands, also when a screen of the journey comes again.
     void PlayOn(std::span<const ScriptLine> lines, ScriptLine& current);
     /// Throws when the app holds other than what the server stored.
-    void CompareWithServer() const;
+    void CompareWithServer();
     std::filesystem::path OutputFile(const std::string& name, std::string_view extension) const;
 
     const DriveOptions& _options;

@@ -154,6 +154,10 @@ constexpr std::string_view PROFILE_CHANGES[] = {"/gameMenu/profile", "/gameMenu/
                                                 "/gameMenu/uploadProfilePicture",
                                                 "/gameMenu/chooseDefaultProfilePicture"};
 
+/// The call that ends the account. When the server carried it out but its reply went missing, the app learns only at
+/// its next call that the account is gone, and then signs out: the start after the fault compares the account.
+constexpr std::string_view ACCOUNT_DELETION = "/gameMenu/deleteAccount";
+
 /// A frame that takes longer than this while a reply is late means that the frame loop waits for it: far more than a
 /// busy machine delays a frame, far less than the delay.
 constexpr double LONGEST_FRAME_SECONDS = 2;
@@ -376,6 +380,7 @@ void FaultWatcher::Settle() {
     const ServerCheck check = !isUndone        ? ServerCheck::Account
                               : changesProfile ? ServerCheck::ProfileAndWhatTheAppShows
                                                : ServerCheck::WhatTheAppShows;
+    if (check == ServerCheck::Account && _log.struckPath == ACCOUNT_DELETION) return;
     for (const std::string& problem : _driver.ServerDisagreements(check)) {
         _serverProblems.push_back("after the fault, " + problem);
     }

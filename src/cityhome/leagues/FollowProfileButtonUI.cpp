@@ -59,13 +59,14 @@ Task<> FollowProfileButtonUI::HandleClick() {
     if (wasFollowing) {
         const auto request = network.UnfollowProfile({uuid}).Start();
         OnUnfollowProfileClicked.Raise(uuid);
-        isRefused = (co_await request).HasError();
+        isRefused = (co_await request).WasRefused();
     } else {
         const auto request = network.FollowProfile({uuid}).Start();
         OnFollowProfileClicked.Raise(uuid);
-        isRefused = (co_await request).HasError();
+        isRefused = (co_await request).WasRefused();
     }
-    // A refusal undoes the change on the screen, unless the button has been used or bound again meanwhile.
+    // A refusal undoes the change on the screen, unless the button has been used or bound again meanwhile. A lost reply
+    // leaves it, as the backend may have carried the change out.
     if (!isRefused || change != _changes) co_return;
     _isFollowing = wasFollowing;
     ApplyLook();

@@ -45,9 +45,9 @@ Task<> ExperimentalSwitchUI::HandleItemSelected(ValueSelectorUI<bool>::Selection
     const int change = ++_changes;
     UpdateGameMenuProfileDto update;
     update.*_updateFlag = option.value;
-    const Task<bool> isAccepted = UpdateProfile(std::move(update));
+    const Task<bool> mayBeStored = UpdateProfile(std::move(update));
     RaiseToggled(option.value);
-    if (co_await isAccepted || change != _changes) co_return;
+    if (co_await mayBeStored || change != _changes) co_return;
     _shownValue = previous;
     valueSelectorUI->SetSelectedOption(previous);
 }
@@ -55,12 +55,14 @@ Task<> ExperimentalSwitchUI::HandleItemSelected(ValueSelectorUI<bool>::Selection
 Task<bool> ExperimentalSwitchUI::UpdateProfile(UpdateGameMenuProfileDto update) {
     const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
     auto& loaded = GameManager::Instance->ProfileManager->Profile;
-    if (response.IsSuccess() && loaded) (*loaded).*_flag = response.Body.Profile.*_replyFlag;
-    co_return response.IsSuccess();
+    if (!loaded || response.WasRefused()) co_return !response.WasRefused();
+    // Without a reply, the profile holds what was sent, as the screen does.
+    (*loaded).*_flag = response.IsSuccess() ? response.Body.Profile.*_replyFlag : (update.*_updateFlag).value_or(false);
+    co_return true;
 }
 
 Task<bool> SettingsUseComedyModeUI::UpdateProfile(UpdateGameMenuProfileDto update) {
-    co_return (co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start()).IsSuccess();
+    co_return !(co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start()).WasRefused();
 }
 
 }  // namespace Velquor

@@ -34,8 +34,8 @@ protected:
     ExperimentalSwitchUI(Flag flag, UpdateFlag updateFlag, ReplyFlag replyFlag)
         : _flag(flag), _updateFlag(updateFlag), _replyFlag(replyFlag) {}
 
-    /// Sends the update and tells whether the backend took it. By default it also copies the flag that the backend
-    /// returns into the loaded profile.
+    /// Sends the update and tells whether the backend may have taken it: false only for a refusal. By default it also
+    /// copies the flag that the backend returns into the loaded profile.
     virtual Task<bool> UpdateProfile(UpdateGameMenuProfileDto update);
     virtual void RaiseToggled(bool value) = 0;
 

@@ -77,7 +77,8 @@ Task<> ReminderSettingsUI::HandleItemSelected(std::string key) {
     const int change = ++_changes;
     valueSelectorListUI->SetSelectedOption(key);
     const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
-    if (response.IsSuccess() || change != _changes) co_return;
+    // Only a refusal is known to have left the old cadence; after a lost reply the new one may well be stored.
+    if (!response.WasRefused() || change != _changes) co_return;
     _markedKey = previous;
     valueSelectorListUI->SetSelectedOption(previous);
 }

@@ -147,8 +147,9 @@ Task<> SelectOriginLanguageUI::OnSelectLanguage(std::string languageCode) {
 Task<> SelectOriginLanguageUI::UpdateProfileOriginLanguage(std::string languageCode, std::string previous) {
     const UpdateGameMenuProfileDto update{.OriginLanguageShortName = languageCode};
     const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile(update).Start();
-    // The interface speaks the language that the backend keeps for the learner.
-    if (response.HasError() && !AuthHelper::HasLoginTakenOver(response))
+    // The interface speaks the language that the backend keeps for the learner. A reply that went missing leaves the
+    // new one, which the backend may well have stored.
+    if (response.WasRefused() && !AuthHelper::HasLoginTakenOver(response))
         co_await GameManager::Instance->LocalizationManager->SetOriginLanguage(previous);
     GameManager::Instance->ProfileManager->NotifyOriginLanguageUpdated();
 }

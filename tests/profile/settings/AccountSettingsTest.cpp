@@ -183,6 +183,25 @@ TEST_F(AccountSettingsTest, ARefusedChoiceGoesBackToWhatTheServerKeeps) {
     EXPECT_FALSE(Game().ProfileManager->Profile->IsUsingAdvancedAi);
 }
 
+// The server stored each choice, but its replies could not be read: the screen keeps what the server now holds.
+TEST_F(AccountSettingsTest, AChoiceWhoseReplyIsLostStaysAsTheServerMayHaveStoredIt) {
+    ExpectError("Unreadable reply");
+    tap->EditReply("/gameMenu/profile", [](const std::string&) { return std::string("[]"); });
+    TapInList(ScreenTarget::Text("Every other day"));
+    for (const char* name : {"AdvancedAI", "AdvancedVoice", "ComedyMode"})
+        TapInList(FindDeepPath(popup, std::string(name) + "/Next"));
+    RunFor(1);
+    EXPECT_THAT(ProfileUpdates(), SizeIs(4));
+    tap->Restore("/gameMenu/profile");
+    const ProfileInfoDto stored = Stored();
+    EXPECT_EQ(stored.NotificationFrequency, NotificationFrequency::EVERY_OTHER_DAY);
+    EXPECT_TRUE(stored.IsUsingAdvancedAi && stored.IsUsingAdvancedVoice && stored.IsUsingComedyMode);
+    EXPECT_EQ(MarkedRow(), "semiweekly");
+    for (const char* name : {"AdvancedAI", "AdvancedVoice", "ComedyMode"})
+        EXPECT_EQ(Shown(std::string(name) + "/Value"), "On") << name;
+    EXPECT_TRUE(Game().ProfileManager->Profile->IsUsingAdvancedAi);
+}
+
 TEST_F(AccountSettingsTest, TheStatisticsModeDrivesTheOverlayAndIsStored) {
     const Ref<FpsDisplayUI> overlay = Show("account/FpsOverlay")->Find<FpsDisplayUI>();
     const Ref<Object> details = overlay->Self()->FindDeep("Details");

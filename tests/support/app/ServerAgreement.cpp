@@ -171,6 +171,14 @@ private:
 
 }  // namespace
 
+bool LacksServerAccount(const std::filesystem::path& databaseFile) {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game || !game->NetworkManager || game->NetworkManager->ProfileUuid.empty()) return false;
+    if (game->PreferencesManager && game->PreferencesManager->GetActiveProfileUuid().empty()) return false;
+    Database database(databaseFile);
+    return !database.QueryOne("SELECT id FROM accounts WHERE profile_uuid = ?", game->NetworkManager->ProfileUuid);
+}
+
 std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile, ServerCheck check) {
     const Ref<GameManager> game = GameManager::Instance;
     if (!game || !game->NetworkManager || game->NetworkManager->ProfileUuid.empty()) return {};

@@ -27,6 +27,9 @@ enum class ServerCheck {
 
 /// Each disagreement as a sentence; none when the app has no learner yet. Compares what the app has loaded by now, so
 /// call it once the app has settled.
+/// The app holds a profile that the server has no account for. An account that the server deleted while its reply
+/// went missing stays in the app until its next call, which finds the account gone and signs the learner out.
+bool LacksServerAccount(const std::filesystem::path& databaseFile);
 std::vector<std::string> DisagreementsWithServer(const std::filesystem::path& databaseFile,
                                                  ServerCheck check = ServerCheck::Everything);
 

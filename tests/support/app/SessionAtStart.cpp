@@ -1,3 +1,4 @@
+#include "app/InitState.h"
 #include "app/StateSwitchHelper.h"
 #include "app/auth/AuthHelper.h"
 
@@ -12,11 +13,12 @@ class SessionAtStart : public Component {
     Task<> Enter() {
         const Ref<GameManager> game = GameManager::Instance;
         co_await AuthHelper::HandleAuth(game);
-        if (continueSession.empty()) {
-            StateSwitchHelper::StartSession(game, {.LevelId = levelId});
-        } else {
-            StateSwitchHelper::ContinueSession(game, {continueSession});
-        }
+        const StateSwitchHelper::StateSwitchResult result =
+            continueSession.empty() ? co_await StateSwitchHelper::StartSession(game, {.LevelId = levelId})
+                                    : co_await StateSwitchHelper::ContinueSession(game, {continueSession});
+        // A session that cannot be entered leaves the learner where the app's start takes them, as after a failed
+        // continue there: at home, or at the cities.
+        if (!result.Success) game->SwitchToState(game->InitState);
     }
 
     std::string continueSession;
