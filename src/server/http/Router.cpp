@@ -65,6 +65,10 @@ Response Router::Run(const Route& route, Request& request) const {
         if (!accountId) throw HttpError::Unauthorized();
         request.accountId = *accountId;
     }
+    if (route.options.key && !route.options.key->empty() &&
+        request.Header(Strings::ToLower(route.options.keyHeader)) != *route.options.key) {
+        throw HttpError::Forbidden("The key is wrong.");
+    }
     if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }

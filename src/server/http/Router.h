@@ -28,6 +28,10 @@ struct RouteOptions {
     const char* tooLargeCode = "REQUEST_TOO_LARGE";
     /// Shared by the routes whose work takes turns. Beyond its places a request is turned away with a 503.
     WaitingLine* line = nullptr;
+    /// A key that the request must carry in the header `keyHeader`, unless the key is empty. It is checked before the
+    /// request takes a place in its line, so that a wrong one holds none.
+    const std::string* key = nullptr;
+    const char* keyHeader = "";
 };
 
 class Router {

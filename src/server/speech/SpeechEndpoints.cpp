@@ -74,13 +74,15 @@ SpeechEndpoints::SpeechEndpoints(Router& router, const Synthesizer& synthesizer,
     router.Post("/text-to-speech/v2/with-timestamps", this, &SpeechEndpoints::Speak, BACKEND);
     router.Post("/text-to-speech/v2/stream/with-timestamps", this, &SpeechEndpoints::SpeakStreamed, BACKEND);
 
-    constexpr RouteOptions CLOUD{.needsAccount = false, .isConcurrent = true};
-    router.Get(CloudSpeech::CONNECT_PATH, this, &SpeechEndpoints::Connect, CLOUD);
-    router.Post(CloudSpeech::SYNTHESIS_PATH, this, &SpeechEndpoints::Synthesize,
-                {.needsAccount = false, .isConcurrent = true, .line = &syntheses});
-    router.Post(
-        CloudSpeech::RECOGNITION_PATH, this, &SpeechEndpoints::Recognize,
-        {.needsAccount = false, .isConcurrent = true, .largestBody = LARGEST_RECOGNITION_BODY, .line = &recognitions});
+    // The key is checked before a call takes a place in its line.
+    RouteOptions cloud{
+        .needsAccount = false, .isConcurrent = true, .key = &_cloudKey, .keyHeader = CloudSpeech::KEY_HEADER};
+    router.Get(CloudSpeech::CONNECT_PATH, this, &SpeechEndpoints::Connect, cloud);
+    cloud.line = &syntheses;
+    router.Post(CloudSpeech::SYNTHESIS_PATH, this, &SpeechEndpoints::Synthesize, cloud);
+    cloud.line = &recognitions;
+    cloud.largestBody = LARGEST_RECOGNITION_BODY;
+    router.Post(CloudSpeech::RECOGNITION_PATH, this, &SpeechEndpoints::Recognize, cloud);
 }
 
 TextToSpeechResponse SpeechEndpoints::Speak(const Request&, const TextToSpeechDto& body) {
@@ -94,13 +96,11 @@ Response SpeechEndpoints::SpeakStreamed(const Request&, const TextToSpeechDto& b
 }
 
 Response SpeechEndpoints::Connect(const Request& request) {
-    CheckKey(request);
     Espeak::Start();
     return {.body = "{}"};
 }
 
 CloudSynthesisResponseDto SpeechEndpoints::Synthesize(const Request& request) {
-    CheckKey(request);
     const Ssml ssml = Ssml::Parse(request.body);
     const Utterance utterance = Say(ssml.text, ssml.voice, ssml.pauses);
 
@@ -119,7 +119,6 @@ CloudSynthesisResponseDto SpeechEndpoints::Synthesize(const Request& request) {
 }
 
 CloudRecognitionResponseDto SpeechEndpoints::Recognize(const Request& request, const CloudRecognitionDto& body) {
-    CheckKey(request);
     const std::string language = Voice::FromKey(body.Language).language;
     if (!Espeak::Speaks(language)) throw HttpError::BadRequest("The language is not supported.");
     const auto pcm = Base64::DecodeToString(body.AudioBase64);
@@ -169,12 +168,6 @@ Utterance SpeechEndpoints::Say(const std::string& text, const Voice& voice, cons
         throw HttpError::BadRequest("The text is too long.");
     }
     return _synthesizer.Speak(text, voice, pauses);
-}
-
-void SpeechEndpoints::CheckKey(const Request& request) const {
-    if (!_cloudKey.empty() && request.Header(Strings::ToLower(CloudSpeech::KEY_HEADER)) != _cloudKey) {
-        throw HttpError::Forbidden("The speech key is wrong.");
-    }
 }
 
 }  // namespace Velquor::Server

@@ -25,7 +25,6 @@ private:
 
     std::vector<TextToSpeechResponse> Packets(const TextToSpeechDto& body) const;
     Utterance Say(const std::string& text, const Voice& voice, const Pauses& pauses) const;
-    void CheckKey(const Request& request) const;
 
     const Synthesizer& _synthesizer;
     Recognizer& _recognizer;

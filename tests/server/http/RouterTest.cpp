@@ -53,10 +53,17 @@ TEST_F(ServerRouter, AFullLineTurnsRequestsAwayUntilAPlaceIsFreeAndOnlyAdmittedO
     Request large = Head("/hear", 100'000);
     large.size = 100'000;
     EXPECT_EQ(router.Handle(std::move(large)).status, 413);
+    // Nor does one whose key is wrong: it is refused for its key, not for the full line.
+    const std::string key = "secret";
+    router.Add("POST", "/keyed", [](const Request&) { return Response{.body = "{}"}; },
+               {.needsAccount = false, .isConcurrent = true, .line = &line, .key = &key, .keyHeader = "X-Key"});
+    EXPECT_EQ(Send({.path = "/keyed"}).status, 403);
+    EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", "wrong"}}}).status, 403);
+    EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", key}}}).status, 503);
 
     held[0].reset();
     EXPECT_EQ(Send({.path = "/hear"}).status, 200);
-    EXPECT_EQ(Send({.path = "/hear"}).status, 200);
+    EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", key}}}).status, 200);
 }
 
 TEST_F(ServerRouter, AFullStoreRefusesWritesWithoutKeepingAnyOfThemAndTakesThemOnceThereIsRoom) {
