@@ -11,14 +11,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class ServerAgreementTest : public AppTest {};
+class ServerAgreementTest : public AppTest {
+protected:
+    /// The app at home on a local server, with its overview in.
+    void LaunchAtHome() {
+        UseLocalServer("home");
+        Launch();
+        WaitForState("CityHomeState");
+        ASSERT_TRUE(RunUntil([] { return Game().CityHomeState->GetLatestCityHomeOverviewData().has_value(); }, 20));
+    }
+
+    std::filesystem::path ServerDatabase() const { return folder / "server" / "server.sqlite"; }
+};
 
 TEST_F(ServerAgreementTest, AnAppAtHomeAgreesWithItsServerUntilTheServerKeepsSomethingElse) {
-    UseLocalServer("home");
-    Launch();
-    WaitForState("CityHomeState");
-    ASSERT_TRUE(RunUntil([] { return Game().CityHomeState->GetLatestCityHomeOverviewData().has_value(); }, 20));
-    const std::filesystem::path file = folder / "server" / "server.sqlite";
+    ASSERT_NO_FATAL_FAILURE(LaunchAtHome());
+    const std::filesystem::path file = ServerDatabase();
     EXPECT_THAT(DisagreementsWithServer(file), IsEmpty());
 
     Server::Database database(file);
@@ -43,11 +51,8 @@ TEST_F(ServerAgreementTest, AnAppAtHomeAgreesWithItsServerUntilTheServerKeepsSom
 }
 
 TEST_F(ServerAgreementTest, SettingsPictureLanguageAndTheSessionToContinueAreTheServersToo) {
-    UseLocalServer("home");
-    Launch();
-    WaitForState("CityHomeState");
-    ASSERT_TRUE(RunUntil([] { return Game().CityHomeState->GetLatestCityHomeOverviewData().has_value(); }, 20));
-    const std::filesystem::path file = folder / "server" / "server.sqlite";
+    ASSERT_NO_FATAL_FAILURE(LaunchAtHome());
+    const std::filesystem::path file = ServerDatabase();
     ASSERT_THAT(DisagreementsWithServer(file), IsEmpty());
 
     // Each change, and how to take it back.

@@ -48,6 +48,18 @@ protected:
         return RunUntil([&] { return target.IsVisible(); }, 10);
     }
 
+    /// Signs in on the local server through a tap that can spoil its replies.
+    ServerTap& SignInThroughTap() {
+        UseLocalServer();
+        tap.emplace(server->Address());
+        options.server = tap->Address();
+        OpenPopups();
+        SignIn();
+        return *tap;
+    }
+
+    std::optional<ServerTap> tap;
+
     LoopbackServer backend;
 };
 
@@ -220,11 +232,7 @@ TEST_F(AccountPopupsTest, OnlyTheWordDeletesTheAccountOnTheServerAndTheDevice) {
 TEST_F(AccountPopupsTest, ADeletionWhoseReplyIsLostEndsSignedOutAtTheStartAtTheNextCall) {
     ExpectError("Error deleting account");
     ExpectError("user not found");
-    UseLocalServer();
-    ServerTap tap(server->Address());
-    options.server = tap.Address();
-    OpenPopups();
-    SignIn();
+    ServerTap& tap = SignInThroughTap();
     hand.Tap("AskDelete");
     hand.Tap("DeleteAccountUI.confirmTextField");
     hand.Type("delete");
@@ -335,11 +343,7 @@ TEST_F(AccountPopupsTest, AFailedListClosesTheLanguageSheetAndARefusedLanguageIs
 // The server stored the language, but its reply could not be read: the app keeps it, as the server now does.
 TEST_F(AccountPopupsTest, ALanguageWhoseReplyIsLostStaysAsTheServerMayHaveStoredIt) {
     ExpectError("Unreadable reply");
-    UseLocalServer();
-    ServerTap tap(server->Address());
-    options.server = tap.Address();
-    OpenPopups();
-    SignIn();
+    ServerTap& tap = SignInThroughTap();
     hand.Tap("LanguageButton");
     RunFor(1);
     tap.Fail(1, ServerTap::Fault::WrongShape);

@@ -30,6 +30,19 @@ struct Reply {
     int order = 0;
 };
 
+/// Posts one request of a burst and reads its reply, waiting as long as the slowest work takes.
+Reply Post(const LocalServer& server, const char* path, const std::string& body, const char* type) {
+    httplib::Client client(server.Address());
+    client.set_read_timeout(std::chrono::seconds(60));
+    Reply reply;
+    const auto result = client.Post(path, body, type);
+    if (!result) return reply;
+    reply.status = result->status;
+    reply.retryAfter = result->get_header_value("Retry-After");
+    if (const auto error = FromJson<ErrorDetailsDto>(result->body)) reply.code = error->ErrorCode;
+    return reply;
+}
+
 /// As many recordings as the line has places, each coming a byte at a time, one each pause, until `isOver`.
 std::vector<std::jthread> DribbleRecordings(const LocalServer& server, const std::atomic<bool>& isOver,
                                             std::chrono::milliseconds pause) {
@@ -63,14 +76,8 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
     std::vector<std::jthread> senders;
     for (Reply& reply : replies) {
         senders.emplace_back([&] {
-            httplib::Client client(server.Address());
-            client.set_read_timeout(std::chrono::seconds(60));
-            const auto result = client.Post(CloudSpeech::RECOGNITION_PATH, body, "application/json");
+            reply = Post(server, CloudSpeech::RECOGNITION_PATH, body, "application/json");
             reply.order = arrivals++;
-            if (!result) return;
-            reply.status = result->status;
-            reply.retryAfter = result->get_header_value("Retry-After");
-            if (const auto error = FromJson<ErrorDetailsDto>(result->body)) reply.code = error->ErrorCode;
         });
     }
     senders.clear();
@@ -134,14 +141,8 @@ TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoo
     std::vector<std::jthread> senders;
     for (Reply& reply : replies) {
         senders.emplace_back([&] {
-            httplib::Client client(server.Address());
-            client.set_read_timeout(std::chrono::seconds(60));
-            const auto result = client.Post(CloudSpeech::SYNTHESIS_PATH, ssml, "application/ssml+xml");
-            if (!result) return;
-            if (result->status == 200) ++spoken;
-            reply.status = result->status;
-            reply.retryAfter = result->get_header_value("Retry-After");
-            if (const auto error = FromJson<ErrorDetailsDto>(result->body)) reply.code = error->ErrorCode;
+            reply = Post(server, CloudSpeech::SYNTHESIS_PATH, ssml, "application/ssml+xml");
+            if (reply.status == 200) ++spoken;
         });
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

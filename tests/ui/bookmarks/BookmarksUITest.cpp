@@ -35,6 +35,12 @@ protected:
         BookmarksProfileStatsUI::OnShowBookmarksClicked.Raise();
         RunFor(1);
     }
+    /// Types into the search field and submits it.
+    void Search(const std::string& letters) {
+        hand.Tap("Search");
+        hand.Type(letters);
+        hand.TapKey("Return");
+    }
     void Close() {
         hand.Tap("Close");
         RunFor(0.5);
@@ -125,9 +131,7 @@ TEST_F(BookmarksUITest, FastTypingAsksOnceForTheFirstPageAndASlowOldPageIsDroppe
 
 TEST_F(BookmarksUITest, ASubmittedSearchReplacesThePendingOneAndMayFindNothing) {
     Open();
-    hand.Tap("Search");
-    hand.Type("zebra");
-    hand.TapKey("Return");
+    Search("zebra");
     RunFor(0.2);
     EXPECT_TRUE(Shows("NoMatch"));
     EXPECT_FALSE(Shows("NothingSaved"));
@@ -138,9 +142,7 @@ TEST_F(BookmarksUITest, ASubmittedSearchReplacesThePendingOneAndMayFindNothing) 
 TEST_F(BookmarksUITest, AFailedSearchSaysSoUntilTheNextOneFinds) {
     Open();
     Refuse(LIST);
-    hand.Tap("Search");
-    hand.Type("pan");
-    hand.TapKey("Return");
+    Search("pan");
     RunFor(1);
     EXPECT_TRUE(Sees("The search failed"));
     EXPECT_FALSE(Shows("NoMatch"));
