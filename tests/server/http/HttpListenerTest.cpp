@@ -138,7 +138,7 @@ protected:
         return FromJson<RegisterAnonymousResponseDto>(registered->body).value().AccessToken;
     }
 
-    /// A synthesis that speaks for over a minute, as long as the server takes: its reply is about 8 MB.
+    /// A synthesis that speaks for over a minute, as long as the server takes: its reply is some 10 MB.
     httplib::Result Speak() const {
         httplib::Client speaker(server.Address());
         speaker.set_read_timeout(std::chrono::seconds(60));
@@ -512,8 +512,9 @@ TEST_F(ServerHttp, AfterABurstOfSynthesesTheServerGivesItsMemoryBackOnceIdle) {
 }
 
 TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppItsAnswers) {
-    // Their replies together are well beyond the budget. Fewer would fit in it, and more only make the test longer:
-    // each synthesis takes a worker for a while, and only so many are let in at once.
+    // Their replies together are twice the budget, which is what shows whether it holds: without it the server would
+    // keep them all until their deadlines. More readers would only make the test longer, as each synthesis takes a
+    // worker for a while and only so many are let in at once.
     constexpr int READERS = 64;
     constexpr auto TRYING = std::chrono::seconds(10);
     constexpr int64_t LEEWAY = 64 * 1024 * 1024;
@@ -566,6 +567,9 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
     asking.clear();
     EXPECT_GT(appCalls, 0);
     EXPECT_GT(answered.load(), 0);
+    // None of the replies has reached its deadline yet, so all those made are still held.
+    static_assert(TRYING < std::chrono::seconds(HttpListener::TRANSFER_SECONDS + 8));
+    EXPECT_LE(answered * first->body.size(), HttpListener::BUFFER_BUDGET);
     EXPECT_GT(turnedAway.load(), 0);
     if (LocalServer::MEASURES_MEMORY) {
         EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(HttpListener::BUFFER_BUDGET) + AT_WORK);
