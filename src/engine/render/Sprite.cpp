@@ -5,9 +5,8 @@
 namespace Velquor {
 
 void ReadField(Sprite& sprite, const FieldSource& source) {
-    Ref<Texture> texture;
-    ReadField(texture, source);
-    sprite = Sprite(texture);
+    // A panel's pictures are unpacked once it is shown: many panels of a screen never are.
+    sprite = source.Text().empty() ? Sprite() : Sprite(Texture::LoadAsset(source.Text(), Texture::Unpacking::WhenUsed));
 }
 
 }  // namespace Velquor

@@ -40,6 +40,22 @@ TEST_F(TextureTest, APictureUnpackedWhileAWindowIsOpenIsTheFile) {
     EXPECT_EQ(ReadLevel(2, 1, 1), std::vector<Pixel>(1, RED));
 }
 
+TEST_F(TextureTest, APictureIsReadAheadOnlyWhenItIsAboutToBeDrawn) {
+    // What is read ahead keeps the file as it was; the rest is read when first used.
+    for (const auto& [unpacking, expected] :
+         {std::pair(Texture::Unpacking::Ahead, RED), {Texture::Unpacking::WhenUsed, BLUE}}) {
+        const std::string name = fmt::format("images/Read{}", static_cast<int>(unpacking));
+        WriteAsset(name + ".png", Bitmap(2, 2, RED).EncodePng());
+        const Ref<Texture> texture = Texture::LoadAsset(name, unpacking);
+        ASSERT_TRUE(OutsideWork::WaitUntilDone(10));
+        WriteAsset(name + ".png", Bitmap(2, 2, BLUE).EncodePng());
+        EXPECT_EQ(texture->Pixels().At(0, 0), expected) << static_cast<int>(unpacking);
+
+        texture->UnpackAhead();
+        EXPECT_EQ(texture->Pixels().At(0, 0), expected) << "what has been read stays";
+    }
+}
+
 TEST_F(TextureTest, PixelsSetBeforeTheFileIsUnpackedStay) {
     WriteAsset("images/Red.png", Bitmap(6, 4, RED).EncodePng());
     const Ref<Texture> texture = Texture::LoadAsset("images/Red");

@@ -45,6 +45,8 @@ public:
 
 protected:
     void Describe(Fields& fields) override;
+    /// Its picture begins to unpack, so that it is ready, or nearly, when first drawn.
+    void Enabled() override;
 
 private:
     void ApplySprite(UiBox& box) const;
