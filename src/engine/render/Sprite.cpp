@@ -5,7 +5,7 @@
 namespace Velquor {
 
 void ReadField(Sprite& sprite, const FieldSource& source) {
-    // A panel's pictures are unpacked once it is shown: many panels of a screen never are.
+    // A panel's pictures are unpacked when first drawn: many panels of a screen are never shown.
     sprite = source.Text().empty() ? Sprite() : Sprite(Texture::LoadAsset(source.Text(), Texture::Unpacking::WhenUsed));
 }
 

@@ -210,7 +210,7 @@ Ref<Texture> Texture::LoadAsset(std::string_view name, Unpacking unpacking) {
     return texture;
 }
 
-void Texture::UnpackAhead() const {
+void Texture::UnpackAhead() {
     // Only what is about to be drawn: a texture is not unpacked for nothing in tests.
     if (_file.empty() || _unpacked.valid() || !Window::Current()) return;
     auto unpacked = std::make_shared<std::promise<std::pair<Bitmap, std::vector<Bitmap>>>>();

@@ -41,18 +41,17 @@ TEST_F(TextureTest, APictureUnpackedWhileAWindowIsOpenIsTheFile) {
 }
 
 TEST_F(TextureTest, APictureIsReadAheadOnlyWhenItIsAboutToBeDrawn) {
+    using enum Texture::Unpacking;
     // What is read ahead keeps the file as it was; the rest is read when first used.
-    for (const auto& [unpacking, expected] :
-         {std::pair(Texture::Unpacking::Ahead, RED), {Texture::Unpacking::WhenUsed, BLUE}}) {
-        const std::string name = fmt::format("images/Read{}", static_cast<int>(unpacking));
+    const std::pair<std::vector<Texture::Unpacking>, Pixel> cases[] = {
+        {{Ahead}, RED}, {{WhenUsed}, BLUE}, {{WhenUsed, Ahead}, RED}, {{WhenUsed, WhenUsed}, BLUE}};
+    for (int index = 0; const auto& [loads, expected] : cases) {
+        const std::string name = fmt::format("images/Read{}", ++index);
         WriteAsset(name + ".png", Bitmap(2, 2, RED).EncodePng());
-        const Ref<Texture> texture = Texture::LoadAsset(name, unpacking);
+        for (Texture::Unpacking unpacking : loads) Texture::LoadAsset(name, unpacking);
         ASSERT_TRUE(OutsideWork::WaitUntilDone(10));
         WriteAsset(name + ".png", Bitmap(2, 2, BLUE).EncodePng());
-        EXPECT_EQ(texture->Pixels().At(0, 0), expected) << static_cast<int>(unpacking);
-
-        texture->UnpackAhead();
-        EXPECT_EQ(texture->Pixels().At(0, 0), expected) << "what has been read stays";
+        EXPECT_EQ(Texture::LoadAsset(name, WhenUsed)->Pixels().At(0, 0), expected) << name;
     }
 }
 

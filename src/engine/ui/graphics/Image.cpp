@@ -43,10 +43,6 @@ void Image::SetNativeSize() {
     Self()->SetSize(sprite.Size());
 }
 
-void Image::Enabled() {
-    if (const Ref<Texture> texture = sprite.GetTexture()) texture->UnpackAhead();
-}
-
 bool Image::IsOpaque() const {
     const bool fillsRect = radius == Vec4() && fill >= 1 && softness <= 0 && outline <= 0;
     return fillsRect && !sprite && UiPaint{color, gradient}.IsOpaque();

@@ -45,8 +45,6 @@ public:
 
 protected:
     void Describe(Fields& fields) override;
-    /// Its picture begins to unpack, so that it is ready, or nearly, when first drawn.
-    void Enabled() override;
 
 private:
     void ApplySprite(UiBox& box) const;
