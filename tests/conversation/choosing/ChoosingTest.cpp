@@ -3,6 +3,7 @@
 #include "conversation/choosing/ChooseCharacterButtonUI.h"
 #include "conversation/choosing/ChooseMissionUI.h"
 #include "conversation/choosing/MissionButtonUI.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
 #include "support/Picture.h"
@@ -79,6 +80,31 @@ TEST_F(ChoosingTest, ARedrawDuringTheFlyInAndAQuickReturnLeaveNoOldCards) {
     RunFor(3);
     EXPECT_EQ(Cards().size(), characters.size());
     EXPECT_TRUE(ScreenTarget("Cards/Body").IsVisible());
+}
+
+TEST_F(ChoosingTest, AfterTheWindowChangesShapeTheMissionsPromptStandsWhereAFreshOpeningPutsIt) {
+    // A window of 450x1000 is taller than a phone's 9:16, where the prompt sits lower and is taller.
+    Device::SetScreenSize({450, 1000});
+    RunFrames(2);
+    ShowCharacters();
+    hand.Tap(Cards().at(0)->Self());
+    WaitUntilSeen(BACK);
+    RunFor(1);
+    const auto place = [](const Ref<Object>& screen) {
+        const Rect rect = UiSpace::ScreenRect(*screen->FindDeep("Prompt"));
+        return std::array{std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x),
+                          std::lround(rect.size.y)};
+    };
+    const Ref<Object> screen = Scenes::FindAll<ChooseMissionUI>().at(0)->Self();
+    for (const ScreenSize size : {ScreenSize{1280, 800}, {450, 1000}, {540, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Device::SetScreenSize(size);
+        RunFrames(2);
+        const Ref<Object> fresh = Instantiate("conversation/ChooseMission", screen->Parent());
+        RunFrames(1);
+        EXPECT_EQ(place(screen), place(fresh));
+        fresh->Destroy();
+    }
 }
 
 TEST_F(ChoosingTest, TheRandomCardPicksAnAvailableMission) {
