@@ -82,28 +82,38 @@ TEST_F(ChoosingTest, ARedrawDuringTheFlyInAndAQuickReturnLeaveNoOldCards) {
     EXPECT_TRUE(ScreenTarget("Cards/Body").IsVisible());
 }
 
-TEST_F(ChoosingTest, AfterTheWindowChangesShapeTheMissionsPromptStandsWhereAFreshOpeningPutsIt) {
+TEST_F(ChoosingTest, AfterTheWindowChangesShapeThePromptAndTheMissionsStandWhereAFreshOpeningPutsThem) {
     // A window of 450x1000 is taller than a phone's 9:16, where the prompt sits lower and is taller.
     Device::SetScreenSize({450, 1000});
     RunFrames(2);
     ShowCharacters();
-    hand.Tap(Cards().at(0)->Self());
-    WaitUntilSeen(BACK);
-    RunFor(1);
-    const auto place = [](const Ref<Object>& screen) {
-        const Rect rect = UiSpace::ScreenRect(*screen->FindDeep("Prompt"));
-        return std::array{std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x),
-                          std::lround(rect.size.y)};
+    const auto openMissions = [&] {
+        hand.Tap(Cards().at(0)->Self());
+        WaitUntilSeen(BACK);
+        RunFor(1);
     };
-    const Ref<Object> screen = Scenes::FindAll<ChooseMissionUI>().at(0)->Self();
+    const auto places = [] {
+        const Ref<Object> screen = Scenes::FindAll<ChooseMissionUI>().at(0)->Self();
+        std::vector<std::array<long, 4>> places;
+        for (const char* name : {"Prompt", "List"}) {
+            const Rect rect = UiSpace::ScreenRect(*screen->FindDeep(name));
+            places.push_back(
+                {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x), std::lround(rect.size.y)});
+        }
+        return places;
+    };
+    openMissions();
     for (const ScreenSize size : {ScreenSize{1280, 800}, {450, 1000}, {540, 960}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
         Device::SetScreenSize(size);
         RunFrames(2);
-        const Ref<Object> fresh = Instantiate("conversation/ChooseMission", screen->Parent());
-        RunFrames(1);
-        EXPECT_EQ(place(screen), place(fresh));
-        fresh->Destroy();
+        const auto resized = places();
+        // Each opening makes the screen anew.
+        hand.Tap(BACK);
+        WaitUntil([] { return ScreenTarget("ChooseCharacterUI.reDrawCharactersButton").IsVisible(); });
+        RunFor(1.2);
+        openMissions();
+        EXPECT_EQ(resized, places());
     }
 }
 
