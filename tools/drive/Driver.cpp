@@ -118,6 +118,7 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
     // there, saying so.
     const auto isPassed = [&](size_t index) { return index < firstStop; };
     const auto endAt = [&](size_t index) {
+        _faultLog->isJourneyEnded = true;
         fmt::print(
             "The journey ends at {}:{}: {}, which the first life passed; what that life did on the server has "
             "changed the screen: {}\n",
@@ -131,6 +132,7 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
             // after a restart, has no place to go on from once the app starts again.
             if (!failed && (!_options.scene.empty() || !HasCheckpointUpTo(lines, firstStop))) {
                 const ScriptLine& line = lines[firstStop];
+                _faultLog->isJourneyEnded = true;
                 fmt::print(
                     "The journey ends at {}:{}: {}, which its first life stopped at; after the restart it has "
                     "no line to go on from\n",

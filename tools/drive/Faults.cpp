@@ -387,8 +387,6 @@ void FaultWatcher::Settle() {
 }
 
 std::string FaultWatcher::Summary() const {
-    if (_plan.callNumber > 0 && !_log.isStruck)
-        return fmt::format("The journey made fewer than {} calls.", _plan.callNumber);
     if (_log.isLearnerVoiceStruck) return "The fault met the learner's voice, which the driver makes, not the app.";
     if (!IsLate(_plan.fault) || !_log.isStruck) return {};
     return fmt::format("While the reply was late, {} frames ran; the longest took {:.3f} s.", _heldFrames,

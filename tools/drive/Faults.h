@@ -1,7 +1,8 @@
 #pragma once
 
-// A journey played with one call going wrong. The first life meets the fault; when that stops the journey, the app is
-// started again with nothing going wrong, and the journey goes on from the screen that the app comes back to.
+// A journey played with one call going wrong. The life that the fault meets judges how the app takes it; when that
+// stops the journey, the app is started again with nothing going wrong, and the journey goes on from the screen that
+// the app comes back to, to the end of that life's lines.
 
 #include <atomic>
 #include <set>
@@ -38,8 +39,10 @@ struct FaultLog {
     /// While the driver makes the learner's voice through the app's speech service, and whether the fault met that.
     std::atomic<bool> isLearnerSpeaking = false;
     std::atomic<bool> isLearnerVoiceStruck = false;
-    /// The index of the line at which the first life stopped.
+    /// The index of the line at which the first life stopped, among the lines of its life.
     int stopLine = -1;
+    /// The life after the stop ended the journey short of the end of its lines, and says where.
+    std::atomic<bool> isJourneyEnded = false;
 };
 
 /// The first life's side: it checks what the learner is shown while the fault plays out.
