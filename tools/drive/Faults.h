@@ -28,7 +28,26 @@ struct FaultPlan {
     static FaultPlan Parse(std::string_view text);
     static std::string KindNames();
     std::string KindName() const;
+    /// A 500 or a 400: the server did nothing of what the call asked.
+    bool IsRefused() const;
 };
+
+/// What a life of a run with a fault has to do with the fault.
+enum class FaultRole {
+    /// No fault is played.
+    None,
+    /// The fault may meet this life, which then judges how the app takes it.
+    Meets,
+    /// The life after the one that the fault stopped: it goes on from where the app comes back to.
+    Resumes,
+    /// A life of the journey after the one that the fault met.
+    Follows,
+};
+
+/// Whether the line may fail only because a refused call never made or changed on the server what it would have, such
+/// as a word that was never saved or one that was never archived: it waits for a text, taps one, or waits for one to
+/// go. A line about a control fails as ever.
+bool MayMissWhatTheFaultUndid(FaultPlan plan, const ScriptLine& line);
 
 /// What the process around the app and its lives tell each other. It lies in memory that they share, so it holds
 /// nothing that allocates.

@@ -86,27 +86,16 @@ void CheckScript(const Script& script) {
     }
 }
 
-/// What a life of a run with a fault has to do with the fault.
-enum class FaultRole {
-    /// No fault is played, or it has played out in an earlier life.
-    None,
-    /// The fault may meet this life, which then judges how the app takes it.
-    Meets,
-    /// The life after the one that the fault stopped: it goes on from where the app comes back to.
-    Resumes,
-};
-
 /// A life ends with the end of its lines, or is killed, or quits as closing its window does.
 [[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled, bool quits,
-                       SharedState& shared, FaultRole role = FaultRole::Meets) {
+                       SharedState& shared, FaultRole role = FaultRole::None) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Runs after the exit handlers and static destructors that the app adds from now on.
     sharedState = &shared;
     std::atexit([] { sharedState->exitedAt = SteadySeconds(); });
     int status = EXIT_FAILURE;
     Guarded([&] {
-        FaultLog* const faultLog = options.fault.empty() || role == FaultRole::None ? nullptr : &shared.faultLog;
-        Driver driver(options, shared.elapsed, faultLog, role == FaultRole::Resumes);
+        Driver driver(options, shared.elapsed, role == FaultRole::None ? nullptr : &shared.faultLog, role);
         const PlayOutcome outcome = driver.Play(lines);
         if (outcome == PlayOutcome::Passed) status = EXIT_SUCCESS;
         if (outcome == PlayOutcome::Stopped) status = EXIT_STOPPED;
@@ -133,7 +122,7 @@ enum class FaultRole {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     int status = EXIT_FAILURE;
     Guarded([&] {
-        Driver driver(options, shared.elapsed, &shared.faultLog, true);
+        Driver driver(options, shared.elapsed, &shared.faultLog, FaultRole::Resumes);
         if (driver.CheckAgainstServer()) status = EXIT_SUCCESS;
         shared.elapsed += driver.ElapsedSeconds();
         std::fflush(nullptr);
@@ -232,7 +221,7 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
         const bool isRestarted = last != lines.end() && last->command == RESTART_COMMAND;
         const bool quits = last != lines.end() && last->command == QUIT_COMMAND;
         const std::span<const ScriptLine> life{first, last};
-        const FaultRole role = isPlayedOut ? FaultRole::None : FaultRole::Meets;
+        const FaultRole role = isPlayedOut ? FaultRole::Follows : FaultRole::Meets;
         // What is printed before a fork would be printed by the child too.
         std::fflush(nullptr);
         pid_t app = fork();
@@ -263,6 +252,8 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
         } else if (status != EXIT_SUCCESS) {
             tellCalls();
             return false;
+        } else if (log.isJourneyEnded) {
+            break;
         }
         if (last == lines.end()) break;
         first = last + 1;
