@@ -68,7 +68,10 @@ void NetworkManager::Forget(const std::string& id) {
 Task<> NetworkManager::OnError(int64_t code, std::string originalMessage, std::string displayMessage) {
     Log::Error("NetworkManager | OnError | {} | {} | {}", code, originalMessage, displayMessage);
     if (code != HttpStatus::POLICY_VIOLATION) {
-        Require<ErrorManager>()->ThrowNewError(code, displayMessage, false);
+        // A reply that was cut or unreadable still carries the success status that it began with, which says nothing
+        // of what went wrong: the learner is shown only a status by which the server refused.
+        const std::optional<int64_t> shownCode = code >= 400 ? std::optional(code) : std::nullopt;
+        Require<ErrorManager>()->ThrowNewError(shownCode, displayMessage, false);
         co_return;
     }
     const std::string text = co_await Localizor::GetText("Session", "policy_violation.error");

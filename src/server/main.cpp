@@ -20,6 +20,10 @@ constexpr int EXIT_USAGE = 2;
 /// Otherwise each of the many threads that answer gets a heap of its own and keeps what it has freed, so that every
 /// recognition heard on a thread that had none grew the server by some 15 MB for good.
 constexpr int HEAPS = 2;
+/// A block of this size or more, such as a synthesis, its reply or a picture's body, is mapped on its own and given
+/// back to the system as soon as it is freed. In the heaps, those of replies still being written would keep the space
+/// that the ones freed around them left, and the server would grow by much more than it holds.
+constexpr int SEPARATE_BLOCK = 1024 * 1024;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -72,6 +76,7 @@ void Serve(int port, const std::filesystem::path& dataFolder, const std::optiona
 int main(int argc, char** argv) {
     using namespace Velquor;
     mallopt(M_ARENA_MAX, Server::HEAPS);
+    mallopt(M_MMAP_THRESHOLD, Server::SEPARATE_BLOCK);
     int port = Server::DEFAULT_PORT;
     std::string dataFolder = Server::DefaultDataFolder();
     Server::TlsFiles tls;

@@ -96,8 +96,11 @@ TEST_F(NetworkManagerTest, AnUploadWithoutBytesSendsItsRecordAsJson) {
     EXPECT_THAT(request.body, StartsWith(R"({"Type":0,"ConversationUuid":"c-1",)"));
 }
 
+// The learner is told the status only when it is the server's refusal: an unreadable reply came with a success.
 TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureThatTheLearnerSees) {
     ExpectError(FAILURE_LOG);
+    std::vector<std::optional<int64_t>> shownCodes;
+    Listen(ErrorManager::OnNewError, [&](const auto& error) { shownCodes.push_back(error.Code); });
     const std::string bodies[] = {"",
                                   "null",
                                   "<html>",
@@ -112,7 +115,12 @@ TEST_F(NetworkManagerTest, AnUnreadableReplyIsAFailureThatTheLearnerSees) {
         EXPECT_EQ(response.ResponseCode, 200);
         EXPECT_THAT(response.Body.LevelsGame, IsEmpty());
     }
-    EXPECT_EQ(shown, std::vector<std::string>(std::size(bodies), "Error unlocking level."));
+    server.On(UNLOCK, Refusal(403, "NOPE"));
+    Await(network->UnlockLevel({}).Start());
+    EXPECT_EQ(shown, std::vector<std::string>(std::size(bodies) + 1, "Error unlocking level."));
+    std::vector<std::optional<int64_t>> expectedCodes(std::size(bodies));
+    expectedCodes.emplace_back(403);
+    EXPECT_EQ(shownCodes, expectedCodes);
 }
 
 TEST_F(NetworkManagerTest, AnEmptyRecordNeedsNoBodyAndFalseIsAReply) {

@@ -249,6 +249,28 @@ TEST_F(AccountPopupsTest, ADeletionWhoseReplyIsLostEndsSignedOutAtTheStartAtTheN
     EXPECT_TRUE(Await(AuthHelper::HandleAuth(GameManager::Instance))) << "a new account can begin";
 }
 
+// A profile update waits out the server's unavailability while the learner deletes the account. Its next attempt
+// finds the account gone, and must not register another in its place.
+TEST_F(AccountPopupsTest, AnUpdateThatOutlastsADeletionBringsNoAccountBack) {
+    ServerTap& tap = SignInThroughTap();
+    ASSERT_EQ(tap.Calls("/auth/anonymous/register").size(), 1u);
+    hand.Tap("AskDelete");
+    hand.Tap("DeleteAccountUI.confirmTextField");
+    hand.Type("delete");
+    tap.Delay("/gameMenu/profile", 2);
+    const auto update = Game().NetworkManager->UpdateProfile({.PlayerName = "Late"}).Start();
+    hand.Tap(Scenes::FindObject("DeleteAccountPopup")->FindDeep("Delete"));
+    WaitForState("FirstStartState");
+    ASSERT_EQ(tap.Calls("/gameMenu/profile").size(), 1u) << "the update is still to be tried again";
+
+    const auto response = Await(update);
+    EXPECT_EQ(tap.Calls("/gameMenu/profile").size(), 3u);
+    EXPECT_EQ(response.ResponseCode, HttpStatus::UNAUTHORIZED);
+    EXPECT_EQ(tap.Calls("/auth/anonymous/register").size(), 1u);
+    EXPECT_FALSE(AuthHelper::HasStoredUser(GameManager::Instance));
+    EXPECT_THAT(shownErrors, IsEmpty());
+}
+
 TEST_F(AccountPopupsTest, ReopeningSendsNoSecondDeletionAndARefusalAllowsAnother) {
     ExpectError("400");
     options.server = backend.Url();

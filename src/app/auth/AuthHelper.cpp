@@ -96,7 +96,9 @@ Task<bool> HandleAuth(Ref<GameManager> context) {
 }
 
 Task<bool> HandleAuthTokenExpired(Ref<GameManager> context) {
-    if (!HasStoredUser(context)) co_return co_await RegisterAnonymously(context) && Succeed(context);
+    // A token with no account stored is left from one that has been signed out or deleted since the call began: there
+    // is nothing to renew, and a new account in its place would bring back the one that the learner left.
+    if (!HasStoredUser(context)) co_return false;
 
     const Ref<PreferencesManager> preferences = context->PreferencesManager;
     preferences->SetAuthAccessToken("");

@@ -1,6 +1,7 @@
 #include "server/http/HttpListener.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -44,6 +46,8 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 /// is free back to the system.
 constexpr uint64_t TRIM_BELOW = 4 * MEGABYTE;
 constexpr uint64_t TRIM_AFTER = 32 * MEGABYTE;
+/// How often the server looks whether it has fallen idle.
+constexpr auto IDLE_CHECK = std::chrono::seconds(1);
 constexpr const char* ALLOWED_WITHOUT_ROUTE = "OPTIONS";
 
 Clock::duration TransferTime(uint64_t bytes) {
@@ -55,10 +59,13 @@ class Budget {
 public:
     explicit Budget(asio::thread_pool& workers) : _workers(workers) {}
 
-    bool Take(uint64_t bytes) {
+    /// `held` is what the share that takes them holds with them: a small one may also draw on the reserve.
+    bool Take(uint64_t bytes, uint64_t held) {
+        const uint64_t limit =
+            HttpListener::BUFFER_BUDGET + (held <= HttpListener::SMALL_BUFFER ? HttpListener::SMALL_BUFFER_RESERVE : 0);
         uint64_t used = _used.load();
         do {
-            if (used + bytes > HttpListener::BUFFER_BUDGET) return false;
+            if (used + bytes > limit) return false;
         } while (!_used.compare_exchange_weak(used, used + bytes));
         uint64_t peak = _peak.load();
         while (used + bytes > peak && !_peak.compare_exchange_weak(peak, used + bytes)) {
@@ -81,6 +88,56 @@ private:
     std::atomic<uint64_t> _peak = 0;
 };
 
+/// Watches the endpoints at work so that, once the server has been idle for a while after work that made it grow by
+/// more than `TRIM_AFTER`, the heaps give what is free back to the system. Work of any kind may leave what it freed
+/// in the heaps, and a trim is best made when no request waits for it.
+class Activity {
+public:
+    explicit Activity(asio::thread_pool& workers) : _workers(workers) {}
+
+    void Begin() {
+        _working.fetch_add(1);
+        _begun.fetch_add(1);
+    }
+    void End() { _working.fetch_sub(1); }
+
+    /// Called once each `IDLE_CHECK`, always from the same thread: the server is idle when nothing is at work and
+    /// nothing has begun since the call before.
+    void Check() {
+        const uint64_t begun = _begun.load();
+        const bool isIdle = _working.load() == 0 && begun == _begunBefore;
+        _begunBefore = begun;
+        if (!isIdle || begun == _begunAtLastCheck) return;
+        _begunAtLastCheck = begun;
+        const uint64_t resident = ResidentBytes();
+        uint64_t least = _least.load();
+        if (resident < least) _least = least = resident;
+        if (resident <= least + TRIM_AFTER) return;
+        asio::post(_workers, [this] {
+            malloc_trim(0);
+            _least = ResidentBytes();
+        });
+    }
+
+private:
+    static uint64_t ResidentBytes() {
+        std::ifstream statm("/proc/self/statm");
+        uint64_t size = 0;
+        uint64_t resident = 0;
+        statm >> size >> resident;
+        return resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    asio::thread_pool& _workers;
+    std::atomic<int> _working = 0;
+    std::atomic<uint64_t> _begun = 0;
+    uint64_t _begunBefore = 0;
+    /// Work that came since is what a trim would give back.
+    uint64_t _begunAtLastCheck = 0;
+    /// The least that the server has held since it last trimmed its heap.
+    std::atomic<uint64_t> _least = ResidentBytes();
+};
+
 /// Some of the budget, held until it goes.
 class Share {
 public:
@@ -98,7 +155,7 @@ public:
     /// False, and nothing changes, when the budget has no room for it.
     bool Resize(uint64_t bytes) {
         if (!_budget || bytes == _bytes) return true;
-        if (bytes > _bytes && !_budget->Take(bytes - _bytes)) return false;
+        if (bytes > _bytes && !_budget->Take(bytes - _bytes, bytes)) return false;
         if (bytes < _bytes) _budget->Give(_bytes - bytes);
         _bytes = bytes;
         return true;
@@ -279,19 +336,21 @@ Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead
 /// Runs the endpoint on a worker and resumes the connection on its own executor: one hop there and one back.
 /// (A coroutine spawned on the workers would take a second turn through their queue before it resumes the connection.)
 template <class Token>
-auto Answer(asio::thread_pool& workers, const Router& router, Request request, Token&& token) {
+auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
     return asio::async_initiate<Token, void(std::exception_ptr, Response)>(
-        [&workers, &router](auto handler, Request request) {
+        [&workers, &activity, &router](auto handler, Request request) {
             auto work = asio::make_work_guard(asio::get_associated_executor(handler));
-            asio::post(workers, [&router, request = std::move(request), handler = std::move(handler),
+            asio::post(workers, [&activity, &router, request = std::move(request), handler = std::move(handler),
                                  work = std::move(work)]() mutable {
                 std::exception_ptr error;
                 Response response;
+                activity.Begin();
                 try {
                     response = router.Handle(std::move(request));
                 } catch (...) {
                     error = std::current_exception();
                 }
+                activity.End();
                 const auto executor = work.get_executor();
                 work.reset();
                 asio::post(executor, [handler = std::move(handler), error, response = std::move(response)]() mutable {
@@ -307,6 +366,7 @@ struct Shared {
     const std::string& origin;
     asio::thread_pool& workers;
     Budget& budget;
+    Activity& activity;
 };
 
 /// One connection, plain or TLS, from its accept to its close.
@@ -450,7 +510,8 @@ private:
     }
 
     asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive, bool isHead) {
-        Response response = co_await Answer(_shared.workers, _shared.router, std::move(request), asio::use_awaitable);
+        Response response =
+            co_await Answer(_shared.workers, _shared.activity, _shared.router, std::move(request), asio::use_awaitable);
         co_return co_await Write(std::move(response), version, keepAlive, isHead);
     }
 
@@ -516,15 +577,17 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
 }  // namespace
 
 struct HttpListener::State {
-    State(const Router& router, const std::string& origin) : shared{router, origin, workers, budget} {}
+    State(const Router& router, const std::string& origin) : shared{router, origin, workers, budget, activity} {}
 
     asio::awaitable<void> Accept();
+    asio::awaitable<void> WatchActivity();
 
     /// The I/O thread that takes the next connection.
     asio::io_context& NextIo() { return *ios[next++ % ios.size()]; }
 
     asio::thread_pool workers{WORKERS};
     Budget budget{workers};
+    Activity activity{workers};
     /// One for each I/O thread, which alone runs it, so that a connection stays on one thread and its handlers run one
     /// at a time without a strand, and no thread wakes another to run what it could run itself. Destroyed after the
     /// connections that they hold, and before what those use.
@@ -571,6 +634,15 @@ asio::awaitable<void> HttpListener::State::Accept() {
     }
 }
 
+asio::awaitable<void> HttpListener::State::WatchActivity() {
+    asio::steady_timer tick(io);
+    for (ErrorCode error; !error;) {
+        tick.expires_after(IDLE_CHECK);
+        co_await tick.async_wait(asio::redirect_error(asio::use_awaitable, error));
+        activity.Check();
+    }
+}
+
 HttpListener::HttpListener(const Router& router, int port, const std::optional<TlsFiles>& tls)
     : _state(std::make_unique<State>(router, _address)) {
     // A peer that goes away while TLS writes to it would end the process otherwise.
@@ -608,6 +680,7 @@ HttpListener::~HttpListener() {
 
 void HttpListener::Run() {
     asio::co_spawn(_state->io, _state->Accept(), asio::detached);
+    asio::co_spawn(_state->io, _state->WatchActivity(), asio::detached);
     std::vector<std::jthread> others;
     for (size_t index = 1; index < _state->ios.size(); ++index)
         others.emplace_back([io = _state->ios[index].get()] {

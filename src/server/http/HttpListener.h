@@ -44,6 +44,10 @@ public:
     /// What the bodies being kept and the replies being written may hold between them. A request whose body would not
     /// fit is answered with a 503 from its head, and a reply that would not fit is replaced by one.
     static constexpr uint64_t BUFFER_BUDGET = 256 * 1024 * 1024;
+    /// A body or a reply of up to this size, as most of the app's are, may go beyond the budget by up to the reserve,
+    /// which larger ones never touch: so large bodies and replies, however many, cannot keep the small ones out.
+    static constexpr uint64_t SMALL_BUFFER = 64 * 1024;
+    static constexpr uint64_t SMALL_BUFFER_RESERVE = 8 * 1024 * 1024;
     static constexpr int BUSY_RETRY_SECONDS = 5;
     /// Hold the connections. Endpoints never run on them.
     static constexpr int IO_THREADS = 4;

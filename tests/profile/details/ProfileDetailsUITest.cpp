@@ -140,6 +140,38 @@ TEST_F(ProfileDetailsUITest, ARefusedFollowOrUnfollowTurnsTheButtonBack) {
     }
 }
 
+// The server carried the change out, but its answer was lost: the button shows what the server now holds, also on a
+// profile opened again later, which asks the server anew.
+TEST_F(ProfileDetailsUITest, AFollowOrUnfollowWhoseReplyIsLostKeepsItsNewLabel) {
+    ExpectError("NetworkManager | OnError");
+    Open(MIKA);
+    const struct {
+        const char* path;
+        ServerTap::Fault fault;
+        const char* before;
+        const char* after;
+    } cases[] = {{"/gameMenu/followProfile", ServerTap::Fault::Drop, "Follow", "Unfollow"},
+                 {"/gameMenu/unfollowProfile", ServerTap::Fault::Truncation, "Unfollow", "Follow"},
+                 {"/gameMenu/followProfile", ServerTap::Fault::WrongShape, "Follow", "Unfollow"}};
+    for (const auto& test : cases) {
+        const size_t sent = CallCount(test.path);
+        tap->Fail(1, test.fault);
+        hand.Tap(ScreenTarget::Text(test.before));
+        RunFor(1);
+        ASSERT_EQ(CallCount(test.path), sent + 1);
+        EXPECT_TRUE(Sees(test.after)) << test.path;
+        EXPECT_EQ(shownErrors.size(), 1u) << test.path;
+        shownErrors.clear();
+
+        hand.Tap("ProfileDetailsUI.closeButton");
+        RunFor(11);
+        const size_t loads = CallCount(DETAILS);
+        Open(MIKA, 2);
+        EXPECT_EQ(CallCount(DETAILS), loads + 1);
+        EXPECT_TRUE(Sees(test.after)) << test.path << " reopened";
+    }
+}
+
 }  // namespace
 
 }  // namespace Velquor

@@ -8,10 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <deque>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "engine/core/AssetFiles.h"
@@ -32,10 +34,12 @@ using std::chrono::steady_clock;
 /// A connection to the loopback interface that says only what it is told to.
 class Connection {
 public:
-    explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A small `receiveBuffer` makes a reader that takes its reply only as it is read.
+    explicit Connection(int port, int receiveBuffer = 0) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval wait{.tv_sec = 5};
         setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::system_error(errno, std::generic_category(), "connect");
@@ -125,6 +129,36 @@ protected:
     }
 
     int Port() const { return Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value(); }
+
+    /// A new anonymous account's access token.
+    std::string SignIn() {
+        const auto registered =
+            client.Post("/auth/anonymous/register", R"({"OriginLanguageCode": "en"})", Response::JSON);
+        if (!registered || registered->status != 200) throw std::runtime_error("cannot register");
+        return FromJson<RegisterAnonymousResponseDto>(registered->body).value().AccessToken;
+    }
+
+    /// A synthesis that speaks for over a minute, as long as the server takes: its reply is some 10 MB.
+    httplib::Result Speak() const {
+        httplib::Client speaker(server.Address());
+        speaker.set_read_timeout(std::chrono::seconds(60));
+        return speaker.Post(CloudSpeech::SYNTHESIS_PATH, LONG_SPEECH, "application/ssml+xml");
+    }
+
+    /// Waits a few seconds at most for the server's resident size to come within `leeway` of `before`, and returns
+    /// how far above it it is then.
+    int64_t GrowthOnceIdle(int64_t before, int64_t leeway) const {
+        const auto until = steady_clock::now() + std::chrono::seconds(6);
+        int64_t growth = server.ResidentBytes() - before;
+        for (; growth >= leeway && steady_clock::now() < until; growth = server.ResidentBytes() - before)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return growth;
+    }
+
+    static inline const std::string LONG_SPEECH = fmt::format(
+        "<speak><voice name='es-ES-Ash'><prosody rate='-20%' pitch='0%'>{}</prosody></voice></speak>",
+        Strings::Join(std::vector<std::string>(17, "Buenos días, un café con leche y una tostada, por favor."), " ")
+            .substr(0, 990));
 
     const TemporaryFolder folder;
     const LocalServer server{{.dataDir = folder.Path()}};
@@ -219,9 +253,7 @@ TEST_F(ServerHttp, IdleAndSlowConnectionsLeaveRoomForOthers) {
 }
 
 TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
-    const auto registered = client.Post("/auth/anonymous/register", R"({"OriginLanguageCode": "en"})", Response::JSON);
-    ASSERT_TRUE(registered && registered->status == 200);
-    const std::string token = FromJson<RegisterAnonymousResponseDto>(registered->body).value().AccessToken;
+    const std::string token = SignIn();
     const std::string rename = R"({"PlayerName": "smuggled"})";
     const std::string put = fmt::format(
         "PUT /gameMenu/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
@@ -409,6 +441,140 @@ TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackA
         senders.clear();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
+    }
+}
+
+TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
+    // Each sender announces a picture and sends one byte of it: what the whole body is to take is set aside from its
+    // first byte on, until its deadline. Between them they leave less room than any reply of the app takes.
+    constexpr uint64_t SIZE = 9'500'000;
+    constexpr uint64_t ROOM_LEFT = 256;
+    constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT;
+    static_assert(FILLED % SIZE > HttpListener::SMALL_BUFFER);
+    const auto announce = [](uint64_t size) {
+        return fmt::format(
+            "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n ", size);
+    };
+    const httplib::Headers signedIn{{"Authorization", "Bearer " + SignIn()}};
+    const auto city = client.Put("/gameMenu/profile", signedIn, R"({"TargetLanguageShortName": "es"})", Response::JSON);
+    ASSERT_TRUE(city && city->status == 200);
+    std::deque<Connection> senders;
+    for (uint64_t held = 0; held < FILLED; held += SIZE)
+        senders.emplace_back(Port()).Send(announce(std::min(SIZE, FILLED - held)));
+
+    // Once they are all in, the least of large bodies finds no room. (One that comes before them is let in, and then
+    // goes again.)
+    std::string refused;
+    for (int tries = 0; tries < 5 && Statuses(refused) != std::vector{503}; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const Connection late(Port());
+        late.Send(announce(HttpListener::SMALL_BUFFER + 1));
+        pollfd state{.fd = late.Socket(), .events = POLLIN};
+        if (poll(&state, 1, 1'000) > 0) refused = late.Receive("}");
+    }
+    ASSERT_EQ(Statuses(refused), std::vector{503}) << refused;
+    EXPECT_TRUE(Strings::Contains(refused, "Retry-After: 5\r\n"));
+
+    const auto overview =
+        client.Post("/gameMenu/cityHomeOverview", signedIn, R"({"TimeZoneOffset": 2})", Response::JSON);
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->status, 200) << overview->body;
+    const auto profile = client.Get("/gameMenu/profile", signedIn);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->status, 200) << profile->body;
+    EXPECT_TRUE(std::ranges::none_of(senders, &Connection::HasEnded));
+}
+
+TEST_F(ServerHttp, AfterABurstOfSynthesesTheServerGivesItsMemoryBackOnceIdle) {
+    if (!LocalServer::MEASURES_MEMORY) GTEST_SKIP() << "memory is held in the sanitiser's quarantine";
+    constexpr int ROUNDS = 3;
+    // As many as the synthesis line lets in at once.
+    constexpr int AT_ONCE = 8;
+    constexpr int64_t LEEWAY = 32 * 1024 * 1024;
+    // What the voice loads stays.
+    const auto first = Speak();
+    ASSERT_TRUE(first && first->status == 200);
+    const int64_t before = server.ResidentBytes();
+    std::atomic<int> spoken = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::vector<std::jthread> speakers;
+        for (int count = 0; count < AT_ONCE; ++count) {
+            speakers.emplace_back([&] {
+                const auto reply = Speak();
+                if (reply && reply->status == 200) ++spoken;
+            });
+        }
+    }
+    EXPECT_GT(spoken.load(), ROUNDS);
+    // The burst made the heaps grow well beyond what is let go.
+    EXPECT_GT(server.PeakResidentBytes() - before, 2 * LEEWAY);
+    EXPECT_LT(GrowthOnceIdle(before, LEEWAY), LEEWAY);
+}
+
+TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppItsAnswers) {
+    // Their replies together are twice the budget, which is what shows whether it holds: without it the server would
+    // keep them all until their deadlines. More readers would only make the test longer, as each synthesis takes a
+    // worker for a while and only so many are let in at once.
+    constexpr int READERS = 64;
+    constexpr auto TRYING = std::chrono::seconds(10);
+    constexpr int64_t LEEWAY = 64 * 1024 * 1024;
+    // Beside the replies: the syntheses at work, as many as their line lets in, each of which holds some 20 MB at its
+    // busiest.
+    constexpr int64_t AT_WORK = 8 * 32 * 1024 * 1024;
+    const httplib::Headers signedIn{{"Authorization", "Bearer " + SignIn()}};
+    const auto first = Speak();
+    ASSERT_TRUE(first && first->status == 200);
+    ASSERT_GT(READERS * first->body.size(), HttpListener::BUFFER_BUDGET * 3 / 2);
+    const int64_t before = server.ResidentBytes();
+
+    // Each asks until it is answered, then reads only the status line of its reply; one that is turned away, by the
+    // line or by the budget, asks again.
+    const auto start = steady_clock::now();
+    std::vector<std::unique_ptr<Connection>> readers(READERS);
+    std::atomic<int> answered = 0;
+    std::atomic<int> turnedAway = 0;
+    std::atomic<int> settled = 0;
+    std::vector<std::jthread> asking;
+    for (auto& reader : readers) {
+        asking.emplace_back([&] {
+            while (!reader && steady_clock::now() - start < TRYING) {
+                auto connection = std::make_unique<Connection>(Port(), 4096);
+                connection->Send(
+                    fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/ssml+xml\r\n"
+                                "Content-Length: {}\r\n\r\n{}",
+                                CloudSpeech::SYNTHESIS_PATH, LONG_SPEECH.size(), LONG_SPEECH));
+                if (Statuses(connection->Receive("\r\n")) == std::vector{200}) {
+                    reader = std::move(connection);
+                    ++answered;
+                } else {
+                    ++turnedAway;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            }
+            ++settled;
+        });
+    }
+    httplib::Client app(server.Address());
+    app.set_read_timeout(std::chrono::seconds(5));
+    int appCalls = 0;
+    while (settled < READERS) {
+        const auto reply = app.Get("/gameMenu/profile", signedIn);
+        ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        ++appCalls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    asking.clear();
+    EXPECT_GT(appCalls, 0);
+    EXPECT_GT(answered.load(), 0);
+    // None of the replies has reached its deadline yet, so all those made are still held.
+    static_assert(TRYING < std::chrono::seconds(HttpListener::TRANSFER_SECONDS + 8));
+    EXPECT_LE(answered * first->body.size(), HttpListener::BUFFER_BUDGET);
+    EXPECT_GT(turnedAway.load(), 0);
+    if (LocalServer::MEASURES_MEMORY) {
+        EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(HttpListener::BUFFER_BUDGET) + AT_WORK);
+        readers.clear();
+        EXPECT_LT(GrowthOnceIdle(before, LEEWAY), LEEWAY);
     }
 }
 
