@@ -5,9 +5,8 @@
 namespace Velquor {
 
 void ReadField(Sprite& sprite, const FieldSource& source) {
-    Ref<Texture> texture;
-    ReadField(texture, source);
-    sprite = Sprite(texture);
+    // A panel's pictures are unpacked when first drawn: many panels of a screen are never shown.
+    sprite = source.Text().empty() ? Sprite() : Sprite(Texture::LoadAsset(source.Text(), Texture::Unpacking::WhenUsed));
 }
 
 }  // namespace Velquor

@@ -199,20 +199,23 @@ Ref<Texture> Texture::Create(Bitmap pixels, TextureOptions options) {
     return created;
 }
 
-Ref<Texture> Texture::LoadAsset(std::string_view name) {
+Ref<Texture> Texture::LoadAsset(std::string_view name, Unpacking unpacking) {
     const std::filesystem::path file = FindPicture(name);
     Ref<Texture>& texture = texturesByFile[file];
     if (!texture) {
         texture = Create({});
         texture->_file = file;
-        // What is loaded while there is a window is about to be drawn; a texture is not unpacked for nothing in tests.
-        if (Window::Current()) {
-            auto unpacked = std::make_shared<std::promise<std::pair<Bitmap, std::vector<Bitmap>>>>();
-            texture->_unpacked = unpacked->get_future();
-            Workers::Run([unpacked, file] { unpacked->set_value(Unpack(file)); });
-        }
     }
+    if (unpacking == Unpacking::Ahead) texture->UnpackAhead();
     return texture;
+}
+
+void Texture::UnpackAhead() {
+    // Only what is about to be drawn: a texture is not unpacked for nothing in tests.
+    if (_file.empty() || _unpacked.valid() || !Window::Current()) return;
+    auto unpacked = std::make_shared<std::promise<std::pair<Bitmap, std::vector<Bitmap>>>>();
+    _unpacked = unpacked->get_future();
+    Workers::Run([unpacked, file = _file] { unpacked->set_value(Unpack(file)); });
 }
 
 void Texture::Destroy() {

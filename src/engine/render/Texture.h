@@ -31,11 +31,15 @@ public:
     explicit Texture(Bitmap pixels, TextureOptions options = {});
     ~Texture() override;
 
+    /// `Ahead` for a picture that is about to be drawn, such as a material's; `WhenUsed` for one that may never be,
+    /// such as a picture on a panel that is not shown, or on a canvas that is switched off.
+    enum class Unpacking { Ahead, WhenUsed };
+
     static Ref<Texture> Create(Bitmap pixels, TextureOptions options = {});
     /// A PNG or JPEG file below the assets folder; the extension may be left out. A missing file throws `AssetError`.
-    /// It is unpacked on a worker when a window is open, or else when first used; a corrupt one gives a logged error
-    /// and one clear pixel.
-    static Ref<Texture> LoadAsset(std::string_view name);
+    /// Ahead, it is unpacked on a worker when a window is open; otherwise when its pixels or size are first asked
+    /// for. A corrupt one gives a logged error and one clear pixel.
+    static Ref<Texture> LoadAsset(std::string_view name, Unpacking unpacking = Unpacking::Ahead);
     /// Empties every `Ref`. A texture from `Create` or `LoadAsset` is deleted inside this call.
     void Destroy();
 
@@ -59,6 +63,9 @@ public:
 
 private:
     struct Upload;
+
+    /// Starts unpacking a file that is still packed on a worker, when a window is open.
+    void UnpackAhead();
 
     mutable Bitmap _pixels;
     /// Set while the file has not been unpacked.

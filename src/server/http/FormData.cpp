@@ -2,6 +2,8 @@
 
 #include <gmime/gmime.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -44,19 +46,140 @@ void NoteBreak(gint64 /*offset*/, GMimeParserWarning warning, const gchar* /*ite
     }
 }
 
-/// A part's bytes as they came, whatever transfer encoding it names.
-std::string ContentOf(GMimePart* part) {
+/// The form as the parser reads it: a head that names its type, then the body, then a line break, each read where it
+/// lies. What the parser keeps of a part is a range of this, so a part's place in the body can be told, and the body is
+/// never copied.
+struct Entity {
+    std::array<std::string_view, 3> pieces;
+
+    gint64 Size() const { return static_cast<gint64>(pieces[0].size() + pieces[1].size() + pieces[2].size()); }
+
+    void Copy(gint64 from, char* to, size_t count) const {
+        for (const std::string_view piece : pieces) {
+            const auto size = static_cast<gint64>(piece.size());
+            if (from < size) {
+                const size_t taken = std::min(count, static_cast<size_t>(size - from));
+                std::memcpy(to, piece.data() + from, taken);
+                to += taken;
+                count -= taken;
+                from = 0;
+            } else {
+                from -= size;
+            }
+        }
+    }
+};
+
+/// A stream over a range of an `Entity`, for reading only. Offsets are the entity's, as in every stream of the parser.
+struct EntityStream {
+    GMimeStream parent;
+    const Entity* entity;
+    gint64 start;
+    gint64 end;
+    gint64 position;
+};
+
+struct EntityStreamClass {
+    GMimeStreamClass parent;
+};
+
+G_DEFINE_TYPE(EntityStream, entity_stream, GMIME_TYPE_STREAM)
+
+EntityStream* AsEntityStream(GMimeStream* stream) {
+    return G_TYPE_CHECK_INSTANCE_TYPE(stream, entity_stream_get_type()) ? reinterpret_cast<EntityStream*>(stream)
+                                                                        : nullptr;
+}
+
+GMimeStream* NewEntityStream(const Entity& entity, gint64 start, gint64 end) {
+    auto* stream = static_cast<EntityStream*>(g_object_new(entity_stream_get_type(), nullptr));
+    end = end < 0 ? entity.Size() : std::min(end, entity.Size());
+    start = std::clamp<gint64>(start, 0, end);
+    stream->entity = &entity;
+    stream->start = start;
+    stream->end = end;
+    stream->position = start;
+    g_mime_stream_construct(&stream->parent, start, end);
+    return &stream->parent;
+}
+
+ssize_t ReadEntity(GMimeStream* base, char* buffer, size_t length) {
+    EntityStream* stream = AsEntityStream(base);
+    const size_t count = std::min(length, static_cast<size_t>(std::max<gint64>(stream->end - stream->position, 0)));
+    stream->entity->Copy(stream->position, buffer, count);
+    stream->position += static_cast<gint64>(count);
+    return static_cast<ssize_t>(count);
+}
+
+ssize_t WriteEntity(GMimeStream* /*stream*/, const char* /*buffer*/, size_t /*length*/) {
+    errno = EBADF;
+    return -1;
+}
+
+int DoNothing(GMimeStream* /*stream*/) {
+    return 0;
+}
+
+gboolean EndsEntity(GMimeStream* stream) {
+    return AsEntityStream(stream)->position >= AsEntityStream(stream)->end;
+}
+
+int ResetEntity(GMimeStream* base) {
+    EntityStream* stream = AsEntityStream(base);
+    stream->position = stream->start;
+    return 0;
+}
+
+gint64 SeekEntity(GMimeStream* base, gint64 offset, GMimeSeekWhence whence) {
+    EntityStream* stream = AsEntityStream(base);
+    gint64 position = offset;
+    if (whence == GMIME_STREAM_SEEK_CUR) position += stream->position;
+    if (whence == GMIME_STREAM_SEEK_END) position += stream->end;
+    if (position < stream->start || position > stream->end) {
+        errno = EINVAL;
+        return -1;
+    }
+    return stream->position = position;
+}
+
+gint64 TellEntity(GMimeStream* stream) {
+    return AsEntityStream(stream)->position;
+}
+
+gint64 MeasureEntity(GMimeStream* stream) {
+    return AsEntityStream(stream)->end - AsEntityStream(stream)->start;
+}
+
+GMimeStream* CutEntity(GMimeStream* stream, gint64 start, gint64 end) {
+    return NewEntityStream(*AsEntityStream(stream)->entity, start, end);
+}
+
+void entity_stream_class_init(EntityStreamClass* type) {
+    GMimeStreamClass& stream = type->parent;
+    stream.read = ReadEntity;
+    stream.write = WriteEntity;
+    stream.flush = DoNothing;
+    stream.close = DoNothing;
+    stream.eos = EndsEntity;
+    stream.reset = ResetEntity;
+    stream.seek = SeekEntity;
+    stream.tell = TellEntity;
+    stream.length = MeasureEntity;
+    stream.substream = CutEntity;
+}
+
+void entity_stream_init(EntityStream* /*stream*/) {}
+
+/// Where a part's bytes lie in the body, as they came, whatever transfer encoding it names. None when they do not lie
+/// within the body.
+std::optional<std::pair<size_t, size_t>> PlaceOf(GMimePart* part, const Entity& entity) {
     GMimeDataWrapper* wrapper = g_mime_part_get_content(part);
-    if (wrapper == nullptr) return {};
-    GMimeStream* stream = g_mime_data_wrapper_get_stream(wrapper);
-    g_mime_stream_reset(stream);
-    std::string content;
-    const gint64 length = g_mime_stream_length(stream);
-    if (length > 0) content.reserve(static_cast<size_t>(length));
-    char buffer[64 * 1024];
-    for (ssize_t read; (read = g_mime_stream_read(stream, buffer, sizeof buffer)) > 0;)
-        content.append(buffer, static_cast<size_t>(read));
-    return content;
+    if (wrapper == nullptr) return std::pair<size_t, size_t>{0, 0};
+    // The parser keeps a part as a range of what it reads, since that can seek.
+    const EntityStream* stream = AsEntityStream(g_mime_data_wrapper_get_stream(wrapper));
+    const auto head = static_cast<gint64>(entity.pieces[0].size());
+    const auto body = static_cast<gint64>(entity.pieces[1].size());
+    if (stream == nullptr || stream->start < head || stream->end > head + body) return std::nullopt;
+    return std::pair<size_t, size_t>{stream->start - head, stream->end - stream->start};
 }
 
 }  // namespace
@@ -65,41 +188,51 @@ bool IsForm(std::string_view contentType) {
     return Strings::ToLower(Strings::Trim(contentType.substr(0, contentType.find(';')))) == TYPE;
 }
 
-bool Read(std::string_view contentType, std::string_view body, FormFields& fields, std::optional<std::string>& file) {
+bool Read(std::string_view contentType, std::string body, FormFields& fields, std::optional<std::string>& file) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { g_mime_init(); });
 
     // The parser reads an entity: the request's content type as its head, then the body. A closing boundary that ends
     // the input would leave the line break before it in the last part, so a line break follows the body (after the
     // closing boundary it is part of the epilogue, which nobody reads).
-    std::string entity = "Content-Type: ";
-    entity.reserve(entity.size() + contentType.size() + body.size() + 6);
-    entity.append(contentType).append("\r\n\r\n").append(body).append("\r\n");
-    const Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(entity.data(), entity.size()));
-    const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    const std::unique_ptr<GMimeParserOptions, FreeOptions> options(g_mime_parser_options_new());
-    bool broken = false;
-    g_mime_parser_options_set_warning_callback(options.get(), NoteBreak, &broken);
-    const Owned<GMimeObject> form(g_mime_parser_construct_part(parser.get(), options.get()));
-    if (broken || !form || !GMIME_IS_MULTIPART(form.get())) return false;
+    const std::string head = "Content-Type: " + std::string(contentType) + "\r\n\r\n";
+    const Entity entity{{head, body, "\r\n"}};
+    std::optional<std::pair<size_t, size_t>> filePlace;
+    {
+        const Owned<GMimeStream> stream(NewEntityStream(entity, 0, -1));
+        const Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+        const std::unique_ptr<GMimeParserOptions, FreeOptions> options(g_mime_parser_options_new());
+        bool broken = false;
+        g_mime_parser_options_set_warning_callback(options.get(), NoteBreak, &broken);
+        const Owned<GMimeObject> form(g_mime_parser_construct_part(parser.get(), options.get()));
+        if (broken || !form || !GMIME_IS_MULTIPART(form.get())) return false;
 
-    auto* multipart = GMIME_MULTIPART(form.get());
-    const char* boundary = g_mime_multipart_get_boundary(multipart);
-    if (boundary == nullptr || *boundary == '\0' || std::strlen(boundary) > LONGEST_BOUNDARY) return false;
-    // Text before the first boundary is not a part; a form starts with one.
-    if (g_mime_multipart_get_prologue(multipart) != nullptr) return false;
-    for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index) {
-        GMimeObject* part = g_mime_multipart_get_part(multipart, index);
-        // A part that is itself a message or a multipart would come out parsed, not as the bytes that were sent.
-        if (!GMIME_IS_PART(part)) return false;
-        const char* name = g_mime_object_get_content_disposition_parameter(part, "name");
-        if (name == nullptr || *name == '\0') return false;
-        std::string content = ContentOf(GMIME_PART(part));
-        if (std::string_view(name) == FILE_PART) {
-            file = std::move(content);
-        } else {
-            fields.emplace_back(name, std::move(content));
+        auto* multipart = GMIME_MULTIPART(form.get());
+        const char* boundary = g_mime_multipart_get_boundary(multipart);
+        if (boundary == nullptr || *boundary == '\0' || std::strlen(boundary) > LONGEST_BOUNDARY) return false;
+        // Text before the first boundary is not a part; a form starts with one.
+        if (g_mime_multipart_get_prologue(multipart) != nullptr) return false;
+        for (int index = 0; index < g_mime_multipart_get_count(multipart); ++index) {
+            GMimeObject* part = g_mime_multipart_get_part(multipart, index);
+            // A part that is itself a message or a multipart would come out parsed, not as the bytes that were sent.
+            if (!GMIME_IS_PART(part)) return false;
+            const char* name = g_mime_object_get_content_disposition_parameter(part, "name");
+            if (name == nullptr || *name == '\0') return false;
+            const auto place = PlaceOf(GMIME_PART(part), entity);
+            if (!place) return false;
+            if (std::string_view(name) == FILE_PART) {
+                filePlace = place;
+            } else {
+                fields.emplace_back(name, body.substr(place->first, place->second));
+            }
         }
+    }
+    // The file takes the body's memory, moved down to its start, rather than a copy.
+    if (filePlace) {
+        const auto [offset, size] = *filePlace;
+        body.resize(offset + size);
+        body.erase(0, offset);
+        file = std::move(body);
     }
     return true;
 }

@@ -14,7 +14,8 @@ namespace Velquor::Server::FormData {
 bool IsForm(std::string_view contentType);
 
 /// False when the form is broken: no boundary, text before the first one, a part without a name or one that is itself a
-/// message or a multipart, or no closing boundary. A part's bytes come out as they were sent.
-bool Read(std::string_view contentType, std::string_view body, FormFields& fields, std::optional<std::string>& file);
+/// message or a multipart, or no closing boundary. A part's bytes come out as they were sent. The file is the body's
+/// own memory, not a copy, so a form costs what its body costs and its text fields.
+bool Read(std::string_view contentType, std::string body, FormFields& fields, std::optional<std::string>& file);
 
 }  // namespace Velquor::Server::FormData

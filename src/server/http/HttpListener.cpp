@@ -295,9 +295,8 @@ void TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize
     request.size = std::max(body.size, wireSize);
     if (request.size > body.largest) return;
     if (FormData::IsForm(request.Header("content-type"))) {
-        if (!FormData::Read(request.Header("content-type"), body.kept, request.fields, request.file))
+        if (!FormData::Read(request.Header("content-type"), std::move(body.kept), request.fields, request.file))
             request.size = SIZE_MAX;
-        body.kept.clear();
         return;
     }
     request.body = std::move(body.kept);

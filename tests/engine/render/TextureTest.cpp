@@ -40,6 +40,21 @@ TEST_F(TextureTest, APictureUnpackedWhileAWindowIsOpenIsTheFile) {
     EXPECT_EQ(ReadLevel(2, 1, 1), std::vector<Pixel>(1, RED));
 }
 
+TEST_F(TextureTest, APictureIsReadAheadOnlyWhenItIsAboutToBeDrawn) {
+    using enum Texture::Unpacking;
+    // What is read ahead keeps the file as it was; the rest is read when first used.
+    const std::pair<std::vector<Texture::Unpacking>, Pixel> cases[] = {
+        {{Ahead}, RED}, {{WhenUsed}, BLUE}, {{WhenUsed, Ahead}, RED}, {{WhenUsed, WhenUsed}, BLUE}};
+    for (int index = 0; const auto& [loads, expected] : cases) {
+        const std::string name = fmt::format("images/Read{}", ++index);
+        WriteAsset(name + ".png", Bitmap(2, 2, RED).EncodePng());
+        for (Texture::Unpacking unpacking : loads) Texture::LoadAsset(name, unpacking);
+        ASSERT_TRUE(OutsideWork::WaitUntilDone(10));
+        WriteAsset(name + ".png", Bitmap(2, 2, BLUE).EncodePng());
+        EXPECT_EQ(Texture::LoadAsset(name, WhenUsed)->Pixels().At(0, 0), expected) << name;
+    }
+}
+
 TEST_F(TextureTest, PixelsSetBeforeTheFileIsUnpackedStay) {
     WriteAsset("images/Red.png", Bitmap(6, 4, RED).EncodePng());
     const Ref<Texture> texture = Texture::LoadAsset("images/Red");

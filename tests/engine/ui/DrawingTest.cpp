@@ -1,4 +1,5 @@
 #include "engine/device/Presenter.h"
+#include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasTest.h"
@@ -103,6 +104,23 @@ TEST_F(DrawingTest, OnlyAnOpaqueFullScreenSparesWhatLiesBehindIt) {
         Presenter::Screenshot();
         EXPECT_EQ(Device::Counters().drawCalls == 1, spares) << cover;
     }
+}
+
+TEST_F(DrawingTest, AHiddenPanelsPictureIsReadOnlyOnceItIsShown) {
+    Window::EnsureContext();
+    for (const char* name : {"images/Shown.png", "images/Hidden.png"})
+        WriteAsset(name, Bitmap(2, 2, {255, 0, 0, 255}).EncodePng());
+    Show(R"(<Object name="Shown" size="9 9"><Image sprite="images/Shown"/></Object>
+            <Object name="Panel" active="false"><Object name="Hidden" size="9 9"><Image sprite="images/Hidden"/></Object></Object>)");
+    Presenter::Screenshot();
+    ASSERT_TRUE(OutsideWork::WaitUntilDone(10));
+    for (const char* name : {"images/Shown.png", "images/Hidden.png"})
+        WriteAsset(name, Bitmap(2, 2, {0, 0, 255, 255}).EncodePng());
+
+    Named("Panel")->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Get<Image>("Shown")->GetSprite().GetTexture()->Pixels().At(0, 0).r, 255) << "read when first shown";
+    EXPECT_EQ(Get<Image>("Hidden")->GetSprite().GetTexture()->Pixels().At(0, 0).b, 255) << "read only now";
 }
 
 TEST_F(DrawingTest, WorldCanvasesAreDrawnFarToNear) {

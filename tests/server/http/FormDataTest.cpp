@@ -16,12 +16,15 @@ TEST(ServerFormData, PartsComeOutByteForByte) {
     // Line breaks, NULs and the boundary itself where it does not start a line are all content.
     const std::string binary("\r\n\0\r\n-\r\nab--x--\r\n\r\n\xff", 20);
     const std::string body = Part("Language", "en-US") + Part("File", binary) + Part("Empty", "") + "--x--";
-    for (const std::string& whole : {body, body + "\r\n", body + "\r\nepilogue"}) {
+    for (std::string whole : {body, body + "\r\n", body + "\r\nepilogue"}) {
+        const char* memory = whole.data();
         FormFields fields;
         std::optional<std::string> file;
-        ASSERT_TRUE(FormData::Read(TYPE, whole, fields, file));
+        ASSERT_TRUE(FormData::Read(TYPE, std::move(whole), fields, file));
         EXPECT_EQ(fields, (FormFields{{"Language", "en-US"}, {"Empty", ""}}));
         EXPECT_EQ(file, binary);
+        // Not a copy: the body's own memory.
+        EXPECT_EQ(file->data(), memory);
     }
 }
 

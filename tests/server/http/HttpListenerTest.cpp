@@ -20,7 +20,9 @@
 #include "engine/core/Strings.h"
 #include "records/ErrorDetailsDto.h"
 #include "records/profile/Auth.h"
+#include "records/profile/Pictures.h"
 #include "records/speech/CloudSpeech.h"
+#include "server/Pictures.h"
 #include "server/http/Router.h"
 #include "server/store/Database.h"
 #include "support/LocalServer.h"
@@ -442,6 +444,53 @@ TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackA
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_LT(server.ResidentBytes() - before, LEEWAY);
     }
+}
+
+TEST_F(ServerHttp, AnUploadHoldsItsFormOnceFromItsBodyToTheStoredPicture) {
+    constexpr int SENDERS = 16;
+    constexpr int64_t LEEWAY = 64 * 1024 * 1024;
+    // Nearly as large as the route takes, and nothing to decode.
+    const std::string picture = Png({.width = 1, .height = 1, .channels = 1, .comment = std::string(9'500'000, 'c')});
+    const std::string form =
+        "--x\r\nContent-Disposition: form-data; name=\"File\"; filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\n" +
+        picture + "\r\n--x--\r\n";
+    std::vector<std::string> tokens;
+    for (int count = 0; count < SENDERS; ++count) {
+        const auto registered =
+            client.Post("/auth/anonymous/register", R"({"OriginLanguageCode": "en"})", Response::JSON);
+        ASSERT_TRUE(registered && registered->status == 200);
+        tokens.push_back(FromJson<RegisterAnonymousResponseDto>(registered->body).value().AccessToken);
+    }
+
+    const int64_t before = server.ResidentBytes();
+    std::deque<Connection> senders;
+    // Each form but its last byte, so that the server holds all of them at once.
+    for (const std::string& token : tokens) {
+        senders.emplace_back(Port()).Send(fmt::format(
+            "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+            "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+            token, form.size(), std::string_view(form).substr(0, form.size() - 1)));
+    }
+    for (const Connection& sender : senders) sender.Send(form.substr(form.size() - 1));
+    std::vector<std::string> stored;
+    for (const Connection& sender : senders) {
+        const std::string reply = sender.Receive();
+        const auto status = Statuses(reply);
+        ASSERT_FALSE(status.empty());
+        // Decoding takes two at a time.
+        EXPECT_TRUE(status.front() == 200 || status.front() == 503) << reply;
+        const auto uploaded = FromJson<UploadProfilePictureResponseDto>(reply.substr(reply.find("\r\n\r\n") + 4));
+        if (status.front() == 200 && uploaded) stored.push_back(uploaded->ProfilePicture.ImageUrl);
+    }
+    // Each form once, and what storing them one at a time takes: well short of a second copy of each.
+    if (LocalServer::MEASURES_MEMORY) {
+        EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(SENDERS * form.size() * 3 / 2) + LEEWAY);
+    }
+    ASSERT_FALSE(stored.empty());
+    const auto fetched =
+        client.Get(stored.front().substr(stored.front().find("/", std::string_view("http://").size())));
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->body, picture);
 }
 
 TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
