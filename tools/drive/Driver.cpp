@@ -23,6 +23,12 @@ constexpr const char* SERVER_DATABASE = "server.sqlite";
 constexpr std::string_view MISSING_CONTENT[] = {"Missing string", "Missing icon", "no such asset",
                                                 "There is no picture"};
 
+/// A line that does something in the app, rather than waiting, looking or taking a picture.
+bool IsAction(const ScriptLine& line) {
+    constexpr std::string_view LOOKING[] = {"wait", "gone", "state", "sleep", "shot", "dump", "hover", "size"};
+    return std::ranges::find(LOOKING, line.command) == std::end(LOOKING);
+}
+
 bool IsFault(const LogEntry& entry) {
     const auto isNamed = [&](std::string_view text) { return Strings::Contains(entry.message, text); };
     return entry.type == LogType::Exception ||
@@ -44,8 +50,8 @@ Json Describe(const ScreenTarget::Match& match) {
 
 }  // namespace
 
-Driver::Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* faultLog, bool resumes)
-    : _options(options), _faultLog(faultLog), _resumes(resumes) {
+Driver::Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* faultLog, FaultRole role)
+    : _options(options), _faultLog(faultLog), _role(faultLog ? role : FaultRole::None) {
     Log::SetPrintThreshold(options.verbose ? LogType::Information : LogType::Warning);
     Listen(FrameLoop::OnLog, [this](const LogEntry& entry) {
         if (IsFault(entry)) _faults.insert(entry.message);
@@ -77,9 +83,9 @@ PlayOutcome Driver::Play(std::span<const ScriptLine> lines) {
     ScriptLine current{.source = "(start)"};
     bool isStopped = false;
     try {
-        if (_faultLog && !_resumes) _faultWatcher.emplace(*this, FaultPlan::Parse(_options.fault), *_faultLog);
+        if (_role == FaultRole::Meets) _faultWatcher.emplace(*this, FaultPlan::Parse(_options.fault), *_faultLog);
         Start();
-        if (_resumes) {
+        if (_role == FaultRole::Resumes) {
             PlayOn(lines, current);
         } else {
             isStopped = PlayFrom(lines, 0, current);
@@ -117,11 +123,25 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
     // now, such as a word that is saved already. The journey goes on from a later line that fits the screen, or ends
     // there, saying so.
     const auto isPassed = [&](size_t index) { return index < firstStop; };
+    // A line that acts again where the first life acted already, such as a tap that saves a word, may undo on the
+    // server what that life did, and so change the screens after the stop too.
+    bool hasActedAgain = false;
+    const FaultPlan plan = FaultPlan::Parse(_options.fault);
     const auto endAt = [&](size_t index) {
-        fmt::print(
-            "The journey ends at {}:{}: {}, which the first life passed; what that life did on the server has "
-            "changed the screen: {}\n",
-            lines[index].file, lines[index].number, lines[index].source, failure);
+        if (isPassed(index)) {
+            fmt::print(
+                "The journey ends at {}:{}: {}, which the first life passed; what that life did on the server has "
+                "changed the screen: {}\n",
+                lines[index].file, lines[index].number, lines[index].source, failure);
+        } else if (hasActedAgain) {
+            fmt::print(
+                "The journey ends at {}:{}: {}, which comes after lines that the first life passed and this life "
+                "played again; what they did twice on the server may have changed the screen: {}\n",
+                lines[index].file, lines[index].number, lines[index].source, failure);
+        } else {
+            EndAfterRefusal(lines[index], failure);
+        }
+        _faultLog->isJourneyEnded = true;
     };
     for (int returns = 0;; ++returns) {
         const Resumption resumption = Resume(*this, lines, stop, _options.detours, tried);
@@ -131,6 +151,7 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
             // after a restart, has no place to go on from once the app starts again.
             if (!failed && (!_options.scene.empty() || !HasCheckpointUpTo(lines, firstStop))) {
                 const ScriptLine& line = lines[firstStop];
+                _faultLog->isJourneyEnded = true;
                 fmt::print(
                     "The journey ends at {}:{}: {}, which its first life stopped at; after the restart it has "
                     "no line to go on from\n",
@@ -152,6 +173,7 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
                 }
                 try {
                     RunCommand(*this, current = lines[index]);
+                    hasActedAgain = hasActedAgain || (isPassed(index) && IsAction(current));
                 } catch (const std::exception& error) {
                     // A screen that the first life saw once and changed, such as a notice that it confirmed, is
                     // gone for good: what the journey does next may still be there.
@@ -164,7 +186,11 @@ void Driver::PlayOn(std::span<const ScriptLine> lines, ScriptLine& current) {
             return;
         } catch (const std::exception& error) {
             failure = error.what();
-            if (returns == MOST_RETURNS && isPassed(index)) return endAt(index);
+            const bool mayBeTheJourneys =
+                isPassed(index) || hasActedAgain || MayMissWhatTheFaultUndid(plan, lines[index]);
+            if (returns == MOST_RETURNS && mayBeTheJourneys) {
+                return endAt(index);
+            }
             if (returns == MOST_RETURNS) throw;
             fmt::print("{}:{} found another screen: {}\n", current.file, current.number, failure);
             // Past a line that the first life passed, only what comes after it can fit.
@@ -181,6 +207,11 @@ bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLin
         try {
             RunCommand(*this, current);
         } catch (const std::exception& error) {
+            if (_role == FaultRole::Follows && MayMissWhatTheFaultUndid(FaultPlan::Parse(_options.fault), current)) {
+                EndAfterRefusal(current, error.what());
+                _faultLog->isJourneyEnded = true;
+                return false;
+            }
             if (!_faultWatcher || !_faultLog->isStruck) throw;
             fmt::print("The fault stopped the journey at {}:{}: {}\n  {}\n", current.file, current.number,
                        current.source, error.what());
@@ -190,6 +221,11 @@ bool Driver::PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLin
         }
     }
     return false;
+}
+
+void Driver::EndAfterRefusal(const ScriptLine& line, std::string_view failure) {
+    fmt::print("The journey ends at {}:{}: {}, which may want what the refused call would have made or changed; {}\n",
+               line.file, line.number, line.source, failure);
 }
 
 bool Driver::Quit() {

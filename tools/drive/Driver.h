@@ -40,9 +40,10 @@ enum class PlayOutcome {
 /// One life of the app, played from a script.
 class Driver : public ManualEngine {
 public:
-    /// `elapsedSeconds` is how long the earlier lives of this run have lasted. With a fault log, this life either
-    /// meets the fault, or comes after the life that met it.
-    Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* faultLog = nullptr, bool resumes = false);
+    /// `elapsedSeconds` is how long the earlier lives of this run have lasted. With a fault log, the role tells what
+    /// this life has to do with the fault.
+    Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* faultLog = nullptr,
+           FaultRole role = FaultRole::None);
 
     /// Starts the app and plays the lines. A command that fails is reported and ends the play. An exception in the log
     /// or a missing string or asset fails it too, but lets it go on, so that the pictures are still taken. A life that
@@ -81,6 +82,8 @@ private:
     bool PlayFrom(std::span<const ScriptLine> lines, size_t first, ScriptLine& current);
     /// After a restart: plays the lines from where the app stands, also when a screen of the journey comes again.
     void PlayOn(std::span<const ScriptLine> lines, ScriptLine& current);
+    /// Says that the journey ends at that line, which a refused call left without what it wants.
+    static void EndAfterRefusal(const ScriptLine& line, std::string_view failure);
     /// Throws when the app holds other than what the server stored.
     void CompareWithServer();
     std::filesystem::path OutputFile(const std::string& name, std::string_view extension) const;
@@ -91,7 +94,7 @@ private:
     std::set<std::string> _faults;
     uint32_t _monkeys = 0;
     FaultLog* _faultLog;
-    bool _resumes;
+    FaultRole _role;
     std::optional<FaultWatcher> _faultWatcher;
 };
 

@@ -38,6 +38,8 @@ struct FailureMessage {
     std::string_view signInKey = {};
     /// What a refusal that gives its reason begins with, when that is not the message: the reason follows.
     std::string_view refusal = {};
+    /// A request that times out is sent again, and the learner is told only when no attempt is left.
+    bool isTimeOutRetried = false;
 };
 
 /// What the learner is told when the call of that path fails for good: the failure message of its endpoint. A path
@@ -106,8 +108,10 @@ constexpr FailureMessage FAILURE_MESSAGES[] = {
     {"/text-to-speech/v2/with-timestamps", "Error during text to speech in conversation."},
     {"/text-to-speech/v2/stream/with-timestamps", "Error during text to speech in conversation.", true},
     // The guide's voice, from the cloud speech service: a reply that is no sound, or a refusal.
-    {"/speech/synthesis", "There was an error during voice synthesis."},
-    {"/speech/synthesis", "There was an unexpected error during voice synthesis."},
+    {.path = "/speech/synthesis", .message = "There was an error during voice synthesis.", .isTimeOutRetried = true},
+    {.path = "/speech/synthesis",
+     .message = "There was an unexpected error during voice synthesis.",
+     .isTimeOutRetried = true},
     // Translation, word explorer and feedback on the learner's words.
     {"/translation/translate", "Error translating text."},
     {"/translation/translateConversationMessage", "Error translating message text."},
@@ -196,12 +200,14 @@ struct Expectation {
     }
 };
 
-/// What the learner must be told after the fault, if anything. A request that times out fails for good.
+/// What the learner must be told after the fault, if anything. A request that times out fails for good, unless its
+/// endpoint tries it again.
 std::optional<Expectation> ExpectedMessage(std::string_view path, Fault fault) {
     const auto found = std::ranges::find(FAILURE_MESSAGES, path, &FailureMessage::path);
     if (found == std::end(FAILURE_MESSAGES) || fault == Fault::Delay) return std::nullopt;
     const bool isUnreadable = fault == Fault::Truncation || fault == Fault::WrongShape;
     if (isUnreadable && found->isStreamed) return std::nullopt;
+    if (fault == Fault::Hang && found->isTimeOutRetried) return std::nullopt;
     if (fault == Fault::Refusal && !found->refusal.empty()) return Expectation{{std::string(found->refusal)}, true};
     if (!found->signInKey.empty()) return Expectation{{Localizor::Text("Authentication", found->signInKey)}};
     Expectation expectation;
@@ -305,6 +311,16 @@ std::string FaultPlan::KindName() const {
     return std::string(std::ranges::find(KINDS, fault, &Kind::fault)->name);
 }
 
+bool FaultPlan::IsRefused() const {
+    return fault == Fault::ServerError || fault == Fault::Refusal;
+}
+
+bool MayMissWhatTheFaultUndid(FaultPlan plan, const ScriptLine& line) {
+    const bool isAboutAText = (line.command == "wait" || line.command == "tap" || line.command == "gone") &&
+                              !line.arguments.empty() && line.arguments.front().quoted;
+    return plan.callNumber > 0 && plan.IsRefused() && isAboutAText;
+}
+
 FaultWatcher::FaultWatcher(Driver& driver, FaultPlan plan, FaultLog& log) : _driver(driver), _plan(plan), _log(log) {
     watching = this;
     driver.isOutsideWorkLate = [&log] { return log.isHeld.load(); };
@@ -374,7 +390,7 @@ void FaultWatcher::Settle() {
     // A call that the server refused changed nothing there, so all that the app shows must still be there, and a
     // refused change of the profile must not stay in the app. A call that the server carried out may be missing from
     // the app, which heard of a failure, but the account must remain.
-    const bool isUndone = _plan.fault == Fault::ServerError || _plan.fault == Fault::Refusal;
+    const bool isUndone = _plan.IsRefused();
     const bool changesProfile =
         std::ranges::find(PROFILE_CHANGES, std::string_view(_log.struckPath)) != std::end(PROFILE_CHANGES);
     const ServerCheck check = !isUndone        ? ServerCheck::Account
@@ -387,8 +403,6 @@ void FaultWatcher::Settle() {
 }
 
 std::string FaultWatcher::Summary() const {
-    if (_plan.callNumber > 0 && !_log.isStruck)
-        return fmt::format("The journey made fewer than {} calls.", _plan.callNumber);
     if (_log.isLearnerVoiceStruck) return "The fault met the learner's voice, which the driver makes, not the app.";
     if (!IsLate(_plan.fault) || !_log.isStruck) return {};
     return fmt::format("While the reply was late, {} frames ran; the longest took {:.3f} s.", _heldFrames,

@@ -1,7 +1,8 @@
 #pragma once
 
-// A journey played with one call going wrong. The first life meets the fault; when that stops the journey, the app is
-// started again with nothing going wrong, and the journey goes on from the screen that the app comes back to.
+// A journey played with one call going wrong. The life that the fault meets judges how the app takes it; when that
+// stops the journey, the app is started again with nothing going wrong, and the journey goes on from the screen that
+// the app comes back to, to the end of that life's lines.
 
 #include <atomic>
 #include <set>
@@ -27,7 +28,26 @@ struct FaultPlan {
     static FaultPlan Parse(std::string_view text);
     static std::string KindNames();
     std::string KindName() const;
+    /// A 500 or a 400: the server did nothing of what the call asked.
+    bool IsRefused() const;
 };
+
+/// What a life of a run with a fault has to do with the fault.
+enum class FaultRole {
+    /// No fault is played.
+    None,
+    /// The fault may meet this life, which then judges how the app takes it.
+    Meets,
+    /// The life after the one that the fault stopped: it goes on from where the app comes back to.
+    Resumes,
+    /// A life of the journey after the one that the fault met.
+    Follows,
+};
+
+/// Whether the line may fail only because a refused call never made or changed on the server what it would have, such
+/// as a word that was never saved or one that was never archived: it waits for a text, taps one, or waits for one to
+/// go. A line about a control fails as ever.
+bool MayMissWhatTheFaultUndid(FaultPlan plan, const ScriptLine& line);
 
 /// What the process around the app and its lives tell each other. It lies in memory that they share, so it holds
 /// nothing that allocates.
@@ -38,8 +58,10 @@ struct FaultLog {
     /// While the driver makes the learner's voice through the app's speech service, and whether the fault met that.
     std::atomic<bool> isLearnerSpeaking = false;
     std::atomic<bool> isLearnerVoiceStruck = false;
-    /// The index of the line at which the first life stopped.
+    /// The index of the line at which the first life stopped, among the lines of its life.
     int stopLine = -1;
+    /// The life after the stop ended the journey short of the end of its lines, and says where.
+    std::atomic<bool> isJourneyEnded = false;
 };
 
 /// The first life's side: it checks what the learner is shown while the fault plays out.

@@ -88,14 +88,14 @@ void CheckScript(const Script& script) {
 
 /// A life ends with the end of its lines, or is killed, or quits as closing its window does.
 [[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled, bool quits,
-                       SharedState& shared, bool resumes = false) {
+                       SharedState& shared, FaultRole role = FaultRole::None) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Runs after the exit handlers and static destructors that the app adds from now on.
     sharedState = &shared;
     std::atexit([] { sharedState->exitedAt = SteadySeconds(); });
     int status = EXIT_FAILURE;
     Guarded([&] {
-        Driver driver(options, shared.elapsed, options.fault.empty() ? nullptr : &shared.faultLog, resumes);
+        Driver driver(options, shared.elapsed, role == FaultRole::None ? nullptr : &shared.faultLog, role);
         const PlayOutcome outcome = driver.Play(lines);
         if (outcome == PlayOutcome::Passed) status = EXIT_SUCCESS;
         if (outcome == PlayOutcome::Stopped) status = EXIT_STOPPED;
@@ -122,7 +122,7 @@ void CheckScript(const Script& script) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     int status = EXIT_FAILURE;
     Guarded([&] {
-        Driver driver(options, shared.elapsed, &shared.faultLog, true);
+        Driver driver(options, shared.elapsed, &shared.faultLog, FaultRole::Resumes);
         if (driver.CheckAgainstServer()) status = EXIT_SUCCESS;
         shared.elapsed += driver.ElapsedSeconds();
         std::fflush(nullptr);
@@ -188,12 +188,10 @@ bool PlayLives(const DriveOptions& options, const std::vector<ScriptLine>& lines
     }
 }
 
-/// The first life meets the fault through a tap in front of the server. When the fault stops the journey, the app
-/// is killed and started again, with nothing going wrong, and the journey has to go on to its end.
+/// The journey's own restarts part it into lives, played one after the other as without a fault. The fault meets
+/// one of them through a tap in front of the server. When it stops the journey, the app is killed and started again,
+/// with nothing going wrong, and that life's lines have to go on to their end; the lives after it follow as written.
 bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
-    if (std::ranges::find_if(lines, EndsLife) != lines.end()) {
-        throw std::runtime_error("a journey that restarts the app cannot be played with a fault");
-    }
     const FaultPlan plan = FaultPlan::Parse(options.fault);
     SharedState& shared = MakeSharedState();
     FaultLog& log = shared.faultLog;
@@ -207,31 +205,64 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
         };
         tap.Fail(plan.callNumber, plan.fault, {.struck = struck, .held = [&log](bool isHeld) { log.isHeld = isHeld; }});
     }
+    const auto tellCalls = [&] {
+        const std::vector<ServerTap::Call> calls = tap.Calls();
+        if (plan.callNumber == 0) {
+            for (size_t index = 0; index < calls.size(); ++index) fmt::print("{:4} {}\n", index + 1, calls[index].path);
+        }
+        fmt::print("The journey made {} calls.\n", calls.size());
+        if (plan.callNumber > 0 && !log.isStruck)
+            fmt::print("The journey made fewer than {} calls.\n", plan.callNumber);
+    };
 
-    // What is printed before a fork would be printed by the child too.
-    std::fflush(nullptr);
-    pid_t app = fork();
-    if (app == 0) Live(options, lines, true, false, shared);
-    const int status = Await(app, shared);
-    const std::vector<ServerTap::Call> calls = tap.Calls();
-    if (plan.callNumber == 0) {
-        for (size_t index = 0; index < calls.size(); ++index) fmt::print("{:4} {}\n", index + 1, calls[index].path);
-    }
-    fmt::print("The journey made {} calls.\n", calls.size());
-    if (log.isStruck) fmt::print("Call {} went wrong ({}): {}\n", plan.callNumber, plan.KindName(), log.struckPath);
-    if (status != EXIT_STOPPED && status != EXIT_SUCCESS) return false;
-
-    tap.Restore(LoopbackServer::ANY_PATH);
-    if (status == EXIT_STOPPED) {
+    bool isPlayedOut = false;
+    for (auto first = lines.begin();;) {
+        const auto last = std::ranges::find_if(first, lines.end(), EndsLife);
+        const bool isRestarted = last != lines.end() && last->command == RESTART_COMMAND;
+        const bool quits = last != lines.end() && last->command == QUIT_COMMAND;
+        const std::span<const ScriptLine> life{first, last};
+        const FaultRole role = isPlayedOut ? FaultRole::Follows : FaultRole::Meets;
+        // What is printed before a fork would be printed by the child too.
         std::fflush(nullptr);
-        app = fork();
-        if (app == 0) Live(options, lines, false, false, shared, true);
-        if (Await(app, shared) != EXIT_SUCCESS) return false;
+        pid_t app = fork();
+        if (app == 0) Live(options, life, role == FaultRole::Meets || isRestarted, quits, shared, role);
+        const int status = Await(app, shared);
+        if (role == FaultRole::Meets && (log.isStruck || last == lines.end())) {
+            // The fault has played out in this life, or it never came.
+            isPlayedOut = true;
+            if (log.isStruck) {
+                fmt::print("Call {} went wrong ({}): {}\n", plan.callNumber, plan.KindName(), log.struckPath);
+            }
+            if (status != EXIT_STOPPED && status != EXIT_SUCCESS) {
+                tellCalls();
+                return false;
+            }
+            tap.Restore(LoopbackServer::ANY_PATH);
+            if (status == EXIT_STOPPED) {
+                std::fflush(nullptr);
+                app = fork();
+                if (app == 0) Live(options, life, isRestarted, quits, shared, FaultRole::Resumes);
+                if (Await(app, shared) != EXIT_SUCCESS) {
+                    tellCalls();
+                    return false;
+                }
+                // The lives after one that could not reach its end would start from what it left undone.
+                if (log.isJourneyEnded) break;
+            }
+        } else if (status != EXIT_SUCCESS) {
+            tellCalls();
+            return false;
+        } else if (log.isJourneyEnded) {
+            break;
+        }
+        if (last == lines.end()) break;
+        first = last + 1;
     }
+    tellCalls();
     // Whether or not the fault stopped the journey, a learner who starts the app again finds all that the server kept.
     if (plan.callNumber == 0 || options.serverData.empty()) return true;
     std::fflush(nullptr);
-    app = fork();
+    const pid_t app = fork();
     if (app == 0) CheckLife(options, shared);
     return Await(app, shared) == EXIT_SUCCESS;
 }
