@@ -189,6 +189,13 @@ TEST_F(ServerHttp, BrokenBodiesAreRefusedWithAnErrorBody) {
         EXPECT_EQ(post(body), 400) << body.substr(0, 20);
     }
     EXPECT_EQ(post("--x\r\nbroken", "multipart/form-data; boundary=x"), 400);
+    // A form is taken apart only once its sender's credential holds: without one, a broken form is refused unread.
+    const auto upload = [&](const httplib::Headers& headers) {
+        return Refusal(
+            client.Post("/gameMenu/uploadProfilePicture", headers, "--x\r\nbroken", "multipart/form-data; boundary=x"));
+    };
+    EXPECT_EQ(upload({}), 401);
+    EXPECT_EQ(upload({{"Authorization", "Bearer " + SignIn()}}), 400);
     // Beyond what most routes take, but not beyond what this one takes: it is read and found to be no record.
     EXPECT_EQ(post(std::string(3'000'000, ' ')), 400);
     // Larger than any route takes, yet read to its end for a sender that looks for a reply only then.
