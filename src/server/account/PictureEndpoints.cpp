@@ -69,7 +69,7 @@ std::string Store(const Learner& learner, const CheckedPicture& picture, int cha
                   const std::string& background) {
     const std::string uuid = Guid::New();
     learner.database.Execute("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?, ?, ?)", learner.id, characterId, uuid,
-                             background, Blob{std::string(picture.bytes)});
+                             background, Blob{picture.bytes});
     return PictureEndpoints::PREFIX + uuid;
 }
 
