@@ -107,10 +107,20 @@ std::string DefaultPath(const std::string& uuid) {
     return fmt::format("{}profiles/{}.png", StaticFiles::PREFIX, uuid);
 }
 
+/// The default pictures are the server's own files, which do not change while it runs: their folder is listed once.
+const std::vector<std::string>& DefaultUuids() {
+    static const std::vector<std::string> uuids = [] {
+        std::vector<std::string> found;
+        for (const std::string& file : AssetFiles::List("server/static/profiles", ".png"))
+            found.push_back(std::filesystem::path(file).stem());
+        return found;
+    }();
+    return uuids;
+}
+
 std::vector<ProfilePictureDefaultGameDto> Defaults(const Learner& learner) {
     std::vector<ProfilePictureDefaultGameDto> defaults;
-    for (const std::string& file : AssetFiles::List("server/static/profiles", ".png")) {
-        const std::string uuid = std::filesystem::path(file).stem();
+    for (const std::string& uuid : DefaultUuids()) {
         const ProfilePictureGameDto picture = learner.PictureAt(DefaultPath(uuid));
         defaults.push_back({uuid, picture.ImageUrl, picture.ImageUpdatedAt});
     }
