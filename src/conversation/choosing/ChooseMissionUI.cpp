@@ -63,6 +63,8 @@ void ChooseMissionUI::Created() {
 }
 
 void ChooseMissionUI::Update() {
+    // The window may change shape at any time, and the prompt with it.
+    if (_listFittedTo && *_listFittedTo != ListFit()) AdjustMissionListHeight();
     const bool isSlow = _loadMissionsStartedAt && Clock::RealTime() - *_loadMissionsStartedAt > LOADING_INDICATOR_DELAY;
     if (!isSlow || loadingIndicatorFadeUI->IsShown()) return;
     loadingIndicatorFadeUI->AnimateIn();
@@ -186,7 +188,13 @@ void ChooseMissionUI::Offer(const Card& card) {
     card->Self()->SetActive(true);
 }
 
+Vec3 ChooseMissionUI::ListFit() const {
+    const Object& prompt = *sessionPromptUI->GetRectTransform();
+    return {prompt.AnchoredY(), prompt.SizeDelta().y, scrollRect->Self()->Parent()->Height()};
+}
+
 void ChooseMissionUI::AdjustMissionListHeight() {
+    _listFittedTo = ListFit();
     const Object& prompt = *sessionPromptUI->GetRectTransform();
     const float top = prompt.AnchoredY() - prompt.SizeDelta().y / 2 * prompt.LocalScale().x - MISSION_LIST_TOP_MARGIN;
 

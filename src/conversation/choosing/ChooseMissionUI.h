@@ -43,6 +43,8 @@ private:
     Card AddCard(const Card& original, std::vector<Card>& list);
     void Offer(const Card& card);
     void AdjustMissionListHeight();
+    /// What the list's place and height follow: the prompt's height and place, and the room below it.
+    Vec3 ListFit() const;
     std::vector<Card> ListedCards() const;
 
     void AnimateInBackground();
@@ -74,6 +76,8 @@ private:
     std::optional<double> _loadMissionsStartedAt;
     bool _isShown = false;
     bool _wasClosed = false;
+    /// Once the list has been fitted.
+    std::optional<Vec3> _listFittedTo;
 };
 
 }  // namespace Velquor

@@ -25,9 +25,17 @@ void SessionPromptUI::Describe(Fields& fields) {
 void SessionPromptUI::Created() {
     alphaGroup->SetAlpha(0);
     _initialScale = rectTransform->LocalScale();
-    if (!GameManager::Instance->MultiplatformManager->IsScreenTall()) return;
-    rectTransform->SetAnchoredY(rectTransform->AnchoredY() + screenTallExtraY);
-    rectTransform->SetHeight(rectTransform->Height() + screenTallExtraHeight);
+    _y = rectTransform->AnchoredY();
+    _height = rectTransform->Height();
+    FitToScreen();
+}
+
+void SessionPromptUI::FitToScreen() {
+    // The window may change shape at any time.
+    const bool isTall = GameManager::Instance->MultiplatformManager->IsScreenTall();
+    if (std::exchange(_fitsTallScreen, isTall) == isTall) return;
+    rectTransform->SetAnchoredY(_y + (isTall ? screenTallExtraY : 0));
+    rectTransform->SetHeight(_height + (isTall ? screenTallExtraHeight : 0));
 }
 
 void SessionPromptUI::AnimateIn() {

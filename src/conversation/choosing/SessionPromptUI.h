@@ -17,7 +17,10 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void Update() override { FitToScreen(); }
 
+    /// Moves and stretches the prompt for a tall screen, or back.
+    void FitToScreen();
     Vec3 FoldedScale() const;
     void Play(const Tween& scaling, float alpha);
 
@@ -29,6 +32,10 @@ private:
 
     Sequence _animationSequence;
     Vec3 _initialScale{1};
+    /// Its place and height on other screens.
+    float _y = 0;
+    float _height = 0;
+    std::optional<bool> _fitsTallScreen;
 };
 
 }  // namespace Velquor

@@ -3,6 +3,7 @@
 #include "conversation/choosing/ChooseCharacterButtonUI.h"
 #include "conversation/choosing/ChooseMissionUI.h"
 #include "conversation/choosing/MissionButtonUI.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSpace.h"
 #include "support/Picture.h"
@@ -79,6 +80,41 @@ TEST_F(ChoosingTest, ARedrawDuringTheFlyInAndAQuickReturnLeaveNoOldCards) {
     RunFor(3);
     EXPECT_EQ(Cards().size(), characters.size());
     EXPECT_TRUE(ScreenTarget("Cards/Body").IsVisible());
+}
+
+TEST_F(ChoosingTest, AfterTheWindowChangesShapeThePromptAndTheMissionsStandWhereAFreshOpeningPutsThem) {
+    // A window of 450x1000 is taller than a phone's 9:16, where the prompt sits lower and is taller.
+    Device::SetScreenSize({450, 1000});
+    RunFrames(2);
+    ShowCharacters();
+    const auto openMissions = [&] {
+        hand.Tap(Cards().at(0)->Self());
+        WaitUntilSeen(BACK);
+        RunFor(1);
+    };
+    const auto places = [] {
+        const Ref<Object> screen = Scenes::FindAll<ChooseMissionUI>().at(0)->Self();
+        std::vector<std::array<long, 4>> places;
+        for (const char* name : {"Prompt", "List"}) {
+            const Rect rect = UiSpace::ScreenRect(*screen->FindDeep(name));
+            places.push_back(
+                {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x), std::lround(rect.size.y)});
+        }
+        return places;
+    };
+    openMissions();
+    for (const ScreenSize size : {ScreenSize{1280, 800}, {450, 1000}, {540, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Device::SetScreenSize(size);
+        RunFrames(2);
+        const auto resized = places();
+        // Each opening makes the screen anew.
+        hand.Tap(BACK);
+        WaitUntil([] { return ScreenTarget("ChooseCharacterUI.reDrawCharactersButton").IsVisible(); });
+        RunFor(1.2);
+        openMissions();
+        EXPECT_EQ(resized, places());
+    }
 }
 
 TEST_F(ChoosingTest, TheRandomCardPicksAnAvailableMission) {

@@ -1,5 +1,6 @@
 #include "app/managers/PreferencesManager.h"
 #include "conversation/ConversationManager.h"
+#include "engine/device/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/graphics/Image.h"
@@ -315,6 +316,35 @@ TEST_F(HudPanelsTest, NoReplyCoversTheLearnersWordsOrTheButtons) {
         for (const char* name : {"Words", "AnalysisButton", "Wait", "Goodbye"})
             EXPECT_FALSE(reply.Overlaps(UiSpace::ScreenRect(*Part(name)))) << name;
         WaitForTurn();
+    }
+}
+
+TEST_F(HudPanelsTest, AfterTheWindowChangesShapeTheLineAndThePointsStandWhereAFreshOpeningPutsThem) {
+    // A window of 450x1000 is taller than a phone's 9:16, where both sit lower and the points are larger.
+    Device::SetScreenSize({450, 1000});
+    RunFrames(2);
+    Enter();
+    // The line's card grows upwards from its bottom edge.
+    const auto place = [](const Ref<Object>& panel) {
+        const Rect rect = UiSpace::ScreenRect(*panel->FindDeep("Wrapper"));
+        return std::array{std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x)};
+    };
+    // Made at the window's present size, beside the ones that have followed it.
+    const auto freshPlace = [&](const char* name, const char* templateName) {
+        const Ref<Object> panel = Part(name);
+        const Ref<Object> fresh = Instantiate(templateName, panel->Parent());
+        fresh->SetAnchoredPosition(panel->AnchoredPosition());
+        RunFrames(1);
+        const auto freshPlace = place(fresh);
+        fresh->Destroy();
+        return freshPlace;
+    };
+    for (const ScreenSize size : {ScreenSize{1280, 800}, {450, 1000}, {540, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Device::SetScreenSize(size);
+        RunFrames(2);
+        EXPECT_EQ(place(Part("Reply")), freshPlace("Reply", "conversation/replies/Reply"));
+        EXPECT_EQ(place(Part("Points")), freshPlace("Points", "conversation/hud/Points"));
     }
 }
 

@@ -32,11 +32,18 @@ void PointsIndicatorUI::Describe(Fields& fields) {
 void PointsIndicatorUI::Created() {
     _fadeUi = Find<FadeUI>();
     if (!_fadeUi) throw std::runtime_error("PointsIndicatorUI is missing required components");
-    if (GameManager::Instance->MultiplatformManager->IsScreenTall()) {
-        wrapper->SetLocalScale(wrapper->LocalScale() * TALL_SCREEN_SCALE);
-        wrapper->SetAnchoredY(wrapper->AnchoredY() - TALL_SCREEN_DROP);
-    }
+    _wrapperScale = wrapper->LocalScale();
+    _wrapperY = wrapper->AnchoredY();
+    FitToScreen();
     FollowActiveConversation();
+}
+
+void PointsIndicatorUI::FitToScreen() {
+    // The window may change shape at any time.
+    const bool isTall = GameManager::Instance->MultiplatformManager->IsScreenTall();
+    if (std::exchange(_fitsTallScreen, isTall) == isTall) return;
+    wrapper->SetLocalScale(isTall ? _wrapperScale * TALL_SCREEN_SCALE : _wrapperScale);
+    wrapper->SetAnchoredY(_wrapperY - (isTall ? TALL_SCREEN_DROP : 0));
 }
 
 void PointsIndicatorUI::Bind(ConversationController& conversation) {

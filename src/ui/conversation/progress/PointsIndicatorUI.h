@@ -16,8 +16,11 @@ class PointsIndicatorUI : public ConversationFollower {
 private:
     void Describe(Fields& fields) override;
     void Created() override;
+    void Update() override { FitToScreen(); }
     void Bind(ConversationController& conversation) override;
 
+    /// Larger and a little lower on a tall screen.
+    void FitToScreen();
     void HandlePointsEarned(const VelquorShared::PointsEarnedEventDto& points);
     void ShowAmount(int amount);
 
@@ -27,6 +30,9 @@ private:
     Ref<ExcellenceIndicatorUI> vocabularyExcellenceUI;
     Ref<Object> wrapper;
 
+    Vec3 _wrapperScale{1};
+    float _wrapperY = 0;
+    std::optional<bool> _fitsTallScreen;
     Ref<FadeUI> _fadeUi;
     Tween _count;
     Tween _timeout;

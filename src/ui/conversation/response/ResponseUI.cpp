@@ -40,8 +40,8 @@ void ResponseUI::Created() {
     if (!_fadeUi) throw std::runtime_error("ResponseUI could not find required components");
     _conversation = FindInParents<ConversationController>();
     if (!_conversation) throw std::runtime_error("ResponseUI is missing required references");
-    if (GameManager::Instance->MultiplatformManager->IsScreenTall())
-        wrapper->SetAnchoredY(wrapper->AnchoredY() - TALL_SCREEN_DROP);
+    _wrapperY = wrapper->AnchoredY();
+    FitToScreen();
 
     if (const auto visualizer = responseText->Find<SpeechTextVisualizerUI>())
         visualizer->InitializeWithController(_conversation->CharacterController->GetSpeechSynthesisController());
@@ -84,10 +84,18 @@ void ResponseUI::ListenToSpeakers() {
 }
 
 void ResponseUI::Update() {
+    FitToScreen();
     if (_isPlayerTalking || _isRecognizedSpeechFocused) return;
     if (HasWaited(_requestResponseUIStartedTime, GetTimeUntilShowBasedOnPlayerSkill())) ShowAndHideContextButtons();
     if (_isShown && !_isCharacterTalking && HasWaited(_showedResponseUITime, GetTimeUntilShowContextButtons()))
         ShowContextButtons();
+}
+
+void ResponseUI::FitToScreen() {
+    // The window may change shape at any time.
+    const bool isTall = GameManager::Instance->MultiplatformManager->IsScreenTall();
+    if (std::exchange(_fitsTallScreen, isTall) == isTall) return;
+    wrapper->SetAnchoredY(_wrapperY - (isTall ? TALL_SCREEN_DROP : 0));
 }
 
 void ResponseUI::HandleConversationStarted() {

@@ -28,6 +28,8 @@ private:
     void Update() override;
     void ReportTranslation(bool active) const override;
 
+    /// Sets the line's height for the screen's present shape.
+    void FitToScreen();
     void ListenToConversation();
     void ListenToSpeakers();
     void HandleConversationStarted();
@@ -48,6 +50,9 @@ private:
     Ref<TextLocalizationFixer> responseText;
     /// Sits a little lower on a tall screen.
     Ref<Object> wrapper;
+    /// The wrapper's height on other screens.
+    float _wrapperY = 0;
+    std::optional<bool> _fitsTallScreen;
 
     Ref<ConversationController> _conversation;
     Ref<FadeUI> _fadeUi;
