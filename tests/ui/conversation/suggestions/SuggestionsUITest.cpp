@@ -87,6 +87,25 @@ TEST_F(SuggestionsUITest, UnderRightToLeftTheArrowsChangeSides) {
     EXPECT_EQ(ShownCards(), std::vector{2});
 }
 
+// The pairs are rows of the interface, though the line and the suggestion are in the language being learnt.
+TEST_F(SuggestionsUITest, UnderRightToLeftTheLinesAndTheSuggestionsButtonsChangeSides) {
+    const auto readLiesLeft = [](const std::string& owner) {
+        const auto xOf = [&](const char* name) {
+            return ScreenTarget(owner + "/" + name).Find().at(0).area.Center().x;
+        };
+        return xOf("Read") < xOf("Translate");
+    };
+    Open();
+    WaitToSee("Reply/Translate");
+    EXPECT_TRUE(readLiesLeft("Reply"));
+    EXPECT_TRUE(readLiesLeft("Suggestion0"));
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    RunFrames(2);
+    EXPECT_FALSE(readLiesLeft("Reply"));
+    EXPECT_FALSE(readLiesLeft("Suggestion0"));
+}
+
 TEST_F(SuggestionsUITest, ASpokenWishFillsTheCustomCardAndTheNextTurnEmptiesAll) {
     Open();
     const std::string first = TextOf("Suggestion0/Text");
