@@ -69,7 +69,7 @@ std::string Store(const Learner& learner, const CheckedPicture& picture, int cha
                   const std::string& background) {
     const std::string uuid = Guid::New();
     learner.database.Execute("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?, ?, ?)", learner.id, characterId, uuid,
-                             background, Blob{std::string(picture.bytes)});
+                             background, Blob{picture.bytes});
     return PictureEndpoints::PREFIX + uuid;
 }
 
@@ -107,10 +107,20 @@ std::string DefaultPath(const std::string& uuid) {
     return fmt::format("{}profiles/{}.png", StaticFiles::PREFIX, uuid);
 }
 
+/// The default pictures are the server's own files, which do not change while it runs: their folder is listed once.
+const std::vector<std::string>& DefaultUuids() {
+    static const std::vector<std::string> uuids = [] {
+        std::vector<std::string> found;
+        for (const std::string& file : AssetFiles::List("server/static/profiles", ".png"))
+            found.push_back(std::filesystem::path(file).stem());
+        return found;
+    }();
+    return uuids;
+}
+
 std::vector<ProfilePictureDefaultGameDto> Defaults(const Learner& learner) {
     std::vector<ProfilePictureDefaultGameDto> defaults;
-    for (const std::string& file : AssetFiles::List("server/static/profiles", ".png")) {
-        const std::string uuid = std::filesystem::path(file).stem();
+    for (const std::string& uuid : DefaultUuids()) {
         const ProfilePictureGameDto picture = learner.PictureAt(DefaultPath(uuid));
         defaults.push_back({uuid, picture.ImageUrl, picture.ImageUpdatedAt});
     }

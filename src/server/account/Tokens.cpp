@@ -1,6 +1,7 @@
 #include "server/account/Tokens.h"
 
 #include <fmt/ranges.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -36,8 +37,12 @@ std::optional<int64_t> Tokens::FindAccount(Database& database, std::string_view 
 }
 
 std::string Tokens::Hash(std::string_view secret) {
+    // Looking the digest up is dearer than hashing a token, so it is looked up once; it may be shared by threads, and
+    // it lives as long as the process.
+    static const EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
+    if (!sha256 || EVP_Digest(secret.data(), secret.size(), digest.data(), nullptr, sha256, nullptr) != 1)
+        throw std::runtime_error("The token could not be hashed");
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

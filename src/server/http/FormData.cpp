@@ -237,4 +237,9 @@ bool Read(std::string_view contentType, std::string body, FormFields& fields, st
     return true;
 }
 
+bool Take(Request& request) {
+    const std::string contentType = request.Header("content-type");
+    return !IsForm(contentType) || Read(contentType, std::move(request.body), request.fields, request.file);
+}
+
 }  // namespace Velquor::Server::FormData

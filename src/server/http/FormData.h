@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "records/wire/Wire.h"
+#include "server/http/Request.h"
 
 namespace Velquor::Server::FormData {
 
@@ -17,5 +18,9 @@ bool IsForm(std::string_view contentType);
 /// message or a multipart, or no closing boundary. A part's bytes come out as they were sent. The file is the body's
 /// own memory, not a copy, so a form costs what its body costs and its text fields.
 bool Read(std::string_view contentType, std::string body, FormFields& fields, std::optional<std::string>& file);
+
+/// Takes a request's form apart, its body into its fields and file, and leaves a body of any other type as it is. False
+/// when the form is broken.
+bool Take(Request& request);
 
 }  // namespace Velquor::Server::FormData

@@ -22,7 +22,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "server/http/FormData.h"
 #include "server/http/Router.h"
 
 namespace Velquor::Server {
@@ -289,17 +288,12 @@ Request HeadOf(const http::request_header<>& head, const std::string& origin) {
     return request;
 }
 
-/// Takes the body into the request: whole, as a form's fields, or counted alone when it is larger than its route takes.
-/// Its framing counts too, so that a body made mostly of framing is no cheaper than one made of data.
+/// Takes the body into the request whole, or counts it alone when it is larger than its route takes. Its framing counts
+/// too, so that a body made mostly of framing is no cheaper than one made of data. A form is taken apart by the router,
+/// on a worker, once the request's credential holds.
 void TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
     request.size = std::max(body.size, wireSize);
-    if (request.size > body.largest) return;
-    if (FormData::IsForm(request.Header("content-type"))) {
-        if (!FormData::Read(request.Header("content-type"), std::move(body.kept), request.fields, request.file))
-            request.size = SIZE_MAX;
-        return;
-    }
-    request.body = std::move(body.kept);
+    if (request.size <= body.largest) request.body = std::move(body.kept);
 }
 
 int StatusOf(const ErrorCode& error) {
@@ -459,7 +453,6 @@ private:
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
         TakeBody(request, body, static_cast<uint64_t>(*wireSize));
-        if (request.size == SIZE_MAX) co_return co_await Write(RefusalFor(400), version, false, isHead);
         co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
     }
 

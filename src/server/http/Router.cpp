@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "records/ErrorDetailsDto.h"
+#include "server/http/FormData.h"
 #include "server/store/Database.h"
 
 namespace Velquor::Server {
@@ -72,6 +73,7 @@ Response Router::Run(const Route& route, Request& request) const {
     if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }
+    if (!FormData::Take(request)) throw HttpError::BadRequest("The request is broken.");
     // Only a request whose credential holds and whose body has come takes a place.
     if (route.options.line && !request.place) {
         request.place = route.options.line->Enter();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
+/// Text and bytes are bound where they lie, without a copy: the values outlive the statement's run, and their bindings
+/// are cleared when it ends.
 struct Binder {
     sqlite3_stmt* statement;
     int index;
@@ -18,12 +20,21 @@ struct Binder {
     int operator()(int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
     int operator()(double number) const { return sqlite3_bind_double(statement, index, number); }
     int operator()(const std::string& text) const {
-        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     int operator()(const Blob& blob) const {
-        return sqlite3_bind_blob64(statement, index, blob.bytes.data(), blob.bytes.size(), SQLITE_TRANSIENT);
+        // An empty blob is bound as one, not as null.
+        return blob.bytes.empty()
+                   ? sqlite3_bind_zeroblob(statement, index, 0)
+                   : sqlite3_bind_blob64(statement, index, blob.bytes.data(), blob.bytes.size(), SQLITE_STATIC);
     }
 };
+
+/// Leaves the statement ready for its next run, holding nothing of this one's values.
+void Finish(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
 
 SqlValue ReadCell(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
@@ -95,7 +106,7 @@ void Database::RunFile(const std::filesystem::path& file) {
 
 Database::Result Database::Run(Sql sql, const std::vector<SqlValue>& values) {
     const std::scoped_lock lock(_mutex);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> use(Prepare(sql), sqlite3_reset);
+    const std::unique_ptr<sqlite3_stmt, decltype(&Finish)> use(Prepare(sql), Finish);
     sqlite3_stmt* statement = use.get();
     if (sqlite3_bind_parameter_count(statement) != std::ssize(values)) {
         throw std::logic_error(fmt::format("Wrong number of values for {}", sql.text));

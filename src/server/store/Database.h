@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,8 +32,9 @@ struct StorageFull : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Bytes for a parameter, read where they lie: they need to last only as long as the call that takes them.
 struct Blob {
-    std::string bytes;
+    std::string_view bytes;
 };
 
 /// A parameter or a cell. Flags and enumerations are stored as integers, times as Unix milliseconds.
@@ -45,7 +47,7 @@ struct SqlValue {
     SqlValue(double number) : value(number) {}
     SqlValue(std::string text) : value(std::move(text)) {}
     SqlValue(const char* text) : value(std::string(text)) {}
-    SqlValue(Blob blob) : value(std::move(blob)) {}
+    SqlValue(Blob blob) : value(blob) {}
     SqlValue(DateTime time) : value(time.ToUnixMilliseconds()) {}
     template <class T>
     SqlValue(const std::optional<T>& content) : SqlValue(content ? SqlValue(*content) : SqlValue()) {}

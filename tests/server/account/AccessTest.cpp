@@ -5,6 +5,7 @@
 #include "records/Records.h"
 #include "records/profile/LocalIdToken.h"
 #include "server/Application.h"
+#include "server/account/Tokens.h"
 #include "support/TemporaryFolder.h"
 
 namespace Velquor::Server {
@@ -167,6 +168,8 @@ TEST_F(ServerAccess, TokensExpireAndAreNotStored) {
         const std::string bytes = Files::Read(file).value();
         EXPECT_FALSE(Strings::Contains(bytes, stranger.AccessToken) || Strings::Contains(bytes, stranger.RefreshToken));
     }
+    // Each is kept as its SHA-256, which tokens stored before a restart were kept as too.
+    EXPECT_EQ(Tokens::Hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(refresh("nobody").status, 404);
     EXPECT_EQ(refresh(ALEX_USER).status, 401);
 

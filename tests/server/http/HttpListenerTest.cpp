@@ -189,6 +189,13 @@ TEST_F(ServerHttp, BrokenBodiesAreRefusedWithAnErrorBody) {
         EXPECT_EQ(post(body), 400) << body.substr(0, 20);
     }
     EXPECT_EQ(post("--x\r\nbroken", "multipart/form-data; boundary=x"), 400);
+    // A form is taken apart only once its sender's credential holds: without one, a broken form is refused unread.
+    const auto upload = [&](const httplib::Headers& headers) {
+        return Refusal(
+            client.Post("/gameMenu/uploadProfilePicture", headers, "--x\r\nbroken", "multipart/form-data; boundary=x"));
+    };
+    EXPECT_EQ(upload({}), 401);
+    EXPECT_EQ(upload({{"Authorization", "Bearer " + SignIn()}}), 400);
     // Beyond what most routes take, but not beyond what this one takes: it is read and found to be no record.
     EXPECT_EQ(post(std::string(3'000'000, ' ')), 400);
     // Larger than any route takes, yet read to its end for a sender that looks for a reply only then.
@@ -448,7 +455,9 @@ TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackA
 
 TEST_F(ServerHttp, AnUploadHoldsItsFormOnceFromItsBodyToTheStoredPicture) {
     constexpr int SENDERS = 16;
-    constexpr int64_t LEEWAY = 64 * 1024 * 1024;
+    // What storing one picture takes (the database builds its row), with room to spare; each copy of a picture on its
+    // way to the database would take 9.5 MB more.
+    constexpr int64_t LEEWAY = 32 * 1024 * 1024;
     // Nearly as large as the route takes, and nothing to decode.
     const std::string picture = Png({.width = 1, .height = 1, .channels = 1, .comment = std::string(9'500'000, 'c')});
     const std::string form =
@@ -482,9 +491,9 @@ TEST_F(ServerHttp, AnUploadHoldsItsFormOnceFromItsBodyToTheStoredPicture) {
         const auto uploaded = FromJson<UploadProfilePictureResponseDto>(reply.substr(reply.find("\r\n\r\n") + 4));
         if (status.front() == 200 && uploaded) stored.push_back(uploaded->ProfilePicture.ImageUrl);
     }
-    // Each form once, and what storing them one at a time takes: well short of a second copy of each.
+    // Each form once, and what storing them one at a time takes: the picture is stored from where it lies in its form.
     if (LocalServer::MEASURES_MEMORY) {
-        EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(SENDERS * form.size() * 3 / 2) + LEEWAY);
+        EXPECT_LT(server.PeakResidentBytes() - before, static_cast<int64_t>(SENDERS * form.size()) + LEEWAY);
     }
     ASSERT_FALSE(stored.empty());
     const auto fetched =

@@ -17,6 +17,9 @@ TEST(ServerDatabase, ValuesComeBackAsTheyWentIn) {
     EXPECT_EQ(row.Float("ratio"), 0.25f);
     EXPECT_EQ(row.Time("time"), time);
     EXPECT_EQ(row.OptionalInt("missing"), std::nullopt);
+    // Empty bytes are a blob still, not a missing value.
+    database.Insert("INSERT INTO things VALUES (?, ?, ?, ?, ?)", "empty", Blob{}, 0, time, std::optional<int>());
+    EXPECT_FALSE(database.QueryOne("SELECT * FROM things WHERE text = ?", "empty").value().IsNull("bytes"));
     EXPECT_THROW(database.Query("SELECT * FROM things WHERE text = ?"), std::logic_error);
 }
 

@@ -1,8 +1,9 @@
-// Any bytes, as they would come on one connection, through the listener's parsing and limits. A request keeps no more
-// body than its route takes, and what is taken whole is taken alike in a larger buffer.
+// Any bytes, as they would come on one connection, through the listener's parsing and limits and the form parser. A
+// request keeps no more body than its route takes, and what is taken whole is taken alike in a larger buffer.
 
 #include <cstdlib>
 
+#include "server/http/FormData.h"
 #include "server/http/HttpListener.h"
 
 namespace Velquor::Server {
@@ -13,10 +14,11 @@ constexpr size_t LARGEST_BODY = 64;
 
 void Check(std::string_view bytes) {
     const ParsedRequests parsed = ParseRequests(bytes, LARGEST_BODY);
-    for (const Request& request : parsed.requests) {
+    for (Request request : parsed.requests) {
         if (request.body.size() > LARGEST_BODY || (request.size <= LARGEST_BODY && request.body.size() > request.size))
             std::abort();
-        if (request.file && request.file->size() > LARGEST_BODY) std::abort();
+        // As the router takes a form apart.
+        if (FormData::Take(request) && request.file && request.file->size() > LARGEST_BODY) std::abort();
         if (request.path.empty() && request.method.empty()) std::abort();
     }
     if (parsed.refusal != 0 && parsed.refusal != 400 && parsed.refusal != 413 && parsed.refusal != 431) std::abort();
