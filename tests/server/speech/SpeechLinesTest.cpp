@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/core/Base64.h"
@@ -43,6 +44,32 @@ Reply Post(const LocalServer& server, const char* path, const std::string& body,
     return reply;
 }
 
+/// Requests sent all at once, each from a thread of its own; `onReply` runs on that thread once its reply has come.
+/// The senders are joined when `senders` is cleared or the burst ends.
+struct Burst {
+    std::vector<Reply> replies;
+    std::vector<std::jthread> senders;
+};
+
+Burst SendBurst(const LocalServer& server, int count, const char* path, const std::string& body, const char* type,
+                std::function<void(Reply&)> onReply) {
+    Burst burst{std::vector<Reply>(count), {}};
+    for (Reply& reply : burst.replies) {
+        burst.senders.emplace_back([&server, &reply, path, &body, type, onReply] {
+            reply = Post(server, path, body, type);
+            onReply(reply);
+        });
+    }
+    return burst;
+}
+
+/// A request that the line had no room for is told so at once, and when to try again.
+void ExpectTurnedAway(const Reply& reply) {
+    EXPECT_EQ(reply.status, 503);
+    EXPECT_EQ(reply.code, "SERVER_BUSY");
+    EXPECT_EQ(reply.retryAfter, "5");
+}
+
 /// As many recordings as the line has places, each coming a byte at a time, one each pause, until `isOver`.
 std::vector<std::jthread> DribbleRecordings(const LocalServer& server, const std::atomic<bool>& isOver,
                                             std::chrono::milliseconds pause) {
@@ -72,14 +99,8 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
         "es-ES", {"Me gusta mucho."}, Base64::Encode(spoken.Resampled(CloudSpeech::RECOGNITION_SAMPLE_RATE).ToPcm())});
 
     std::atomic<int> arrivals = 0;
-    std::vector<Reply> replies(BURST);
-    std::vector<std::jthread> senders;
-    for (Reply& reply : replies) {
-        senders.emplace_back([&] {
-            reply = Post(server, CloudSpeech::RECOGNITION_PATH, body, "application/json");
-            reply.order = arrivals++;
-        });
-    }
+    auto [replies, senders] = SendBurst(server, BURST, CloudSpeech::RECOGNITION_PATH, body, "application/json",
+                                        [&](Reply& reply) { reply.order = arrivals++; });
     senders.clear();
 
     int heard = 0;
@@ -90,9 +111,7 @@ TEST(ServerRecognitionLine, ABurstBeyondTheFewThatWaitIsTurnedAwayAtOnceAndTheSe
             ++heard;
             firstHeard = std::min(firstHeard, reply.order);
         } else {
-            EXPECT_EQ(reply.status, 503);
-            EXPECT_EQ(reply.code, "SERVER_BUSY");
-            EXPECT_EQ(reply.retryAfter, "5");
+            ExpectTurnedAway(reply);
             lastTurnedAway = std::max(lastTurnedAway, reply.order);
         }
     }
@@ -137,14 +156,8 @@ TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoo
         text);
 
     std::atomic<int> spoken = 0;
-    std::vector<Reply> replies(BURST);
-    std::vector<std::jthread> senders;
-    for (Reply& reply : replies) {
-        senders.emplace_back([&] {
-            reply = Post(server, CloudSpeech::SYNTHESIS_PATH, ssml, "application/ssml+xml");
-            if (reply.status == 200) ++spoken;
-        });
-    }
+    auto [replies, senders] = SendBurst(server, BURST, CloudSpeech::SYNTHESIS_PATH, ssml, "application/ssml+xml",
+                                        [&](const Reply& reply) { spoken += reply.status == 200; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto app = httplib::Client(server.Address()).Get(CloudSpeech::CONNECT_PATH);
     // Without a line the app's call waits for a worker behind the whole burst, so most of it is spoken first; with
@@ -158,9 +171,7 @@ TEST(ServerSynthesisLine, ABurstOfSynthesesBeyondItsLineIsTurnedAwayAndLeavesRoo
     for (const Reply& reply : replies) {
         if (reply.status == 200) continue;
         ++turnedAway;
-        EXPECT_EQ(reply.status, 503);
-        EXPECT_EQ(reply.code, "SERVER_BUSY");
-        EXPECT_EQ(reply.retryAfter, "5");
+        ExpectTurnedAway(reply);
     }
     EXPECT_GT(turnedAway, 0);
     EXPECT_LT(turnedAway, BURST);
