@@ -13,18 +13,30 @@ VQ_REGISTER(CityMapScaler);
 
 void CityMapScaler::Describe(Fields& fields) {
     VQ_REQUIRED(fields, mapTransform);
-    VQ_FIELDS(fields, minScale, maxScale, startScale, maxDiffOnSelection);
+    VQ_FIELDS(fields, mapMask, minScale, maxScale, startScale, maxDiffOnSelection);
+}
+
+float CityMapScaler::Limited(float scale) const {
+    float covering = minScale;
+    if (mapMask) {
+        const Vec2 ratio = mapMask->Size() / glm::max(mapTransform->Size(), Vec2(1));
+        covering = std::max({covering, ratio.x, ratio.y});
+    }
+    return std::clamp(scale, covering, std::max(maxScale, covering));
 }
 
 void CityMapScaler::FixedStep() {
-    if (IsAnimating() || _scale == _targetScale) return;
+    if (IsAnimating()) return;
+    // A window that became taller or wider needs a larger map.
+    SetTargetScale(_targetScale);
+    if (_scale == _targetScale) return;
     // The glide has to arrive: a held pinch would go on moving the map to make up for what is left.
     const bool isClose = std::abs(_scale - _targetScale) <= TOLERANCE;
     SetScale(isClose ? _targetScale : Lerp(_scale, _targetScale, GLIDE_SHARE));
 }
 
 void CityMapScaler::SetInitialScale() {
-    SettleAt(startScale);
+    SettleAt(Limited(startScale));
 }
 
 void CityMapScaler::SetScale(float scale) {
@@ -34,11 +46,12 @@ void CityMapScaler::SetScale(float scale) {
 }
 
 float CityMapScaler::SetTargetScale(float scale) {
-    return _targetScale = std::clamp(scale, minScale, maxScale);
+    return _targetScale = Limited(scale);
 }
 
 float CityMapScaler::SetTargetScaleForMarkerSelected() {
-    const float nearStart = std::clamp(_targetScale, startScale - maxDiffOnSelection, startScale + maxDiffOnSelection);
+    const float start = Limited(startScale);
+    const float nearStart = Limited(std::clamp(_targetScale, start - maxDiffOnSelection, start + maxDiffOnSelection));
     if (nearStart != _targetScale) {
         _targetScale = nearStart;
         AnimateToScale(nearStart, SELECTION_SECONDS, Ease::OutCubic);

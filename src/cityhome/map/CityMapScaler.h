@@ -4,7 +4,8 @@
 
 namespace Velquor {
 
-/// Owns the map's scale, which glides to a target while this is enabled.
+/// Owns the map's scale, which glides to a target while this is enabled. With a mask, the map is never smaller than
+/// it, however tall or wide the window.
 class CityMapScaler : public Component {
 public:
     static inline Event<float> OnMapScaleChanged;
@@ -28,9 +29,12 @@ private:
     void FirstFrame() override { OnMapScaleChanged.Raise(_scale); }
     void FixedStep() override;
 
+    /// Within the limits and no smaller than the mask.
+    float Limited(float scale) const;
     void SettleAt(float scale);
 
     Ref<Object> mapTransform;
+    Ref<Object> mapMask;
     float minScale = 1;
     float maxScale = 3;
     float startScale = 1.2f;
