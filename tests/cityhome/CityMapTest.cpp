@@ -108,6 +108,8 @@ TEST_F(CityMapTest, AWindowOfAnyShapeIsFilledByTheMapWhereverItIsMoved) {
     EnterHome();
     ASSERT_TRUE(Piece("Picture")->IsActive());
     expectCovered("as the home opens");
+    EXPECT_TRUE(UiSpace::ScreenRect(*Piece("Window")).Contains(UiSpace::ScreenRect(*Piece("Level_Park")).Center()))
+        << "the level played last is in sight";
     expectCoveredAtEachEdge("at an edge");
     Scaler().SetTargetScale(0.1f);
     expectCoveredAtEachEdge("zoomed out");

@@ -26,10 +26,7 @@ float CityMapScaler::Limited(float scale) const {
 }
 
 void CityMapScaler::FixedStep() {
-    if (IsAnimating()) return;
-    // A window that became taller or wider needs a larger map.
-    SetTargetScale(_targetScale);
-    if (_scale == _targetScale) return;
+    if (IsAnimating() || _scale == _targetScale) return;
     // The glide has to arrive: a held pinch would go on moving the map to make up for what is left.
     const bool isClose = std::abs(_scale - _targetScale) <= TOLERANCE;
     SetScale(isClose ? _targetScale : Lerp(_scale, _targetScale, GLIDE_SHARE));
@@ -57,6 +54,15 @@ float CityMapScaler::SetTargetScaleForMarkerSelected() {
         AnimateToScale(nearStart, SELECTION_SECONDS, Ease::OutCubic);
     }
     return _targetScale;
+}
+
+float CityMapScaler::KeepCovering() {
+    const float limited = Limited(_targetScale);
+    // An animation has a target within the limits of its start, and ends soon.
+    if (IsAnimating() || limited == _targetScale) return 1;
+    const float before = _scale;
+    SettleAt(limited);
+    return limited / before;
 }
 
 void CityMapScaler::AnimateToScale(float scale, float duration, Ease ease) {

@@ -21,6 +21,10 @@ public:
     /// Brings a far zoom back to near the start scale.
     float SetTargetScaleForMarkerSelected();
 
+    /// Where the mask has grown past the map, or shrunk back, brings the scale within the limits at once. Gives the
+    /// factor by which the scale changed, 1 for none.
+    float KeepCovering();
+
     void AnimateToScale(float scale, float duration, Ease ease);
     void StopAnimation() { SettleAt(_scale); }
 
