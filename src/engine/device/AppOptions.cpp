@@ -93,7 +93,8 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv) {
 
 void AppOptions::AddTo(CLI::App& commandLine) {
     using Text = const std::string&;
-    const auto add = [&](const char* name, const char* form, const std::string& help, const std::function<void(Text)>& read) {
+    const auto add = [&](const char* name, const char* form, const std::string& help,
+                         const std::function<void(Text)>& read) {
         commandLine.add_option_function<std::string>(name, read, help)->type_name(form);
     };
     const std::vector<std::string> languages = StringTables::ReadLocales();
@@ -105,7 +106,8 @@ void AppOptions::AddTo(CLI::App& commandLine) {
     add("--device", "KIND", "Play as on a phone, a desktop or a headset: mobile, desktop or vr",
         [this](Text text) { device = ParseDevice(text); });
     add("--language", "CODE",
-        fmt::format("Language of the interface in place of the system's, until the app has stored one: {}", ListOf(languages)),
+        fmt::format("Language of the interface in place of the system's, until the app has stored one: {}",
+                    ListOf(languages)),
         [this, languages](Text text) { language = ParseLanguage(text, languages); });
     commandLine.set_version_flag("--version", fmt::format("{} {}", commandLine.get_name(), Build::Version()));
 }

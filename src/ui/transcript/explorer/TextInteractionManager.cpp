@@ -64,9 +64,8 @@ void TextInteractionManager::PointerDown(const PointerEvent& event) {
     _gesture->pressedWord = _gesture->range = *word;
     // A hold is measured on the learner's clock, not the game's, which slows under an overlay and stops while the
     // window has no focus.
-    _longPressTimer = After(LONG_PRESS_SECONDS, [this, pointerId = event.pointerId] {
-                          BeginLongPress(pointerId);
-                      }).UseUnscaledTime();
+    _longPressTimer =
+        After(LONG_PRESS_SECONDS, [this, pointerId = event.pointerId] { BeginLongPress(pointerId); }).UseUnscaledTime();
 }
 
 void TextInteractionManager::BeginLongPress(int pointerId) {
