@@ -65,8 +65,8 @@ CheckedPicture Check(const Request& request) {
 }
 
 /// Returns its path, which is new each time.
-std::string Store(const Learner& learner, const CheckedPicture& picture, int characterId,
-                  const std::string& background, const std::optional<std::string>& looks) {
+std::string Store(const Learner& learner, const CheckedPicture& picture, int characterId, const std::string& background,
+                  const std::optional<std::string>& looks) {
     const std::string uuid = Guid::New();
     learner.database.Execute(
         "INSERT OR REPLACE INTO pictures (account_id, character_id, uuid, background, bytes, looks) "

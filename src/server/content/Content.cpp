@@ -149,17 +149,17 @@ Character ReadCharacter(const ContentFile& file, Node node, const City& city, co
     const int id = city.id * IDS_PER_CITY + file.Integer(node, "id");
     const Node voice = file.Child(node, "Voice");
     Character character{.id = id,
-            .uuid = FixedUuid(UuidRange::Characters, id),
-            .cityId = city.id,
-            .name = file.Text(node, "name"),
-            .sex = file.Choice<CharacterSex>(node, file.Text(node, "sex")),
-            .age = file.Integer(node, "age"),
-            .interests = file.Keys(node, "interests"),
-            .voiceKey = fmt::format("{}-{}", language.locale, file.Text(voice, "timbre")),
-            .pitch = file.Factor(voice, "pitch"),
-            .rate = file.Factor(voice, "rate"),
-            .looks = ReadLooks(file, node, id),
-            .outfit = ReadOutfit(file, node, id)};
+                        .uuid = FixedUuid(UuidRange::Characters, id),
+                        .cityId = city.id,
+                        .name = file.Text(node, "name"),
+                        .sex = file.Choice<CharacterSex>(node, file.Text(node, "sex")),
+                        .age = file.Integer(node, "age"),
+                        .interests = file.Keys(node, "interests"),
+                        .voiceKey = fmt::format("{}-{}", language.locale, file.Text(voice, "timbre")),
+                        .pitch = file.Factor(voice, "pitch"),
+                        .rate = file.Factor(voice, "rate"),
+                        .looks = ReadLooks(file, node, id),
+                        .outfit = ReadOutfit(file, node, id)};
     character.looksDigest = Digest(ToJson(character.looks) + ToJson(character.outfit));
     return character;
 }

@@ -65,7 +65,9 @@ TEST_F(PictureUpload, IsMeasuredFromItsHeaderBeforeItIsDecoded) {
 // looks, the learner sees none until the app has taken it again.
 TEST_F(PictureUpload, APortraitOfOtherLooksIsTakenAgain) {
     const Character& character = content.characters.front();
-    const auto portrait = [&] { return Learner({content, translator, database, conversations}, 1).PortraitOf(character.id); };
+    const auto portrait = [&] {
+        return Learner({content, translator, database, conversations}, 1).PortraitOf(character.id);
+    };
     const Response taken = Send({.path = "/character/uploadProfilePicture",
                                  .fields = {{"CharacterUuid", character.uuid}, {"BackgroundColorHex", "#336699"}},
                                  .file = Png({.width = 8, .height = 8})});

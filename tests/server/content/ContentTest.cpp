@@ -66,9 +66,9 @@ struct Look {
 Look LookOf(const Character& character) {
     CharacterLooksDto face = character.looks;
     face.Id = face.CharacterId = 0;
-    const std::string hair = fmt::format("{} {} {}", std::exchange(face.HairStyleKey, ""),
-                                         std::exchange(face.HairColorHex, ""),
-                                         std::exchange(face.BeardStyleKey, std::nullopt).value_or(""));
+    const std::string hair =
+        fmt::format("{} {} {}", std::exchange(face.HairStyleKey, ""), std::exchange(face.HairColorHex, ""),
+                    std::exchange(face.BeardStyleKey, std::nullopt).value_or(""));
     CharacterOutfitDto clothes = character.outfit;
     clothes.Id = clothes.CharacterId = 0;
     return {ToJson(face), hair, ToJson(clothes)};
