@@ -130,10 +130,6 @@ bool Finish(pid_t child, Clock::time_point deadline, bool giveUp) {
 MachineTranslator::MachineTranslator(std::string program, std::chrono::milliseconds timeout)
     : _program(std::move(program)), _timeout(timeout) {}
 
-bool MachineTranslator::CanTranslate(const std::string& from, const std::string& to) {
-    return FindPair(from, to) != nullptr;
-}
-
 std::optional<std::string> MachineTranslator::Translate(const std::string& text, const std::string& from,
                                                         const std::string& to) const {
     const Pair* pair = FindPair(from, to);

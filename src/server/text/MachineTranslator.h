@@ -19,9 +19,6 @@ public:
     explicit MachineTranslator(std::string program = "apertium",
                                std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
-    /// Whether the two languages have a pair here at all.
-    static bool CanTranslate(const std::string& from, const std::string& to);
-
     /// Nothing when the languages have no pair, the text is empty or too long, or the command is missing, fails or
     /// takes too long. White space is made single.
     std::optional<std::string> Translate(const std::string& text, const std::string& from, const std::string& to) const;

@@ -39,8 +39,6 @@ TEST(ServerMachineTranslator, GivesNothingWhereItCannotTranslate) {
     for (const auto& [text, from, to] : cases) {
         EXPECT_EQ(translator.Translate(text, from, to), std::nullopt) << from << " " << to << " " << text.size();
     }
-    EXPECT_FALSE(MachineTranslator::CanTranslate("ar", "es"));
-    EXPECT_TRUE(MachineTranslator::CanTranslate("en", "es"));
 }
 
 TEST(ServerMachineTranslator, AFailingCommandIsBoundInTimeAndOutput) {
