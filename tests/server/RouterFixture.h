@@ -18,7 +18,7 @@ protected:
 
     Response Send(Request request) {
         request.method = "POST";
-        request.headers["authorization"] = "Bearer " + token;
+        request.headers.Add("authorization", "Bearer " + token);
         request.size = request.body.size() + request.file.value_or("").size();
         return router.Handle(std::move(request));
     }

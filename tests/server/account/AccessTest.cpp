@@ -41,7 +41,7 @@ protected:
 
     Response Send(const std::string& token, Request request) {
         if (request.method.empty()) request.method = request.path == "/gameMenu/profile" ? "PUT" : "POST";
-        request.headers["authorization"] = "Bearer " + token;
+        request.headers.Add("authorization", "Bearer " + token);
         request.size = request.body.size() + request.file.value_or("").size();
         return application->Routes().Handle(std::move(request));
     }

@@ -30,7 +30,7 @@ protected:
 
     Response Send(Request request) {
         if (request.method.empty()) request.method = "POST";
-        request.headers["authorization"] = std::string("Bearer ") + ALEX;
+        request.headers.Add("authorization", std::string("Bearer ") + ALEX);
         request.size = request.body.size() + request.file.value_or("").size();
         return application->Routes().Handle(std::move(request));
     }
