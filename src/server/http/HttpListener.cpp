@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "server/http/FormData.h"
 #include "server/http/Router.h"
 
 namespace Velquor::Server {
@@ -161,6 +162,8 @@ public:
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
     ~Share() { Resize(0); }
+
+    uint64_t Bytes() const { return _bytes; }
 
     /// False, and nothing changes, when the budget has no room for it.
     bool Resize(uint64_t bytes) {
@@ -398,10 +401,17 @@ Request HeadOf(const http::request_header<>& head, const std::string& origin) {
 
 /// Takes the body into the request whole, or counts it alone when it is larger than its route takes. Its framing counts
 /// too, so that a body made mostly of framing is no cheaper than one made of data. A form is taken apart by the router,
-/// on a worker, once the request's credential holds.
-void TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
+/// on a worker, once the request's credential holds and it has its place in line: what that will hold is counted from
+/// now on. False when the budget has no room for it.
+bool TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
     request.size = std::max(body.size, wireSize);
-    if (request.size <= body.largest) request.body = std::move(body.kept);
+    if (request.size > body.largest) return true;
+    request.body = std::move(body.kept);
+    const std::string type = request.Header("content-type");
+    if (!FormData::IsForm(type)) return true;
+    // One with more parts than any is refused unparsed.
+    const size_t parts = std::min(FormData::CountParts(type, request.body), FormData::LARGEST_PARTS);
+    return body.share.Resize(body.share.Bytes() + parts * FormData::PART_MEMORY);
 }
 
 int StatusOf(const ErrorCode& error) {
@@ -650,7 +660,7 @@ private:
         const auto wireSize = co_await Read(announced.value_or(0));
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
-        TakeBody(request, body, static_cast<uint64_t>(*wireSize));
+        if (!TakeBody(request, body, static_cast<uint64_t>(*wireSize))) co_return co_await Refuse(503);
         co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
     }
 

@@ -73,12 +73,13 @@ Response Router::Run(const Route& route, Request& request) const {
     if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }
-    if (!FormData::Take(request)) throw HttpError::BadRequest("The request is broken.");
-    // Only a request whose credential holds and whose body has come takes a place.
+    // Only a request whose credential holds and whose body has come takes a place, and a form is taken apart only
+    // once it has one: so a burst of forms waits nowhere and holds no more than the line lets in.
     if (route.options.line && !request.place) {
         request.place = route.options.line->Enter();
         if (!request.place) throw HttpError::Busy(route.options.line->RetryAfterSeconds());
     }
+    if (!FormData::Take(request)) throw HttpError::BadRequest("The request is broken.");
 
     Response response = route.handler(request);
     if (transaction) transaction->Commit();

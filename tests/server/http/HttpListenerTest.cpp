@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
@@ -639,15 +641,17 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
     }
 }
 
-/// Over plain HTTP and over TLS.
-class ServerConnections : public testing::TestWithParam<bool> {
+/// Over plain HTTP and over TLS; with `FILES`, a server that may open no more than that many files.
+template <uint64_t FILES = 0>
+class ServerAt : public testing::TestWithParam<bool> {
 protected:
     bool IsTls() const { return GetParam(); }
 
     LocalServer::Options Options() const {
-        if (!IsTls()) return {.dataDir = folder.Path()};
-        return {.dataDir = folder.Path() / "server",
-                .arguments = {"--certificate", certificate->certificate, "--key", certificate->key}};
+        LocalServer::Options options{.dataDir = folder.Path() / "server"};
+        if (FILES > 0) options.fileLimits = {FILES, FILES};
+        if (IsTls()) options.arguments = {"--certificate", certificate->certificate, "--key", certificate->key};
+        return options;
     }
 
     /// Like the app's, it trusts the server's certificate alone.
@@ -694,8 +698,117 @@ protected:
     const LocalServer server{Options()};
 };
 
-INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Plain"; });
+using ServerConnections = ServerAt<>;
+/// It holds 128 connections at most.
+using ServerAtALowFileLimit = ServerAt<256>;
+
+const auto PLAIN_OR_TLS = [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Plain"; };
+INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(), PLAIN_OR_TLS);
+INSTANTIATE_TEST_SUITE_P(, ServerAtALowFileLimit, testing::Bool(), PLAIN_OR_TLS);
+
+/// How many files a process has open.
+int64_t OpenFiles(pid_t process) {
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", process));
+    return std::distance(begin(files), end(files));
+}
+
+/// Its soft limit.
+uint64_t FileLimit(pid_t process) {
+    std::ifstream limits(fmt::format("/proc/{}/limits", process));
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max open files")) return Strings::ParseInt(Strings::SplitWords(line)[3]).value();
+    }
+    return 0;
+}
+
+/// So that this process can hold many connections.
+void RaiseOwnFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+/// The first bytes of a client's TLS handshake.
+std::string ClientHello(size_t size) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const output = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), output);
+    SSL_connect(tls.get());
+    std::string hello(size, '\0');
+    hello.resize(std::max(BIO_read(output, hello.data(), static_cast<int>(size)), 0));
+    return hello;
+}
+
+TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhileBusyOnesStay) {
+    constexpr size_t MOST = 128;
+    RaiseOwnFileLimit();
+    std::deque<Connection> silent;
+    for (size_t count = 0; count < 3 * MOST; ++count) silent.emplace_back(Port());
+    httplib::Client app = AppClient();
+    for (int call = 0; call < 5; ++call) {
+        const auto asked = steady_clock::now();
+        const auto reply = app.Get("/static/emojis/star.png");
+        ASSERT_TRUE(reply) << call << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_LT(steady_clock::now() - asked, std::chrono::milliseconds(500)) << call;
+        silent.emplace_back(Port());
+    }
+    EXPECT_LT(OpenFiles(server.Process()), 256);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_GE(std::ranges::count_if(silent, &Connection::HasEnded), silent.size() - MOST);
+    silent.clear();
+    if (IsTls()) return;
+
+    // Connections in the middle of a body are never ended for a new one, which is refused at once instead.
+    std::deque<Connection> busy;
+    for (size_t count = 0; count < MOST; ++count) {
+        busy.emplace_back(Port()).Send(
+            "POST /speech/synthesis HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n ");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Connection late(Port());
+    pollfd state{.fd = late.Socket(), .events = POLLIN};
+    EXPECT_EQ(poll(&state, 1, 1'000), 1);
+    EXPECT_TRUE(late.HasEnded());
+    EXPECT_EQ(std::ranges::count_if(busy, &Connection::HasEnded), 0);
+    busy.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(app.Get("/static/emojis/star.png")->status, 200);
+}
+
+TEST(ServerFiles, TheServerRaisesItsFileLimitToTheHighestItMay) {
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path(), .fileLimits = std::pair<uint64_t, uint64_t>{256, 2048}}};
+    EXPECT_EQ(FileLimit(server.Process()), 2048u);
+}
+
+TEST_P(ServerConnections, LargeHeadsAndHalfHandshakesCostAboutWhatTheySent) {
+    if (!LocalServer::MEASURES_MEMORY) GTEST_SKIP() << "This build does not measure memory";
+    RaiseOwnFileLimit();
+    // Before, each cost about 2 MB and 150 KB.
+    constexpr int HEADS = 100;
+    constexpr int HANDSHAKES = 400;
+    std::string fields;
+    for (int field = 0; field < 10'000; ++field) fields += "a: b\r\n";
+    const std::string head = fmt::format(
+        "POST /speech/synthesis HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 16000000\r\n{}\r\n", fields);
+    ASSERT_LT(head.size(), HttpListener::LARGEST_HEAD);
+    const std::string hello = ClientHello(100);
+    ASSERT_EQ(hello.size(), 100u);
+
+    const int64_t before = server.ResidentBytes();
+    std::deque<Connection> senders;
+    for (int count = 0; count < (IsTls() ? HANDSHAKES : HEADS); ++count)
+        senders.emplace_back(Port()).Send(IsTls() ? hello : head);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(server.ResidentBytes() - before, IsTls() ? 10'000'000 : 30'000'000);
+    const auto reply = AppClient().Get("/static/emojis/star.png");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(std::ranges::count_if(senders, &Connection::HasEnded), 0);
+}
 
 TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     constexpr int SENDERS = 140;

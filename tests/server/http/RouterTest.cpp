@@ -61,7 +61,13 @@ TEST_F(ServerRouter, AFullLineTurnsRequestsAwayUntilAPlaceIsFreeAndOnlyAdmittedO
     EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", "wrong"}}}).status, 403);
     EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", key}}}).status, 503);
 
+    // A form is taken apart only once it has its place: while the line is full a broken one is turned away unread.
+    const Request brokenForm{
+        .path = "/hear", .headers = {{"content-type", "multipart/form-data; boundary=x"}}, .body = "--x\r\nbroken"};
+    EXPECT_EQ(Send(brokenForm).status, 503);
+
     held[0].reset();
+    EXPECT_EQ(Send(brokenForm).status, 400);
     EXPECT_EQ(Send({.path = "/hear"}).status, 200);
     EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", key}}}).status, 200);
 }
