@@ -49,10 +49,14 @@ constexpr size_t FIRST_READ = 512;
 /// unless it says it is larger than any.
 constexpr size_t TLS_RECORD_HEAD = 5;
 constexpr size_t LARGEST_TLS_RECORD = TLS_RECORD_HEAD + 16 * 1024 + 2048;
-/// What a connection's TLS state holds, from its handshake to its end: OpenSSL's and the stream's buffers.
-constexpr uint64_t TLS_STATE = 64 * 1024;
+/// What a connection's TLS state holds, from its handshake to its end: OpenSSL's and the stream's buffers, as measured.
+/// Every TLS connection has one, the app's too, so it may draw on the reserve like a small body.
+constexpr uint64_t TLS_STATE = 80 * 1024;
 /// After the system runs out of descriptors, accepting pauses for this long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
+/// While connections ended to make room are still going, a new one waits for theirs for up to this long.
+constexpr auto ENDING_PAUSE = std::chrono::milliseconds(1);
+constexpr int ENDING_WAITS = 100;
 /// Once what is buffered has fallen below this after a burst that took more than `TRIM_AFTER`, the heap gives what
 /// is free back to the system.
 constexpr uint64_t TRIM_BELOW = 4 * MEGABYTE;
@@ -152,11 +156,14 @@ private:
 /// Some of the budget, held until it goes.
 class Share {
 public:
-    explicit Share(Budget* budget = nullptr) : _budget(budget) {}
-    Share(Share&& other) noexcept : _budget(other._budget), _bytes(std::exchange(other._bytes, 0)) {}
+    /// One that `isSmall` may draw on the reserve whatever its size.
+    explicit Share(Budget* budget = nullptr, bool isSmall = false) : _budget(budget), _isSmall(isSmall) {}
+    Share(Share&& other) noexcept
+        : _budget(other._budget), _bytes(std::exchange(other._bytes, 0)), _isSmall(other._isSmall) {}
     Share& operator=(Share&& other) noexcept {
         std::swap(_budget, other._budget);
         std::swap(_bytes, other._bytes);
+        std::swap(_isSmall, other._isSmall);
         return *this;
     }
     Share(const Share&) = delete;
@@ -168,7 +175,7 @@ public:
     /// False, and nothing changes, when the budget has no room for it.
     bool Resize(uint64_t bytes) {
         if (!_budget || bytes == _bytes) return true;
-        if (bytes > _bytes && !_budget->Take(bytes - _bytes, bytes)) return false;
+        if (bytes > _bytes && !_budget->Take(bytes - _bytes, _isSmall ? 0 : bytes)) return false;
         if (bytes < _bytes) _budget->Give(_bytes - bytes);
         _bytes = bytes;
         return true;
@@ -177,6 +184,7 @@ public:
 private:
     Budget* _budget;
     uint64_t _bytes = 0;
+    bool _isSmall;
 };
 
 /// A connection that the listener may end to make room for a new one.
@@ -205,7 +213,10 @@ public:
         Seat() = default;
         explicit Seat(Seats* seats) : _seats(seats) {}
         Seat(Seat&& other) noexcept : _seats(std::exchange(other._seats, nullptr)) {}
-        Seat& operator=(Seat&&) = delete;
+        Seat& operator=(Seat&& other) noexcept {
+            std::swap(_seats, other._seats);
+            return *this;
+        }
         ~Seat() {
             if (_seats) _seats->_taken.fetch_sub(1);
         }
@@ -230,9 +241,13 @@ public:
         return Seat(this);
     }
 
-    /// The connection waits for a head, and moves to the back of its list.
+    /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
+    bool IsEnding() const { return _taken.load() > _most; }
+
+    /// The connection waits for a head: at the back of its list, unless it was in that list already.
     void Wait(Held& held, Waits waits) {
         const std::lock_guard lock(_mutex);
+        if (held._list == static_cast<int>(waits)) return;
         Unlist(held);
         held._list = static_cast<int>(waits);
         auto& list = _lists[held._list];
@@ -579,7 +594,7 @@ private:
             _buffer.commit(count);
             if (error || _isEnded) co_return;
         }
-        Share tlsShare(&_shared.budget);
+        Share tlsShare(&_shared.budget, true);
         if (!tlsShare.Resize(TLS_STATE)) co_return;
         StopWaiting();
         auto secure = std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
@@ -770,7 +785,7 @@ private:
     asio::steady_timer _bodyTimer;
     bool _isLate = false;
     /// While it waits for a head, or for its TLS handshake: it may then be ended to make room.
-    bool _isWaiting = false;
+    bool _isWaiting = true;
     bool _isEnded = false;
 };
 
@@ -828,6 +843,11 @@ asio::awaitable<void> HttpListener::State::Accept() {
             co_return;
         }
         auto seat = seats.Take();
+        for (int tries = 0; !seat && seats.IsEnding() && tries < ENDING_WAITS; ++tries) {
+            pause.expires_after(ENDING_PAUSE);
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            seat = seats.Take();
+        }
         if (!seat) {
             // Every connection is busy with a request: this one is refused at once rather than kept waiting.
             socket.close(error);
@@ -837,6 +857,8 @@ asio::awaitable<void> HttpListener::State::Accept() {
         const auto executor = socket.get_executor();
         auto connection =
             std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared, std::move(*seat));
+        // It waits for its first bytes from now on, and may be ended to make room even before it starts.
+        seats.Wait(*connection, Seats::Waits::ForAny);
         asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
     }
 }

@@ -744,6 +744,8 @@ std::string ClientHello(size_t size) {
 TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhileBusyOnesStay) {
     constexpr size_t MOST = 128;
     RaiseOwnFileLimit();
+    // A connection that the server ends must not end the test with it.
+    std::signal(SIGPIPE, SIG_IGN);
     std::deque<Connection> silent;
     for (size_t count = 0; count < 3 * MOST; ++count) silent.emplace_back(Port());
     httplib::Client app = AppClient();
