@@ -262,8 +262,14 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
-/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt.
+/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt,
+/// and so do two lengths, even equal ones, since whoever passed the request on may have taken either.
 bool IsFramingKnown(const http::request_header<>& head) {
+    if (head.count(http::field::content_length) > 1) return false;
+    if (const auto length = head.find(http::field::content_length); length != head.end()) {
+        const std::string_view digits = length->value();
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    }
     const auto coding = head.find(http::field::transfer_encoding);
     if (coding == head.end()) return true;
     int count = 0;
@@ -272,6 +278,42 @@ bool IsFramingKnown(const http::request_header<>& head) {
         ++count;
     }
     return count == 1;
+}
+
+/// The names by which a request reaches this server, and the pages that may send it one: its own.
+struct Authority {
+    /// Such as "127.0.0.1:8470" and "localhost:8470".
+    std::vector<std::string> hosts;
+    /// Such as "https://127.0.0.1:8470".
+    std::vector<std::string> origins;
+
+    static bool IsAmong(std::string_view value, const std::vector<std::string>& among) {
+        return std::ranges::any_of(among, [value](const std::string& each) { return beast::iequals(value, each); });
+    }
+};
+
+/// The status that refuses a request that is not meant for this server, or 0. A page in a browser may send requests to
+/// any address, and under any name that it makes point here; it cannot choose the `Host`, which names the address that
+/// it sent the request to, nor leave out the `Origin`, which names the page. A program that means to talk to the server
+/// sends neither a foreign `Host` nor an `Origin`.
+int RefusalOfStranger(const http::request_header<>& head, const Authority& own) {
+    const size_t hosts = head.count(http::field::host);
+    // HTTP/1.0 need not name the address.
+    if (hosts > 1 || (hosts == 0 && head.version() >= 11)) return 400;
+    if (hosts == 1) {
+        const std::string_view host = head[http::field::host];
+        if (host.empty()) return 400;
+        if (!Authority::IsAmong(host, own.hosts)) return 421;
+    }
+    const std::string_view target = head.target();
+    if (const size_t scheme = target.find("://"); !target.starts_with('/') && scheme != std::string_view::npos) {
+        const std::string_view rest = target.substr(scheme + 3);
+        if (!Authority::IsAmong(rest.substr(0, rest.find_first_of("/?")), own.hosts)) return 421;
+    }
+    for (const auto& field : head) {
+        if (field.name() == http::field::origin && !Authority::IsAmong(field.value(), own.origins)) return 403;
+    }
+    return 0;
 }
 
 Request HeadOf(const http::request_header<>& head, const std::string& origin) {
@@ -308,6 +350,8 @@ Response RefusalFor(int status) {
         case 431: return Response::From({431, "REQUEST_TOO_LARGE", "The request's head is too large."});
         case 413: return Response::From({413, "REQUEST_TOO_LARGE", "The request is too large."});
         case 408: return Response::From({408, "REQUEST_TIMEOUT", "The body came too slowly."});
+        case 421: return Response::From({421, "MISDIRECTED_REQUEST", "This server answers only to its own address."});
+        case 403: return Response::From(HttpError::Forbidden("Requests from web pages are not taken."));
         case 503: return Response::From(HttpError::Busy(HttpListener::BUSY_RETRY_SECONDS));
         default: return Response::From(HttpError::BadRequest("The request is broken."));
     }
@@ -326,37 +370,55 @@ Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead
     return reply;
 }
 
-/// Runs the endpoint on a worker and resumes the connection on its own executor: one hop there and one back.
-/// (A coroutine spawned on the workers would take a second turn through their queue before it resumes the connection.)
-template <class Token>
-auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
-    return asio::async_initiate<Token, void(std::exception_ptr, Response)>(
-        [&workers, &activity, &router](auto handler, Request request) {
+/// Runs `job` on a worker and resumes the connection on its own executor with what it returns: one hop there and one
+/// back. (A coroutine spawned on the workers would take a second turn through their queue before it resumes the
+/// connection.)
+template <class Result, class Job, class Token>
+auto OnWorker(asio::thread_pool& workers, Activity& activity, Job job, Token&& token) {
+    return asio::async_initiate<Token, void(std::exception_ptr, Result)>(
+        [&workers, &activity](auto handler, Job job) {
             auto work = asio::make_work_guard(asio::get_associated_executor(handler));
-            asio::post(workers, [&activity, &router, request = std::move(request), handler = std::move(handler),
+            asio::post(workers, [&activity, job = std::move(job), handler = std::move(handler),
                                  work = std::move(work)]() mutable {
                 std::exception_ptr error;
-                Response response;
+                Result result;
                 activity.Begin();
                 try {
-                    response = router.Handle(std::move(request));
+                    result = std::move(job)();
                 } catch (...) {
                     error = std::current_exception();
                 }
                 activity.End();
                 const auto executor = work.get_executor();
                 work.reset();
-                asio::post(executor, [handler = std::move(handler), error, response = std::move(response)]() mutable {
-                    std::move(handler)(error, std::move(response));
+                asio::post(executor, [handler = std::move(handler), error, result = std::move(result)]() mutable {
+                    std::move(handler)(error, std::move(result));
                 });
             });
         },
-        token, std::move(request));
+        token, std::move(job));
+}
+
+/// Runs the endpoint on a worker.
+template <class Token>
+auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
+    return OnWorker<Response>(
+        workers, activity,
+        [&router, request = std::move(request)]() mutable { return router.Handle(std::move(request)); }, token);
+}
+
+/// Whether the route refuses the request from its head, on a worker: its credential is in the database.
+template <class Token>
+auto Check(asio::thread_pool& workers, Activity& activity, const Router& router, Request head, Token&& token) {
+    return OnWorker<std::optional<Response>>(
+        workers, activity, [&router, head = std::move(head)]() mutable { return router.Refusal(std::move(head)); },
+        token);
 }
 
 struct Shared {
     const Router& router;
     const std::string& origin;
+    const Authority& authority;
     asio::thread_pool& workers;
     Budget& budget;
     Activity& activity;
@@ -413,37 +475,46 @@ private:
         }
         if (error) co_return co_await Refuse(StatusOf(error));
         if (!IsFramingKnown(parser->get().base())) co_return co_await Refuse(400);
+        if (const int refusal = RefusalOfStranger(parser->get().base(), _shared.authority))
+            co_return co_await Refuse(refusal);
         parser->eager(true);
 
         const auto& head = parser->get();
         Request request = HeadOf(head.base(), _shared.origin);
         const bool isHead = head.method() == http::verb::head;
+        const bool isOptions = head.method() == http::verb::options;
         const bool keepAlive = head.keep_alive();
         const unsigned version = head.version();
-        if (head.method() == http::verb::options) {
-            co_await Read(0);
-            const std::string allowed = _shared.router.Allowed(request.path);
-            Response response = allowed.empty() ? Response::From(HttpError::NotFound("There is no such endpoint."))
-                                                : Response{.status = 204, .contentType = "text/plain"};
-            if (!allowed.empty())
-                response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
-            co_return co_await Write(std::move(response), version, keepAlive, false);
-        }
 
+        // Every body is read by the same rules, whatever its method, so that none of it is taken for a request.
         parser->body_limit(HttpListener::LARGEST_READ_BODY);
         CountedBody::value_type& body = parser->get().body();
-        body.largest = _shared.router.LargestBody(request);
+        // OPTIONS is answered from its head; its body is dropped.
+        body.largest = isOptions ? 0 : _shared.router.LargestBody(request);
         body.share = Share(&_shared.budget);
         const auto announced = parser->content_length();
         const bool expectsContinue =
             version == 11 && beast::iequals(head[http::field::expect], "100-continue") && !parser->is_done();
         // Refused from its announced length, unread: too large to read, or not wanted by a sender that asks first.
-        if (announced &&
-            (*announced > HttpListener::LARGEST_READ_BODY || (expectsContinue && *announced > body.largest))) {
+        const bool isTooLarge = announced && *announced > HttpListener::LARGEST_READ_BODY;
+        const bool isUnwanted = expectsContinue && announced && *announced > body.largest;
+        if (isOptions && isTooLarge) co_return co_await Refuse(413);
+        if (isTooLarge || isUnwanted) {
+            if (isOptions) co_return co_await Write(Options(request.path), version, false, false);
             request.size = *announced;
             co_return co_await AnswerAndMaybeEnd(std::move(request), version, false, isHead);
         }
         if (expectsContinue) {
+            // A sender is asked for its body only once its route would take it: its credential, key and length.
+            request.size = announced.value_or(0);
+            std::optional<Response> refusal;
+            if (isOptions) {
+                refusal = Options(request.path);
+            } else {
+                refusal =
+                    co_await Check(_shared.workers, _shared.activity, _shared.router, request, asio::use_awaitable);
+            }
+            if (refusal) co_return co_await Write(std::move(*refusal), version, false, isHead);
             Socket().expires_after(TransferTime(0));
             http::response<http::empty_body> goAhead{http::status::continue_, 11};
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
@@ -452,8 +523,18 @@ private:
         const auto wireSize = co_await Read(announced.value_or(0));
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
+        if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive, false);
         TakeBody(request, body, static_cast<uint64_t>(*wireSize));
         co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
+    }
+
+    /// The reply to OPTIONS: the methods that the path takes.
+    Response Options(const std::string& path) const {
+        const std::string allowed = _shared.router.Allowed(path);
+        if (allowed.empty()) return Response::From(HttpError::NotFound("There is no such endpoint."));
+        Response response{.status = 204, .contentType = "text/plain"};
+        response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
+        return response;
     }
 
     /// The body up to its end, within its deadline. Its size on the wire, framing and all; a status to refuse it with
@@ -463,6 +544,7 @@ private:
         const auto start = Clock::now();
         int64_t wireSize = 0;
         _isLate = false;
+        const BodyDeadline ends{*this};
         std::optional<Clock::time_point> setDeadline;
         while (!parser.is_done()) {
             ErrorCode error;
@@ -485,16 +567,26 @@ private:
             if (error) co_return -StatusOf(error);
             if (static_cast<uint64_t>(wireSize) > HttpListener::LARGEST_READ_BODY) co_return -413;
         }
-        _bodyTimer.cancel();
         co_return wireSize;
     }
+
+    /// Ends a body's deadline however its reading ends, so that the deadline never cuts off what comes after it: the
+    /// refusal, or the next request.
+    struct BodyDeadline {
+        Connection& connection;
+        ~BodyDeadline() {
+            ++connection._bodyReads;
+            connection._bodyTimer.cancel();
+        }
+    };
 
     /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
     void WakeAt(Clock::time_point deadline) {
         _bodyTimer.expires_at(deadline);
-        _bodyTimer.async_wait([connection = this->weak_from_this()](const ErrorCode& error) {
+        _bodyTimer.async_wait([connection = this->weak_from_this(), read = _bodyReads](const ErrorCode& error) {
             const auto self = connection.lock();
-            if (error || !self) return;
+            // One that had already expired when its body ended may still come.
+            if (error || !self || self->_bodyReads != read) return;
             self->_isLate = true;
             ErrorCode ignored;
             self->Socket().socket().cancel(ignored);
@@ -558,6 +650,8 @@ private:
     /// The TLS handshake and the first head share this, as each later head does with nothing.
     Clock::time_point _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
     asio::steady_timer _bodyTimer;
+    /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
+    uint64_t _bodyReads = 0;
     bool _isLate = false;
 };
 
@@ -569,7 +663,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
 }  // namespace
 
 struct HttpListener::State {
-    State(const Router& router, const std::string& origin) : shared{router, origin, workers, budget, activity} {}
+    State(const Router& router, const std::string& origin)
+        : shared{router, origin, authority, workers, budget, activity} {}
 
     asio::awaitable<void> Accept();
     asio::awaitable<void> WatchActivity();
@@ -592,6 +687,7 @@ struct HttpListener::State {
     asio::io_context& io = *ios.front();
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
+    Authority authority;
     Shared shared;
 };
 
@@ -662,7 +758,13 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
-    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, acceptor.local_endpoint().port());
+    const char* scheme = tls ? "https" : "http";
+    const uint16_t bound = acceptor.local_endpoint().port();
+    _address = fmt::format("{}://{}:{}", scheme, HOST, bound);
+    for (const char* name : {HOST, "localhost"}) {
+        _state->authority.hosts.push_back(fmt::format("{}:{}", name, bound));
+        _state->authority.origins.push_back(fmt::format("{}://{}:{}", scheme, name, bound));
+    }
 }
 
 HttpListener::~HttpListener() {
