@@ -20,7 +20,10 @@ Tries:
   photos        the same with pictures of a phone photo's size, 6000x4000 in colour
   protocol      HEAD, Keep-Alive, bare LF, CR and NUL in heads, trailers, absolute-form, HTTP/1.0 keep-alive, OPTIONS,
                 plain HTTP on the TLS port
-  handshakes    64 clients making new TLS connections for 20 s"""
+  handshakes    64 clients making new TLS connections for 20 s
+  strangers     what a web page can send: registrations, syntheses and recognitions under a foreign or an empty Host,
+                from a foreign Origin, or as text/plain or a form, 500 of each, and how many accounts were stored
+  bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk"""
 
 import argparse
 import base64
@@ -99,7 +102,7 @@ def ranges(server, token, watch):
     # A range with neither end is the whole picture, and 4,080 of them fit in a line of 8 KB.
     for name, value in (("4080 ranges", ",".join(["-"] * 4080)), ("one range 0-99", "0-99")):
         sock = server.socket(60)
-        sock.sendall(head("GET", path, server.host, [f"Range: bytes={value}", "Connection: close"]))
+        sock.sendall(head("GET", path, server.authority, [f"Range: bytes={value}", "Connection: close"]))
         data = b""
         while b"\r\n\r\n" not in data:
             more = sock.recv(65536)
@@ -117,7 +120,7 @@ def chunk_framing(server, token, watch):
     chunk = b"1;" + b"e" * 1020 + b"\r\nx\r\n"
     block = chunk * 1024
     sock = server.socket(120)
-    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.authority,
                       ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
     sent = 0
     started = time.monotonic()
@@ -149,7 +152,7 @@ def uploads(server, token, watch):
             return
         try:
             sock = server.socket(60)
-            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.authority,
                               ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
             for _ in range(9):
                 sock.sendall(block)
@@ -173,7 +176,7 @@ def slow_readers(server, token, watch):
             break
         sock = server.socket(30, receive_buffer=4096)
         body = SSML.encode()
-        sock.sendall(head("POST", "/speech/synthesis", server.host,
+        sock.sendall(head("POST", "/speech/synthesis", server.authority,
                           ["Content-Type: application/ssml+xml", f"Content-Length: {len(body)}"]) + body)
         sockets.append(sock)
     # The replies are made and wait to be read; the readers hold them for half a minute.
@@ -192,7 +195,7 @@ def recognition(server, token, watch):
         while not stop.is_set():
             try:
                 sock = server.socket(10)
-                sock.sendall(head("POST", "/speech/recognition", server.host,
+                sock.sendall(head("POST", "/speech/recognition", server.authority,
                                   ["Content-Type: application/json", "Content-Length: 1000000"]))
                 stop.wait(5)
                 sock.close()
@@ -255,7 +258,7 @@ def pictures(server, token, watch, width=8192, height=8192, channels=4):
 
 
 def protocol(server, token, watch, tls_server=None):
-    host = server.host
+    host = server.authority
     found = {}
     auth = f"Authorization: Bearer {token}"
     connection = server.connection()
@@ -332,6 +335,96 @@ def handshakes(server, token, watch):
     return {"handshakes in 20 s": sum(counts)}
 
 
+def replies(sock, wait=10):
+    """The status lines of every reply that comes on the connection until it ends, or nothing comes for `wait` s."""
+    sock.settimeout(wait)
+    data = b""
+    try:
+        while True:
+            more = sock.recv(65536)
+            if not more:
+                break
+            data += more
+    except (socket.timeout, ConnectionResetError):
+        pass
+    return [line.decode(errors="replace") for line in data.split(b"\r\n") if line.startswith(b"HTTP/1.1 ")]
+
+
+def strangers(server, token, watch):
+    register = json.dumps({"OriginLanguageCode": "en", "TimeZoneOffset": 0, "DeviceId": "a page"}).encode()
+    recognise = json.dumps({"Language": "en-US", "Phrases": ["hello"],
+                            "AudioBase64": base64.b64encode(bytes(3200)).decode()}).encode()
+    own = server.authority
+    foreign = f"evil.example:{server.port}"
+    json_type = "Content-Type: application/json"
+    shapes = {
+        "foreign Host": (foreign, [json_type]),
+        "foreign Host and its Origin": (foreign, [json_type, f"Origin: http://{foreign}"]),
+        "empty Host": ("", [json_type]),
+        "[::1] as Host": (f"[::1]:{server.port}", [json_type]),
+        "foreign Origin": (own, [json_type, "Origin: http://evil.example"]),
+        "text/plain": (own, ["Content-Type: text/plain"]),
+        "form-urlencoded": (own, ["Content-Type: application/x-www-form-urlencoded"]),
+        "a form": (own, ["Content-Type: multipart/form-data; boundary=x"]),
+    }
+    targets = {"register": ("/auth/anonymous/register", register),
+               "synthesis": ("/speech/synthesis", SSML.encode()),
+               "recognition": ("/speech/recognition", recognise)}
+    before = server.accounts()
+    found = {}
+
+    def one(request):
+        try:
+            status = send_raw(server, request, timeout=30)[0]
+        except OSError as error:
+            return type(error).__name__
+        return status.split(" ")[1] if status.startswith("HTTP/") else status
+
+    for shape, (host, headers) in shapes.items():
+        for target, (path, body) in targets.items():
+            request = head("POST", path, host, headers + [f"Content-Length: {len(body)}"]) + body
+            with ThreadPoolExecutor(32) as pool:
+                statuses = list(pool.map(one, [request] * 500))
+            found[f"{shape}: {target}"] = {s: statuses.count(s) for s in set(statuses)}
+    after = server.accounts()
+    found["accounts stored"] = None if before is None else after - before
+    # The app's own call, with what the app sends, beside them.
+    connection = server.connection()
+    status, _ = common.call(connection, "POST", "/auth/anonymous/register", body=json.loads(register))
+    connection.close()
+    found["the app's registration"] = status
+    return found
+
+
+def bodies(server, token, watch):
+    found = {}
+    get = head("GET", "/gameMenu/languages", server.authority, [f"Authorization: Bearer {token}"])
+    for method in ("OPTIONS", "HEAD"):
+        path = "/gameMenu/languages"
+        sock = server.socket(30)
+        sock.sendall(head(method, path, server.authority, ["Content-Length: 100"]) + b" " * 20)
+        time.sleep(6)
+        try:
+            sock.sendall(get)
+        except OSError as error:
+            found[f"{method}, 100 announced and 20 sent, a GET 6 s later: sending it"] = type(error).__name__
+        found[f"{method}, 100 announced and 20 sent, a GET 6 s later"] = replies(sock)
+        sock.close()
+
+        sock = server.socket(30)
+        started = time.monotonic()
+        sock.sendall(head(method, path, server.authority, ["Content-Length: 20000000"]) + b" " * 1000000)
+        found[f"{method} announcing 20 MB and sending 1 MB"] = read_status(sock)[0]
+        found[f"{method} announcing 20 MB: answered after (s)"] = round(time.monotonic() - started, 2)
+        sock.close()
+
+        sock = server.socket(30)
+        sock.sendall(head(method, path, server.authority, ["Transfer-Encoding: chunked"]) + b"zz\r\n" + get)
+        found[f"{method} with a broken chunk and a GET after it"] = replies(sock)
+        sock.close()
+    return found
+
+
 def photos(server, token, watch):
     return pictures(server, token, watch, 6000, 4000, 3)
 
@@ -339,7 +432,7 @@ def photos(server, token, watch):
 TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
          "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
          "protocol": protocol,
-         "handshakes": handshakes}
+         "handshakes": handshakes, "strangers": strangers, "bodies": bodies}
 
 
 def run(name, server, tls_server, memory_cap):
