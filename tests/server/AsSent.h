@@ -8,8 +8,8 @@ namespace Velquor::Server {
 /// record (JSON) or a form, whose parts the test has already taken apart, unless the test names another.
 inline Request AsSent(Request request) {
     request.size = request.body.size() + request.file.value_or("").size();
-    if (request.size > 0 && !request.headers.contains("content-type"))
-        request.headers["content-type"] = request.file ? RouteOptions::FORM : RouteOptions::JSON;
+    if (request.size > 0 && !request.headers.Find("content-type"))
+        request.headers.Add("content-type", request.file ? RouteOptions::FORM : RouteOptions::JSON);
     return request;
 }
 

@@ -19,7 +19,7 @@ protected:
 
     Response Send(Request request) {
         request.method = "POST";
-        request.headers["authorization"] = "Bearer " + token;
+        request.headers.Add("authorization", "Bearer " + token);
         return router.Handle(AsSent(std::move(request)));
     }
 

@@ -1,6 +1,7 @@
 #include "server/http/HttpListener.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <boost/beast/ssl.hpp>
 #include <csignal>
 #include <fstream>
+#include <list>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -39,6 +42,14 @@ constexpr uint64_t MEGABYTE = 1024 * 1024;
 /// A connection's read buffer: a head, or a chunk's size line with its extensions, must fit in it whole.
 constexpr size_t LARGEST_READ_BUFFER = HttpListener::LARGEST_HEAD + 1024;
 constexpr size_t SMALL_READ_BUFFER = 4 * 1024;
+/// What a connection that has been silent reads first, as Beast would.
+constexpr size_t FIRST_READ = 512;
+/// A TLS record's type, version and length; a handshake's first record is read whole before its TLS state is built,
+/// unless it says it is larger than any.
+constexpr size_t TLS_RECORD_HEAD = 5;
+constexpr size_t LARGEST_TLS_RECORD = TLS_RECORD_HEAD + 16 * 1024 + 2048;
+/// What a connection's TLS state holds, from its handshake to its end: OpenSSL's and the stream's buffers.
+constexpr uint64_t TLS_STATE = 64 * 1024;
 /// After the system runs out of descriptors, accepting pauses for this long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 /// Once what is buffered has fallen below this after a burst that took more than `TRIM_AFTER`, the heap gives what
@@ -165,6 +176,103 @@ private:
     uint64_t _bytes = 0;
 };
 
+/// A connection that the listener may end to make room for a new one.
+class Held : public std::enable_shared_from_this<Held> {
+public:
+    virtual ~Held() = default;
+
+    /// Ends it soon, from any thread, if it still waits for a head then.
+    virtual void End() = 0;
+
+private:
+    friend class Seats;
+    /// Where it is in the seats' lists while it waits for a head, under their lock.
+    std::list<std::weak_ptr<Held>>::iterator _place;
+    int _list = -1;
+};
+
+/// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
+/// new connection takes the place of the one that has waited longest for a head, of those that have sent none of it
+/// first; and when every connection is busy with a request, a new one is refused at once.
+class Seats {
+public:
+    /// Its room, as long as it is held.
+    class Seat {
+    public:
+        Seat() = default;
+        explicit Seat(Seats* seats) : _seats(seats) {}
+        Seat(Seat&& other) noexcept : _seats(std::exchange(other._seats, nullptr)) {}
+        Seat& operator=(Seat&&) = delete;
+        ~Seat() {
+            if (_seats) _seats->_taken.fetch_sub(1);
+        }
+
+    private:
+        Seats* _seats = nullptr;
+    };
+
+    enum class Waits { ForAny, ForTheRest };
+
+    explicit Seats(size_t most) : _most(most) {}
+
+    size_t Most() const { return _most; }
+
+    /// From the thread that accepts. None when the new connection is to be refused.
+    std::optional<Seat> Take() {
+        if (_taken.load() >= _most) {
+            // What is ended gives its seat back a moment later, so it may be taken now, though never far beyond.
+            if (_taken.load() >= _most + ENDING || !EndLongestWaiting()) return std::nullopt;
+        }
+        _taken.fetch_add(1);
+        return Seat(this);
+    }
+
+    /// The connection waits for a head, and moves to the back of its list.
+    void Wait(Held& held, Waits waits) {
+        const std::lock_guard lock(_mutex);
+        Unlist(held);
+        held._list = static_cast<int>(waits);
+        auto& list = _lists[held._list];
+        held._place = list.insert(list.end(), held.weak_from_this());
+    }
+
+    void Leave(Held& held) {
+        const std::lock_guard lock(_mutex);
+        Unlist(held);
+    }
+
+private:
+    /// How far beyond `_most` the connections being ended may take the count.
+    static constexpr size_t ENDING = 32;
+
+    void Unlist(Held& held) {
+        if (held._list < 0) return;
+        _lists[held._list].erase(held._place);
+        held._list = -1;
+    }
+
+    bool EndLongestWaiting() {
+        std::shared_ptr<Held> longest;
+        {
+            const std::lock_guard lock(_mutex);
+            for (auto& list : _lists) {
+                // One that is going away already leaves its place as it goes.
+                for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
+                if (longest) break;
+            }
+            if (!longest) return false;
+            Unlist(*longest);
+        }
+        longest->End();
+        return true;
+    }
+
+    const size_t _most;
+    std::atomic<size_t> _taken = 0;
+    std::mutex _mutex;
+    std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
+};
+
 /// Keeps a body while it is no larger than its route takes, and counts it always. What it keeps is paid for from
 /// the budget; when that has no room the body is refused.
 struct CountedBody {
@@ -172,6 +280,8 @@ struct CountedBody {
         std::string kept;
         uint64_t size = 0;
         size_t largest = 0;
+        /// What the request's head holds beside it, which the share counts too.
+        uint64_t head = 0;
         Share share;
         bool isOverBudget = false;
     };
@@ -193,7 +303,7 @@ struct CountedBody {
             _body.size += count;
             if (_body.size > _body.largest) {
                 if (_body.kept.capacity() > std::string().capacity()) std::string().swap(_body.kept);
-                _body.share.Resize(0);
+                _body.share.Resize(_body.head);
                 return count;
             }
             Keep(static_cast<size_t>(_body.size), error);
@@ -208,7 +318,7 @@ struct CountedBody {
     private:
         void Keep(size_t size, ErrorCode& error) {
             if (size > _body.kept.capacity()) _body.kept.reserve(std::max(size, 2 * _body.kept.capacity()));
-            if (!_body.share.Resize(_body.kept.capacity())) {
+            if (!_body.share.Resize(_body.head + _body.kept.capacity())) {
                 _body.isOverBudget = true;
                 error = asio::error::no_buffer_space;
             }
@@ -321,12 +431,10 @@ Request HeadOf(const http::request_header<>& head, const std::string& origin) {
         .method = std::string(head.method_string()), .path = DecodePath(PathOf(head.target())), .origin = origin};
     // A reply to HEAD is that to GET less its body.
     if (head.method() == http::verb::head) request.method = "GET";
-    for (const auto& field : head) {
-        // A name is a token, all ASCII.
-        std::string name(field.name_string());
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        request.headers[std::move(name)] = field.value();
-    }
+    size_t bytes = 0;
+    for (const auto& field : head) bytes += field.name_string().size() + field.value().size() + 2;
+    request.headers.Reserve(bytes);
+    for (const auto& field : head) request.headers.Add(field.name_string(), field.value());
     return request;
 }
 
@@ -422,17 +530,40 @@ struct Shared {
     asio::thread_pool& workers;
     Budget& budget;
     Activity& activity;
+    Seats& seats;
+    /// On a listener that speaks TLS.
+    asio::ssl::context* tls;
 };
 
-/// One connection, plain or TLS, from its accept to its close.
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// One connection, plain or TLS, from its accept to its close. On a listener that speaks TLS it starts plain, and
+/// builds its TLS state only once a handshake's first record has come whole.
 template <class Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+class Connection : public Held {
 public:
-    Connection(Stream stream, const Shared& shared)
-        : _stream(std::move(stream)), _shared(shared), _bodyTimer(Socket().get_executor()) {}
+    Connection(Stream stream, const Shared& shared, Seats::Seat seat, beast::flat_buffer buffer = {},
+               Clock::time_point headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS),
+               Share tlsShare = Share())
+        : _stream(std::move(stream)),
+          _shared(shared),
+          _seat(std::move(seat)),
+          _tlsShare(std::move(tlsShare)),
+          _executor(Socket().get_executor()),
+          _buffer(std::move(buffer)),
+          _headBy(headBy),
+          _bodyTimer(_executor) {
+        _buffer.max_size(LARGEST_READ_BUFFER);
+    }
+    ~Connection() override { _shared.seats.Leave(*this); }
 
     asio::awaitable<void> Serve() {
-        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            if (_shared.tls) {
+                co_await StartTls();
+                co_return;
+            }
+        } else {
             if (!co_await Handshake()) co_return;
         }
         for (bool goesOn = true; goesOn;) {
@@ -442,24 +573,82 @@ public:
         }
     }
 
+    void End() override {
+        asio::post(_executor, [connection = weak_from_this(), this] {
+            if (!connection.lock() || !_isWaiting) return;
+            _isEnded = true;
+            Socket().cancel();
+        });
+    }
+
 private:
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
 
-    /// A client that speaks plain HTTP to this port is told so.
-    asio::awaitable<bool> Handshake() {
+    /// Waits for the first bytes of a head, or of a handshake, among the connections that may be ended first to make
+    /// room, and then among the rest. False when the connection ends meanwhile.
+    asio::awaitable<bool> AwaitFirstBytes() {
+        _isWaiting = true;
+        if (_buffer.size() == 0) {
+            _shared.seats.Wait(*this, Seats::Waits::ForAny);
+            ErrorCode error;
+            Socket().expires_at(_headBy);
+            const size_t count = co_await _stream.async_read_some(_buffer.prepare(FIRST_READ),
+                                                                  asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (error || _isEnded) co_return false;
+        }
+        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
+        co_return true;
+    }
+
+    void StopWaiting() {
+        _isWaiting = false;
+        _shared.seats.Leave(*this);
+    }
+
+    /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
+    /// the handshake's first record is in, so that one that stops halfway costs only what it sent.
+    asio::awaitable<void> StartTls() {
+        if (!co_await AwaitFirstBytes()) co_return;
         ErrorCode error;
         Socket().expires_at(_headBy);
         const bool isTls =
             co_await beast::async_detect_ssl(Socket(), _buffer, asio::redirect_error(asio::use_awaitable, error));
-        if (error) co_return false;
+        if (error || _isEnded) co_return;
         if (!isTls) {
+            StopWaiting();
             co_await WriteAndEnd(MakeReply(RefusalFor(400), 11, false, false), true);
-            co_return false;
+            co_return;
         }
+        for (;;) {
+            const auto* bytes = static_cast<const uint8_t*>(_buffer.data().data());
+            const size_t record =
+                _buffer.size() < TLS_RECORD_HEAD ? TLS_RECORD_HEAD : TLS_RECORD_HEAD + (bytes[3] << 8 | bytes[4]);
+            if (_buffer.size() >= record || record > LARGEST_TLS_RECORD) break;
+            const size_t count =
+                co_await Socket().async_read_some(_buffer.prepare(std::min(record - _buffer.size(), SMALL_READ_BUFFER)),
+                                                  asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (error || _isEnded) co_return;
+        }
+        Share tlsShare(&_shared.budget);
+        if (!tlsShare.Resize(TLS_STATE)) co_return;
+        StopWaiting();
+        auto secure =
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
+                                                    std::move(_seat), std::move(_buffer), _headBy, std::move(tlsShare));
+        co_await secure->Serve();
+    }
+
+    asio::awaitable<bool> Handshake() {
+        _isWaiting = true;
+        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
+        ErrorCode error;
+        Socket().expires_at(_headBy);
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
                                                              asio::redirect_error(asio::use_awaitable, error));
         _buffer.consume(used);
-        co_return !error;
+        co_return !error && !_isEnded;
     }
 
     /// One request and its reply. False when the connection ends.
@@ -467,10 +656,13 @@ private:
         ErrorCode error;
         _parser = MakeParser();
         Parser* const parser = _parser.get();
+        if (!co_await AwaitFirstBytes()) co_return false;
         Socket().expires_at(_headBy);
         co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
+        StopWaiting();
         if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
-            error == asio::error::connection_reset || (error && _buffer.size() == 0 && !parser->got_some())) {
+            error == asio::error::connection_reset || _isEnded ||
+            (error && _buffer.size() == 0 && !parser->got_some())) {
             co_return false;
         }
         if (error) co_return co_await Refuse(StatusOf(error));
@@ -479,22 +671,28 @@ private:
             co_return co_await Refuse(refusal);
         parser->eager(true);
 
-        const auto& head = parser->get();
+        auto& head = parser->get();
         Request request = HeadOf(head.base(), _shared.origin);
         const bool isHead = head.method() == http::verb::head;
         const bool isOptions = head.method() == http::verb::options;
         const bool keepAlive = head.keep_alive();
         const unsigned version = head.version();
+        const bool asksFirst = version == 11 && beast::iequals(head[http::field::expect], "100-continue");
+        // The request keeps the one copy of the fields, which its share of the budget counts. The read buffer that
+        // took a large head shrinks back.
+        head.clear();
+        if (_buffer.capacity() > SMALL_READ_BUFFER && _buffer.size() < SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        CountedBody::value_type& body = parser->get().body();
+        body.share = Share(&_shared.budget);
+        body.head = request.headers.Bytes();
+        if (!body.share.Resize(body.head)) co_return co_await Refuse(503);
 
         // Every body is read by the same rules, whatever its method, so that none of it is taken for a request.
         parser->body_limit(HttpListener::LARGEST_READ_BODY);
-        CountedBody::value_type& body = parser->get().body();
         // OPTIONS is answered from its head; its body is dropped.
         body.largest = isOptions ? 0 : _shared.router.LargestBody(request);
-        body.share = Share(&_shared.budget);
         const auto announced = parser->content_length();
-        const bool expectsContinue =
-            version == 11 && beast::iequals(head[http::field::expect], "100-continue") && !parser->is_done();
+        const bool expectsContinue = asksFirst && !parser->is_done();
         // Refused from its announced length, unread: too large to read, or not wanted by a sender that asks first.
         const bool isTooLarge = announced && *announced > HttpListener::LARGEST_READ_BODY;
         const bool isUnwanted = expectsContinue && announced && *announced > body.largest;
@@ -583,13 +781,12 @@ private:
     /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
     void WakeAt(Clock::time_point deadline) {
         _bodyTimer.expires_at(deadline);
-        _bodyTimer.async_wait([connection = this->weak_from_this(), read = _bodyReads](const ErrorCode& error) {
-            const auto self = connection.lock();
+        _bodyTimer.async_wait([connection = weak_from_this(), this, read = _bodyReads](const ErrorCode& error) {
             // One that had already expired when its body ended may still come.
-            if (error || !self || self->_bodyReads != read) return;
-            self->_isLate = true;
+            if (error || !connection.lock() || _bodyReads != read) return;
+            _isLate = true;
             ErrorCode ignored;
-            self->Socket().socket().cancel(ignored);
+            Socket().socket().cancel(ignored);
         });
     }
 
@@ -644,15 +841,21 @@ private:
 
     Stream _stream;
     const Shared& _shared;
-    beast::flat_buffer _buffer{LARGEST_READ_BUFFER};
+    Seats::Seat _seat;
+    Share _tlsShare;
+    const asio::any_io_executor _executor;
+    beast::flat_buffer _buffer;
     /// Of the request that is coming in, or was last.
     std::unique_ptr<Parser> _parser;
     /// The TLS handshake and the first head share this, as each later head does with nothing.
-    Clock::time_point _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
+    Clock::time_point _headBy;
     asio::steady_timer _bodyTimer;
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
     uint64_t _bodyReads = 0;
     bool _isLate = false;
+    /// While it waits for a head, or for its TLS handshake: it may then be ended to make room.
+    bool _isWaiting = false;
+    bool _isEnded = false;
 };
 
 template <class Stream>
@@ -664,7 +867,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
 
 struct HttpListener::State {
     State(const Router& router, const std::string& origin)
-        : shared{router, origin, authority, workers, budget, activity} {}
+        : shared{router, origin, authority, workers, budget, activity, seats, nullptr} {}
 
     asio::awaitable<void> Accept();
     asio::awaitable<void> WatchActivity();
@@ -675,6 +878,7 @@ struct HttpListener::State {
     asio::thread_pool workers{WORKERS};
     Budget budget{workers};
     Activity activity{workers};
+    Seats seats{MostConnections()};
     /// One for each I/O thread, which alone runs it, so that a connection stays on one thread and its handlers run one
     /// at a time without a strand, and no thread wakes another to run what it could run itself. Destroyed after the
     /// connections that they hold, and before what those use.
@@ -708,17 +912,17 @@ asio::awaitable<void> HttpListener::State::Accept() {
             for (const auto& each : ios) each->stop();
             co_return;
         }
+        auto seat = seats.Take();
+        if (!seat) {
+            // Every connection is busy with a request: this one is refused at once rather than kept waiting.
+            socket.close(error);
+            continue;
+        }
         socket.set_option(tcp::no_delay(true), error);
         const auto executor = socket.get_executor();
-        beast::tcp_stream stream(std::move(socket));
-        if (tls) {
-            auto connection = std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), shared);
-            asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
-        } else {
-            auto connection = std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), shared);
-            asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
-        }
+        auto connection = std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared,
+                                                                          std::move(*seat));
+        asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
     }
 }
 
@@ -747,6 +951,7 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
                                                  tls->certificate.string(), tls->key.string()));
         }
         SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+        _state->shared.tls = &context;
     }
 
     ErrorCode error;
@@ -765,6 +970,20 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
         _state->authority.hosts.push_back(fmt::format("{}:{}", name, bound));
         _state->authority.origins.push_back(fmt::format("{}://{}:{}", scheme, name, bound));
     }
+}
+
+size_t HttpListener::MostConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const uint64_t limit = files.rlim_cur;
+    return std::min<uint64_t>(LARGEST_CONNECTIONS, limit > 2 * FILES_KEPT ? limit - FILES_KEPT : limit / 2);
+}
+
+void HttpListener::RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 HttpListener::~HttpListener() {

@@ -42,7 +42,7 @@ protected:
 
     Response Send(const std::string& token, Request request) {
         if (request.method.empty()) request.method = request.path == "/gameMenu/profile" ? "PUT" : "POST";
-        request.headers["authorization"] = "Bearer " + token;
+        request.headers.Add("authorization", "Bearer " + token);
         return application->Routes().Handle(AsSent(std::move(request)));
     }
 

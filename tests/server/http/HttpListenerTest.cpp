@@ -646,8 +646,13 @@ TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
     // first byte on, until its deadline. Between them they leave less room than any reply of the app takes.
     constexpr uint64_t SIZE = 9'500'000;
     constexpr uint64_t ROOM_LEFT = 256;
-    constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT;
-    static_assert(FILLED % SIZE > HttpListener::SMALL_BUFFER);
+    // Each head counts too, as its names and values take: "host", "127.0.0.1:" and a port of five digits, as the
+    // system picks them, "content-length" and 7 digits.
+    constexpr uint64_t HEAD = 4 + 15 + 14 + 7 + 4;
+    ASSERT_EQ(std::to_string(Port()).size(), 5u);
+    constexpr uint64_t SENDERS = (HttpListener::BUFFER_BUDGET + SIZE - 1) / SIZE;
+    constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT - SENDERS * HEAD;
+    static_assert(FILLED % SIZE > HttpListener::SMALL_BUFFER && FILLED / SIZE + 1 == SENDERS);
     const auto announce = [&](uint64_t size) {
         return fmt::format("POST /gameMenu/uploadProfilePicture HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n ", HostLine(),
                            size);

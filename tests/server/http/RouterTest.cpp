@@ -95,9 +95,8 @@ TEST_F(ServerRouter, ABodyMustNameTheTypeThatItsRouteReadsAndAHeadIsJudgedAsItsR
         {"/speech", "application/json", "<speak/>", 415},
     };
     for (const auto& each : cases) {
-        Request request{
-            .method = "POST", .path = each.path, .headers = {{"content-type", each.type}}, .body = each.body};
-        if (!*each.type) request.headers.clear();
+        Request request{.method = "POST", .path = each.path, .body = each.body};
+        if (*each.type) request.headers.Add("content-type", each.type);
         request.size = each.body.size();
         EXPECT_EQ(router.Refusal(request).value_or(Response{}).status, each.status) << each.path << " " << each.type;
         const Response response = router.Handle(std::move(request));

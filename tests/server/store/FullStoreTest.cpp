@@ -31,7 +31,7 @@ protected:
 
     Response Send(Request request) {
         if (request.method.empty()) request.method = "POST";
-        request.headers["authorization"] = std::string("Bearer ") + ALEX;
+        request.headers.Add("authorization", std::string("Bearer ") + ALEX);
         return application->Routes().Handle(AsSent(std::move(request)));
     }
 
