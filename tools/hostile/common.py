@@ -8,6 +8,7 @@ import re
 import resource
 import shutil
 import socket
+import sqlite3
 import ssl
 import struct
 import subprocess
@@ -32,6 +33,8 @@ class Server:
         self.url = url
         self.host = parts.hostname
         self.port = parts.port
+        # What its requests name in `Host`: the address and the port that it listens on.
+        self.authority = f"{self.host}:{self.port}"
         self.is_tls = parts.scheme == "https"
         self.pid = pid
         self.process = process
@@ -76,6 +79,17 @@ class Server:
             return count, soft
         except (OSError, StopIteration, TypeError):
             return None
+
+
+    def accounts(self):
+        """How many accounts the server has stored, or None when its database is not known."""
+        if not self.folder:
+            return None
+        database = sqlite3.connect(os.path.join(self.folder, "data", "server.sqlite"))
+        try:
+            return database.execute("SELECT COUNT(*) FROM accounts").fetchone()[0]
+        finally:
+            database.close()
 
     def memory(self):
         """Resident and peak resident bytes, or None when there is no process to read."""

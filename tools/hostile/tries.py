@@ -23,9 +23,13 @@ Tries:
   handshakes    64 clients making new TLS connections for 20 s
   fat-heads     1,000 heads of 60 KB, 10,000 fields each, that announce a body of 16 MB and send none, held for 20 s
   half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, held for 10 s
-  forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token, to the recognition
+  forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token to the recognition, and then with one
+                to a picture's upload
   idle          5,000 connections that send nothing, to a server started with 1,024 open files (its hard limit as
-                this process's), and again with a hard limit of 1,024 too, held for 15 s"""
+                this process's), and again with a hard limit of 1,024 too, held for 15 s
+  strangers     what a web page can send: registrations, syntheses and recognitions under a foreign or an empty Host,
+                from a foreign Origin, or as text/plain or a form, 500 of each, and how many accounts were stored
+  bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk"""
 
 import argparse
 import base64
@@ -106,7 +110,7 @@ def ranges(server, token, watch):
     # A range with neither end is the whole picture, and 4,080 of them fit in a line of 8 KB.
     for name, value in (("4080 ranges", ",".join(["-"] * 4080)), ("one range 0-99", "0-99")):
         sock = server.socket(60)
-        sock.sendall(head("GET", path, server.host, [f"Range: bytes={value}", "Connection: close"]))
+        sock.sendall(head("GET", path, server.authority, [f"Range: bytes={value}", "Connection: close"]))
         data = b""
         while b"\r\n\r\n" not in data:
             more = sock.recv(65536)
@@ -124,7 +128,7 @@ def chunk_framing(server, token, watch):
     chunk = b"1;" + b"e" * 1020 + b"\r\nx\r\n"
     block = chunk * 1024
     sock = server.socket(120)
-    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.authority,
                       ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
     sent = 0
     started = time.monotonic()
@@ -156,7 +160,7 @@ def uploads(server, token, watch):
             return
         try:
             sock = server.socket(60)
-            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.authority,
                               ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
             for _ in range(9):
                 sock.sendall(block)
@@ -180,7 +184,7 @@ def slow_readers(server, token, watch):
             break
         sock = server.socket(30, receive_buffer=4096)
         body = SSML.encode()
-        sock.sendall(head("POST", "/speech/synthesis", server.host,
+        sock.sendall(head("POST", "/speech/synthesis", server.authority,
                           ["Content-Type: application/ssml+xml", f"Content-Length: {len(body)}"]) + body)
         sockets.append(sock)
     # The replies are made and wait to be read; the readers hold them for half a minute.
@@ -199,7 +203,7 @@ def recognition(server, token, watch):
         while not stop.is_set():
             try:
                 sock = server.socket(10)
-                sock.sendall(head("POST", "/speech/recognition", server.host,
+                sock.sendall(head("POST", "/speech/recognition", server.authority,
                                   ["Content-Type: application/json", "Content-Length: 1000000"]))
                 stop.wait(5)
                 sock.close()
@@ -262,7 +266,7 @@ def pictures(server, token, watch, width=8192, height=8192, channels=4):
 
 
 def protocol(server, token, watch, tls_server=None):
-    host = server.host
+    host = server.authority
     found = {}
     auth = f"Authorization: Bearer {token}"
     connection = server.connection()
@@ -377,7 +381,7 @@ def connect_many(server, count, first_bytes=b""):
 def fat_heads(server, token, watch):
     # Six bytes a field, as "ab:1", names repeating after 676.
     fields = "".join(f"{chr(97 + index % 26)}{chr(97 + index // 26 % 26)}:1\r\n" for index in range(10_000))
-    request = head("POST", "/speech/synthesis", server.host,
+    request = head("POST", "/speech/synthesis", server.authority,
                    ["Content-Type: application/ssml+xml", "Content-Length: 16000000", fields.rstrip("\r\n")])
     sockets, refused = connect_many(server, 1000, request)
     return {"head bytes": len(request), "connections": len(sockets), "refused": refused,
@@ -406,18 +410,24 @@ def forms(server, token, watch):
     boundary = "b"
     part = f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n\r\n{"x" * 11}\r\n'.encode()
     body = part * 60_000 + f"--{boundary}--\r\n".encode()
-    request = head("POST", "/speech/recognition", server.host,
-                   [f"Content-Type: multipart/form-data; boundary={boundary}", f"Content-Length: {len(body)}"]) + body
+    found = {"form bytes": len(body)}
+    # Without a token to the recognition, which takes JSON; and with one to an upload, which takes forms.
+    signed_in = [f"Authorization: Bearer {token}"]
+    for path, extra in (("/speech/recognition", []), ("/gameMenu/uploadProfilePicture", signed_in)):
+        request = head("POST", path, server.authority,
+                       [f"Content-Type: multipart/form-data; boundary={boundary}", f"Content-Length: {len(body)}"]
+                       + extra) + body
 
-    def one(_):
-        try:
-            return send_raw(server, request, timeout=60)[0]
-        except OSError as error:
-            return type(error).__name__
+        def one(_):
+            try:
+                return send_raw(server, request, timeout=60)[0]
+            except OSError as error:
+                return type(error).__name__
 
-    with ThreadPoolExecutor(32) as pool:
-        statuses = list(pool.map(one, range(32)))
-    return {"form bytes": len(body), "replies": {s: statuses.count(s) for s in set(statuses)}}
+        with ThreadPoolExecutor(32) as pool:
+            statuses = list(pool.map(one, range(32)))
+        found[path] = {s: statuses.count(s) for s in set(statuses)}
+    return found
 
 
 def idle(server, token, watch):
@@ -427,6 +437,96 @@ def idle(server, token, watch):
             "server's open files and their limit": files, "ended by the server": hold_open(sockets, watch, 15)}
 
 
+def replies(sock, wait=10):
+    """The status lines of every reply that comes on the connection until it ends, or nothing comes for `wait` s."""
+    sock.settimeout(wait)
+    data = b""
+    try:
+        while True:
+            more = sock.recv(65536)
+            if not more:
+                break
+            data += more
+    except (socket.timeout, ConnectionResetError):
+        pass
+    return [line.decode(errors="replace") for line in data.split(b"\r\n") if line.startswith(b"HTTP/1.1 ")]
+
+
+def strangers(server, token, watch):
+    register = json.dumps({"OriginLanguageCode": "en", "TimeZoneOffset": 0, "DeviceId": "a page"}).encode()
+    recognise = json.dumps({"Language": "en-US", "Phrases": ["hello"],
+                            "AudioBase64": base64.b64encode(bytes(3200)).decode()}).encode()
+    own = server.authority
+    foreign = f"evil.example:{server.port}"
+    json_type = "Content-Type: application/json"
+    shapes = {
+        "foreign Host": (foreign, [json_type]),
+        "foreign Host and its Origin": (foreign, [json_type, f"Origin: http://{foreign}"]),
+        "empty Host": ("", [json_type]),
+        "[::1] as Host": (f"[::1]:{server.port}", [json_type]),
+        "foreign Origin": (own, [json_type, "Origin: http://evil.example"]),
+        "text/plain": (own, ["Content-Type: text/plain"]),
+        "form-urlencoded": (own, ["Content-Type: application/x-www-form-urlencoded"]),
+        "a form": (own, ["Content-Type: multipart/form-data; boundary=x"]),
+    }
+    targets = {"register": ("/auth/anonymous/register", register),
+               "synthesis": ("/speech/synthesis", SSML.encode()),
+               "recognition": ("/speech/recognition", recognise)}
+    before = server.accounts()
+    found = {}
+
+    def one(request):
+        try:
+            status = send_raw(server, request, timeout=30)[0]
+        except OSError as error:
+            return type(error).__name__
+        return status.split(" ")[1] if status.startswith("HTTP/") else status
+
+    for shape, (host, headers) in shapes.items():
+        for target, (path, body) in targets.items():
+            request = head("POST", path, host, headers + [f"Content-Length: {len(body)}"]) + body
+            with ThreadPoolExecutor(32) as pool:
+                statuses = list(pool.map(one, [request] * 500))
+            found[f"{shape}: {target}"] = {s: statuses.count(s) for s in set(statuses)}
+    after = server.accounts()
+    found["accounts stored"] = None if before is None else after - before
+    # The app's own call, with what the app sends, beside them.
+    connection = server.connection()
+    status, _ = common.call(connection, "POST", "/auth/anonymous/register", body=json.loads(register))
+    connection.close()
+    found["the app's registration"] = status
+    return found
+
+
+def bodies(server, token, watch):
+    found = {}
+    get = head("GET", "/gameMenu/languages", server.authority, [f"Authorization: Bearer {token}"])
+    for method in ("OPTIONS", "HEAD"):
+        path = "/gameMenu/languages"
+        sock = server.socket(30)
+        sock.sendall(head(method, path, server.authority, ["Content-Length: 100"]) + b" " * 20)
+        time.sleep(6)
+        try:
+            sock.sendall(get)
+        except OSError as error:
+            found[f"{method}, 100 announced and 20 sent, a GET 6 s later: sending it"] = type(error).__name__
+        found[f"{method}, 100 announced and 20 sent, a GET 6 s later"] = replies(sock)
+        sock.close()
+
+        sock = server.socket(30)
+        started = time.monotonic()
+        sock.sendall(head(method, path, server.authority, ["Content-Length: 20000000"]) + b" " * 1000000)
+        found[f"{method} announcing 20 MB and sending 1 MB"] = read_status(sock)[0]
+        found[f"{method} announcing 20 MB: answered after (s)"] = round(time.monotonic() - started, 2)
+        sock.close()
+
+        sock = server.socket(30)
+        sock.sendall(head(method, path, server.authority, ["Transfer-Encoding: chunked"]) + b"zz\r\n" + get)
+        found[f"{method} with a broken chunk and a GET after it"] = replies(sock)
+        sock.close()
+    return found
+
+
 def photos(server, token, watch):
     return pictures(server, token, watch, 6000, 4000, 3)
 
@@ -434,8 +534,8 @@ def photos(server, token, watch):
 TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
          "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
          "protocol": protocol,
-         "handshakes": handshakes, "fat-heads": fat_heads, "half-handshakes": half_handshakes, "forms": forms,
-         "idle": idle}
+         "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads,
+         "half-handshakes": half_handshakes, "forms": forms, "idle": idle}
 # Tries that want a TLS server.
 ON_TLS = {"handshakes", "half-handshakes"}
 

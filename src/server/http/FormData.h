@@ -23,8 +23,9 @@ bool IsForm(std::string_view contentType);
 size_t CountParts(std::string_view contentType, std::string_view body);
 
 /// False when the form is broken: no boundary, text before the first one, a part without a name or one that is itself a
-/// message or a multipart, or no closing boundary; or when it has more than `largestParts`, which is then never parsed. A part's bytes come out as they were sent. The file is the body's
-/// own memory, not a copy, so a form costs what its body costs and its text fields.
+/// message or a multipart, or no closing boundary; or when it has more than `largestParts`, which is then never parsed.
+/// A part's bytes come out as they were sent. The file is the body's own memory, not a copy, so a form costs what its
+/// body costs and its text fields.
 bool Read(std::string_view contentType, std::string body, FormFields& fields, std::optional<std::string>& file,
           size_t largestParts = LARGEST_PARTS);
 

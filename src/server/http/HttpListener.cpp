@@ -390,8 +390,14 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
-/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt.
+/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt,
+/// and so do two lengths, even equal ones, since whoever passed the request on may have taken either.
 bool IsFramingKnown(const http::request_header<>& head) {
+    if (head.count(http::field::content_length) > 1) return false;
+    if (const auto length = head.find(http::field::content_length); length != head.end()) {
+        const std::string_view digits = length->value();
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    }
     const auto coding = head.find(http::field::transfer_encoding);
     if (coding == head.end()) return true;
     int count = 0;
@@ -400,6 +406,42 @@ bool IsFramingKnown(const http::request_header<>& head) {
         ++count;
     }
     return count == 1;
+}
+
+/// The names by which a request reaches this server, and the pages that may send it one: its own.
+struct Authority {
+    /// Such as "127.0.0.1:8470" and "localhost:8470".
+    std::vector<std::string> hosts;
+    /// Such as "https://127.0.0.1:8470".
+    std::vector<std::string> origins;
+
+    static bool IsAmong(std::string_view value, const std::vector<std::string>& among) {
+        return std::ranges::any_of(among, [value](const std::string& each) { return beast::iequals(value, each); });
+    }
+};
+
+/// The status that refuses a request that is not meant for this server, or 0. A page in a browser may send requests to
+/// any address, and under any name that it makes point here; it cannot choose the `Host`, which names the address that
+/// it sent the request to, nor leave out the `Origin`, which names the page. A program that means to talk to the server
+/// sends neither a foreign `Host` nor an `Origin`.
+int RefusalOfStranger(const http::request_header<>& head, const Authority& own) {
+    const size_t hosts = head.count(http::field::host);
+    // HTTP/1.0 need not name the address.
+    if (hosts > 1 || (hosts == 0 && head.version() >= 11)) return 400;
+    if (hosts == 1) {
+        const std::string_view host = head[http::field::host];
+        if (host.empty()) return 400;
+        if (!Authority::IsAmong(host, own.hosts)) return 421;
+    }
+    const std::string_view target = head.target();
+    if (const size_t scheme = target.find("://"); !target.starts_with('/') && scheme != std::string_view::npos) {
+        const std::string_view rest = target.substr(scheme + 3);
+        if (!Authority::IsAmong(rest.substr(0, rest.find_first_of("/?")), own.hosts)) return 421;
+    }
+    for (const auto& field : head) {
+        if (field.name() == http::field::origin && !Authority::IsAmong(field.value(), own.origins)) return 403;
+    }
+    return 0;
 }
 
 Request HeadOf(const http::request_header<>& head, const std::string& origin) {
@@ -441,6 +483,8 @@ Response RefusalFor(int status) {
         case 431: return Response::From({431, "REQUEST_TOO_LARGE", "The request's head is too large."});
         case 413: return Response::From({413, "REQUEST_TOO_LARGE", "The request is too large."});
         case 408: return Response::From({408, "REQUEST_TIMEOUT", "The body came too slowly."});
+        case 421: return Response::From({421, "MISDIRECTED_REQUEST", "This server answers only to its own address."});
+        case 403: return Response::From(HttpError::Forbidden("Requests from web pages are not taken."));
         case 503: return Response::From(HttpError::Busy(HttpListener::BUSY_RETRY_SECONDS));
         default: return Response::From(HttpError::BadRequest("The request is broken."));
     }
@@ -459,37 +503,55 @@ Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead
     return reply;
 }
 
-/// Runs the endpoint on a worker and resumes the connection on its own executor: one hop there and one back.
-/// (A coroutine spawned on the workers would take a second turn through their queue before it resumes the connection.)
-template <class Token>
-auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
-    return asio::async_initiate<Token, void(std::exception_ptr, Response)>(
-        [&workers, &activity, &router](auto handler, Request request) {
+/// Runs `job` on a worker and resumes the connection on its own executor with what it returns: one hop there and one
+/// back. (A coroutine spawned on the workers would take a second turn through their queue before it resumes the
+/// connection.)
+template <class Result, class Job, class Token>
+auto OnWorker(asio::thread_pool& workers, Activity& activity, Job job, Token&& token) {
+    return asio::async_initiate<Token, void(std::exception_ptr, Result)>(
+        [&workers, &activity](auto handler, Job job) {
             auto work = asio::make_work_guard(asio::get_associated_executor(handler));
-            asio::post(workers, [&activity, &router, request = std::move(request), handler = std::move(handler),
+            asio::post(workers, [&activity, job = std::move(job), handler = std::move(handler),
                                  work = std::move(work)]() mutable {
                 std::exception_ptr error;
-                Response response;
+                Result result;
                 activity.Begin();
                 try {
-                    response = router.Handle(std::move(request));
+                    result = std::move(job)();
                 } catch (...) {
                     error = std::current_exception();
                 }
                 activity.End();
                 const auto executor = work.get_executor();
                 work.reset();
-                asio::post(executor, [handler = std::move(handler), error, response = std::move(response)]() mutable {
-                    std::move(handler)(error, std::move(response));
+                asio::post(executor, [handler = std::move(handler), error, result = std::move(result)]() mutable {
+                    std::move(handler)(error, std::move(result));
                 });
             });
         },
-        token, std::move(request));
+        token, std::move(job));
+}
+
+/// Runs the endpoint on a worker.
+template <class Token>
+auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
+    return OnWorker<Response>(
+        workers, activity,
+        [&router, request = std::move(request)]() mutable { return router.Handle(std::move(request)); }, token);
+}
+
+/// Whether the route refuses the request from its head, on a worker: its credential is in the database.
+template <class Token>
+auto Check(asio::thread_pool& workers, Activity& activity, const Router& router, Request head, Token&& token) {
+    return OnWorker<std::optional<Response>>(
+        workers, activity, [&router, head = std::move(head)]() mutable { return router.Refusal(std::move(head)); },
+        token);
 }
 
 struct Shared {
     const Router& router;
     const std::string& origin;
+    const Authority& authority;
     asio::thread_pool& workers;
     Budget& budget;
     Activity& activity;
@@ -585,8 +647,8 @@ private:
         }
         for (;;) {
             const auto* bytes = static_cast<const uint8_t*>(_buffer.data().data());
-            const size_t record = _buffer.size() < TLS_RECORD_HEAD ? TLS_RECORD_HEAD
-                                                                   : TLS_RECORD_HEAD + (bytes[3] << 8 | bytes[4]);
+            const size_t record =
+                _buffer.size() < TLS_RECORD_HEAD ? TLS_RECORD_HEAD : TLS_RECORD_HEAD + (bytes[3] << 8 | bytes[4]);
             if (_buffer.size() >= record || record > LARGEST_TLS_RECORD) break;
             const size_t count =
                 co_await Socket().async_read_some(_buffer.prepare(std::min(record - _buffer.size(), SMALL_READ_BUFFER)),
@@ -597,9 +659,9 @@ private:
         Share tlsShare(&_shared.budget, true);
         if (!tlsShare.Resize(TLS_STATE)) co_return;
         StopWaiting();
-        auto secure = std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
-                                                              std::move(_seat), std::move(_buffer), _headBy,
-                                                              std::move(tlsShare));
+        auto secure =
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
+                                                    std::move(_seat), std::move(_buffer), _headBy, std::move(tlsShare));
         co_await secure->Serve();
     }
 
@@ -630,11 +692,14 @@ private:
         }
         if (error) co_return co_await Refuse(StatusOf(error));
         if (!IsFramingKnown(parser->get().base())) co_return co_await Refuse(400);
+        if (const int refusal = RefusalOfStranger(parser->get().base(), _shared.authority))
+            co_return co_await Refuse(refusal);
         parser->eager(true);
 
         auto& head = parser->get();
         Request request = HeadOf(head.base(), _shared.origin);
         const bool isHead = head.method() == http::verb::head;
+        const bool isOptions = head.method() == http::verb::options;
         const bool keepAlive = head.keep_alive();
         const unsigned version = head.version();
         const bool asksFirst = version == 11 && beast::iequals(head[http::field::expect], "100-continue");
@@ -646,27 +711,33 @@ private:
         body.share = Share(&_shared.budget);
         body.head = request.headers.Bytes();
         if (!body.share.Resize(body.head)) co_return co_await Refuse(503);
-        if (head.method() == http::verb::options) {
-            co_await Read(0);
-            const std::string allowed = _shared.router.Allowed(request.path);
-            Response response = allowed.empty() ? Response::From(HttpError::NotFound("There is no such endpoint."))
-                                                : Response{.status = 204, .contentType = "text/plain"};
-            if (!allowed.empty())
-                response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
-            co_return co_await Write(std::move(response), version, keepAlive, false);
-        }
 
+        // Every body is read by the same rules, whatever its method, so that none of it is taken for a request.
         parser->body_limit(HttpListener::LARGEST_READ_BODY);
-        body.largest = _shared.router.LargestBody(request);
+        // OPTIONS is answered from its head; its body is dropped.
+        body.largest = isOptions ? 0 : _shared.router.LargestBody(request);
         const auto announced = parser->content_length();
         const bool expectsContinue = asksFirst && !parser->is_done();
         // Refused from its announced length, unread: too large to read, or not wanted by a sender that asks first.
-        if (announced &&
-            (*announced > HttpListener::LARGEST_READ_BODY || (expectsContinue && *announced > body.largest))) {
+        const bool isTooLarge = announced && *announced > HttpListener::LARGEST_READ_BODY;
+        const bool isUnwanted = expectsContinue && announced && *announced > body.largest;
+        if (isOptions && isTooLarge) co_return co_await Refuse(413);
+        if (isTooLarge || isUnwanted) {
+            if (isOptions) co_return co_await Write(Options(request.path), version, false, false);
             request.size = *announced;
             co_return co_await AnswerAndMaybeEnd(std::move(request), version, false, isHead);
         }
         if (expectsContinue) {
+            // A sender is asked for its body only once its route would take it: its credential, key and length.
+            request.size = announced.value_or(0);
+            std::optional<Response> refusal;
+            if (isOptions) {
+                refusal = Options(request.path);
+            } else {
+                refusal =
+                    co_await Check(_shared.workers, _shared.activity, _shared.router, request, asio::use_awaitable);
+            }
+            if (refusal) co_return co_await Write(std::move(*refusal), version, false, isHead);
             Socket().expires_after(TransferTime(0));
             http::response<http::empty_body> goAhead{http::status::continue_, 11};
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
@@ -675,8 +746,18 @@ private:
         const auto wireSize = co_await Read(announced.value_or(0));
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
+        if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive, false);
         if (!TakeBody(request, body, static_cast<uint64_t>(*wireSize))) co_return co_await Refuse(503);
         co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
+    }
+
+    /// The reply to OPTIONS: the methods that the path takes.
+    Response Options(const std::string& path) const {
+        const std::string allowed = _shared.router.Allowed(path);
+        if (allowed.empty()) return Response::From(HttpError::NotFound("There is no such endpoint."));
+        Response response{.status = 204, .contentType = "text/plain"};
+        response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
+        return response;
     }
 
     /// The body up to its end, within its deadline. Its size on the wire, framing and all; a status to refuse it with
@@ -686,6 +767,7 @@ private:
         const auto start = Clock::now();
         int64_t wireSize = 0;
         _isLate = false;
+        const BodyDeadline ends{*this};
         std::optional<Clock::time_point> setDeadline;
         while (!parser.is_done()) {
             ErrorCode error;
@@ -708,15 +790,25 @@ private:
             if (error) co_return -StatusOf(error);
             if (static_cast<uint64_t>(wireSize) > HttpListener::LARGEST_READ_BODY) co_return -413;
         }
-        _bodyTimer.cancel();
         co_return wireSize;
     }
+
+    /// Ends a body's deadline however its reading ends, so that the deadline never cuts off what comes after it: the
+    /// refusal, or the next request.
+    struct BodyDeadline {
+        Connection& connection;
+        ~BodyDeadline() {
+            ++connection._bodyReads;
+            connection._bodyTimer.cancel();
+        }
+    };
 
     /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
     void WakeAt(Clock::time_point deadline) {
         _bodyTimer.expires_at(deadline);
-        _bodyTimer.async_wait([connection = weak_from_this(), this](const ErrorCode& error) {
-            if (error || !connection.lock()) return;
+        _bodyTimer.async_wait([connection = weak_from_this(), this, read = _bodyReads](const ErrorCode& error) {
+            // One that had already expired when its body ended may still come.
+            if (error || !connection.lock() || _bodyReads != read) return;
             _isLate = true;
             ErrorCode ignored;
             Socket().socket().cancel(ignored);
@@ -783,6 +875,8 @@ private:
     /// The TLS handshake and the first head share this, as each later head does with nothing.
     Clock::time_point _headBy;
     asio::steady_timer _bodyTimer;
+    /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
+    uint64_t _bodyReads = 0;
     bool _isLate = false;
     /// While it waits for a head, or for its TLS handshake: it may then be ended to make room.
     bool _isWaiting = true;
@@ -798,7 +892,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
 
 struct HttpListener::State {
     State(const Router& router, const std::string& origin)
-        : shared{router, origin, workers, budget, activity, seats, nullptr} {}
+        : shared{router, origin, authority, workers, budget, activity, seats, nullptr} {}
 
     asio::awaitable<void> Accept();
     asio::awaitable<void> WatchActivity();
@@ -822,6 +916,7 @@ struct HttpListener::State {
     asio::io_context& io = *ios.front();
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
+    Authority authority;
     Shared shared;
 };
 
@@ -855,8 +950,8 @@ asio::awaitable<void> HttpListener::State::Accept() {
         }
         socket.set_option(tcp::no_delay(true), error);
         const auto executor = socket.get_executor();
-        auto connection =
-            std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared, std::move(*seat));
+        auto connection = std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared,
+                                                                          std::move(*seat));
         // It waits for its first bytes from now on, and may be ended to make room even before it starts.
         seats.Wait(*connection, Seats::Waits::ForAny);
         asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
@@ -900,7 +995,13 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
-    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, acceptor.local_endpoint().port());
+    const char* scheme = tls ? "https" : "http";
+    const uint16_t bound = acceptor.local_endpoint().port();
+    _address = fmt::format("{}://{}:{}", scheme, HOST, bound);
+    for (const char* name : {HOST, "localhost"}) {
+        _state->authority.hosts.push_back(fmt::format("{}:{}", name, bound));
+        _state->authority.origins.push_back(fmt::format("{}://{}:{}", scheme, name, bound));
+    }
 }
 
 size_t HttpListener::MostConnections() {
