@@ -77,7 +77,8 @@ CoachingEndpoints::CoachingEndpoints(Router& router, Database& database, const C
                 {.isConcurrent = true,
                  .largestBody = LARGEST_UPLOAD,
                  .tooLargeCode = ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_FILE_TOO_LARGE,
-                 .line = &recognitions});
+                 .line = &recognitions,
+                 .bodyType = RouteOptions::FORM});
     router.Post("/conversation/getSpeechAnalysis", this, &CoachingEndpoints::Analyze);
     router.Post("/conversation/getCoachInputFeedbackV2", this, &CoachingEndpoints::GiveFeedback);
     router.Post("/conversation/listenToVocabulary", this, &CoachingEndpoints::NoteListening);
