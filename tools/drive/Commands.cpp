@@ -89,7 +89,9 @@ void Release(Driver& driver, Arguments arguments) {
 }
 
 void Glide(Driver& driver, Arguments arguments) {
-    driver.GetHand().GlideTo(Input::MousePosition() + Vec2(arguments.Number(0), -arguments.Number(1)));
+    Hand& hand = driver.GetHand();
+    if (arguments.Count() == 1) return hand.GlideTo(hand.Reach(arguments.Target()));
+    hand.GlideTo(Input::MousePosition() + Vec2(arguments.Number(0), -arguments.Number(1)));
 }
 
 void Drag(Driver& driver, Arguments arguments) {
@@ -173,7 +175,7 @@ constexpr Command COMMANDS[] = {
     {"tap", "TARGET | X Y", 1, 2, Tap},
     {"press", "TARGET", 1, 1, Press},
     {"release", "[TARGET]", 0, 1, Release},
-    {"glide", "DX DY", 2, 2, Glide},
+    {"glide", "DX DY | TARGET", 1, 2, Glide},
     {"drag", "TARGET DX DY | X Y DX DY", 3, 4, Drag},
     {"type", "\"text\"", 1, 1, Type},
     {"hover", "TARGET", 1, 1, Hover},
