@@ -268,9 +268,15 @@ TEST_F(IntroTest, WithoutAMicrophoneTheIntroWaitsUnfinishedAndGoesOnOnceOneIsThe
     Enter(IntroType::Part1);
     Continue();
     Continue();
-    RunFor(1);
-    EXPECT_EQ(shownErrors, Texts{"There is no microphone. Connect one to talk."});
+    const ScreenTarget notice = ScreenTarget::Text("There is no microphone. Connect one to talk.");
+    See(notice);
+    RunFor(10);
+    EXPECT_FALSE(notice.IsVisible());
+    hand.TapAt(EMPTY_SKY);
+    EXPECT_TRUE(notice.IsVisible()) << "a touch while the intro waits tells again why";
+    hand.Tap("InfoBanner/Dismiss");
     Exit();
+    EXPECT_FALSE(notice.IsVisible());
     Microphone::SetSimulatedConnected(true);
     RunFor(4);
     EXPECT_EQ(StateName(), "SelectCityState") << "a wait ends with its intro";
@@ -288,7 +294,8 @@ TEST_F(IntroTest, WithoutAMicrophoneTheIntroWaitsUnfinishedAndGoesOnOnceOneIsThe
     WaitForState("SessionState");
     WaitUntil([] { return !Scenes::Find<IntroController>(); });
     EXPECT_EQ(tap->Calls("/intro/finish").size(), 1u);
-    EXPECT_EQ(shownErrors.size(), 2u);
+    EXPECT_FALSE(notice.IsVisible());
+    EXPECT_EQ(shownErrors, Texts{});
 }
 
 TEST_F(IntroTest, ADrawCutShortByAnExpiredLoginLeavesTheSignInWithoutAnError) {
