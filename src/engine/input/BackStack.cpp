@@ -40,10 +40,6 @@ Entry Push(std::function<void()> close) {
     return Entry(lastId);
 }
 
-bool IsEmpty() {
-    return layers.empty();
-}
-
 bool CloseTopmost() {
     if (layers.empty()) return false;
     // Closing drops the entry, and with it the callback.

@@ -34,7 +34,6 @@ private:
 
 /// `close` is asked to close the layer; a layer that must be answered may stay, and keeps its place.
 [[nodiscard]] Entry Push(std::function<void()> close);
-bool IsEmpty();
 /// Asks the newest layer to close. False when nothing was open.
 bool CloseTopmost();
 

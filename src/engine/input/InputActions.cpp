@@ -15,7 +15,7 @@ constexpr int AFTER_INPUT = 1;
 std::vector<Ref<InputAction>> allActions;
 /// At the start of the frame, since the key that ends typing belongs to the text field too.
 bool wasTyping = false;
-/// A back key that closed what lay on top in this frame.
+/// A back key went down in this frame and closed what lay on top, so it starts no action.
 bool wasBackKeyTaken = false;
 
 bool IsPressedForAction(std::string_view key) {
