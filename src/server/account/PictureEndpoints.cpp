@@ -17,7 +17,9 @@ constexpr int LONGEST_SIDE = 8192;
 /// What a picture may take once decoded, from the size, channels and depth in its header: a phone's largest photo, of
 /// 50 million pixels, and 40 million with transparency. Decoding needs about twice as much again.
 constexpr int64_t LARGEST_DECODED_BYTES = 160 * 1024 * 1024;
-constexpr RouteOptions UPLOAD{.largestBody = 10 * 1024 * 1024, .tooLargeCode = ErrorDetailsDto::ERROR_FILE_TOO_LARGE};
+constexpr RouteOptions UPLOAD{.largestBody = 10 * 1024 * 1024,
+                              .tooLargeCode = ErrorDetailsDto::ERROR_FILE_TOO_LARGE,
+                              .bodyType = RouteOptions::FORM};
 
 /// Pictures are decoded beside the other endpoints, a few at a time, so that a burst of them holds neither the database
 /// nor more memory than these few need. It serves every server of the process.
