@@ -2,6 +2,7 @@
 #include "cityhome/globe/EarthController.h"
 #include "cityhome/globe/SelectCityState.h"
 #include "conversation/ConversationController.h"
+#include "engine/audio/capture/Microphone.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/TextField.h"
@@ -111,6 +112,17 @@ TEST_F(ConversationHintsTest, AFailedPressOrALongWaitBringsItsHintForItsTime) {
     hand.SetKey("Space", false);
     RunFor(0.5);
     EXPECT_FALSE(Shows("HowToTalk"));
+
+    // A press that was held and still gave nothing is told of by its failure, not told to hold.
+    ExpectError("SpeechDetector: Error while recording");
+    Microphone::SetSimulatedConnected(false);
+    hand.SetKey("Space", true);
+    RunFor(1);
+    hand.SetKey("Space", false);
+    RunFor(0.5);
+    EXPECT_FALSE(Shows("HowToTalk"));
+    EXPECT_EQ(shownErrors, std::vector<std::string>{"There is no microphone. Connect one to talk."});
+    Microphone::SetSimulatedConnected(true);
 
     Talk().OnSpeakInConversationLoadingChanged.Raise(true);
     RunFor(4);

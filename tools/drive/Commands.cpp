@@ -140,6 +140,11 @@ void Dump(Driver& driver, Arguments arguments) {
 }
 
 void Mic(Driver& driver, Arguments arguments) {
+    // The microphone is simulated: it can be plugged in and out as well as fed.
+    if (arguments.Text(0) == "on" || arguments.Text(0) == "off") {
+        Microphone::SetSimulatedConnected(arguments.Switch(0, "on", "off"));
+        return driver.RunFrames();
+    }
     Microphone::FeedFile(arguments.Text(0));
     LearnerVoice::WaitUntilHeard(driver);
 }
@@ -184,7 +189,7 @@ constexpr Command COMMANDS[] = {
     {"focus", "on|off", 1, 1, Focus},
     {"size", "WxH", 1, 1, Resize},
     {"console", "\"command\"", 1, 1, RunConsole},
-    {"mic", "FILE.wav", 1, 1, Mic},
+    {"mic", "FILE.wav | on | off", 1, 1, Mic},
     {"say", "LANGUAGE \"text\" | LANGUAGE TARGET", 2, 2, Say},
     {"monkey", "[SECONDS]", 0, 1, PlayMonkey},
     {RESTART_COMMAND, "", 0, 0, nullptr},
