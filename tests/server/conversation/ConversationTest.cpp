@@ -243,6 +243,15 @@ TEST_F(ServerConversation, ACustomSuggestionThatCannotBeTranslatedIsNone) {
               400);
 }
 
+TEST_F(ServerConversation, ALearnerOfTheirOwnLanguageIsToldTheirOwnWords) {
+    progress.session = {.cityId = 2, .originLanguage = "en", .isOpen = true};
+    Start(content.IntroMission());
+    EXPECT_EQ(SuggestFor("I'm fine, thank you"), "I'm fine, thank you.");
+    EXPECT_EQ(SuggestFor(" I like coffee. "), "I like coffee.");
+    EXPECT_EQ(CodeOf(Post("/conversation/getCustomSuggestion", GetCustomSuggestionDto{uuid, " , ", 5})),
+              "NO_SUGGESTION");
+}
+
 TEST_F(ServerConversation, BadUploadsAreRefused) {
     Start(content.IntroMission());
     const std::string second = PackForUpload({16000, std::vector<int16_t>(16000)});
