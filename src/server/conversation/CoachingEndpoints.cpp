@@ -7,6 +7,7 @@
 #include "server/speech/Recognizer.h"
 #include "server/store/Database.h"
 #include "server/text/TokenInfo.h"
+#include "server/text/Tokenizer.h"
 
 namespace Velquor::Server {
 namespace {
@@ -109,11 +110,18 @@ GetCustomSuggestionResponseDto CoachingEndpoints::SuggestCustom(const Request& r
     }
 
     // One of the turn's own lines, said in either language, is answered as its author wrote it; anything else is
-    // translated, and where it cannot be, there is no suggestion rather than a line that says something else.
+    // translated, and where it cannot be, there is no suggestion rather than a line that says something else. A
+    // learner of their own language has said it already as it is said.
     const auto line =
         Script(_content, conversation).Matching(conversation.Step(), body.Text, {origin, conversation.language});
-    const std::optional<std::string> text =
-        line ? line->In(conversation.language) : _translator.Translate(body.Text, origin, conversation.language);
+    std::optional<std::string> text;
+    if (line) {
+        text = line->In(conversation.language);
+    } else if (origin != conversation.language) {
+        text = _translator.Translate(body.Text, origin, conversation.language);
+    } else if (!Tokenizer::Words(body.Text).empty()) {
+        text = Strings::Trim(body.Text);
+    }
     if (!text) throw HttpError(422, "NO_SUGGESTION", "There is no translation of this text.");
     return {conversation.uuid, *text, TokenInfo(*text, conversation.language)};
 }

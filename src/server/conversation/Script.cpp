@@ -1,6 +1,7 @@
 #include "server/conversation/Script.h"
 
 #include "engine/core/Strings.h"
+#include "server/speech/Recognizer.h"
 #include "server/text/Tokenizer.h"
 
 #include <cmath>
@@ -80,10 +81,12 @@ Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
     const float asRequest = BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text);
     if (std::max(asAnswer, asRequest) < CLOSE_SIMILARITY) return Fit::Miss;
     if (asRequest > asAnswer) return Fit::HelpRequest;
-    // What the recogniser was unsure of may be another sentence that sounds much the same, and mean otherwise.
-    if (!isHeardSurely) return Fit::Miss;
-    if (asAnswer == 1) return Fit::Exact;
-    return TurnsMeaning(Answers(step), _language, text) ? Fit::Miss : Fit::Close;
+    // What the recogniser was unsure of may be another sentence that sounds much the same, and mean otherwise. Where it
+    // could not tell a changed word, an unsure line is the learner's at best close, so that a plainly said line that
+    // it hears unsurely leaves no one stuck at a turn.
+    if (!isHeardSurely && Recognizer::ChecksWordByWord(_language)) return Fit::Miss;
+    if (TurnsMeaning(Answers(step), _language, text)) return Fit::Miss;
+    return asAnswer == 1 && isHeardSurely ? Fit::Exact : Fit::Close;
 }
 
 std::optional<Line> Script::Matching(int step, const std::string& text,

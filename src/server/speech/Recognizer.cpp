@@ -50,10 +50,6 @@ constexpr float SURE_LEAD_OVER_CHANGED = -2;
 constexpr float PLAIN_MISFIT = 15;
 constexpr float LEAD_FOR_MISFIT = 0.2f;
 
-/// Arabic's sounds are English phones only roughly, so that free phones often explain one of its words better; its
-/// lines were lost, and it is not checked word by word.
-const std::set<std::string> CHECKED_WORD_BY_WORD = {"en", "es"};
-
 bool MayBeChanged(const Decoder::Choice& choice) {
     return choice.leadOverChanged < SURE_LEAD_OVER_CHANGED + LEAD_FOR_MISFIT * (choice.misfit - PLAIN_MISFIT);
 }
@@ -106,6 +102,12 @@ std::string AsSentence(const std::string& dictated) {
 
 }  // namespace
 
+bool Recognizer::ChecksWordByWord(std::string_view language) {
+    // Arabic's sounds are English phones only roughly, so that free phones often explain one of its words better; its
+    // lines were lost.
+    return language == "en" || language == "es";
+}
+
 Recognition Recognizer::Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines,
                                   bool allowsDictation) {
     const Audio audio = recording.Resampled(SAMPLE_RATE);
@@ -154,7 +156,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     const auto choice = _chooser->Choose(sound, grammar, others);
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
-    if (!CHECKED_WORD_BY_WORD.contains(sources[chosen.line]->language)) {
+    if (!ChecksWordByWord(sources[chosen.line]->language)) {
         chosen.leadOverChanged = std::numeric_limits<float>::infinity();
     }
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.

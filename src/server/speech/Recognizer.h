@@ -43,6 +43,10 @@ public:
     /// With `allowsDictation`, speech that is none of the lines is taken down as free English.
     Recognition Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines, bool allowsDictation);
 
+    /// Whether a line taken in this language was heard against itself with a word changed, so that one heard unsurely
+    /// may well be another sentence.
+    static bool ChecksWordByWord(std::string_view language);
+
 private:
     struct Match {
         std::string text;

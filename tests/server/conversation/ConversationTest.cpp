@@ -113,6 +113,14 @@ TEST_F(ServerConversation, AnAnswerThatMeansOtherwiseOrWasHeardUnsurelyIsNoPerfe
     };
     for (const auto& [text, isSure, fit] : judged) EXPECT_EQ(script.Judge(3, text, isSure), fit) << text;
 
+    // Arabic lines are not heard against themselves with a word changed: an unsure one is close at best, and one that
+    // turns the meaning a miss.
+    const Script arabic(content,
+                        {.language = "ar", .characterId = content.characters.front().id, .missionId = intro.id});
+    EXPECT_EQ(arabic.Judge(3, "نعم، فكرة جميلة!", true), Fit::Exact);
+    EXPECT_EQ(arabic.Judge(3, "نعم، فكرة جميلة!", false), Fit::Close);
+    EXPECT_EQ(arabic.Judge(3, "لا، فكرة جميلة!", false), Fit::Miss);
+
     // What the app says it heard counts as surely as the recogniser took it down.
     Start(intro);
     const std::string answer = "Estoy bien, gracias.";
@@ -233,6 +241,15 @@ TEST_F(ServerConversation, ACustomSuggestionThatCannotBeTranslatedIsNone) {
     }
     EXPECT_EQ(Post("/conversation/getCustomSuggestion", GetCustomSuggestionDto{uuid, std::string(2001, 'a'), 5}).status,
               400);
+}
+
+TEST_F(ServerConversation, ALearnerOfTheirOwnLanguageIsToldTheirOwnWords) {
+    progress.session = {.cityId = 2, .originLanguage = "en", .isOpen = true};
+    Start(content.IntroMission());
+    EXPECT_EQ(SuggestFor("I'm fine, thank you"), "I'm fine, thank you.");
+    EXPECT_EQ(SuggestFor(" I like coffee. "), "I like coffee.");
+    EXPECT_EQ(CodeOf(Post("/conversation/getCustomSuggestion", GetCustomSuggestionDto{uuid, " , ", 5})),
+              "NO_SUGGESTION");
 }
 
 TEST_F(ServerConversation, BadUploadsAreRefused) {

@@ -87,6 +87,19 @@ TEST_F(SuggestionsUITest, UnderRightToLeftTheArrowsChangeSides) {
     EXPECT_EQ(ShownCards(), std::vector{2});
 }
 
+TEST_F(SuggestionsUITest, UnderRightToLeftTheInvitationKeepsClearOfTheArrowAndTheRobot) {
+    const auto areaOf = [](const char* name) { return ScreenTarget(name).Find().at(0).area; };
+    Open();
+    Tap("Carousel/Custom");
+    for (const char* language : {"en", "ar"}) {
+        ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage(language)));
+        RunFrames(2);
+        const Rect invitation = areaOf("Suggestion5/Invitation");
+        EXPECT_FALSE(invitation.Overlaps(areaOf("Suggestion5/Previous"))) << language;
+        EXPECT_FALSE(invitation.Overlaps(areaOf("Suggestion5/Robot"))) << language;
+    }
+}
+
 // The pairs are rows of the interface, though the line and the suggestion are in the language being learnt.
 TEST_F(SuggestionsUITest, UnderRightToLeftTheLinesAndTheSuggestionsButtonsChangeSides) {
     const auto readLiesLeft = [](const std::string& owner) {
