@@ -66,6 +66,8 @@ void CityHomeBottomMenuUI::Select(Ref<CityHomeBottomButtonUI> button, State stat
         _activeButton = button;
         button->SetActive(true);
     }
+    _backToHome =
+        state == State::Home ? BackStack::Entry() : BackStack::Push([this] { Select(buttonHome, State::Home); });
     OnBottomBarStateChanged.Raise(state);
 }
 
@@ -79,6 +81,7 @@ Task<> CityHomeBottomMenuUI::OnLoadCityHomeOverviewComplete() {
 
 void CityHomeBottomMenuUI::OnCityHomeExit() {
     _isExiting = true;
+    _backToHome = {};
     OnBottomBarStateChanged.Raise(State::Hidden);
     _fadeUI->AnimateOut();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/input/BackStack.h"
 #include "progression/difficulty/CityHomeStatsInfoClickedListener.h"
 
 namespace Velquor {
@@ -9,7 +10,8 @@ class Canvas;
 class CityHomeBottomButtonUI;
 class FadeUI;
 
-/// The bar with the home's three tabs. Every tab and status widget shows and hides itself by its event.
+/// The bar with the home's three tabs. Every tab and status widget shows and hides itself by its event. Over the
+/// league and the profile the back key goes home, once what lies on them is closed.
 class CityHomeBottomMenuUI : public Component {
 public:
     VQ_MEMBER_ENUM(State, Hidden, Home, League, Profile);
@@ -37,6 +39,7 @@ private:
     Ref<Canvas> _canvas;
     Ref<FadeUI> _fadeUI;
     Ref<CityHomeBottomButtonUI> _activeButton;
+    BackStack::Entry _backToHome;
     bool _isExiting = false;
 };
 

@@ -9,6 +9,9 @@ class ButtonUI;
 
 /// Asks whether the app may send notifications. The system's own prompt is the step's business.
 class AskForNotificationPermissionIntroUI : public IntroPanelUI {
+public:
+    AskForNotificationPermissionIntroUI() : IntroPanelUI(true) {}
+
 private:
     void Describe(Fields& fields) override;
     void Created() override;

@@ -10,6 +10,8 @@ class PulsatingHintEffect;
 /// The screen on which one question is answered. Its step shows it, and it hides once it has handed on the answer.
 class IntroInputUI : public IntroPanelUI {
 protected:
+    IntroInputUI() : IntroPanelUI(true) {}
+
     void Describe(Fields& fields) override;
     void Created() override;
 

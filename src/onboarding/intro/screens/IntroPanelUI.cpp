@@ -11,6 +11,9 @@ void IntroPanelUI::Created() {
     if (!canvas || !_fadeUi)
         throw std::runtime_error(TypeNameOf(typeid(*this)) + " could not find required components");
     canvas->SetEnabled(false);
+    if (!_isQuestion) return;
+    Listen(_fadeUi->OnShow, [this] { _backEntry = BackStack::Push([] {}); });
+    Listen(_fadeUi->OnHide, [this] { _backEntry = {}; });
 }
 
 void IntroPanelUI::Show() {

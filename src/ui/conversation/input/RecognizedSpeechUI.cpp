@@ -89,9 +89,7 @@ void RecognizedSpeechUI::ListenToControls() {
         GameManager::Instance->AnalyticsManager->TriggerVornRecognizedSpeechClicked();
         GameManager::Instance->AudioManager->PlayButtonClickDefault();
     });
-    Listen(backgroundPointerClickEventHandler->OnPointerClickEvent, [this] {
-        if (Dismiss()) GameManager::Instance->AudioManager->PlayButtonClickDefault();
-    });
+    Listen(backgroundPointerClickEventHandler->OnPointerClickEvent, &RecognizedSpeechUI::DismissByBackdrop);
     Listen(buttonGetFeedback->OnButtonClicked, &RecognizedSpeechUI::ShowFeedback);
     Listen(buttonContinue->OnButtonClicked, &RecognizedSpeechUI::Dismiss);
     Listen(buttonCloseFeedback->OnButtonClicked, &RecognizedSpeechUI::Dismiss);

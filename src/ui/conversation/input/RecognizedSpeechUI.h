@@ -8,6 +8,7 @@
 // Focus mode is in RecognizedSpeechUIFocus.cpp.
 
 #include "engine/Engine.h"
+#include "engine/input/BackStack.h"
 namespace VelquorShared {
 struct GetSpeechAnalysisResponseDto;
 }
@@ -57,6 +58,8 @@ private:
     void CloseFocus();
     /// Closes focus mode at the learner's wish. False when it is not open.
     bool Dismiss();
+    /// A tap on the backdrop, or the back key.
+    void DismissByBackdrop();
     void SetFocused(bool focused);
     void RestartFocusSequence();
     void AddToFocusSequence(float time, const Tween& tween, Ease ease);
@@ -105,6 +108,8 @@ private:
     bool _hasTurnFailed = false;
     Tween _scaleInOut;
     Sequence _focusSequence;
+    /// Held while focus mode is open, which the back key closes as a tap on the backdrop does.
+    BackStack::Entry _backEntry;
 };
 
 }  // namespace Velquor

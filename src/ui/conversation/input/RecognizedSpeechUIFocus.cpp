@@ -87,7 +87,13 @@ bool RecognizedSpeechUI::Dismiss() {
     return true;
 }
 
+void RecognizedSpeechUI::DismissByBackdrop() {
+    if (Dismiss()) GameManager::Instance->AudioManager->PlayButtonClickDefault();
+}
+
 void RecognizedSpeechUI::SetFocused(bool focused) {
+    if (focused != _isFocused)
+        _backEntry = focused ? BackStack::Push([this] { DismissByBackdrop(); }) : BackStack::Entry();
     backgroundFadeCanvasGroup->SetTakesInput(focused);
     buttonCanvasGroup->SetTakesInput(focused);
     recognizedSpeechTextInteractionManager->SetInteractable(focused);
