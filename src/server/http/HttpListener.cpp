@@ -43,8 +43,6 @@ constexpr uint64_t MEGABYTE = 1024 * 1024;
 /// A connection's read buffer: a head, or a chunk's size line with its extensions, must fit in it whole.
 constexpr size_t LARGEST_READ_BUFFER = HttpListener::LARGEST_HEAD + 1024;
 constexpr size_t SMALL_READ_BUFFER = 4 * 1024;
-/// What a connection that has been silent reads first, as Beast would.
-constexpr size_t FIRST_READ = 512;
 /// A TLS record's type, version and length; a handshake's first record is read whole before its TLS state is built,
 /// unless it says it is larger than any.
 constexpr size_t TLS_RECORD_HEAD = 5;
@@ -197,14 +195,15 @@ public:
 
 private:
     friend class Seats;
-    /// Where it is in the seats' lists while it waits for a head, under their lock.
+    /// Where it is in the seats' list while it waits for a head, under their lock.
     std::list<std::weak_ptr<Held>>::iterator _place;
-    int _list = -1;
+    bool _isListed = false;
 };
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
-/// new connection takes the place of the one that has waited longest for a head, of those that have sent none of it
-/// first; and when every connection is busy with a request, a new one is refused at once.
+/// new connection takes the place of the one that has waited longest for a head (idle since its last reply, or since
+/// it connected), so that however many a program leaves idle or half open the newest is always taken; and when every
+/// connection is busy with a request, a new one is refused at once.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -225,8 +224,6 @@ public:
         Seats* _seats = nullptr;
     };
 
-    enum class Waits { ForAny, ForTheRest };
-
     explicit Seats(size_t most) : _most(most) {}
 
     size_t Most() const { return _most; }
@@ -244,14 +241,12 @@ public:
     /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
     bool IsEnding() const { return _taken.load() > _most; }
 
-    /// The connection waits for a head: at the back of its list, unless it was in that list already.
-    void Wait(Held& held, Waits waits) {
+    /// The connection waits for a head from now on, unless it did already.
+    void Wait(Held& held) {
         const std::lock_guard lock(_mutex);
-        if (held._list == static_cast<int>(waits)) return;
-        Unlist(held);
-        held._list = static_cast<int>(waits);
-        auto& list = _lists[held._list];
-        held._place = list.insert(list.end(), held.weak_from_this());
+        if (held._isListed) return;
+        held._place = _waiting.insert(_waiting.end(), held.weak_from_this());
+        held._isListed = true;
     }
 
     void Leave(Held& held) {
@@ -264,20 +259,17 @@ private:
     static constexpr size_t ENDING = 32;
 
     void Unlist(Held& held) {
-        if (held._list < 0) return;
-        _lists[held._list].erase(held._place);
-        held._list = -1;
+        if (!held._isListed) return;
+        _waiting.erase(held._place);
+        held._isListed = false;
     }
 
     bool EndLongestWaiting() {
         std::shared_ptr<Held> longest;
         {
             const std::lock_guard lock(_mutex);
-            for (auto& list : _lists) {
-                // One that is going away already leaves its place as it goes.
-                for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
-                if (longest) break;
-            }
+            // One that is going away already leaves its place as it goes.
+            for (auto place = _waiting.begin(); place != _waiting.end() && !longest; ++place) longest = place->lock();
             if (!longest) return false;
             Unlist(*longest);
         }
@@ -288,7 +280,8 @@ private:
     const size_t _most;
     std::atomic<size_t> _taken = 0;
     std::mutex _mutex;
-    std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
+    /// Those that wait for a head, the longest waiting first.
+    std::list<std::weak_ptr<Held>> _waiting;
 };
 
 /// Keeps a body while it is no larger than its route takes, and counts it always. What it keeps is paid for from
@@ -609,21 +602,10 @@ public:
 private:
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
 
-    /// Waits for the first bytes of a head, or of a handshake, among the connections that may be ended first to make
-    /// room, and then among the rest. False when the connection ends meanwhile.
-    asio::awaitable<bool> AwaitFirstBytes() {
+    /// Until its head, or its handshake, has come, it may be ended to make room.
+    void StartWaiting() {
         _isWaiting = true;
-        if (_buffer.size() == 0) {
-            _shared.seats.Wait(*this, Seats::Waits::ForAny);
-            ErrorCode error;
-            Socket().expires_at(_headBy);
-            const size_t count = co_await _stream.async_read_some(_buffer.prepare(FIRST_READ),
-                                                                  asio::redirect_error(asio::use_awaitable, error));
-            _buffer.commit(count);
-            if (error || _isEnded) co_return false;
-        }
-        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
-        co_return true;
+        _shared.seats.Wait(*this);
     }
 
     void StopWaiting() {
@@ -634,7 +616,7 @@ private:
     /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
     /// the handshake's first record is in, so that one that stops halfway costs only what it sent.
     asio::awaitable<void> StartTls() {
-        if (!co_await AwaitFirstBytes()) co_return;
+        StartWaiting();
         ErrorCode error;
         Socket().expires_at(_headBy);
         const bool isTls =
@@ -666,8 +648,7 @@ private:
     }
 
     asio::awaitable<bool> Handshake() {
-        _isWaiting = true;
-        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
+        StartWaiting();
         ErrorCode error;
         Socket().expires_at(_headBy);
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
@@ -681,7 +662,7 @@ private:
         ErrorCode error;
         _parser = MakeParser();
         Parser* const parser = _parser.get();
-        if (!co_await AwaitFirstBytes()) co_return false;
+        StartWaiting();
         Socket().expires_at(_headBy);
         co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
         StopWaiting();
@@ -953,7 +934,7 @@ asio::awaitable<void> HttpListener::State::Accept() {
         auto connection = std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared,
                                                                           std::move(*seat));
         // It waits for its first bytes from now on, and may be ended to make room even before it starts.
-        seats.Wait(*connection, Seats::Waits::ForAny);
+        seats.Wait(*connection);
         asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
     }
 }
