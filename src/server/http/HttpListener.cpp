@@ -190,20 +190,21 @@ class Held : public std::enable_shared_from_this<Held> {
 public:
     virtual ~Held() = default;
 
-    /// Ends it soon, from any thread, if it still waits for a head then.
+    /// Ends it soon, from any thread, if it may still be ended then.
     virtual void End() = 0;
 
 private:
     friend class Seats;
-    /// Where it is in the seats' list while it waits for a head, under their lock.
+    /// Where it is in the seats' lists while it may be ended, under their lock.
     std::list<std::weak_ptr<Held>>::iterator _place;
-    bool _isListed = false;
+    int _stage = -1;
 };
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
 /// new connection takes the place of the one that has waited longest for a head (idle since its last reply, or since
-/// it connected), so that however many a program leaves idle or half open the newest is always taken; and when every
-/// connection is busy with a request, a new one is refused at once.
+/// it connected, or dropping what comes after its last reply), or else of the one that has been reading a body the
+/// longest: so however many a program leaves idle, half open or slow, the newest is always taken. When every
+/// connection has its request at work or its reply on the way, a new one is refused at once.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -224,9 +225,10 @@ public:
         Seats* _seats = nullptr;
     };
 
-    explicit Seats(size_t most) : _most(most) {}
+    /// Those that may be ended to make room, in the order in which they are.
+    enum class Stage { Waiting, Reading };
 
-    size_t Most() const { return _most; }
+    explicit Seats(size_t most) : _most(most) {}
 
     /// From the thread that accepts. None when the new connection is to be refused.
     std::optional<Seat> Take() {
@@ -241,12 +243,14 @@ public:
     /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
     bool IsEnding() const { return _taken.load() > _most; }
 
-    /// The connection waits for a head from now on, unless it did already.
-    void Wait(Held& held) {
+    /// The connection is at that stage from now on, unless it was already.
+    void Enter(Held& held, Stage stage) {
         const std::lock_guard lock(_mutex);
-        if (held._isListed) return;
-        held._place = _waiting.insert(_waiting.end(), held.weak_from_this());
-        held._isListed = true;
+        if (held._stage == static_cast<int>(stage)) return;
+        Unlist(held);
+        held._stage = static_cast<int>(stage);
+        auto& list = _lists[held._stage];
+        held._place = list.insert(list.end(), held.weak_from_this());
     }
 
     void Leave(Held& held) {
@@ -259,9 +263,9 @@ private:
     static constexpr size_t ENDING = 32;
 
     void Unlist(Held& held) {
-        if (!held._isListed) return;
-        _waiting.erase(held._place);
-        held._isListed = false;
+        if (held._stage < 0) return;
+        _lists[held._stage].erase(held._place);
+        held._stage = -1;
     }
 
     bool EndLongestWaiting() {
@@ -269,7 +273,9 @@ private:
         {
             const std::lock_guard lock(_mutex);
             // One that is going away already leaves its place as it goes.
-            for (auto place = _waiting.begin(); place != _waiting.end() && !longest; ++place) longest = place->lock();
+            for (auto& list : _lists) {
+                for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
+            }
             if (!longest) return false;
             Unlist(*longest);
         }
@@ -280,8 +286,8 @@ private:
     const size_t _most;
     std::atomic<size_t> _taken = 0;
     std::mutex _mutex;
-    /// Those that wait for a head, the longest waiting first.
-    std::list<std::weak_ptr<Held>> _waiting;
+    /// By stage, the longest at it first.
+    std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
 };
 
 /// Keeps a body while it is no larger than its route takes, and counts it always. What it keeps is paid for from
@@ -593,7 +599,7 @@ public:
 
     void End() override {
         asio::post(_executor, [connection = weak_from_this(), this] {
-            if (!connection.lock() || !_isWaiting) return;
+            if (!connection.lock() || !_mayBeEnded) return;
             _isEnded = true;
             Socket().cancel();
         });
@@ -602,14 +608,14 @@ public:
 private:
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
 
-    /// Until its head, or its handshake, has come, it may be ended to make room.
-    void StartWaiting() {
-        _isWaiting = true;
-        _shared.seats.Wait(*this);
+    /// Until its head, or its handshake, has come, or while it reads a body, it may be ended to make room.
+    void StartWaiting(Seats::Stage stage = Seats::Stage::Waiting) {
+        _mayBeEnded = true;
+        _shared.seats.Enter(*this, stage);
     }
 
     void StopWaiting() {
-        _isWaiting = false;
+        _mayBeEnded = false;
         _shared.seats.Leave(*this);
     }
 
@@ -724,7 +730,10 @@ private:
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return false;
         }
+        StartWaiting(Seats::Stage::Reading);
         const auto wireSize = co_await Read(announced.value_or(0));
+        StopWaiting();
+        if (_isEnded) co_return false;
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
         if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive, false);
@@ -837,6 +846,7 @@ private:
         if (error) co_return;
         tcp::socket& socket = Socket().socket();
         socket.shutdown(tcp::socket::shutdown_send, error);
+        StartWaiting();
         Socket().expires_after(std::chrono::seconds(HttpListener::LINGER_SECONDS));
         std::array<char, 16 * 1024> dropped{};
         for (uint64_t lingered = 0; !error && lingered <= HttpListener::LARGEST_LINGER;) {
@@ -859,8 +869,9 @@ private:
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
     uint64_t _bodyReads = 0;
     bool _isLate = false;
-    /// While it waits for a head, or for its TLS handshake: it may then be ended to make room.
-    bool _isWaiting = true;
+    /// While it waits for a head or its TLS handshake, reads a body or drops what comes after its last reply: it may
+    /// then be ended to make room.
+    bool _mayBeEnded = true;
     bool _isEnded = false;
 };
 
@@ -934,7 +945,7 @@ asio::awaitable<void> HttpListener::State::Accept() {
         auto connection = std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared,
                                                                           std::move(*seat));
         // It waits for its first bytes from now on, and may be ended to make room even before it starts.
-        seats.Wait(*connection);
+        seats.Enter(*connection, Seats::Stage::Waiting);
         asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
     }
 }

@@ -883,7 +883,7 @@ std::string ClientHello(size_t size) {
     return hello;
 }
 
-TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhileBusyOnesStay) {
+TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheApps) {
     constexpr size_t MOST = 128;
     RaiseOwnFileLimit();
     // A connection that the server ends must not end the test with it.
@@ -904,22 +904,20 @@ TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhil
     EXPECT_GE(std::ranges::count_if(silent, &Connection::HasEnded), silent.size() - MOST);
     silent.clear();
     if (IsTls()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    // Connections in the middle of a body are never ended for a new one, which is refused at once instead.
-    std::deque<Connection> busy;
+    // Then the one that has been reading a body the longest makes room.
+    std::deque<Connection> readers;
     for (size_t count = 0; count < MOST; ++count) {
-        busy.emplace_back(Port()).Send("POST /speech/synthesis HTTP/1.1\r\n" + HostLine() +
-                                       "Content-Type: application/ssml+xml\r\nContent-Length: 100\r\n\r\n ");
+        readers.emplace_back(Port()).Send("POST /speech/synthesis HTTP/1.1\r\n" + HostLine() +
+                                          "Content-Type: application/ssml+xml\r\nContent-Length: 100\r\n\r\n ");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const Connection late(Port());
-    pollfd state{.fd = late.Socket(), .events = POLLIN};
-    EXPECT_EQ(poll(&state, 1, 1'000), 1);
-    EXPECT_TRUE(late.HasEnded());
-    EXPECT_EQ(std::ranges::count_if(busy, &Connection::HasEnded), 0);
-    busy.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(app.Get("/static/emojis/star.png")->status, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(readers.front().HasEnded());
+    EXPECT_EQ(std::ranges::count_if(readers, &Connection::HasEnded), 1);
 }
 
 TEST(ServerFiles, TheServerRaisesItsFileLimitToTheHighestItMay) {
