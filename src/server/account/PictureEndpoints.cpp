@@ -67,16 +67,18 @@ CheckedPicture Check(const Request& request) {
 }
 
 /// Returns its path, which is new each time.
-std::string Store(const Learner& learner, const CheckedPicture& picture, int characterId,
-                  const std::string& background) {
+std::string Store(const Learner& learner, const CheckedPicture& picture, int characterId, const std::string& background,
+                  const std::optional<std::string>& looks) {
     const std::string uuid = Guid::New();
-    learner.database.Execute("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?, ?, ?)", learner.id, characterId, uuid,
-                             background, Blob{picture.bytes});
+    learner.database.Execute(
+        "INSERT OR REPLACE INTO pictures (account_id, character_id, uuid, background, bytes, looks) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        learner.id, characterId, uuid, background, Blob{picture.bytes}, looks);
     return PictureEndpoints::PREFIX + uuid;
 }
 
 UploadProfilePictureResponseDto Upload(Learner& learner, const CheckedPicture& picture) {
-    learner.picturePath = Store(learner, picture, NO_CHARACTER, "");
+    learner.picturePath = Store(learner, picture, NO_CHARACTER, "", std::nullopt);
     learner.Save();
     return {*learner.Picture()};
 }
@@ -91,7 +93,7 @@ UploadCharacterProfilePictureResponseDto UploadPortrait(Learner& learner, const 
     const Character& character = Require(learner.content.characters, &Character::uuid, body.CharacterUuid);
     const std::string& color = body.BackgroundColorHex;
     if (!IsHtmlColor(color)) throw HttpError::BadRequest("The background is no colour.");
-    Store(learner, picture, character.id, color.starts_with('#') ? color : '#' + color);
+    Store(learner, picture, character.id, color.starts_with('#') ? color : '#' + color, character.looksDigest);
     return {character.uuid, *learner.PortraitOf(character.id)};
 }
 
