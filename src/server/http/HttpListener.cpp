@@ -16,6 +16,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <csignal>
@@ -473,6 +474,7 @@ bool TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize
 int StatusOf(const ErrorCode& error) {
     if (error == http::error::header_limit || error == http::error::buffer_overflow) return 431;
     if (error == http::error::body_limit) return 413;
+    if (error == asio::error::no_buffer_space) return 503;
     if (error == beast::error::timeout) return 408;
     return 400;
 }
@@ -573,6 +575,7 @@ public:
           _shared(shared),
           _seat(std::move(seat)),
           _tlsShare(std::move(tlsShare)),
+          _bufferShare(&shared.budget),
           _executor(Socket().get_executor()),
           _buffer(std::move(buffer)),
           _headBy(headBy),
@@ -663,6 +666,30 @@ private:
         co_return !error && !_isEnded;
     }
 
+    /// Reads the head as Beast would, a piece at a time, so that what the read buffer grows to while it comes counts
+    /// against the budget. `no_buffer_space` when that has no room for it.
+    asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
+        ErrorCode error;
+        for (;;) {
+            if (_buffer.size() > 0) {
+                _buffer.consume(parser.put(_buffer.data(), error));
+                if (error != http::error::need_more) co_return error;
+                if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
+                error = {};
+            }
+            const size_t count =
+                co_await _stream.async_read_some(_buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER)),
+                                                 asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (!_bufferShare.Resize(_buffer.capacity())) co_return asio::error::no_buffer_space;
+            if (error == asio::error::eof) {
+                co_return parser.got_some() || _buffer.size() > 0 ? http::error::partial_message
+                                                                  : http::error::end_of_stream;
+            }
+            if (error) co_return error;
+        }
+    }
+
     /// One request and its reply. False when the connection ends.
     asio::awaitable<bool> Exchange() {
         ErrorCode error;
@@ -670,7 +697,7 @@ private:
         Parser* const parser = _parser.get();
         StartWaiting();
         Socket().expires_at(_headBy);
-        co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
+        error = co_await ReadHead(*parser);
         StopWaiting();
         if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
             error == asio::error::connection_reset || _isEnded ||
@@ -694,6 +721,7 @@ private:
         // took a large head shrinks back.
         head.clear();
         if (_buffer.capacity() > SMALL_READ_BUFFER && _buffer.size() < SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _bufferShare.Resize(_buffer.capacity());
         CountedBody::value_type& body = parser->get().body();
         body.share = Share(&_shared.budget);
         body.head = request.headers.Bytes();
@@ -827,6 +855,7 @@ private:
         co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
         // A connection that waits for its next request holds no more than a small buffer.
         if (_buffer.size() == 0 && _buffer.capacity() > SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _bufferShare.Resize(_buffer.capacity());
         _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
         co_return !error;
     }
@@ -859,6 +888,8 @@ private:
     const Shared& _shared;
     Seats::Seat _seat;
     Share _tlsShare;
+    /// What the read buffer holds while a head comes, and after it.
+    Share _bufferShare;
     const asio::any_io_executor _executor;
     beast::flat_buffer _buffer;
     /// Of the request that is coming in, or was last.

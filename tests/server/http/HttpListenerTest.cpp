@@ -649,8 +649,8 @@ TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
     constexpr uint64_t SIZE = 9'500'000;
     constexpr uint64_t ROOM_LEFT = 256;
     // Each head counts too, as its names and values take: "host", "127.0.0.1:" and a port of five digits, as the
-    // system picks them, "content-length" and 7 digits.
-    constexpr uint64_t HEAD = 4 + 15 + 14 + 7 + 4;
+    // system picks them, "content-length" and 7 digits; and so does the read buffer that it came in, of 512 bytes.
+    constexpr uint64_t HEAD = 4 + 15 + 14 + 7 + 4 + 512;
     ASSERT_EQ(std::to_string(Port()).size(), 5u);
     constexpr uint64_t SENDERS = (HttpListener::BUFFER_BUDGET + SIZE - 1) / SIZE;
     constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT - SENDERS * HEAD;
