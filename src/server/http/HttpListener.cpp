@@ -390,6 +390,14 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
+/// The lines of a head, or of what has come of it, at the start of these bytes: what follows it is not counted.
+size_t LinesOfHead(std::string_view bytes) {
+    constexpr std::string_view END = "\r\n\r\n";
+    const size_t end = bytes.find(END);
+    return static_cast<size_t>(
+        std::ranges::count(end == std::string_view::npos ? bytes : bytes.substr(0, end + END.size()), '\n'));
+}
+
 /// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt,
 /// and so do two lengths, even equal ones, since whoever passed the request on may have taken either.
 bool IsFramingKnown(const http::request_header<>& head) {
@@ -670,9 +678,16 @@ private:
     /// against the budget. `no_buffer_space` when that has no room for it.
     asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
         ErrorCode error;
+        // Of the head that the parser has taken, which it takes a line at a time: the request's line, the fields and
+        // the empty line that ends them.
+        size_t lines = 0;
         for (;;) {
             if (_buffer.size() > 0) {
-                _buffer.consume(parser.put(_buffer.data(), error));
+                const std::string_view bytes(static_cast<const char*>(_buffer.data().data()), _buffer.size());
+                if (lines + LinesOfHead(bytes) > HttpListener::MOST_FIELDS + 2) co_return http::error::header_limit;
+                const size_t used = parser.put(_buffer.data(), error);
+                lines += LinesOfHead(bytes.substr(0, used));
+                _buffer.consume(used);
                 if (error != http::error::need_more) co_return error;
                 if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
                 error = {};

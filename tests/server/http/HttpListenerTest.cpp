@@ -463,6 +463,17 @@ TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
     connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nX-Padding: " +
                     std::string(HttpListener::LARGEST_HEAD, 'a'));
     EXPECT_EQ(Statuses(connection.Receive()), std::vector{431});
+
+    // So is one of more fields than any, however small: as soon as they have come, whether the head ends or not.
+    for (const auto& [fields, end, status] : {std::tuple{HttpListener::MOST_FIELDS, "\r\n", 200},
+                                              {HttpListener::MOST_FIELDS + 2, "", 431},
+                                              {HttpListener::MOST_FIELDS + 1, "\r\n", 431}}) {
+        std::string head = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine();
+        for (size_t field = 1; field < fields; ++field) head += "a: b\r\n";
+        const Connection many(Port());
+        many.Send(head + end);
+        EXPECT_EQ(Statuses(many.Receive("\r\n\r\n")), std::vector{status}) << fields << " " << end;
+    }
 }
 
 TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
