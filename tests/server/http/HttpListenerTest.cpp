@@ -435,27 +435,34 @@ TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
     refused.Send(head(5'000'000));
     EXPECT_EQ(Statuses(refused.Receive()), std::vector{413});
 
-    // Within it, but without the credential that the route asks for, or not of its type: refused unread too.
-    const auto upload = [&](const std::string& credential, const char* type) {
+    // Within it, but without the credential that the route asks for, or not of its type: refused unread too, also
+    // when it comes in chunks and announces no length.
+    const char* const announced = "Content-Length: 9000000";
+    const char* const chunked = "Transfer-Encoding: chunked";
+    const auto upload = [&](const std::string& credential, const char* type, const char* framing) {
         return fmt::format(
             "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\n{}{}Content-Type: {}\r\nExpect: 100-continue\r\n"
-            "Content-Length: 9000000\r\n\r\n",
-            HostLine(), credential, type);
+            "{}\r\n\r\n",
+            HostLine(), credential, type, framing);
     };
     const std::string signedIn = fmt::format("Authorization: Bearer {}\r\n", SignIn());
     for (const auto& [request, status] :
-         {std::pair{upload("", "multipart/form-data; boundary=x"), 401},
-          std::pair{upload("Authorization: Bearer wrong\r\n", "multipart/form-data"), 401},
-          std::pair{upload(signedIn, "text/plain"), 415}}) {
+         {std::pair{upload("", "multipart/form-data; boundary=x", announced), 401},
+          std::pair{upload("Authorization: Bearer wrong\r\n", "multipart/form-data", announced), 401},
+          std::pair{upload(signedIn, "text/plain", announced), 415},
+          std::pair{upload("", "multipart/form-data; boundary=x", chunked), 401},
+          std::pair{upload(signedIn, "text/plain", chunked), 415}}) {
         const Connection uninvited(Port());
         uninvited.Send(request);
         const std::string reply = uninvited.Receive();
         EXPECT_EQ(Statuses(reply), std::vector{status}) << request;
         EXPECT_FALSE(Strings::Contains(reply, "100 Continue")) << request;
     }
-    const Connection invited(Port());
-    invited.Send(upload(signedIn, "multipart/form-data; boundary=x"));
-    EXPECT_EQ(invited.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    for (const char* framing : {announced, chunked}) {
+        const Connection invited(Port());
+        invited.Send(upload(signedIn, "multipart/form-data; boundary=x", framing));
+        EXPECT_EQ(invited.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n") << framing;
+    }
 }
 
 TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
