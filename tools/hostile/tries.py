@@ -16,6 +16,7 @@ Tries:
   slow-readers  140 synthesis requests whose replies are never read
   recognition   four heads of recognition that announce a body and send none, again every 5 s, beside real ones
   synthesis     100 and then 200 synthesis requests at once
+  longest-syntheses  eight of the longest syntheses at once (1,000 characters at the slowest rate, 120 s of pauses)
   pictures      thirty 261 KB PNGs of 8192x8192 uploaded at once, by thirty accounts
   photos        the same with pictures of a phone photo's size, 6000x4000 in colour
   protocol      HEAD, Keep-Alive, bare LF, CR and NUL in heads, trailers, absolute-form, HTTP/1.0 keep-alive, OPTIONS,
@@ -254,6 +255,43 @@ def synthesis(server, token, watch):
                                      "statuses": {s: statuses.count(s) for s in set(statuses)},
                                      "slowest app call (s)": app.figures()["slowest app call (s)"]}
     return found
+
+
+def longest_ssml():
+    """As long a sound as one synthesis makes: its 1,000 characters at the slowest rate, with its 120 s of pauses."""
+    pause = "<break time='5000ms'/>"
+    words = " ".join(["Buenos días, un café con leche y una tostada, por favor."] * 18)[:1000 - 24]
+    cut = len(words) // 24
+    spoken = "".join(words[index * cut:(index + 1) * cut] + pause for index in range(24)) + words[24 * cut:]
+    return ("<speak><voice name='es-ES-Ash'><prosody rate='-100%' pitch='0%'>" + spoken
+            + "</prosody></voice></speak>")
+
+
+def longest_syntheses(server, token, watch):
+    """Eight of the longest syntheses at once, as many as their line lets in, and what they took."""
+    body = longest_ssml().encode()
+    before = server.memory()
+
+    def one(_):
+        try:
+            connection = server.connection(timeout=TRY_SECONDS)
+            status, reply = common.call(connection, "POST", "/speech/synthesis", body=body,
+                                        headers={"Content-Type": "application/ssml+xml"})
+            connection.close()
+            return status, len(reply)
+        except Exception as error:
+            return type(error).__name__, 0
+
+    started = time.monotonic()
+    with ThreadPoolExecutor(8) as pool:
+        results = list(pool.map(one, range(8)))
+    statuses = [status for status, _ in results]
+    after = server.memory()
+    return {"seconds for the eight": round(time.monotonic() - started, 1),
+            "statuses": {s: statuses.count(s) for s in set(statuses)},
+            "reply bytes": max(size for _, size in results),
+            "RSS before (MB)": before and before[0] // common.MB,
+            "peak RSS of the eight (MB)": after and after[1] // common.MB}
 
 
 def pictures(server, token, watch, width=8192, height=8192, channels=4):
@@ -532,7 +570,8 @@ def photos(server, token, watch):
 
 
 TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
-         "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
+         "recognition": recognition, "synthesis": synthesis,
+         "longest-syntheses": longest_syntheses, "pictures": pictures, "photos": photos,
          "protocol": protocol,
          "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads,
          "half-handshakes": half_handshakes, "forms": forms, "idle": idle}
