@@ -16,17 +16,19 @@ Tries:
   slow-readers  140 synthesis requests whose replies are never read
   recognition   four heads of recognition that announce a body and send none, again every 5 s, beside real ones
   synthesis     100 and then 200 synthesis requests at once
+  longest-syntheses  eight of the longest syntheses at once (1,000 characters at the slowest rate, 120 s of pauses)
   pictures      thirty 261 KB PNGs of 8192x8192 uploaded at once, by thirty accounts
   photos        the same with pictures of a phone photo's size, 6000x4000 in colour
   protocol      HEAD, Keep-Alive, bare LF, CR and NUL in heads, trailers, absolute-form, HTTP/1.0 keep-alive, OPTIONS,
                 plain HTTP on the TLS port
   handshakes    64 clients making new TLS connections for 20 s
-  fat-heads     1,000 heads of 60 KB, 10,000 fields each, that announce a body of 16 MB and send none, held for 20 s
-  half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, held for 10 s
-  forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token to the recognition, and then with one
-                to a picture's upload
+  fat-heads     1,000 heads of 60 KB, 10,000 fields each, that announce a body of 16 MB and send none, kept up for 20 s
+                (each that the server ends is made again at once)
+  half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, kept up for 10 s
+  forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token to the recognition and to a picture's
+                upload, and then with one to the upload
   idle          5,000 connections that send nothing, to a server started with 1,024 open files (its hard limit as
-                this process's), and again with a hard limit of 1,024 too, held for 15 s
+                this process's), and again with a hard limit of 1,024 too, kept up for 15 s
   strangers     what a web page can send: registrations, syntheses and recognitions under a foreign or an empty Host,
                 from a foreign Origin, or as text/plain or a form, 500 of each, and how many accounts were stored
   bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk"""
@@ -256,6 +258,43 @@ def synthesis(server, token, watch):
     return found
 
 
+def longest_ssml():
+    """As long a sound as one synthesis makes: its 1,000 characters at the slowest rate, with its 120 s of pauses."""
+    pause = "<break time='5000ms'/>"
+    words = " ".join(["Buenos días, un café con leche y una tostada, por favor."] * 18)[:1000 - 24]
+    cut = len(words) // 24
+    spoken = "".join(words[index * cut:(index + 1) * cut] + pause for index in range(24)) + words[24 * cut:]
+    return ("<speak><voice name='es-ES-Ash'><prosody rate='-100%' pitch='0%'>" + spoken
+            + "</prosody></voice></speak>")
+
+
+def longest_syntheses(server, token, watch):
+    """Eight of the longest syntheses at once, as many as their line lets in, and what they took."""
+    body = longest_ssml().encode()
+    before = server.memory()
+
+    def one(_):
+        try:
+            connection = server.connection(timeout=TRY_SECONDS)
+            status, reply = common.call(connection, "POST", "/speech/synthesis", body=body,
+                                        headers={"Content-Type": "application/ssml+xml"})
+            connection.close()
+            return status, len(reply)
+        except Exception as error:
+            return type(error).__name__, 0
+
+    started = time.monotonic()
+    with ThreadPoolExecutor(8) as pool:
+        results = list(pool.map(one, range(8)))
+    statuses = [status for status, _ in results]
+    after = server.memory()
+    return {"seconds for the eight": round(time.monotonic() - started, 1),
+            "statuses": {s: statuses.count(s) for s in set(statuses)},
+            "reply bytes": max(size for _, size in results),
+            "RSS before (MB)": before and before[0] // common.MB,
+            "peak RSS of the eight (MB)": after and after[1] // common.MB}
+
+
 def pictures(server, token, watch, width=8192, height=8192, channels=4):
     zero_row = bytes(width * channels)
     picture = common.png(width, height, lambda y: zero_row, channels)
@@ -343,25 +382,36 @@ def handshakes(server, token, watch):
     return {"handshakes in 20 s": sum(counts)}
 
 
-def hold_open(sockets, watch, seconds):
-    """Keeps the connections for a while, or until the server has ended them all; then how many it ended."""
+def keep_up(server, sockets, watch, seconds, first_bytes=b""):
+    """Keeps as many connections open for a while as there are at first, each that the server ends made again at once
+    with the same first bytes, as a program that means to hold them would; then what that took."""
     until = time.monotonic() + seconds
-    ended = set()
-    while time.monotonic() < until and not watch.over.is_set() and len(ended) < len(sockets):
+    ended = again = failed = 0
+    while time.monotonic() < until and not watch.over.is_set():
         for index, sock in enumerate(sockets):
-            if index in ended:
-                continue
+            if sock is not None:
+                try:
+                    if sock.recv(65536, socket.MSG_DONTWAIT) != b"":
+                        continue
+                except BlockingIOError:
+                    continue
+                except OSError:
+                    pass
+                ended += 1
+                sock.close()
             try:
-                if sock.recv(4096, socket.MSG_DONTWAIT) == b"":
-                    ended.add(index)
-            except BlockingIOError:
-                pass
+                sockets[index] = socket.create_connection((server.host, server.port), timeout=10)
+                if first_bytes:
+                    sockets[index].sendall(first_bytes)
+                again += 1
             except OSError:
-                ended.add(index)
-        watch.over.wait(0.5)
+                sockets[index] = None  # tried again on the next round
+                failed += 1
+        watch.over.wait(0.05)
     for sock in sockets:
-        sock.close()
-    return len(ended)
+        if sock is not None:
+            sock.close()
+    return {"ended by the server": ended, "made again": again, "failed to connect again": failed}
 
 
 def connect_many(server, count, first_bytes=b""):
@@ -385,7 +435,7 @@ def fat_heads(server, token, watch):
                    ["Content-Type: application/ssml+xml", "Content-Length: 16000000", fields.rstrip("\r\n")])
     sockets, refused = connect_many(server, 1000, request)
     return {"head bytes": len(request), "connections": len(sockets), "refused": refused,
-            "ended by the server": hold_open(sockets, watch, 20)}
+            **keep_up(server, sockets, watch, 20, request)}
 
 
 def client_hello(size):
@@ -402,8 +452,9 @@ def client_hello(size):
 def half_handshakes(server, token, watch):
     if not server.is_tls:
         return {"skipped": "needs a TLS server"}
-    sockets, refused = connect_many(server, 5000, client_hello(100))
-    return {"connections": len(sockets), "refused": refused, "ended by the server": hold_open(sockets, watch, 10)}
+    hello = client_hello(100)
+    sockets, refused = connect_many(server, 5000, hello)
+    return {"connections": len(sockets), "refused": refused, **keep_up(server, sockets, watch, 10, hello)}
 
 
 def forms(server, token, watch):
@@ -411,9 +462,11 @@ def forms(server, token, watch):
     part = f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n\r\n{"x" * 11}\r\n'.encode()
     body = part * 60_000 + f"--{boundary}--\r\n".encode()
     found = {"form bytes": len(body)}
-    # Without a token to the recognition, which takes JSON; and with one to an upload, which takes forms.
+    # Without a token to the recognition, which takes JSON, and to an upload, which takes forms; and with one to it.
     signed_in = [f"Authorization: Bearer {token}"]
-    for path, extra in (("/speech/recognition", []), ("/gameMenu/uploadProfilePicture", signed_in)):
+    upload = "/gameMenu/uploadProfilePicture"
+    for label, path, extra in (("/speech/recognition", "/speech/recognition", []), (upload, upload, []),
+                               (upload + " with a token", upload, signed_in)):
         request = head("POST", path, server.authority,
                        [f"Content-Type: multipart/form-data; boundary={boundary}", f"Content-Length: {len(body)}"]
                        + extra) + body
@@ -426,7 +479,7 @@ def forms(server, token, watch):
 
         with ThreadPoolExecutor(32) as pool:
             statuses = list(pool.map(one, range(32)))
-        found[path] = {s: statuses.count(s) for s in set(statuses)}
+        found[label] = {s: statuses.count(s) for s in set(statuses)}
     return found
 
 
@@ -434,7 +487,7 @@ def idle(server, token, watch):
     sockets, refused = connect_many(server, 5000)
     files = server.open_files()
     return {"connections": len(sockets), "refused": refused,
-            "server's open files and their limit": files, "ended by the server": hold_open(sockets, watch, 15)}
+            "server's open files and their limit": files, **keep_up(server, sockets, watch, 15)}
 
 
 def replies(sock, wait=10):
@@ -532,7 +585,8 @@ def photos(server, token, watch):
 
 
 TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
-         "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
+         "recognition": recognition, "synthesis": synthesis,
+         "longest-syntheses": longest_syntheses, "pictures": pictures, "photos": photos,
          "protocol": protocol,
          "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads,
          "half-handshakes": half_handshakes, "forms": forms, "idle": idle}

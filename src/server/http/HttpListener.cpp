@@ -16,6 +16,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/core/read_size.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <csignal>
@@ -43,8 +44,6 @@ constexpr uint64_t MEGABYTE = 1024 * 1024;
 /// A connection's read buffer: a head, or a chunk's size line with its extensions, must fit in it whole.
 constexpr size_t LARGEST_READ_BUFFER = HttpListener::LARGEST_HEAD + 1024;
 constexpr size_t SMALL_READ_BUFFER = 4 * 1024;
-/// What a connection that has been silent reads first, as Beast would.
-constexpr size_t FIRST_READ = 512;
 /// A TLS record's type, version and length; a handshake's first record is read whole before its TLS state is built,
 /// unless it says it is larger than any.
 constexpr size_t TLS_RECORD_HEAD = 5;
@@ -192,19 +191,21 @@ class Held : public std::enable_shared_from_this<Held> {
 public:
     virtual ~Held() = default;
 
-    /// Ends it soon, from any thread, if it still waits for a head then.
+    /// Ends it soon, from any thread, if it may still be ended then.
     virtual void End() = 0;
 
 private:
     friend class Seats;
-    /// Where it is in the seats' lists while it waits for a head, under their lock.
+    /// Where it is in the seats' lists while it may be ended, under their lock.
     std::list<std::weak_ptr<Held>>::iterator _place;
-    int _list = -1;
+    int _stage = -1;
 };
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
-/// new connection takes the place of the one that has waited longest for a head, of those that have sent none of it
-/// first; and when every connection is busy with a request, a new one is refused at once.
+/// new connection takes the place of the one that has waited longest for a head (idle since its last reply, or since
+/// it connected, or dropping what comes after its last reply), or else of the one that has been reading a body the
+/// longest: so however many a program leaves idle, half open or slow, the newest is always taken. When every
+/// connection has its request at work or its reply on the way, a new one is refused at once.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -225,11 +226,10 @@ public:
         Seats* _seats = nullptr;
     };
 
-    enum class Waits { ForAny, ForTheRest };
+    /// Those that may be ended to make room, in the order in which they are.
+    enum class Stage { Waiting, Reading };
 
     explicit Seats(size_t most) : _most(most) {}
-
-    size_t Most() const { return _most; }
 
     /// From the thread that accepts. None when the new connection is to be refused.
     std::optional<Seat> Take() {
@@ -244,13 +244,13 @@ public:
     /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
     bool IsEnding() const { return _taken.load() > _most; }
 
-    /// The connection waits for a head: at the back of its list, unless it was in that list already.
-    void Wait(Held& held, Waits waits) {
+    /// The connection is at that stage from now on, unless it was already.
+    void Enter(Held& held, Stage stage) {
         const std::lock_guard lock(_mutex);
-        if (held._list == static_cast<int>(waits)) return;
+        if (held._stage == static_cast<int>(stage)) return;
         Unlist(held);
-        held._list = static_cast<int>(waits);
-        auto& list = _lists[held._list];
+        held._stage = static_cast<int>(stage);
+        auto& list = _lists[held._stage];
         held._place = list.insert(list.end(), held.weak_from_this());
     }
 
@@ -264,19 +264,18 @@ private:
     static constexpr size_t ENDING = 32;
 
     void Unlist(Held& held) {
-        if (held._list < 0) return;
-        _lists[held._list].erase(held._place);
-        held._list = -1;
+        if (held._stage < 0) return;
+        _lists[held._stage].erase(held._place);
+        held._stage = -1;
     }
 
     bool EndLongestWaiting() {
         std::shared_ptr<Held> longest;
         {
             const std::lock_guard lock(_mutex);
+            // One that is going away already leaves its place as it goes.
             for (auto& list : _lists) {
-                // One that is going away already leaves its place as it goes.
                 for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
-                if (longest) break;
             }
             if (!longest) return false;
             Unlist(*longest);
@@ -288,6 +287,7 @@ private:
     const size_t _most;
     std::atomic<size_t> _taken = 0;
     std::mutex _mutex;
+    /// By stage, the longest at it first.
     std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
 };
 
@@ -390,6 +390,14 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
+/// The lines of a head, or of what has come of it, at the start of these bytes: what follows it is not counted.
+size_t LinesOfHead(std::string_view bytes) {
+    constexpr std::string_view END = "\r\n\r\n";
+    const size_t end = bytes.find(END);
+    return static_cast<size_t>(
+        std::ranges::count(end == std::string_view::npos ? bytes : bytes.substr(0, end + END.size()), '\n'));
+}
+
 /// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt,
 /// and so do two lengths, even equal ones, since whoever passed the request on may have taken either.
 bool IsFramingKnown(const http::request_header<>& head) {
@@ -474,6 +482,7 @@ bool TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize
 int StatusOf(const ErrorCode& error) {
     if (error == http::error::header_limit || error == http::error::buffer_overflow) return 431;
     if (error == http::error::body_limit) return 413;
+    if (error == asio::error::no_buffer_space) return 503;
     if (error == beast::error::timeout) return 408;
     return 400;
 }
@@ -574,6 +583,7 @@ public:
           _shared(shared),
           _seat(std::move(seat)),
           _tlsShare(std::move(tlsShare)),
+          _bufferShare(&shared.budget),
           _executor(Socket().get_executor()),
           _buffer(std::move(buffer)),
           _headBy(headBy),
@@ -600,7 +610,7 @@ public:
 
     void End() override {
         asio::post(_executor, [connection = weak_from_this(), this] {
-            if (!connection.lock() || !_isWaiting) return;
+            if (!connection.lock() || !_mayBeEnded) return;
             _isEnded = true;
             Socket().cancel();
         });
@@ -609,32 +619,21 @@ public:
 private:
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
 
-    /// Waits for the first bytes of a head, or of a handshake, among the connections that may be ended first to make
-    /// room, and then among the rest. False when the connection ends meanwhile.
-    asio::awaitable<bool> AwaitFirstBytes() {
-        _isWaiting = true;
-        if (_buffer.size() == 0) {
-            _shared.seats.Wait(*this, Seats::Waits::ForAny);
-            ErrorCode error;
-            Socket().expires_at(_headBy);
-            const size_t count = co_await _stream.async_read_some(_buffer.prepare(FIRST_READ),
-                                                                  asio::redirect_error(asio::use_awaitable, error));
-            _buffer.commit(count);
-            if (error || _isEnded) co_return false;
-        }
-        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
-        co_return true;
+    /// Until its head, or its handshake, has come, or while it reads a body, it may be ended to make room.
+    void StartWaiting(Seats::Stage stage = Seats::Stage::Waiting) {
+        _mayBeEnded = true;
+        _shared.seats.Enter(*this, stage);
     }
 
     void StopWaiting() {
-        _isWaiting = false;
+        _mayBeEnded = false;
         _shared.seats.Leave(*this);
     }
 
     /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
     /// the handshake's first record is in, so that one that stops halfway costs only what it sent.
     asio::awaitable<void> StartTls() {
-        if (!co_await AwaitFirstBytes()) co_return;
+        StartWaiting();
         ErrorCode error;
         Socket().expires_at(_headBy);
         const bool isTls =
@@ -666,8 +665,7 @@ private:
     }
 
     asio::awaitable<bool> Handshake() {
-        _isWaiting = true;
-        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
+        StartWaiting();
         ErrorCode error;
         Socket().expires_at(_headBy);
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
@@ -676,14 +674,45 @@ private:
         co_return !error && !_isEnded;
     }
 
+    /// Reads the head as Beast would, a piece at a time, so that what the read buffer grows to while it comes counts
+    /// against the budget. `no_buffer_space` when that has no room for it.
+    asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
+        ErrorCode error;
+        // Of the head that the parser has taken, which it takes a line at a time: the request's line, the fields and
+        // the empty line that ends them.
+        size_t lines = 0;
+        for (;;) {
+            if (_buffer.size() > 0) {
+                const std::string_view bytes(static_cast<const char*>(_buffer.data().data()), _buffer.size());
+                if (lines + LinesOfHead(bytes) > HttpListener::MOST_FIELDS + 2) co_return http::error::header_limit;
+                const size_t used = parser.put(_buffer.data(), error);
+                lines += LinesOfHead(bytes.substr(0, used));
+                _buffer.consume(used);
+                if (error != http::error::need_more) co_return error;
+                if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
+                error = {};
+            }
+            const size_t count =
+                co_await _stream.async_read_some(_buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER)),
+                                                 asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (!_bufferShare.Resize(_buffer.capacity())) co_return asio::error::no_buffer_space;
+            if (error == asio::error::eof) {
+                co_return parser.got_some() || _buffer.size() > 0 ? http::error::partial_message
+                                                                  : http::error::end_of_stream;
+            }
+            if (error) co_return error;
+        }
+    }
+
     /// One request and its reply. False when the connection ends.
     asio::awaitable<bool> Exchange() {
         ErrorCode error;
         _parser = MakeParser();
         Parser* const parser = _parser.get();
-        if (!co_await AwaitFirstBytes()) co_return false;
+        StartWaiting();
         Socket().expires_at(_headBy);
-        co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
+        error = co_await ReadHead(*parser);
         StopWaiting();
         if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
             error == asio::error::connection_reset || _isEnded ||
@@ -707,6 +736,7 @@ private:
         // took a large head shrinks back.
         head.clear();
         if (_buffer.capacity() > SMALL_READ_BUFFER && _buffer.size() < SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _bufferShare.Resize(_buffer.capacity());
         CountedBody::value_type& body = parser->get().body();
         body.share = Share(&_shared.budget);
         body.head = request.headers.Bytes();
@@ -743,7 +773,10 @@ private:
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return false;
         }
+        StartWaiting(Seats::Stage::Reading);
         const auto wireSize = co_await Read(announced.value_or(0));
+        StopWaiting();
+        if (_isEnded) co_return false;
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
         if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive, false);
@@ -837,6 +870,7 @@ private:
         co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
         // A connection that waits for its next request holds no more than a small buffer.
         if (_buffer.size() == 0 && _buffer.capacity() > SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _bufferShare.Resize(_buffer.capacity());
         _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
         co_return !error;
     }
@@ -856,6 +890,7 @@ private:
         if (error) co_return;
         tcp::socket& socket = Socket().socket();
         socket.shutdown(tcp::socket::shutdown_send, error);
+        StartWaiting();
         Socket().expires_after(std::chrono::seconds(HttpListener::LINGER_SECONDS));
         std::array<char, 16 * 1024> dropped{};
         for (uint64_t lingered = 0; !error && lingered <= HttpListener::LARGEST_LINGER;) {
@@ -868,6 +903,8 @@ private:
     const Shared& _shared;
     Seats::Seat _seat;
     Share _tlsShare;
+    /// What the read buffer holds while a head comes, and after it.
+    Share _bufferShare;
     const asio::any_io_executor _executor;
     beast::flat_buffer _buffer;
     /// Of the request that is coming in, or was last.
@@ -878,8 +915,9 @@ private:
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
     uint64_t _bodyReads = 0;
     bool _isLate = false;
-    /// While it waits for a head, or for its TLS handshake: it may then be ended to make room.
-    bool _isWaiting = true;
+    /// While it waits for a head or its TLS handshake, reads a body or drops what comes after its last reply: it may
+    /// then be ended to make room.
+    bool _mayBeEnded = true;
     bool _isEnded = false;
 };
 
@@ -953,7 +991,7 @@ asio::awaitable<void> HttpListener::State::Accept() {
         auto connection = std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared,
                                                                           std::move(*seat));
         // It waits for its first bytes from now on, and may be ended to make room even before it starts.
-        seats.Wait(*connection, Seats::Waits::ForAny);
+        seats.Enter(*connection, Seats::Stage::Waiting);
         asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
     }
 }

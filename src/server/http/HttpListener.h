@@ -41,6 +41,9 @@ public:
     static constexpr int LINGER_SECONDS = 5;
     static constexpr uint64_t LARGEST_LINGER = 128 * 1024 * 1024;
     static constexpr size_t LARGEST_HEAD = 64 * 1024;
+    /// A head with more fields is refused with a 431 before it is parsed: the app's have about ten, and each field
+    /// costs the parser many times its bytes, so a burst of heads of thousands of small fields would hold up the rest.
+    static constexpr size_t MOST_FIELDS = 100;
     /// What the bodies being kept and the replies being written may hold between them. A request whose body would not
     /// fit is answered with a 503 from its head, and a reply that would not fit is replaced by one.
     static constexpr uint64_t BUFFER_BUDGET = 256 * 1024 * 1024;

@@ -98,8 +98,10 @@ void Router::Admit(const Route& route, Request& request) const {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }
     // A page in a browser may send a form or plain text to any address without asking first, but not JSON: so what is
-    // read as JSON must say it is, and nothing else is read as a form.
-    if (request.method != "GET" && request.size > 0 && !TakesType(route.options, request.Header("content-type"))) {
+    // read as JSON must say it is, and nothing else is read as a form. A body in chunks has one before it has come,
+    // when its sender asks whether to send it.
+    const bool hasBody = request.size > 0 || !request.Header("transfer-encoding").empty();
+    if (request.method != "GET" && hasBody && !TakesType(route.options, request.Header("content-type"))) {
         throw HttpError(415, "UNSUPPORTED_MEDIA_TYPE",
                         fmt::format("The body must be sent as {}.", route.options.bodyType));
     }

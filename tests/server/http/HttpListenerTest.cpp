@@ -435,27 +435,34 @@ TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
     refused.Send(head(5'000'000));
     EXPECT_EQ(Statuses(refused.Receive()), std::vector{413});
 
-    // Within it, but without the credential that the route asks for, or not of its type: refused unread too.
-    const auto upload = [&](const std::string& credential, const char* type) {
+    // Within it, but without the credential that the route asks for, or not of its type: refused unread too, also
+    // when it comes in chunks and announces no length.
+    const char* const announced = "Content-Length: 9000000";
+    const char* const chunked = "Transfer-Encoding: chunked";
+    const auto upload = [&](const std::string& credential, const char* type, const char* framing) {
         return fmt::format(
             "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\n{}{}Content-Type: {}\r\nExpect: 100-continue\r\n"
-            "Content-Length: 9000000\r\n\r\n",
-            HostLine(), credential, type);
+            "{}\r\n\r\n",
+            HostLine(), credential, type, framing);
     };
     const std::string signedIn = fmt::format("Authorization: Bearer {}\r\n", SignIn());
     for (const auto& [request, status] :
-         {std::pair{upload("", "multipart/form-data; boundary=x"), 401},
-          std::pair{upload("Authorization: Bearer wrong\r\n", "multipart/form-data"), 401},
-          std::pair{upload(signedIn, "text/plain"), 415}}) {
+         {std::pair{upload("", "multipart/form-data; boundary=x", announced), 401},
+          std::pair{upload("Authorization: Bearer wrong\r\n", "multipart/form-data", announced), 401},
+          std::pair{upload(signedIn, "text/plain", announced), 415},
+          std::pair{upload("", "multipart/form-data; boundary=x", chunked), 401},
+          std::pair{upload(signedIn, "text/plain", chunked), 415}}) {
         const Connection uninvited(Port());
         uninvited.Send(request);
         const std::string reply = uninvited.Receive();
         EXPECT_EQ(Statuses(reply), std::vector{status}) << request;
         EXPECT_FALSE(Strings::Contains(reply, "100 Continue")) << request;
     }
-    const Connection invited(Port());
-    invited.Send(upload(signedIn, "multipart/form-data; boundary=x"));
-    EXPECT_EQ(invited.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    for (const char* framing : {announced, chunked}) {
+        const Connection invited(Port());
+        invited.Send(upload(signedIn, "multipart/form-data; boundary=x", framing));
+        EXPECT_EQ(invited.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n") << framing;
+    }
 }
 
 TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
@@ -463,6 +470,17 @@ TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
     connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nX-Padding: " +
                     std::string(HttpListener::LARGEST_HEAD, 'a'));
     EXPECT_EQ(Statuses(connection.Receive()), std::vector{431});
+
+    // So is one of more fields than any, however small: as soon as they have come, whether the head ends or not.
+    for (const auto& [fields, end, status] : {std::tuple{HttpListener::MOST_FIELDS, "\r\n", 200},
+                                              {HttpListener::MOST_FIELDS + 2, "", 431},
+                                              {HttpListener::MOST_FIELDS + 1, "\r\n", 431}}) {
+        std::string head = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine();
+        for (size_t field = 1; field < fields; ++field) head += "a: b\r\n";
+        const Connection many(Port());
+        many.Send(head + end);
+        EXPECT_EQ(Statuses(many.Receive("\r\n\r\n")), std::vector{status}) << fields << " " << end;
+    }
 }
 
 TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
@@ -649,8 +667,8 @@ TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
     constexpr uint64_t SIZE = 9'500'000;
     constexpr uint64_t ROOM_LEFT = 256;
     // Each head counts too, as its names and values take: "host", "127.0.0.1:" and a port of five digits, as the
-    // system picks them, "content-length" and 7 digits.
-    constexpr uint64_t HEAD = 4 + 15 + 14 + 7 + 4;
+    // system picks them, "content-length" and 7 digits; and so does the read buffer that it came in, of 512 bytes.
+    constexpr uint64_t HEAD = 4 + 15 + 14 + 7 + 4 + 512;
     ASSERT_EQ(std::to_string(Port()).size(), 5u);
     constexpr uint64_t SENDERS = (HttpListener::BUFFER_BUDGET + SIZE - 1) / SIZE;
     constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT - SENDERS * HEAD;
@@ -883,7 +901,7 @@ std::string ClientHello(size_t size) {
     return hello;
 }
 
-TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhileBusyOnesStay) {
+TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheApps) {
     constexpr size_t MOST = 128;
     RaiseOwnFileLimit();
     // A connection that the server ends must not end the test with it.
@@ -904,22 +922,20 @@ TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhil
     EXPECT_GE(std::ranges::count_if(silent, &Connection::HasEnded), silent.size() - MOST);
     silent.clear();
     if (IsTls()) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    // Connections in the middle of a body are never ended for a new one, which is refused at once instead.
-    std::deque<Connection> busy;
+    // Then the one that has been reading a body the longest makes room.
+    std::deque<Connection> readers;
     for (size_t count = 0; count < MOST; ++count) {
-        busy.emplace_back(Port()).Send("POST /speech/synthesis HTTP/1.1\r\n" + HostLine() +
-                                       "Content-Type: application/ssml+xml\r\nContent-Length: 100\r\n\r\n ");
+        readers.emplace_back(Port()).Send("POST /speech/synthesis HTTP/1.1\r\n" + HostLine() +
+                                          "Content-Type: application/ssml+xml\r\nContent-Length: 100\r\n\r\n ");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const Connection late(Port());
-    pollfd state{.fd = late.Socket(), .events = POLLIN};
-    EXPECT_EQ(poll(&state, 1, 1'000), 1);
-    EXPECT_TRUE(late.HasEnded());
-    EXPECT_EQ(std::ranges::count_if(busy, &Connection::HasEnded), 0);
-    busy.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(app.Get("/static/emojis/star.png")->status, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(readers.front().HasEnded());
+    EXPECT_EQ(std::ranges::count_if(readers, &Connection::HasEnded), 1);
 }
 
 TEST(ServerFiles, TheServerRaisesItsFileLimitToTheHighestItMay) {
