@@ -2,7 +2,7 @@
 // Every measurement is a process of its own, on a manual clock: the waits that the app makes on purpose cost nothing,
 // and all work counts. It draws in a real window when there is a display, as the app is used, and off screen otherwise.
 //
-//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions]     all three when none is named
+//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions] [hour]     all four when none is named
 //
 // Under a profiler, fewer frames of the conversation do: `LP_NUM_THREADS=0 valgrind --tool=callgrind
 // --collect-atstart=no --toggle-collect='*DrawFrames*' build/release/bin/velquor-budgets conversation --frames 5`
@@ -19,6 +19,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <SDL.h>
+
+#include "cityhome/CityHomeState.h"
+#include "cityhome/globe/SelectCityState.h"
 #include "conversation/session/SessionSummaryState.h"
 #include "engine/device/Device.h"
 #include "engine/device/Presenter.h"
@@ -216,6 +220,124 @@ private:
     }
 };
 
+/// While above 0, one frame in so many is drawn into the window, as in a window that someone looks at: what is drawn
+/// takes memory too.
+int drawEvery = 0;
+int framesSinceDrawn = 0;
+const FrameHook DRAWING(FramePhase::Draw, [] {
+    if (drawEvery <= 0 || ++framesSinceDrawn < drawEvery) return;
+    framesSinceDrawn = 0;
+    DrawFrame();
+});
+
+/// An hour of use in a few minutes of a manual clock, drawn as a window shows it: conversations in one place after
+/// another, each with its summary and the home, the globe with the city chosen again, and the window dragged to other
+/// sizes and back. Resident memory after the hour may be half as much again as after the first of them.
+class HourOfUse : public ConversationTest {
+public:
+    /// In the interface's language, "en" or "ar".
+    void Measure(std::string language) {
+        _language = std::move(language);
+        fixture = _language == "ar" ? "all-levels-arabic" : "all-levels";
+        OpenWindow();
+        _size = Device::GetScreenSize();
+        SetUp();
+        Listen(SelectCityState::OnLoadCitiesComplete, [this](const std::vector<CityGameDto>& cities) {
+            if (!cities.empty()) _cities = cities;
+        });
+        drawEvery = FRAMES_BETWEEN_DRAWN;
+        const double start = Milliseconds();
+        double first = 0;
+        double last = 0;
+        for (int round = 1; round <= HOUR_ROUNDS; ++round) {
+            PlayRound(FIRST_LEVEL + (round - 1) % LEVELS);
+            last = static_cast<double>(Device::UsedMemoryBytes());
+            if (round == 1) first = last;
+            const struct mallinfo2 heap = mallinfo2();
+            fmt::print("  {:>2}: resident {:.1f} MiB, heap in use {:.1f} MiB of {:.1f} MiB, {:.0f} s\n", round,
+                       last / MEBIBYTE, static_cast<double>(heap.uordblks + heap.hblkhd) / MEBIBYTE,
+                       static_cast<double>(heap.arena + heap.hblkhd) / MEBIBYTE, (Milliseconds() - start) / 1e3);
+            std::fflush(stdout);
+        }
+        drawEvery = 0;
+        fmt::print("Resident after the first conversation {:.1f} MiB, after an hour {:.1f} MiB ({})\n",
+                   first / MEBIBYTE, last / MEBIBYTE, _language);
+        Report(fmt::format("Resident after an hour, against after the first conversation ({})", _language),
+               100 * last / first, "%", 150);
+    }
+
+private:
+    /// About what a learner gets through in an hour, each conversation in another place.
+    static constexpr int HOUR_ROUNDS = 6;
+    static constexpr int FRAMES_BETWEEN_DRAWN = 20;
+    /// The places of the city, in turn.
+    static constexpr int FIRST_LEVEL = 101;
+    static constexpr int LEVELS = 6;
+    static constexpr int RESIZE_POLLS = 200;
+    static constexpr std::array<ScreenSize, 4> OTHER_SIZES = {{{800, 1280}, {1024, 640}, {1920, 1080}, {540, 960}}};
+
+    void TestBody() override {}
+
+    /// Without the tap, which keeps every call that it sees.
+    void SetUp() override {
+        UseLocalServer(fixture);
+        StartManagers();
+        SignIn();
+    }
+
+    /// A conversation, its summary, the home, the globe, and the window's sizes.
+    void PlayRound(int level) {
+        StartSession({.LevelId = level});
+        hand.Tap("Cards/Body");
+        hand.Tap("RandomMission");
+        WaitForTurn();
+        Say(ANSWERS[0]);
+        WaitForTurn();
+        EnterSummary();
+        RunFor(4);
+        Game().SessionSummaryState->SwitchToCityHome();
+        WaitForState("CityHomeState");
+        RunFor(3);
+        VisitTheGlobe();
+        for (const ScreenSize size : OTHER_SIZES) Resize(size);
+        Resize(_size);
+        RunFor(1);
+        ForgetLogSoFar();
+    }
+
+    void VisitTheGlobe() {
+        hand.Tap("TopRow/Language");
+        WaitForState("SelectCityState");
+        WaitUntil([this] { return !_cities.empty(); });
+        RunFor(2);
+        const auto city = std::ranges::find(_cities, std::string("madrid"), &CityGameDto::Key);
+        if (city == _cities.end()) throw std::runtime_error("No Madrid on the globe");
+        Game().SelectCityState->HandleCitySelected(*city);
+        WaitFor(CityHomeState::OnLoadCityHomeOverviewComplete);
+        RunFor(3);
+    }
+
+    /// As a person dragging the window's corner: the app follows the size that the window reports, and a frame shows
+    /// it. Off screen, the app alone changes its size.
+    void Resize(ScreenSize size) {
+        Window& window = *Window::Current();
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.width, size.height);
+        for (int poll = 0; poll < RESIZE_POLLS && (window.Width() != size.width || window.Height() != size.height);
+             ++poll) {
+            window.PollEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Device::SetScreenSize(size);
+        RunFrames(1);
+        DrawFrame();
+        RunFor(0.5);
+    }
+
+    std::string _language;
+    ScreenSize _size;
+    std::vector<CityGameDto> _cities;
+};
+
 /// The figure that a measurement gives in a fresh process, or none when it fails.
 std::optional<double> InOwnProcess(const std::function<double()>& measure) {
     int ends[2];
@@ -266,7 +388,7 @@ int main(int argc, char** argv) {
     });
     commandLine.add_option("--frames", framesDrawn, "Frames drawn of the conversation")->check(CLI::PositiveNumber);
     commandLine.add_option("measurements", measurements, "Only these")
-        ->check(CLI::IsMember({"launch", "conversation", "sessions"}));
+        ->check(CLI::IsMember({"launch", "conversation", "sessions", "hour"}));
     CLI11_PARSE(commandLine, argc, argv);
 
     ScreenSize screen;
@@ -282,5 +404,8 @@ int main(int argc, char** argv) {
     }
     if (holds && wanted("conversation")) holds = Run<TalkingApp>();
     if (holds && wanted("sessions")) holds = Run<LongUse>();
+    for (const char* language : {"en", "ar"}) {
+        if (holds && wanted("hour")) holds = Run<HourOfUse>(std::string(language));
+    }
     return holds ? EXIT_SUCCESS : EXIT_FAILURE;
 }
