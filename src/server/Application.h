@@ -41,13 +41,17 @@ private:
     /// A quarter of the listener's workers: the rest are always free for the other calls, and a full line is through
     /// in a few seconds, well within the app's timeout.
     static constexpr int SYNTHESES_IN_LINE = 8;
+    /// A machine translation takes a few tenths of a second and a few processes of its own.
+    static constexpr int TRANSLATIONS_IN_LINE = 4;
 
     const Content _content = Content::Load();
     const Translator _translator{_content};
+    const MachineTranslator _machineTranslator;
     const Synthesizer _synthesizer{_content.glossary.Readings()};
     Recognizer _recognizer{_synthesizer, _content.SpokenTexts()};
     WaitingLine _recognitions{RECOGNITIONS_IN_LINE, RECOGNITION_RETRY_SECONDS};
     WaitingLine _syntheses{SYNTHESES_IN_LINE, RECOGNITION_RETRY_SECONDS};
+    WaitingLine _translations{TRANSLATIONS_IN_LINE, RECOGNITION_RETRY_SECONDS};
     Database _database;
     Router _router{_database};
     ConversationStore _conversations{_database};
@@ -56,9 +60,10 @@ private:
     SpeechEndpoints _speechEndpoints;
     EditorEndpoints _editorEndpoints;
     ConversationEndpoints _conversationEndpoints{_router, _content, _conversations, _progress};
-    CoachingEndpoints _coachingEndpoints{_router,   _database,   _content,     _conversations,
-                                         _progress, _recognizer, _recognitions};
-    TranslationEndpoints _translationEndpoints{_router, _content, _translator, _synthesizer, _progress};
+    CoachingEndpoints _coachingEndpoints{_router,     _database,     _content,           _conversations, _progress,
+                                         _recognizer, _recognitions, _machineTranslator, _translations};
+    TranslationEndpoints _translationEndpoints{_router,   _content,           _translator,  _synthesizer,
+                                               _progress, _machineTranslator, _translations};
 };
 
 }  // namespace Velquor::Server

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +29,18 @@ constexpr int SEPARATE_BLOCK = 1024 * 1024;
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// GLib keeps the small blocks of its objects, such as a form's parts, in slabs of its own, which hold what was freed
+/// for good: beyond the reach of the heap's trim. It reads how to allocate them as it loads, before `main`, so the
+/// server starts itself again with them in the heap.
+void KeepSlicesInTheHeap(char** argv) {
+    constexpr const char* SETTING = "G_SLICE";
+    constexpr const char* IN_THE_HEAP = "always-malloc";
+    if (Environment(SETTING) == IN_THE_HEAP) return;
+    setenv(SETTING, IN_THE_HEAP, 1);
+    execv("/proc/self/exe", argv);
+    // Where that fails the server goes on, with what its forms leave.
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -75,6 +88,8 @@ void Serve(int port, const std::filesystem::path& dataFolder, const std::optiona
 
 int main(int argc, char** argv) {
     using namespace Velquor;
+    Server::KeepSlicesInTheHeap(argv);
+    Server::HttpListener::RaiseFileLimit();
     mallopt(M_ARENA_MAX, Server::HEAPS);
     mallopt(M_MMAP_THRESHOLD, Server::SEPARATE_BLOCK);
     int port = Server::DEFAULT_PORT;

@@ -52,7 +52,7 @@ void OpenConnection() {
 Task<SynthesisResult> SpeakSsml(std::string ssml) {
     HttpRequest request = Request(CloudSpeech::SYNTHESIS_PATH);
     request.method = "POST";
-    request.headers.emplace_back("Content-Type", "application/ssml+xml");
+    request.headers.emplace_back("Content-Type", CloudSpeech::SYNTHESIS_TYPE);
     request.body = std::move(ssml);
     request.timeout = SYNTHESIS_TIMEOUT;
 

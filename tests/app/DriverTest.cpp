@@ -65,10 +65,12 @@ TEST_F(DriverTest, RunsAreAlikeAndDumpedRectanglesCanBeTapped) {
 
 TEST_F(DriverTest, AMonkeyPlaysTheSameForTheSameSeedAndAQuitStartsTheNextLife) {
     const std::string script = "monkey 30\nshot played\nquit\nwait Title\nshot again";
-    ASSERT_EQ(Drive("TextSampler", script).exitCode, 0);
+    const ProcessResult once = Drive("TextSampler", script);
+    ASSERT_EQ(once.exitCode, 0) << once.error;
     const std::string first = Files::Read(folder / "played.png").value();
     EXPECT_TRUE(std::filesystem::exists(folder / "again.png"));
-    ASSERT_EQ(Drive("TextSampler", script).exitCode, 0);
+    const ProcessResult twice = Drive("TextSampler", script);
+    ASSERT_EQ(twice.exitCode, 0) << twice.error;
     EXPECT_TRUE(Files::Read(folder / "played.png") == first);
 }
 

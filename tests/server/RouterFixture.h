@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "records/ErrorDetailsDto.h"
+#include "server/AsSent.h"
 #include "server/content/Content.h"
 #include "server/http/Router.h"
 #include "server/speech/Recognizer.h"
@@ -18,9 +19,8 @@ protected:
 
     Response Send(Request request) {
         request.method = "POST";
-        request.headers["authorization"] = "Bearer " + token;
-        request.size = request.body.size() + request.file.value_or("").size();
-        return router.Handle(std::move(request));
+        request.headers.Add("authorization", "Bearer " + token);
+        return router.Handle(AsSent(std::move(request)));
     }
 
     template <class Body>

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ std::filesystem::path Program() {
     return AssetFiles::ProgramFolder() / "velquor-server";
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output) {
+pid_t Spawn(std::vector<std::string> arguments, int output,
+            const std::optional<std::pair<uint64_t, uint64_t>>& fileLimits) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -29,6 +31,10 @@ pid_t Spawn(std::vector<std::string> arguments, int output) {
     const pid_t child = fork();
     if (child != 0) return child;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (fileLimits) {
+        const rlimit files{.rlim_cur = fileLimits->first, .rlim_max = fileLimits->second};
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(EXIT_FAILURE);
+    }
     if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0) execv(pointers[0], pointers.data());
     _exit(EXIT_FAILURE);
 }
@@ -61,7 +67,7 @@ LocalServer::LocalServer(const Options& options) {
         Program().string(),           "--port", "0",        "--data-dir", options.dataDir.string(), "--seed",
         std::to_string(options.seed), "--now",  options.now};
     std::ranges::copy(options.arguments, std::back_inserter(arguments));
-    _process = Spawn(arguments, ends[1]);
+    _process = Spawn(arguments, ends[1], options.fileLimits);
     close(ends[1]);
 
     _address = ReadAddress(_output);

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velquor {
@@ -23,6 +25,8 @@ public:
         std::string now = DEFAULT_NOW;
         /// More options of the server's command line.
         std::vector<std::string> arguments;
+        /// The limits of open files that it starts with, soft and hard, when they are not this process's.
+        std::optional<std::pair<uint64_t, uint64_t>> fileLimits;
     };
 
     static bool IsBuilt();
@@ -48,6 +52,8 @@ public:
 #else
         true;
 #endif
+
+    pid_t Process() const { return _process; }
 
     /// The memory that the server holds now.
     int64_t ResidentBytes() const;

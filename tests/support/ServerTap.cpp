@@ -143,6 +143,8 @@ Reply ServerTap::Forward(const Request& request) const {
     forwarded.path = request.path;
     forwarded.headers.insert(request.headers.begin(), request.headers.end());
     forwarded.headers.erase("Expect");
+    // The server answers only to its own address, so the tap names it rather than itself.
+    forwarded.headers.erase("Host");
     forwarded.body = request.body;
 
     httplib::Client client(_serverAddress);

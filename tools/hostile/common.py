@@ -5,8 +5,10 @@ import http.client
 import json
 import os
 import re
+import resource
 import shutil
 import socket
+import sqlite3
 import ssl
 import struct
 import subprocess
@@ -31,6 +33,8 @@ class Server:
         self.url = url
         self.host = parts.hostname
         self.port = parts.port
+        # What its requests name in `Host`: the address and the port that it listens on.
+        self.authority = f"{self.host}:{self.port}"
         self.is_tls = parts.scheme == "https"
         self.pid = pid
         self.process = process
@@ -38,14 +42,16 @@ class Server:
         self.certificate = certificate
 
     @staticmethod
-    def start(binary=DEFAULT_BINARY, tls=False, extra=()):
+    def start(binary=DEFAULT_BINARY, tls=False, extra=(), files=None):
+        """`files`: the soft and hard limits of open files that the server starts with, if not this process's."""
         folder = tempfile.mkdtemp(prefix="velquor-hostile-")
         options = [binary, "--port", "0", "--data-dir", os.path.join(folder, "data")]
         certificate = None
         if tls:
             certificate, key = make_certificate(folder)
             options += ["--certificate", certificate, "--key", key]
-        process = subprocess.Popen(options + list(extra), stdout=subprocess.PIPE, text=True)
+        limit = (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, files)) if files else None
+        process = subprocess.Popen(options + list(extra), stdout=subprocess.PIPE, text=True, preexec_fn=limit)
         line = process.stdout.readline()
         found = re.search(r"(https?://127\.0\.0\.1:\d+)", line)
         if not found:
@@ -63,6 +69,27 @@ class Server:
                 self.process.wait()
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
+
+    def open_files(self):
+        """How many files it has open, and its soft limit of them."""
+        try:
+            count = len(os.listdir(f"/proc/{self.pid}/fd"))
+            with open(f"/proc/{self.pid}/limits") as limits:
+                soft = next(int(line.split()[3]) for line in limits if line.startswith("Max open files"))
+            return count, soft
+        except (OSError, StopIteration, TypeError):
+            return None
+
+
+    def accounts(self):
+        """How many accounts the server has stored, or None when its database is not known."""
+        if not self.folder:
+            return None
+        database = sqlite3.connect(os.path.join(self.folder, "data", "server.sqlite"))
+        try:
+            return database.execute("SELECT COUNT(*) FROM accounts").fetchone()[0]
+        finally:
+            database.close()
 
     def memory(self):
         """Resident and peak resident bytes, or None when there is no process to read."""
@@ -242,9 +269,17 @@ class Watch:
 
     def figures(self):
         slowest = max(self.waits) if self.waits else None
+        median = sorted(self.waits)[len(self.waits) // 2] if self.waits else None
         return {"app calls": len(self.waits), "slowest app call (s)": round(slowest, 3) if slowest else None,
+                "median app call (s)": round(median, 3) if median else None,
                 "app call errors": self.errors[:10], "peak RSS (MB)": self.peak // MB,
                 "stopped at the memory cap": self.over.is_set()}
+
+
+def raise_file_limit():
+    """So that this process can hold as many connections as a try needs."""
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
 
 
 def idle_memory(server, seconds=10):

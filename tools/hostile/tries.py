@@ -5,7 +5,7 @@
   tools/hostile/tries.py ranges pictures    only those tries (names below)
   tools/hostile/tries.py --server URL --pid PID [--tls-server URL]   a running server instead
 
-While a try runs an app call (the profile, with a token) is made once a second, and the slowest is reported with the
+While a try runs an app call (the profile, with a token) is made twice a second, and the slowest is reported with the
 server's peak resident memory; after the try, its resident memory after 10 s idle. A try stops early when the server
 passes --memory-cap (3 GB), and none runs longer than about two minutes.
 
@@ -20,13 +20,24 @@ Tries:
   photos        the same with pictures of a phone photo's size, 6000x4000 in colour
   protocol      HEAD, Keep-Alive, bare LF, CR and NUL in heads, trailers, absolute-form, HTTP/1.0 keep-alive, OPTIONS,
                 plain HTTP on the TLS port
-  handshakes    64 clients making new TLS connections for 20 s"""
+  handshakes    64 clients making new TLS connections for 20 s
+  fat-heads     1,000 heads of 60 KB, 10,000 fields each, that announce a body of 16 MB and send none, held for 20 s
+  half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, held for 10 s
+  forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token to the recognition, and then with one
+                to a picture's upload
+  idle          5,000 connections that send nothing, to a server started with 1,024 open files (its hard limit as
+                this process's), and again with a hard limit of 1,024 too, held for 15 s
+  strangers     what a web page can send: registrations, syntheses and recognitions under a foreign or an empty Host,
+                from a foreign Origin, or as text/plain or a form, 500 of each, and how many accounts were stored
+  bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk"""
 
 import argparse
 import base64
 import json
 import os
+import resource
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -99,7 +110,7 @@ def ranges(server, token, watch):
     # A range with neither end is the whole picture, and 4,080 of them fit in a line of 8 KB.
     for name, value in (("4080 ranges", ",".join(["-"] * 4080)), ("one range 0-99", "0-99")):
         sock = server.socket(60)
-        sock.sendall(head("GET", path, server.host, [f"Range: bytes={value}", "Connection: close"]))
+        sock.sendall(head("GET", path, server.authority, [f"Range: bytes={value}", "Connection: close"]))
         data = b""
         while b"\r\n\r\n" not in data:
             more = sock.recv(65536)
@@ -117,7 +128,7 @@ def chunk_framing(server, token, watch):
     chunk = b"1;" + b"e" * 1020 + b"\r\nx\r\n"
     block = chunk * 1024
     sock = server.socket(120)
-    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+    sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.authority,
                       ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
     sent = 0
     started = time.monotonic()
@@ -149,7 +160,7 @@ def uploads(server, token, watch):
             return
         try:
             sock = server.socket(60)
-            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.host,
+            sock.sendall(head("POST", "/gameMenu/uploadProfilePicture", server.authority,
                               ["Transfer-Encoding: chunked", "Content-Type: multipart/form-data; boundary=b"]))
             for _ in range(9):
                 sock.sendall(block)
@@ -173,7 +184,7 @@ def slow_readers(server, token, watch):
             break
         sock = server.socket(30, receive_buffer=4096)
         body = SSML.encode()
-        sock.sendall(head("POST", "/speech/synthesis", server.host,
+        sock.sendall(head("POST", "/speech/synthesis", server.authority,
                           ["Content-Type: application/ssml+xml", f"Content-Length: {len(body)}"]) + body)
         sockets.append(sock)
     # The replies are made and wait to be read; the readers hold them for half a minute.
@@ -192,7 +203,7 @@ def recognition(server, token, watch):
         while not stop.is_set():
             try:
                 sock = server.socket(10)
-                sock.sendall(head("POST", "/speech/recognition", server.host,
+                sock.sendall(head("POST", "/speech/recognition", server.authority,
                                   ["Content-Type: application/json", "Content-Length: 1000000"]))
                 stop.wait(5)
                 sock.close()
@@ -255,7 +266,7 @@ def pictures(server, token, watch, width=8192, height=8192, channels=4):
 
 
 def protocol(server, token, watch, tls_server=None):
-    host = server.host
+    host = server.authority
     found = {}
     auth = f"Authorization: Bearer {token}"
     connection = server.connection()
@@ -332,6 +343,190 @@ def handshakes(server, token, watch):
     return {"handshakes in 20 s": sum(counts)}
 
 
+def hold_open(sockets, watch, seconds):
+    """Keeps the connections for a while, or until the server has ended them all; then how many it ended."""
+    until = time.monotonic() + seconds
+    ended = set()
+    while time.monotonic() < until and not watch.over.is_set() and len(ended) < len(sockets):
+        for index, sock in enumerate(sockets):
+            if index in ended:
+                continue
+            try:
+                if sock.recv(4096, socket.MSG_DONTWAIT) == b"":
+                    ended.add(index)
+            except BlockingIOError:
+                pass
+            except OSError:
+                ended.add(index)
+        watch.over.wait(0.5)
+    for sock in sockets:
+        sock.close()
+    return len(ended)
+
+
+def connect_many(server, count, first_bytes=b""):
+    """Raw connections, each sending its first bytes; fewer when the server or this process refuses more."""
+    sockets, refused = [], 0
+    for _ in range(count):
+        try:
+            sock = socket.create_connection((server.host, server.port), timeout=10)
+            if first_bytes:
+                sock.sendall(first_bytes)
+            sockets.append(sock)
+        except OSError:
+            refused += 1
+    return sockets, refused
+
+
+def fat_heads(server, token, watch):
+    # Six bytes a field, as "ab:1", names repeating after 676.
+    fields = "".join(f"{chr(97 + index % 26)}{chr(97 + index // 26 % 26)}:1\r\n" for index in range(10_000))
+    request = head("POST", "/speech/synthesis", server.authority,
+                   ["Content-Type: application/ssml+xml", "Content-Length: 16000000", fields.rstrip("\r\n")])
+    sockets, refused = connect_many(server, 1000, request)
+    return {"head bytes": len(request), "connections": len(sockets), "refused": refused,
+            "ended by the server": hold_open(sockets, watch, 20)}
+
+
+def client_hello(size):
+    """The first bytes of a real ClientHello."""
+    incoming, outgoing = ssl.MemoryBIO(), ssl.MemoryBIO()
+    tls = ssl.create_default_context().wrap_bio(incoming, outgoing, server_hostname="127.0.0.1")
+    try:
+        tls.do_handshake()
+    except ssl.SSLWantReadError:
+        pass
+    return outgoing.read()[:size]
+
+
+def half_handshakes(server, token, watch):
+    if not server.is_tls:
+        return {"skipped": "needs a TLS server"}
+    sockets, refused = connect_many(server, 5000, client_hello(100))
+    return {"connections": len(sockets), "refused": refused, "ended by the server": hold_open(sockets, watch, 10)}
+
+
+def forms(server, token, watch):
+    boundary = "b"
+    part = f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n\r\n{"x" * 11}\r\n'.encode()
+    body = part * 60_000 + f"--{boundary}--\r\n".encode()
+    found = {"form bytes": len(body)}
+    # Without a token to the recognition, which takes JSON; and with one to an upload, which takes forms.
+    signed_in = [f"Authorization: Bearer {token}"]
+    for path, extra in (("/speech/recognition", []), ("/gameMenu/uploadProfilePicture", signed_in)):
+        request = head("POST", path, server.authority,
+                       [f"Content-Type: multipart/form-data; boundary={boundary}", f"Content-Length: {len(body)}"]
+                       + extra) + body
+
+        def one(_):
+            try:
+                return send_raw(server, request, timeout=60)[0]
+            except OSError as error:
+                return type(error).__name__
+
+        with ThreadPoolExecutor(32) as pool:
+            statuses = list(pool.map(one, range(32)))
+        found[path] = {s: statuses.count(s) for s in set(statuses)}
+    return found
+
+
+def idle(server, token, watch):
+    sockets, refused = connect_many(server, 5000)
+    files = server.open_files()
+    return {"connections": len(sockets), "refused": refused,
+            "server's open files and their limit": files, "ended by the server": hold_open(sockets, watch, 15)}
+
+
+def replies(sock, wait=10):
+    """The status lines of every reply that comes on the connection until it ends, or nothing comes for `wait` s."""
+    sock.settimeout(wait)
+    data = b""
+    try:
+        while True:
+            more = sock.recv(65536)
+            if not more:
+                break
+            data += more
+    except (socket.timeout, ConnectionResetError):
+        pass
+    return [line.decode(errors="replace") for line in data.split(b"\r\n") if line.startswith(b"HTTP/1.1 ")]
+
+
+def strangers(server, token, watch):
+    register = json.dumps({"OriginLanguageCode": "en", "TimeZoneOffset": 0, "DeviceId": "a page"}).encode()
+    recognise = json.dumps({"Language": "en-US", "Phrases": ["hello"],
+                            "AudioBase64": base64.b64encode(bytes(3200)).decode()}).encode()
+    own = server.authority
+    foreign = f"evil.example:{server.port}"
+    json_type = "Content-Type: application/json"
+    shapes = {
+        "foreign Host": (foreign, [json_type]),
+        "foreign Host and its Origin": (foreign, [json_type, f"Origin: http://{foreign}"]),
+        "empty Host": ("", [json_type]),
+        "[::1] as Host": (f"[::1]:{server.port}", [json_type]),
+        "foreign Origin": (own, [json_type, "Origin: http://evil.example"]),
+        "text/plain": (own, ["Content-Type: text/plain"]),
+        "form-urlencoded": (own, ["Content-Type: application/x-www-form-urlencoded"]),
+        "a form": (own, ["Content-Type: multipart/form-data; boundary=x"]),
+    }
+    targets = {"register": ("/auth/anonymous/register", register),
+               "synthesis": ("/speech/synthesis", SSML.encode()),
+               "recognition": ("/speech/recognition", recognise)}
+    before = server.accounts()
+    found = {}
+
+    def one(request):
+        try:
+            status = send_raw(server, request, timeout=30)[0]
+        except OSError as error:
+            return type(error).__name__
+        return status.split(" ")[1] if status.startswith("HTTP/") else status
+
+    for shape, (host, headers) in shapes.items():
+        for target, (path, body) in targets.items():
+            request = head("POST", path, host, headers + [f"Content-Length: {len(body)}"]) + body
+            with ThreadPoolExecutor(32) as pool:
+                statuses = list(pool.map(one, [request] * 500))
+            found[f"{shape}: {target}"] = {s: statuses.count(s) for s in set(statuses)}
+    after = server.accounts()
+    found["accounts stored"] = None if before is None else after - before
+    # The app's own call, with what the app sends, beside them.
+    connection = server.connection()
+    status, _ = common.call(connection, "POST", "/auth/anonymous/register", body=json.loads(register))
+    connection.close()
+    found["the app's registration"] = status
+    return found
+
+
+def bodies(server, token, watch):
+    found = {}
+    get = head("GET", "/gameMenu/languages", server.authority, [f"Authorization: Bearer {token}"])
+    for method in ("OPTIONS", "HEAD"):
+        path = "/gameMenu/languages"
+        sock = server.socket(30)
+        sock.sendall(head(method, path, server.authority, ["Content-Length: 100"]) + b" " * 20)
+        time.sleep(6)
+        try:
+            sock.sendall(get)
+        except OSError as error:
+            found[f"{method}, 100 announced and 20 sent, a GET 6 s later: sending it"] = type(error).__name__
+        found[f"{method}, 100 announced and 20 sent, a GET 6 s later"] = replies(sock)
+        sock.close()
+
+        sock = server.socket(30)
+        started = time.monotonic()
+        sock.sendall(head(method, path, server.authority, ["Content-Length: 20000000"]) + b" " * 1000000)
+        found[f"{method} announcing 20 MB and sending 1 MB"] = read_status(sock)[0]
+        found[f"{method} announcing 20 MB: answered after (s)"] = round(time.monotonic() - started, 2)
+        sock.close()
+
+        sock = server.socket(30)
+        sock.sendall(head(method, path, server.authority, ["Transfer-Encoding: chunked"]) + b"zz\r\n" + get)
+        found[f"{method} with a broken chunk and a GET after it"] = replies(sock)
+        sock.close()
+    return found
+
+
 def photos(server, token, watch):
     return pictures(server, token, watch, 6000, 4000, 3)
 
@@ -339,15 +534,18 @@ def photos(server, token, watch):
 TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "slow-readers": slow_readers,
          "recognition": recognition, "synthesis": synthesis, "pictures": pictures, "photos": photos,
          "protocol": protocol,
-         "handshakes": handshakes}
+         "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads,
+         "half-handshakes": half_handshakes, "forms": forms, "idle": idle}
+# Tries that want a TLS server.
+ON_TLS = {"handshakes", "half-handshakes"}
 
 
-def run(name, server, tls_server, memory_cap):
+def run(name, server, tls_server, memory_cap, label=""):
     token = common.register(server)
     memory = server.memory()
-    print(f"== {name} on {server.url}; load average {common.load_average()}, {os.cpu_count()} cores"
+    print(f"== {name}{label} on {server.url}; load average {common.load_average()}, {os.cpu_count()} cores"
           + (f"; RSS at start {memory[0] // common.MB} MB" if memory else ""), flush=True)
-    with common.Watch(server, token, memory_cap) as watch:
+    with common.Watch(server, token, memory_cap, period=0.5) as watch:
         started = time.monotonic()
         if name == "protocol":
             found = protocol(server, token, watch, tls_server)
@@ -356,7 +554,7 @@ def run(name, server, tls_server, memory_cap):
         seconds = time.monotonic() - started
     figures = watch.figures()
     figures.update(common.idle_memory(server))
-    print(json.dumps({"try": name, "seconds": round(seconds, 1), **found, **figures}, default=str), flush=True)
+    print(json.dumps({"try": name + label, "seconds": round(seconds, 1), **found, **figures}, default=str), flush=True)
 
 
 def main():
@@ -373,24 +571,28 @@ def main():
     unknown = [name for name in options.tries if name not in TRIES]
     if unknown:
         parser.error(f"no such try: {', '.join(unknown)}")
+    common.raise_file_limit()
     for name in options.tries or list(TRIES):
         if options.server:
             server = common.Server(options.server, options.pid)
             tls_server = options.tls_server and common.Server(options.tls_server, options.tls_pid)
-            run(name, tls_server if name == "handshakes" else server, tls_server, cap)
+            run(name, tls_server if name in ON_TLS else server, tls_server, cap)
             continue
-        started = []
-        try:
-            server = common.Server.start(options.binary, tls=name == "handshakes")
-            started.append(server)
-            tls_server = None
-            if name == "protocol":
-                tls_server = common.Server.start(options.binary, tls=True)
-                started.append(tls_server)
-            run(name, server, tls_server, cap)
-        finally:
-            for each in started:
-                each.stop()
+        _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        # The idle try, at a desktop's usual limit that the server may raise, and at one that it may not.
+        for files in [(1024, hard), (1024, 1024)] if name == "idle" else [None]:
+            started = []
+            try:
+                server = common.Server.start(options.binary, tls=name in ON_TLS, files=files)
+                started.append(server)
+                tls_server = None
+                if name == "protocol":
+                    tls_server = common.Server.start(options.binary, tls=True)
+                    started.append(tls_server)
+                run(name, server, tls_server, cap, f" at {files[0]}:{files[1]} files" if files else "")
+            finally:
+                for each in started:
+                    each.stop()
 
 
 if __name__ == "__main__":

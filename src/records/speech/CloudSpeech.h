@@ -12,6 +12,8 @@ constexpr const char* CONNECT_PATH = "/speech/connect";
 constexpr const char* SYNTHESIS_PATH = "/speech/synthesis";
 constexpr const char* RECOGNITION_PATH = "/speech/recognition";
 constexpr const char* KEY_HEADER = "X-Speech-Key";
+/// The content type of a synthesis's body, which is SSML.
+constexpr const char* SYNTHESIS_TYPE = "application/ssml+xml";
 /// Sound is mono, in 16-bit little-endian samples.
 constexpr int SYNTHESIS_SAMPLE_RATE = 44100;
 constexpr int RECOGNITION_SAMPLE_RATE = 16000;

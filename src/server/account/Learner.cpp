@@ -76,8 +76,11 @@ std::optional<ProfilePictureGameDto> Learner::Picture() const {
 }
 
 std::optional<CharacterProfilePictureDto> Learner::PortraitOf(int characterId) const {
+    const Character* character = Find(content.characters, &Character::id, characterId);
     const auto row = database.QueryOne(
-        "SELECT uuid, background FROM pictures WHERE account_id = ? AND character_id = ?", id, characterId);
+        "SELECT uuid, background FROM pictures "
+        "WHERE account_id = ? AND character_id = ? AND (looks IS NULL OR looks = ?)",
+        id, characterId, character ? character->looksDigest : "");
     if (!row) return std::nullopt;
     const ProfilePictureGameDto picture = PictureAt(PictureEndpoints::PREFIX + row->Text("uuid"));
     return CharacterProfilePictureDto{picture.ImageUrl, row->Text("background"), picture.ImageUpdatedAt};

@@ -17,7 +17,9 @@ constexpr int LONGEST_SIDE = 8192;
 /// What a picture may take once decoded, from the size, channels and depth in its header: a phone's largest photo, of
 /// 50 million pixels, and 40 million with transparency. Decoding needs about twice as much again.
 constexpr int64_t LARGEST_DECODED_BYTES = 160 * 1024 * 1024;
-constexpr RouteOptions UPLOAD{.largestBody = 10 * 1024 * 1024, .tooLargeCode = ErrorDetailsDto::ERROR_FILE_TOO_LARGE};
+constexpr RouteOptions UPLOAD{.largestBody = 10 * 1024 * 1024,
+                              .tooLargeCode = ErrorDetailsDto::ERROR_FILE_TOO_LARGE,
+                              .bodyType = RouteOptions::FORM};
 
 /// Pictures are decoded beside the other endpoints, a few at a time, so that a burst of them holds neither the database
 /// nor more memory than these few need. It serves every server of the process.
@@ -65,16 +67,18 @@ CheckedPicture Check(const Request& request) {
 }
 
 /// Returns its path, which is new each time.
-std::string Store(const Learner& learner, const CheckedPicture& picture, int characterId,
-                  const std::string& background) {
+std::string Store(const Learner& learner, const CheckedPicture& picture, int characterId, const std::string& background,
+                  const std::optional<std::string>& looks) {
     const std::string uuid = Guid::New();
-    learner.database.Execute("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?, ?, ?)", learner.id, characterId, uuid,
-                             background, Blob{picture.bytes});
+    learner.database.Execute(
+        "INSERT OR REPLACE INTO pictures (account_id, character_id, uuid, background, bytes, looks) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        learner.id, characterId, uuid, background, Blob{picture.bytes}, looks);
     return PictureEndpoints::PREFIX + uuid;
 }
 
 UploadProfilePictureResponseDto Upload(Learner& learner, const CheckedPicture& picture) {
-    learner.picturePath = Store(learner, picture, NO_CHARACTER, "");
+    learner.picturePath = Store(learner, picture, NO_CHARACTER, "", std::nullopt);
     learner.Save();
     return {*learner.Picture()};
 }
@@ -89,7 +93,7 @@ UploadCharacterProfilePictureResponseDto UploadPortrait(Learner& learner, const 
     const Character& character = Require(learner.content.characters, &Character::uuid, body.CharacterUuid);
     const std::string& color = body.BackgroundColorHex;
     if (!IsHtmlColor(color)) throw HttpError::BadRequest("The background is no colour.");
-    Store(learner, picture, character.id, color.starts_with('#') ? color : '#' + color);
+    Store(learner, picture, character.id, color.starts_with('#') ? color : '#' + color, character.looksDigest);
     return {character.uuid, *learner.PortraitOf(character.id)};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "records/wire/Wire.h"
 #include "server/content/ContentFile.h"
 #include "server/text/Tokenizer.h"
 
@@ -137,21 +138,30 @@ CharacterOutfitDto ReadOutfit(const ContentFile& file, Node person, int id) {
             .CharacterId = id};
 }
 
+/// FNV-1a, in hexadecimal digits: the same text gives the same digest on every build.
+std::string Digest(std::string_view text) {
+    uint64_t hash = 14695981039346656037u;
+    for (const char byte : text) hash = (hash ^ static_cast<uint8_t>(byte)) * 1099511628211u;
+    return fmt::format("{:016x}", hash);
+}
+
 Character ReadCharacter(const ContentFile& file, Node node, const City& city, const Language& language) {
     const int id = city.id * IDS_PER_CITY + file.Integer(node, "id");
     const Node voice = file.Child(node, "Voice");
-    return {.id = id,
-            .uuid = FixedUuid(UuidRange::Characters, id),
-            .cityId = city.id,
-            .name = file.ReadLine(file.Child(node, "Name")).In(language.key),
-            .sex = file.Choice<CharacterSex>(node, file.Text(node, "sex")),
-            .age = file.Integer(node, "age"),
-            .interests = file.Keys(node, "interests"),
-            .voiceKey = fmt::format("{}-{}", language.locale, file.Text(voice, "timbre")),
-            .pitch = file.Factor(voice, "pitch"),
-            .rate = file.Factor(voice, "rate"),
-            .looks = ReadLooks(file, node, id),
-            .outfit = ReadOutfit(file, node, id)};
+    Character character{.id = id,
+                        .uuid = FixedUuid(UuidRange::Characters, id),
+                        .cityId = city.id,
+                        .name = file.Text(node, "name"),
+                        .sex = file.Choice<CharacterSex>(node, file.Text(node, "sex")),
+                        .age = file.Integer(node, "age"),
+                        .interests = file.Keys(node, "interests"),
+                        .voiceKey = fmt::format("{}-{}", language.locale, file.Text(voice, "timbre")),
+                        .pitch = file.Factor(voice, "pitch"),
+                        .rate = file.Factor(voice, "rate"),
+                        .looks = ReadLooks(file, node, id),
+                        .outfit = ReadOutfit(file, node, id)};
+    character.looksDigest = Digest(ToJson(character.looks) + ToJson(character.outfit));
+    return character;
 }
 
 /// Characters repeat single sentences, and those must translate too.
@@ -222,7 +232,9 @@ Content Content::Load() {
         const Language* language = Find(content.languages, &Language::key, city.language);
         if (!language) world.Fail(node, "unknown language");
         for (const Node level : world.Root().children("Level")) content.levels.push_back(ReadLevel(world, level, city));
-        for (const Node person : people.Root().children("Person")) {
+        const Node cast = people.Root().find_child_by_attribute("City", "key", city.key.c_str());
+        if (!cast) people.Fail(people.Root(), fmt::format("{} has no people", city.key));
+        for (const Node person : cast.children("Person")) {
             content.characters.push_back(ReadCharacter(people, person, city, *language));
         }
     }

@@ -34,6 +34,8 @@ struct Character {
     float rate;
     CharacterLooksDto looks;
     CharacterOutfitDto outfit;
+    /// Changes with the looks and the outfit, so that a portrait of other looks is known for what it is.
+    std::string looksDigest;
 
     /// `speed` multiplies the character's own rate, and the pause falls after each word.
     CharacterVoiceGameV2Dto Voices(float speed = 1, int extraPausesMs = 0) const;

@@ -1,6 +1,7 @@
 #include "server/conversation/CoachingEndpoints.h"
 
 #include "engine/core/Strings.h"
+#include "engine/core/Utf16.h"
 #include "records/ErrorDetailsDto.h"
 #include "server/conversation/Script.h"
 #include "server/speech/Recognizer.h"
@@ -17,6 +18,7 @@ constexpr int LONGEST_RECORDING_MS = 60'000;
 constexpr float HIGH_CONFIDENCE = 0.8f;
 constexpr float MEDIUM_CONFIDENCE = 0.68f;
 constexpr const char* ANSWER_PLACEHOLDER = "{answer}";
+constexpr int LONGEST_WISH = 2000;
 
 struct Verdict {
     GrammaticalCorrectness grammar;
@@ -60,15 +62,23 @@ Quality CoachingEndpoints::QualityOf(float confidence) {
 
 CoachingEndpoints::CoachingEndpoints(Router& router, Database& database, const Content& content,
                                      ConversationStore& store, LearnerProgress& progress, Recognizer& recognizer,
-                                     WaitingLine& recognitions)
-    : _database(database), _content(content), _store(store), _progress(progress), _recognizer(recognizer) {
+                                     WaitingLine& recognitions, const MachineTranslator& translator,
+                                     WaitingLine& translations)
+    : _database(database),
+      _content(content),
+      _store(store),
+      _progress(progress),
+      _recognizer(recognizer),
+      _translator(translator) {
     router.Post("/conversation/suggest", this, &CoachingEndpoints::Suggest);
-    router.Post("/conversation/getCustomSuggestion", this, &CoachingEndpoints::SuggestCustom);
+    router.Post("/conversation/getCustomSuggestion", this, &CoachingEndpoints::SuggestCustom,
+                {.isConcurrent = true, .line = &translations});
     router.Post("/conversation/speechToText", this, &CoachingEndpoints::SpeechToText,
                 {.isConcurrent = true,
                  .largestBody = LARGEST_UPLOAD,
                  .tooLargeCode = ErrorDetailsDto::ERROR_SPEECH_TO_TEXT_FILE_TOO_LARGE,
-                 .line = &recognitions});
+                 .line = &recognitions,
+                 .bodyType = RouteOptions::FORM});
     router.Post("/conversation/getSpeechAnalysis", this, &CoachingEndpoints::Analyze);
     router.Post("/conversation/getCoachInputFeedbackV2", this, &CoachingEndpoints::GiveFeedback);
     router.Post("/conversation/listenToVocabulary", this, &CoachingEndpoints::NoteListening);
@@ -85,9 +95,23 @@ SuggestForConversationResponseV2Dto CoachingEndpoints::Suggest(const Request& re
 
 GetCustomSuggestionResponseDto CoachingEndpoints::SuggestCustom(const Request& request,
                                                                 const GetCustomSuggestionDto& body) {
-    const Conversation conversation = _store.Get(request.accountId, body.ConversationUuid);
-    const std::string text = Script(_content, conversation).ClosestAnswer(conversation.Step(), body.Text);
-    return {conversation.uuid, text, TokenInfo(text, conversation.language)};
+    if (Utf16::Length(body.Text) > LONGEST_WISH) throw HttpError::BadRequest("The text is too long.");
+    Conversation conversation;
+    std::string origin;
+    {
+        const Transaction reading(_database);
+        conversation = _store.Get(request.accountId, body.ConversationUuid);
+        origin = OriginLanguageOf(conversation);
+    }
+
+    // One of the turn's own lines, said in either language, is answered as its author wrote it; anything else is
+    // translated, and where it cannot be, there is no suggestion rather than a line that says something else.
+    const auto line =
+        Script(_content, conversation).Matching(conversation.Step(), body.Text, {origin, conversation.language});
+    const std::optional<std::string> text =
+        line ? line->In(conversation.language) : _translator.Translate(body.Text, origin, conversation.language);
+    if (!text) throw HttpError(422, "NO_SUGGESTION", "There is no translation of this text.");
+    return {conversation.uuid, *text, TokenInfo(*text, conversation.language)};
 }
 
 SpeechToTextResponseDto CoachingEndpoints::SpeechToText(const Request& request, const SpeechToTextDto& body) {

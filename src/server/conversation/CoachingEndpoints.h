@@ -8,6 +8,7 @@
 #include "server/conversation/ConversationStore.h"
 #include "server/conversation/LearnerProgress.h"
 #include "server/http/Router.h"
+#include "server/text/MachineTranslator.h"
 
 namespace Velquor::Server {
 
@@ -17,7 +18,8 @@ class Recognizer;
 class CoachingEndpoints {
 public:
     CoachingEndpoints(Router& router, Database& database, const Content& content, ConversationStore& store,
-                      LearnerProgress& progress, Recognizer& recognizer, WaitingLine& recognitions);
+                      LearnerProgress& progress, Recognizer& recognizer, WaitingLine& recognitions,
+                      const MachineTranslator& translator, WaitingLine& translations);
 
     /// How a recognition's confidence is rated to the learner.
     static SpeechToTextResponseDto::ResultQuality QualityOf(float confidence);
@@ -37,6 +39,7 @@ private:
     ConversationStore& _store;
     LearnerProgress& _progress;
     Recognizer& _recognizer;
+    const MachineTranslator& _translator;
 };
 
 }  // namespace Velquor::Server

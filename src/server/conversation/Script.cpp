@@ -62,6 +62,21 @@ Fit Script::Judge(int step, const std::string& text) const {
     return asAnswer < 1 ? Fit::Close : Fit::Exact;
 }
 
+std::optional<Line> Script::Matching(int step, const std::string& text,
+                                     const std::vector<std::string>& languages) const {
+    // Only the same words will do: a line that differs by one ("no" for "yes", another place) means something else.
+    const std::vector<std::string> words = Tokenizer::Words(text);
+    if (words.empty()) return std::nullopt;
+    for (const Line& option : Options(step)) {
+        for (const std::string& language : languages) {
+            if (option.texts.contains(language) && Tokenizer::Words(option.In(language)) == words) {
+                return option;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 const std::string& Script::ClosestAnswer(int step, const std::string& text) const {
     const auto meaning = [&](const Line& answer) {
         float best = 0;

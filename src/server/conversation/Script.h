@@ -22,6 +22,8 @@ public:
     std::vector<Line> Options(int step) const;
 
     Fit Judge(int step, const std::string& text) const;
+    /// The option that says the text word for word in one of the languages.
+    std::optional<Line> Matching(int step, const std::string& text, const std::vector<std::string>& languages) const;
     /// The answer that means most nearly what a text in any language says; the first when it is like none.
     const std::string& ClosestAnswer(int step, const std::string& text) const;
 

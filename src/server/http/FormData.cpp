@@ -182,15 +182,34 @@ std::optional<std::pair<size_t, size_t>> PlaceOf(GMimePart* part, const Entity& 
     return std::pair<size_t, size_t>{stream->start - head, stream->end - stream->start};
 }
 
+void StartGMime() {
+    static std::once_flag started;
+    std::call_once(started, [] { g_mime_init(); });
+}
+
 }  // namespace
 
 bool IsForm(std::string_view contentType) {
     return Strings::ToLower(Strings::Trim(contentType.substr(0, contentType.find(';')))) == TYPE;
 }
 
-bool Read(std::string_view contentType, std::string body, FormFields& fields, std::optional<std::string>& file) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { g_mime_init(); });
+size_t CountParts(std::string_view contentType, std::string_view body) {
+    StartGMime();
+    const Owned<GMimeContentType> type(g_mime_content_type_parse(nullptr, std::string(contentType).c_str()));
+    const char* boundary = type ? g_mime_content_type_get_parameter(type.get(), "boundary") : nullptr;
+    if (boundary == nullptr || *boundary == '\0') return 0;
+    // Each part starts at a line that starts with the delimiter, and the last such line closes the form.
+    const std::string delimiter = std::string("--") + boundary;
+    const std::string lineStart = "\n" + delimiter;
+    size_t count = body.starts_with(delimiter) ? 1 : 0;
+    for (size_t at = body.find(lineStart); at != std::string_view::npos; at = body.find(lineStart, at + 1)) ++count;
+    return count > 0 ? count - 1 : 0;
+}
+
+bool Read(std::string_view contentType, std::string body, FormFields& fields, std::optional<std::string>& file,
+          size_t largestParts) {
+    StartGMime();
+    if (CountParts(contentType, body) > largestParts) return false;
 
     // The parser reads an entity: the request's content type as its head, then the body. A closing boundary that ends
     // the input would leave the line break before it in the last part, so a line break follows the body (after the

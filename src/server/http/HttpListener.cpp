@@ -1,6 +1,7 @@
 #include "server/http/HttpListener.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,9 +20,12 @@
 #include <boost/beast/ssl.hpp>
 #include <csignal>
 #include <fstream>
+#include <list>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "server/http/FormData.h"
 #include "server/http/Router.h"
 
 namespace Velquor::Server {
@@ -39,8 +43,20 @@ constexpr uint64_t MEGABYTE = 1024 * 1024;
 /// A connection's read buffer: a head, or a chunk's size line with its extensions, must fit in it whole.
 constexpr size_t LARGEST_READ_BUFFER = HttpListener::LARGEST_HEAD + 1024;
 constexpr size_t SMALL_READ_BUFFER = 4 * 1024;
+/// What a connection that has been silent reads first, as Beast would.
+constexpr size_t FIRST_READ = 512;
+/// A TLS record's type, version and length; a handshake's first record is read whole before its TLS state is built,
+/// unless it says it is larger than any.
+constexpr size_t TLS_RECORD_HEAD = 5;
+constexpr size_t LARGEST_TLS_RECORD = TLS_RECORD_HEAD + 16 * 1024 + 2048;
+/// What a connection's TLS state holds, from its handshake to its end: OpenSSL's and the stream's buffers, as measured.
+/// Every TLS connection has one, the app's too, so it may draw on the reserve like a small body.
+constexpr uint64_t TLS_STATE = 80 * 1024;
 /// After the system runs out of descriptors, accepting pauses for this long.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
+/// While connections ended to make room are still going, a new one waits for theirs for up to this long.
+constexpr auto ENDING_PAUSE = std::chrono::milliseconds(1);
+constexpr int ENDING_WAITS = 100;
 /// Once what is buffered has fallen below this after a burst that took more than `TRIM_AFTER`, the heap gives what
 /// is free back to the system.
 constexpr uint64_t TRIM_BELOW = 4 * MEGABYTE;
@@ -140,21 +156,26 @@ private:
 /// Some of the budget, held until it goes.
 class Share {
 public:
-    explicit Share(Budget* budget = nullptr) : _budget(budget) {}
-    Share(Share&& other) noexcept : _budget(other._budget), _bytes(std::exchange(other._bytes, 0)) {}
+    /// One that `isSmall` may draw on the reserve whatever its size.
+    explicit Share(Budget* budget = nullptr, bool isSmall = false) : _budget(budget), _isSmall(isSmall) {}
+    Share(Share&& other) noexcept
+        : _budget(other._budget), _bytes(std::exchange(other._bytes, 0)), _isSmall(other._isSmall) {}
     Share& operator=(Share&& other) noexcept {
         std::swap(_budget, other._budget);
         std::swap(_bytes, other._bytes);
+        std::swap(_isSmall, other._isSmall);
         return *this;
     }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
     ~Share() { Resize(0); }
 
+    uint64_t Bytes() const { return _bytes; }
+
     /// False, and nothing changes, when the budget has no room for it.
     bool Resize(uint64_t bytes) {
         if (!_budget || bytes == _bytes) return true;
-        if (bytes > _bytes && !_budget->Take(bytes - _bytes, bytes)) return false;
+        if (bytes > _bytes && !_budget->Take(bytes - _bytes, _isSmall ? 0 : bytes)) return false;
         if (bytes < _bytes) _budget->Give(_bytes - bytes);
         _bytes = bytes;
         return true;
@@ -163,6 +184,111 @@ public:
 private:
     Budget* _budget;
     uint64_t _bytes = 0;
+    bool _isSmall;
+};
+
+/// A connection that the listener may end to make room for a new one.
+class Held : public std::enable_shared_from_this<Held> {
+public:
+    virtual ~Held() = default;
+
+    /// Ends it soon, from any thread, if it still waits for a head then.
+    virtual void End() = 0;
+
+private:
+    friend class Seats;
+    /// Where it is in the seats' lists while it waits for a head, under their lock.
+    std::list<std::weak_ptr<Held>>::iterator _place;
+    int _list = -1;
+};
+
+/// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
+/// new connection takes the place of the one that has waited longest for a head, of those that have sent none of it
+/// first; and when every connection is busy with a request, a new one is refused at once.
+class Seats {
+public:
+    /// Its room, as long as it is held.
+    class Seat {
+    public:
+        Seat() = default;
+        explicit Seat(Seats* seats) : _seats(seats) {}
+        Seat(Seat&& other) noexcept : _seats(std::exchange(other._seats, nullptr)) {}
+        Seat& operator=(Seat&& other) noexcept {
+            std::swap(_seats, other._seats);
+            return *this;
+        }
+        ~Seat() {
+            if (_seats) _seats->_taken.fetch_sub(1);
+        }
+
+    private:
+        Seats* _seats = nullptr;
+    };
+
+    enum class Waits { ForAny, ForTheRest };
+
+    explicit Seats(size_t most) : _most(most) {}
+
+    size_t Most() const { return _most; }
+
+    /// From the thread that accepts. None when the new connection is to be refused.
+    std::optional<Seat> Take() {
+        if (_taken.load() >= _most) {
+            // What is ended gives its seat back a moment later, so it may be taken now, though never far beyond.
+            if (_taken.load() >= _most + ENDING || !EndLongestWaiting()) return std::nullopt;
+        }
+        _taken.fetch_add(1);
+        return Seat(this);
+    }
+
+    /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
+    bool IsEnding() const { return _taken.load() > _most; }
+
+    /// The connection waits for a head: at the back of its list, unless it was in that list already.
+    void Wait(Held& held, Waits waits) {
+        const std::lock_guard lock(_mutex);
+        if (held._list == static_cast<int>(waits)) return;
+        Unlist(held);
+        held._list = static_cast<int>(waits);
+        auto& list = _lists[held._list];
+        held._place = list.insert(list.end(), held.weak_from_this());
+    }
+
+    void Leave(Held& held) {
+        const std::lock_guard lock(_mutex);
+        Unlist(held);
+    }
+
+private:
+    /// How far beyond `_most` the connections being ended may take the count.
+    static constexpr size_t ENDING = 32;
+
+    void Unlist(Held& held) {
+        if (held._list < 0) return;
+        _lists[held._list].erase(held._place);
+        held._list = -1;
+    }
+
+    bool EndLongestWaiting() {
+        std::shared_ptr<Held> longest;
+        {
+            const std::lock_guard lock(_mutex);
+            for (auto& list : _lists) {
+                // One that is going away already leaves its place as it goes.
+                for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
+                if (longest) break;
+            }
+            if (!longest) return false;
+            Unlist(*longest);
+        }
+        longest->End();
+        return true;
+    }
+
+    const size_t _most;
+    std::atomic<size_t> _taken = 0;
+    std::mutex _mutex;
+    std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
 };
 
 /// Keeps a body while it is no larger than its route takes, and counts it always. What it keeps is paid for from
@@ -172,6 +298,8 @@ struct CountedBody {
         std::string kept;
         uint64_t size = 0;
         size_t largest = 0;
+        /// What the request's head holds beside it, which the share counts too.
+        uint64_t head = 0;
         Share share;
         bool isOverBudget = false;
     };
@@ -193,7 +321,7 @@ struct CountedBody {
             _body.size += count;
             if (_body.size > _body.largest) {
                 if (_body.kept.capacity() > std::string().capacity()) std::string().swap(_body.kept);
-                _body.share.Resize(0);
+                _body.share.Resize(_body.head);
                 return count;
             }
             Keep(static_cast<size_t>(_body.size), error);
@@ -208,7 +336,7 @@ struct CountedBody {
     private:
         void Keep(size_t size, ErrorCode& error) {
             if (size > _body.kept.capacity()) _body.kept.reserve(std::max(size, 2 * _body.kept.capacity()));
-            if (!_body.share.Resize(_body.kept.capacity())) {
+            if (!_body.share.Resize(_body.head + _body.kept.capacity())) {
                 _body.isOverBudget = true;
                 error = asio::error::no_buffer_space;
             }
@@ -262,8 +390,14 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
-/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt.
+/// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt,
+/// and so do two lengths, even equal ones, since whoever passed the request on may have taken either.
 bool IsFramingKnown(const http::request_header<>& head) {
+    if (head.count(http::field::content_length) > 1) return false;
+    if (const auto length = head.find(http::field::content_length); length != head.end()) {
+        const std::string_view digits = length->value();
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    }
     const auto coding = head.find(http::field::transfer_encoding);
     if (coding == head.end()) return true;
     int count = 0;
@@ -274,26 +408,67 @@ bool IsFramingKnown(const http::request_header<>& head) {
     return count == 1;
 }
 
+/// The names by which a request reaches this server, and the pages that may send it one: its own.
+struct Authority {
+    /// Such as "127.0.0.1:8470" and "localhost:8470".
+    std::vector<std::string> hosts;
+    /// Such as "https://127.0.0.1:8470".
+    std::vector<std::string> origins;
+
+    static bool IsAmong(std::string_view value, const std::vector<std::string>& among) {
+        return std::ranges::any_of(among, [value](const std::string& each) { return beast::iequals(value, each); });
+    }
+};
+
+/// The status that refuses a request that is not meant for this server, or 0. A page in a browser may send requests to
+/// any address, and under any name that it makes point here; it cannot choose the `Host`, which names the address that
+/// it sent the request to, nor leave out the `Origin`, which names the page. A program that means to talk to the server
+/// sends neither a foreign `Host` nor an `Origin`.
+int RefusalOfStranger(const http::request_header<>& head, const Authority& own) {
+    const size_t hosts = head.count(http::field::host);
+    // HTTP/1.0 need not name the address.
+    if (hosts > 1 || (hosts == 0 && head.version() >= 11)) return 400;
+    if (hosts == 1) {
+        const std::string_view host = head[http::field::host];
+        if (host.empty()) return 400;
+        if (!Authority::IsAmong(host, own.hosts)) return 421;
+    }
+    const std::string_view target = head.target();
+    if (const size_t scheme = target.find("://"); !target.starts_with('/') && scheme != std::string_view::npos) {
+        const std::string_view rest = target.substr(scheme + 3);
+        if (!Authority::IsAmong(rest.substr(0, rest.find_first_of("/?")), own.hosts)) return 421;
+    }
+    for (const auto& field : head) {
+        if (field.name() == http::field::origin && !Authority::IsAmong(field.value(), own.origins)) return 403;
+    }
+    return 0;
+}
+
 Request HeadOf(const http::request_header<>& head, const std::string& origin) {
     Request request{
         .method = std::string(head.method_string()), .path = DecodePath(PathOf(head.target())), .origin = origin};
     // A reply to HEAD is that to GET less its body.
     if (head.method() == http::verb::head) request.method = "GET";
-    for (const auto& field : head) {
-        // A name is a token, all ASCII.
-        std::string name(field.name_string());
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        request.headers[std::move(name)] = field.value();
-    }
+    size_t bytes = 0;
+    for (const auto& field : head) bytes += field.name_string().size() + field.value().size() + 2;
+    request.headers.Reserve(bytes);
+    for (const auto& field : head) request.headers.Add(field.name_string(), field.value());
     return request;
 }
 
 /// Takes the body into the request whole, or counts it alone when it is larger than its route takes. Its framing counts
 /// too, so that a body made mostly of framing is no cheaper than one made of data. A form is taken apart by the router,
-/// on a worker, once the request's credential holds.
-void TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
+/// on a worker, once the request's credential holds and it has its place in line: what that will hold is counted from
+/// now on. False when the budget has no room for it.
+bool TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
     request.size = std::max(body.size, wireSize);
-    if (request.size <= body.largest) request.body = std::move(body.kept);
+    if (request.size > body.largest) return true;
+    request.body = std::move(body.kept);
+    const std::string type = request.Header("content-type");
+    if (!FormData::IsForm(type)) return true;
+    // One with more parts than any is refused unparsed.
+    const size_t parts = std::min(FormData::CountParts(type, request.body), FormData::LARGEST_PARTS);
+    return body.share.Resize(body.share.Bytes() + parts * FormData::PART_MEMORY);
 }
 
 int StatusOf(const ErrorCode& error) {
@@ -308,6 +483,8 @@ Response RefusalFor(int status) {
         case 431: return Response::From({431, "REQUEST_TOO_LARGE", "The request's head is too large."});
         case 413: return Response::From({413, "REQUEST_TOO_LARGE", "The request is too large."});
         case 408: return Response::From({408, "REQUEST_TIMEOUT", "The body came too slowly."});
+        case 421: return Response::From({421, "MISDIRECTED_REQUEST", "This server answers only to its own address."});
+        case 403: return Response::From(HttpError::Forbidden("Requests from web pages are not taken."));
         case 503: return Response::From(HttpError::Busy(HttpListener::BUSY_RETRY_SECONDS));
         default: return Response::From(HttpError::BadRequest("The request is broken."));
     }
@@ -326,51 +503,92 @@ Reply MakeReply(Response response, unsigned version, bool keepAlive, bool isHead
     return reply;
 }
 
-/// Runs the endpoint on a worker and resumes the connection on its own executor: one hop there and one back.
-/// (A coroutine spawned on the workers would take a second turn through their queue before it resumes the connection.)
-template <class Token>
-auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
-    return asio::async_initiate<Token, void(std::exception_ptr, Response)>(
-        [&workers, &activity, &router](auto handler, Request request) {
+/// Runs `job` on a worker and resumes the connection on its own executor with what it returns: one hop there and one
+/// back. (A coroutine spawned on the workers would take a second turn through their queue before it resumes the
+/// connection.)
+template <class Result, class Job, class Token>
+auto OnWorker(asio::thread_pool& workers, Activity& activity, Job job, Token&& token) {
+    return asio::async_initiate<Token, void(std::exception_ptr, Result)>(
+        [&workers, &activity](auto handler, Job job) {
             auto work = asio::make_work_guard(asio::get_associated_executor(handler));
-            asio::post(workers, [&activity, &router, request = std::move(request), handler = std::move(handler),
+            asio::post(workers, [&activity, job = std::move(job), handler = std::move(handler),
                                  work = std::move(work)]() mutable {
                 std::exception_ptr error;
-                Response response;
+                Result result;
                 activity.Begin();
                 try {
-                    response = router.Handle(std::move(request));
+                    result = std::move(job)();
                 } catch (...) {
                     error = std::current_exception();
                 }
                 activity.End();
                 const auto executor = work.get_executor();
                 work.reset();
-                asio::post(executor, [handler = std::move(handler), error, response = std::move(response)]() mutable {
-                    std::move(handler)(error, std::move(response));
+                asio::post(executor, [handler = std::move(handler), error, result = std::move(result)]() mutable {
+                    std::move(handler)(error, std::move(result));
                 });
             });
         },
-        token, std::move(request));
+        token, std::move(job));
+}
+
+/// Runs the endpoint on a worker.
+template <class Token>
+auto Answer(asio::thread_pool& workers, Activity& activity, const Router& router, Request request, Token&& token) {
+    return OnWorker<Response>(
+        workers, activity,
+        [&router, request = std::move(request)]() mutable { return router.Handle(std::move(request)); }, token);
+}
+
+/// Whether the route refuses the request from its head, on a worker: its credential is in the database.
+template <class Token>
+auto Check(asio::thread_pool& workers, Activity& activity, const Router& router, Request head, Token&& token) {
+    return OnWorker<std::optional<Response>>(
+        workers, activity, [&router, head = std::move(head)]() mutable { return router.Refusal(std::move(head)); },
+        token);
 }
 
 struct Shared {
     const Router& router;
     const std::string& origin;
+    const Authority& authority;
     asio::thread_pool& workers;
     Budget& budget;
     Activity& activity;
+    Seats& seats;
+    /// On a listener that speaks TLS.
+    asio::ssl::context* tls;
 };
 
-/// One connection, plain or TLS, from its accept to its close.
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// One connection, plain or TLS, from its accept to its close. On a listener that speaks TLS it starts plain, and
+/// builds its TLS state only once a handshake's first record has come whole.
 template <class Stream>
-class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+class Connection : public Held {
 public:
-    Connection(Stream stream, const Shared& shared)
-        : _stream(std::move(stream)), _shared(shared), _bodyTimer(Socket().get_executor()) {}
+    Connection(Stream stream, const Shared& shared, Seats::Seat seat, beast::flat_buffer buffer = {},
+               Clock::time_point headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS),
+               Share tlsShare = Share())
+        : _stream(std::move(stream)),
+          _shared(shared),
+          _seat(std::move(seat)),
+          _tlsShare(std::move(tlsShare)),
+          _executor(Socket().get_executor()),
+          _buffer(std::move(buffer)),
+          _headBy(headBy),
+          _bodyTimer(_executor) {
+        _buffer.max_size(LARGEST_READ_BUFFER);
+    }
+    ~Connection() override { _shared.seats.Leave(*this); }
 
     asio::awaitable<void> Serve() {
-        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            if (_shared.tls) {
+                co_await StartTls();
+                co_return;
+            }
+        } else {
             if (!co_await Handshake()) co_return;
         }
         for (bool goesOn = true; goesOn;) {
@@ -380,24 +598,82 @@ public:
         }
     }
 
+    void End() override {
+        asio::post(_executor, [connection = weak_from_this(), this] {
+            if (!connection.lock() || !_isWaiting) return;
+            _isEnded = true;
+            Socket().cancel();
+        });
+    }
+
 private:
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
 
-    /// A client that speaks plain HTTP to this port is told so.
-    asio::awaitable<bool> Handshake() {
+    /// Waits for the first bytes of a head, or of a handshake, among the connections that may be ended first to make
+    /// room, and then among the rest. False when the connection ends meanwhile.
+    asio::awaitable<bool> AwaitFirstBytes() {
+        _isWaiting = true;
+        if (_buffer.size() == 0) {
+            _shared.seats.Wait(*this, Seats::Waits::ForAny);
+            ErrorCode error;
+            Socket().expires_at(_headBy);
+            const size_t count = co_await _stream.async_read_some(_buffer.prepare(FIRST_READ),
+                                                                  asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (error || _isEnded) co_return false;
+        }
+        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
+        co_return true;
+    }
+
+    void StopWaiting() {
+        _isWaiting = false;
+        _shared.seats.Leave(*this);
+    }
+
+    /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
+    /// the handshake's first record is in, so that one that stops halfway costs only what it sent.
+    asio::awaitable<void> StartTls() {
+        if (!co_await AwaitFirstBytes()) co_return;
         ErrorCode error;
         Socket().expires_at(_headBy);
         const bool isTls =
             co_await beast::async_detect_ssl(Socket(), _buffer, asio::redirect_error(asio::use_awaitable, error));
-        if (error) co_return false;
+        if (error || _isEnded) co_return;
         if (!isTls) {
+            StopWaiting();
             co_await WriteAndEnd(MakeReply(RefusalFor(400), 11, false, false), true);
-            co_return false;
+            co_return;
         }
+        for (;;) {
+            const auto* bytes = static_cast<const uint8_t*>(_buffer.data().data());
+            const size_t record =
+                _buffer.size() < TLS_RECORD_HEAD ? TLS_RECORD_HEAD : TLS_RECORD_HEAD + (bytes[3] << 8 | bytes[4]);
+            if (_buffer.size() >= record || record > LARGEST_TLS_RECORD) break;
+            const size_t count =
+                co_await Socket().async_read_some(_buffer.prepare(std::min(record - _buffer.size(), SMALL_READ_BUFFER)),
+                                                  asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (error || _isEnded) co_return;
+        }
+        Share tlsShare(&_shared.budget, true);
+        if (!tlsShare.Resize(TLS_STATE)) co_return;
+        StopWaiting();
+        auto secure =
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
+                                                    std::move(_seat), std::move(_buffer), _headBy, std::move(tlsShare));
+        co_await secure->Serve();
+    }
+
+    asio::awaitable<bool> Handshake() {
+        _isWaiting = true;
+        _shared.seats.Wait(*this, Seats::Waits::ForTheRest);
+        ErrorCode error;
+        Socket().expires_at(_headBy);
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
                                                              asio::redirect_error(asio::use_awaitable, error));
         _buffer.consume(used);
-        co_return !error;
+        co_return !error && !_isEnded;
     }
 
     /// One request and its reply. False when the connection ends.
@@ -405,45 +681,63 @@ private:
         ErrorCode error;
         _parser = MakeParser();
         Parser* const parser = _parser.get();
+        if (!co_await AwaitFirstBytes()) co_return false;
         Socket().expires_at(_headBy);
         co_await http::async_read_header(_stream, _buffer, *parser, asio::redirect_error(asio::use_awaitable, error));
+        StopWaiting();
         if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
-            error == asio::error::connection_reset || (error && _buffer.size() == 0 && !parser->got_some())) {
+            error == asio::error::connection_reset || _isEnded ||
+            (error && _buffer.size() == 0 && !parser->got_some())) {
             co_return false;
         }
         if (error) co_return co_await Refuse(StatusOf(error));
         if (!IsFramingKnown(parser->get().base())) co_return co_await Refuse(400);
+        if (const int refusal = RefusalOfStranger(parser->get().base(), _shared.authority))
+            co_return co_await Refuse(refusal);
         parser->eager(true);
 
-        const auto& head = parser->get();
+        auto& head = parser->get();
         Request request = HeadOf(head.base(), _shared.origin);
         const bool isHead = head.method() == http::verb::head;
+        const bool isOptions = head.method() == http::verb::options;
         const bool keepAlive = head.keep_alive();
         const unsigned version = head.version();
-        if (head.method() == http::verb::options) {
-            co_await Read(0);
-            const std::string allowed = _shared.router.Allowed(request.path);
-            Response response = allowed.empty() ? Response::From(HttpError::NotFound("There is no such endpoint."))
-                                                : Response{.status = 204, .contentType = "text/plain"};
-            if (!allowed.empty())
-                response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
-            co_return co_await Write(std::move(response), version, keepAlive, false);
-        }
-
-        parser->body_limit(HttpListener::LARGEST_READ_BODY);
+        const bool asksFirst = version == 11 && beast::iequals(head[http::field::expect], "100-continue");
+        // The request keeps the one copy of the fields, which its share of the budget counts. The read buffer that
+        // took a large head shrinks back.
+        head.clear();
+        if (_buffer.capacity() > SMALL_READ_BUFFER && _buffer.size() < SMALL_READ_BUFFER) _buffer.shrink_to_fit();
         CountedBody::value_type& body = parser->get().body();
-        body.largest = _shared.router.LargestBody(request);
         body.share = Share(&_shared.budget);
+        body.head = request.headers.Bytes();
+        if (!body.share.Resize(body.head)) co_return co_await Refuse(503);
+
+        // Every body is read by the same rules, whatever its method, so that none of it is taken for a request.
+        parser->body_limit(HttpListener::LARGEST_READ_BODY);
+        // OPTIONS is answered from its head; its body is dropped.
+        body.largest = isOptions ? 0 : _shared.router.LargestBody(request);
         const auto announced = parser->content_length();
-        const bool expectsContinue =
-            version == 11 && beast::iequals(head[http::field::expect], "100-continue") && !parser->is_done();
+        const bool expectsContinue = asksFirst && !parser->is_done();
         // Refused from its announced length, unread: too large to read, or not wanted by a sender that asks first.
-        if (announced &&
-            (*announced > HttpListener::LARGEST_READ_BODY || (expectsContinue && *announced > body.largest))) {
+        const bool isTooLarge = announced && *announced > HttpListener::LARGEST_READ_BODY;
+        const bool isUnwanted = expectsContinue && announced && *announced > body.largest;
+        if (isOptions && isTooLarge) co_return co_await Refuse(413);
+        if (isTooLarge || isUnwanted) {
+            if (isOptions) co_return co_await Write(Options(request.path), version, false, false);
             request.size = *announced;
             co_return co_await AnswerAndMaybeEnd(std::move(request), version, false, isHead);
         }
         if (expectsContinue) {
+            // A sender is asked for its body only once its route would take it: its credential, key and length.
+            request.size = announced.value_or(0);
+            std::optional<Response> refusal;
+            if (isOptions) {
+                refusal = Options(request.path);
+            } else {
+                refusal =
+                    co_await Check(_shared.workers, _shared.activity, _shared.router, request, asio::use_awaitable);
+            }
+            if (refusal) co_return co_await Write(std::move(*refusal), version, false, isHead);
             Socket().expires_after(TransferTime(0));
             http::response<http::empty_body> goAhead{http::status::continue_, 11};
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
@@ -452,8 +746,18 @@ private:
         const auto wireSize = co_await Read(announced.value_or(0));
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
-        TakeBody(request, body, static_cast<uint64_t>(*wireSize));
+        if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive, false);
+        if (!TakeBody(request, body, static_cast<uint64_t>(*wireSize))) co_return co_await Refuse(503);
         co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
+    }
+
+    /// The reply to OPTIONS: the methods that the path takes.
+    Response Options(const std::string& path) const {
+        const std::string allowed = _shared.router.Allowed(path);
+        if (allowed.empty()) return Response::From(HttpError::NotFound("There is no such endpoint."));
+        Response response{.status = 204, .contentType = "text/plain"};
+        response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
+        return response;
     }
 
     /// The body up to its end, within its deadline. Its size on the wire, framing and all; a status to refuse it with
@@ -463,6 +767,7 @@ private:
         const auto start = Clock::now();
         int64_t wireSize = 0;
         _isLate = false;
+        const BodyDeadline ends{*this};
         std::optional<Clock::time_point> setDeadline;
         while (!parser.is_done()) {
             ErrorCode error;
@@ -485,19 +790,28 @@ private:
             if (error) co_return -StatusOf(error);
             if (static_cast<uint64_t>(wireSize) > HttpListener::LARGEST_READ_BODY) co_return -413;
         }
-        _bodyTimer.cancel();
         co_return wireSize;
     }
+
+    /// Ends a body's deadline however its reading ends, so that the deadline never cuts off what comes after it: the
+    /// refusal, or the next request.
+    struct BodyDeadline {
+        Connection& connection;
+        ~BodyDeadline() {
+            ++connection._bodyReads;
+            connection._bodyTimer.cancel();
+        }
+    };
 
     /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
     void WakeAt(Clock::time_point deadline) {
         _bodyTimer.expires_at(deadline);
-        _bodyTimer.async_wait([connection = this->weak_from_this()](const ErrorCode& error) {
-            const auto self = connection.lock();
-            if (error || !self) return;
-            self->_isLate = true;
+        _bodyTimer.async_wait([connection = weak_from_this(), this, read = _bodyReads](const ErrorCode& error) {
+            // One that had already expired when its body ended may still come.
+            if (error || !connection.lock() || _bodyReads != read) return;
+            _isLate = true;
             ErrorCode ignored;
-            self->Socket().socket().cancel(ignored);
+            Socket().socket().cancel(ignored);
         });
     }
 
@@ -552,13 +866,21 @@ private:
 
     Stream _stream;
     const Shared& _shared;
-    beast::flat_buffer _buffer{LARGEST_READ_BUFFER};
+    Seats::Seat _seat;
+    Share _tlsShare;
+    const asio::any_io_executor _executor;
+    beast::flat_buffer _buffer;
     /// Of the request that is coming in, or was last.
     std::unique_ptr<Parser> _parser;
     /// The TLS handshake and the first head share this, as each later head does with nothing.
-    Clock::time_point _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
+    Clock::time_point _headBy;
     asio::steady_timer _bodyTimer;
+    /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
+    uint64_t _bodyReads = 0;
     bool _isLate = false;
+    /// While it waits for a head, or for its TLS handshake: it may then be ended to make room.
+    bool _isWaiting = true;
+    bool _isEnded = false;
 };
 
 template <class Stream>
@@ -569,7 +891,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
 }  // namespace
 
 struct HttpListener::State {
-    State(const Router& router, const std::string& origin) : shared{router, origin, workers, budget, activity} {}
+    State(const Router& router, const std::string& origin)
+        : shared{router, origin, authority, workers, budget, activity, seats, nullptr} {}
 
     asio::awaitable<void> Accept();
     asio::awaitable<void> WatchActivity();
@@ -580,6 +903,7 @@ struct HttpListener::State {
     asio::thread_pool workers{WORKERS};
     Budget budget{workers};
     Activity activity{workers};
+    Seats seats{MostConnections()};
     /// One for each I/O thread, which alone runs it, so that a connection stays on one thread and its handlers run one
     /// at a time without a strand, and no thread wakes another to run what it could run itself. Destroyed after the
     /// connections that they hold, and before what those use.
@@ -592,6 +916,7 @@ struct HttpListener::State {
     asio::io_context& io = *ios.front();
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
+    Authority authority;
     Shared shared;
 };
 
@@ -612,17 +937,24 @@ asio::awaitable<void> HttpListener::State::Accept() {
             for (const auto& each : ios) each->stop();
             co_return;
         }
+        auto seat = seats.Take();
+        for (int tries = 0; !seat && seats.IsEnding() && tries < ENDING_WAITS; ++tries) {
+            pause.expires_after(ENDING_PAUSE);
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            seat = seats.Take();
+        }
+        if (!seat) {
+            // Every connection is busy with a request: this one is refused at once rather than kept waiting.
+            socket.close(error);
+            continue;
+        }
         socket.set_option(tcp::no_delay(true), error);
         const auto executor = socket.get_executor();
-        beast::tcp_stream stream(std::move(socket));
-        if (tls) {
-            auto connection = std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
-                beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls), shared);
-            asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
-        } else {
-            auto connection = std::make_shared<Connection<beast::tcp_stream>>(std::move(stream), shared);
-            asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
-        }
+        auto connection = std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared,
+                                                                          std::move(*seat));
+        // It waits for its first bytes from now on, and may be ended to make room even before it starts.
+        seats.Wait(*connection, Seats::Waits::ForAny);
+        asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
     }
 }
 
@@ -651,6 +983,7 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
                                                  tls->certificate.string(), tls->key.string()));
         }
         SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+        _state->shared.tls = &context;
     }
 
     ErrorCode error;
@@ -662,7 +995,27 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     if (!error) acceptor.bind(endpoint, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
-    _address = fmt::format("{}://{}:{}", tls ? "https" : "http", HOST, acceptor.local_endpoint().port());
+    const char* scheme = tls ? "https" : "http";
+    const uint16_t bound = acceptor.local_endpoint().port();
+    _address = fmt::format("{}://{}:{}", scheme, HOST, bound);
+    for (const char* name : {HOST, "localhost"}) {
+        _state->authority.hosts.push_back(fmt::format("{}:{}", name, bound));
+        _state->authority.origins.push_back(fmt::format("{}://{}:{}", scheme, name, bound));
+    }
+}
+
+size_t HttpListener::MostConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const uint64_t limit = files.rlim_cur;
+    return std::min<uint64_t>(LARGEST_CONNECTIONS, limit > 2 * FILES_KEPT ? limit - FILES_KEPT : limit / 2);
+}
+
+void HttpListener::RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 HttpListener::~HttpListener() {

@@ -49,6 +49,10 @@ public:
     static constexpr uint64_t SMALL_BUFFER = 64 * 1024;
     static constexpr uint64_t SMALL_BUFFER_RESERVE = 8 * 1024 * 1024;
     static constexpr int BUSY_RETRY_SECONDS = 5;
+    /// The most connections held at once, when the descriptors that the process may open allow it; otherwise as many
+    /// as they allow less `FILES_KEPT`, which are kept for the server's own files and for the connections being ended.
+    static constexpr size_t LARGEST_CONNECTIONS = 4'096;
+    static constexpr size_t FILES_KEPT = 128;
     /// Hold the connections. Endpoints never run on them.
     static constexpr int IO_THREADS = 4;
     /// Run the endpoints.
@@ -64,6 +68,11 @@ public:
 
     /// Serves until the process ends. Returns only when accepting fails.
     void Run();
+
+    /// How many connections a listener made now holds at once, by the process's limit of open files.
+    static size_t MostConnections();
+    /// Lets the process open as many files as the system lets it, which the connections take one each.
+    static void RaiseFileLimit();
 
 private:
     struct State;

@@ -1,12 +1,45 @@
 #include "server/http/Request.h"
 
+#include <cctype>
+
 #include "records/ErrorDetailsDto.h"
 
 namespace Velquor::Server {
 
+Headers::Headers(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    for (const auto& [name, value] : fields) Add(name, value);
+}
+
+void Headers::Add(std::string_view name, std::string_view value) {
+    const size_t start = _text.size();
+    _text.append(name);
+    _text += '\0';
+    _text.append(value);
+    _text += '\0';
+    for (size_t index = start; index < start + name.size(); ++index) {
+        // A name is a token, all ASCII.
+        _text[index] = static_cast<char>(std::tolower(static_cast<unsigned char>(_text[index])));
+    }
+}
+
+void Headers::Reserve(size_t bytes) {
+    _text.reserve(bytes);
+}
+
+std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) const {
+    std::optional<std::string_view> found;
+    const std::string_view text = _text;
+    for (size_t at = 0; at < text.size();) {
+        const size_t nameEnd = text.find('\0', at);
+        const size_t valueEnd = text.find('\0', nameEnd + 1);
+        if (text.substr(at, nameEnd - at) == lowerCaseName) found = text.substr(nameEnd + 1, valueEnd - nameEnd - 1);
+        at = valueEnd + 1;
+    }
+    return found;
+}
+
 std::string Request::Header(const std::string& lowerCaseName) const {
-    const auto header = headers.find(lowerCaseName);
-    return header == headers.end() ? "" : header->second;
+    return std::string(headers.Find(lowerCaseName).value_or(""));
 }
 
 std::string Request::BearerToken() const {

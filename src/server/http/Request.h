@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/wire/Wire.h"
@@ -12,11 +14,31 @@
 
 namespace Velquor::Server {
 
+/// A request's header fields, by name in lower case, held in one block: a head costs about what it took to send,
+/// however many fields it has. Of a name given twice the last counts.
+class Headers {
+public:
+    Headers() = default;
+    Headers(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
+
+    /// After those before it, so that it hides any of the same name; `name` in any case.
+    void Add(std::string_view name, std::string_view value);
+    /// Room for this many bytes of names and values, so that adding them takes one block.
+    void Reserve(size_t bytes);
+
+    std::optional<std::string_view> Find(std::string_view lowerCaseName) const;
+    /// What they hold in memory.
+    size_t Bytes() const { return _text.capacity(); }
+
+private:
+    /// Each field as its name, a NUL, its value and a NUL: neither may hold a NUL.
+    std::string _text;
+};
+
 struct Request {
     std::string method;
     std::string path;
-    /// By name in lower case.
-    std::map<std::string, std::string> headers;
+    Headers headers;
     std::string body;
     /// The text fields of a multipart form, and its part "File".
     FormFields fields;

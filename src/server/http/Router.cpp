@@ -14,6 +14,21 @@ void Router::Add(std::string method, std::string path, Handler handler, RouteOpt
     }
 }
 
+namespace {
+
+/// "multipart/form-data; boundary=x" is "multipart/form-data".
+std::string MediaType(std::string_view contentType) {
+    return Strings::ToLower(Strings::Trim(contentType.substr(0, contentType.find(';'))));
+}
+
+bool TakesType(const RouteOptions& options, std::string_view contentType) {
+    const std::string type = MediaType(contentType);
+    return type == options.bodyType ||
+           (type == RouteOptions::JSON && std::string_view(options.bodyType) == RouteOptions::FORM);
+}
+
+}  // namespace
+
 Response Router::Handle(Request request) const {
     try {
         return Run(RouteFor(request), request);
@@ -31,6 +46,18 @@ Response Router::Handle(Request request) const {
 size_t Router::LargestBody(const Request& head) const {
     const Route* route = FindRoute(head);
     return route ? LimitOf(*route) : 0;
+}
+
+std::optional<Response> Router::Refusal(Request head) const {
+    try {
+        Admit(RouteFor(head), head);
+        return std::nullopt;
+    } catch (const HttpError& error) {
+        return Response::From(error);
+    } catch (const std::exception& error) {
+        Log::Error("{} {}: {}", head.method, head.path, error.what());
+        return Response::From({500, ErrorDetailsDto::ERROR_INTERNAL_SERVER_ERROR, "The server failed."});
+    }
 }
 
 std::string Router::Allowed(const std::string& path) const {
@@ -57,10 +84,7 @@ const Router::Route& Router::RouteFor(const Request& request) const {
     throw HttpError::NotFound("There is no such endpoint.");
 }
 
-Response Router::Run(const Route& route, Request& request) const {
-    std::optional<Transaction> transaction;
-    if (!route.options.isConcurrent) transaction.emplace(_database);
-
+void Router::Admit(const Route& route, Request& request) const {
     if (route.options.needsAccount) {
         const auto accountId = _authenticator ? _authenticator(request) : std::nullopt;
         if (!accountId) throw HttpError::Unauthorized();
@@ -73,11 +97,28 @@ Response Router::Run(const Route& route, Request& request) const {
     if (request.size > LimitOf(route)) {
         throw HttpError(413, route.options.tooLargeCode, "The request is too large.");
     }
-    if (!FormData::Take(request)) throw HttpError::BadRequest("The request is broken.");
-    // Only a request whose credential holds and whose body has come takes a place.
+    // A page in a browser may send a form or plain text to any address without asking first, but not JSON: so what is
+    // read as JSON must say it is, and nothing else is read as a form.
+    if (request.method != "GET" && request.size > 0 && !TakesType(route.options, request.Header("content-type"))) {
+        throw HttpError(415, "UNSUPPORTED_MEDIA_TYPE",
+                        fmt::format("The body must be sent as {}.", route.options.bodyType));
+    }
+}
+
+Response Router::Run(const Route& route, Request& request) const {
+    std::optional<Transaction> transaction;
+    if (!route.options.isConcurrent) transaction.emplace(_database);
+
+    Admit(route, request);
+    // Only a request whose credential holds and whose body has come takes a place, and a form is taken apart only
+    // once it has one: so a burst of forms waits nowhere and holds no more than the line lets in.
     if (route.options.line && !request.place) {
         request.place = route.options.line->Enter();
         if (!request.place) throw HttpError::Busy(route.options.line->RetryAfterSeconds());
+    }
+    // A form that its caller has taken apart already stays as it is.
+    if (std::string_view(route.options.bodyType) == RouteOptions::FORM && !request.file && !FormData::Take(request)) {
+        throw HttpError::BadRequest("The request is broken.");
     }
 
     Response response = route.handler(request);

@@ -20,6 +20,9 @@ namespace Velquor::Server {
 class Database;
 
 struct RouteOptions {
+    static constexpr const char* JSON = "application/json";
+    static constexpr const char* FORM = "multipart/form-data";
+
     bool needsAccount = true;
     /// Runs beside other endpoints and outside a transaction: for work on sound or pictures, which would hold up
     /// everyone.
@@ -32,6 +35,10 @@ struct RouteOptions {
     /// request takes a place in its line, so that a wrong one holds none.
     const std::string* key = nullptr;
     const char* keyHeader = "";
+    /// The media type that a body must name in its `Content-Type`, parameters aside; one of another type is refused
+    /// with a 415. A route that takes a multipart form ("multipart/form-data") takes its record alone as JSON too, as
+    /// the app sends it when there is no file. A GET's body is never read, so its type does not matter.
+    const char* bodyType = JSON;
 };
 
 class Router {
@@ -69,6 +76,11 @@ public:
     /// refuses the request from its `size`.
     size_t LargestBody(const Request& head) const;
 
+    /// The refusal of a request from its head alone, as `Handle` would refuse it before it reads the body: no route,
+    /// its credential, key, announced size or content type. Nothing when its body is welcome. Safe on any thread, like
+    /// `Handle`; for a sender that waits for a go-ahead before it sends its body.
+    std::optional<Response> Refusal(Request head) const;
+
     /// The methods that have a route for this path, such as "GET, HEAD", or nothing.
     std::string Allowed(const std::string& path) const;
 
@@ -96,6 +108,8 @@ private:
     const Route* FindRoute(const Request& request) const;
     const Route& RouteFor(const Request& request) const;
     static size_t LimitOf(const Route& route) { return std::min(route.options.largestBody, LARGEST_BODY); }
+    /// Throws what refuses the request from its head: its credential, key, size or content type. Takes its account.
+    void Admit(const Route& route, Request& request) const;
     Response Run(const Route& route, Request& request) const;
 
     Database& _database;

@@ -79,8 +79,10 @@ SpeechEndpoints::SpeechEndpoints(Router& router, const Synthesizer& synthesizer,
         .needsAccount = false, .isConcurrent = true, .key = &_cloudKey, .keyHeader = CloudSpeech::KEY_HEADER};
     router.Get(CloudSpeech::CONNECT_PATH, this, &SpeechEndpoints::Connect, cloud);
     cloud.line = &syntheses;
+    cloud.bodyType = CloudSpeech::SYNTHESIS_TYPE;
     router.Post(CloudSpeech::SYNTHESIS_PATH, this, &SpeechEndpoints::Synthesize, cloud);
     cloud.line = &recognitions;
+    cloud.bodyType = RouteOptions::JSON;
     cloud.largestBody = LARGEST_RECOGNITION_BODY;
     router.Post(CloudSpeech::RECOGNITION_PATH, this, &SpeechEndpoints::Recognize, cloud);
 }

@@ -28,10 +28,11 @@ constexpr const char* TABLES = R"(
     CREATE TABLE IF NOT EXISTS follows (
         account_id INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, profile_uuid TEXT NOT NULL,
         PRIMARY KEY (account_id, profile_uuid));
-    -- A character's portrait, or with character 0 the learner's own picture.
+    -- A character's portrait, or with character 0 the learner's own picture. A portrait keeps the digest of the looks
+    -- that it shows, and is taken again when the character's differ; one without a digest is shown as it is.
     CREATE TABLE IF NOT EXISTS pictures (
         account_id INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, character_id INTEGER NOT NULL,
-        uuid TEXT NOT NULL UNIQUE, background TEXT NOT NULL, bytes BLOB NOT NULL,
+        uuid TEXT NOT NULL UNIQUE, background TEXT NOT NULL, bytes BLOB NOT NULL, looks TEXT,
         PRIMARY KEY (account_id, character_id));
 
     CREATE TABLE IF NOT EXISTS courses (
@@ -100,6 +101,10 @@ std::set<std::filesystem::path> ScriptsIn(const std::filesystem::path& folder) {
 void Schema::Define(Database& database) {
     Transaction transaction(database);
     database.Define(TABLES);
+    // Portraits from before the digest may show faces that their characters no longer have: the app takes them again.
+    if (!database.QueryOne("SELECT 1 FROM pragma_table_info('pictures') WHERE name = 'looks'")) {
+        database.Define("ALTER TABLE pictures ADD COLUMN looks TEXT; DELETE FROM pictures WHERE character_id != 0;");
+    }
     transaction.Commit();
 }
 

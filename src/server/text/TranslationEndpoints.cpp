@@ -18,18 +18,29 @@ void AddBookmark(Reply& reply, const std::optional<LearnerProgress::SavedBookmar
     reply.ExistingFamiliarityTier = bookmark->tier;
 }
 
+/// The translator writes a lone word as a sentence, from a capital.
+std::string Uncapitalized(const std::string& translation) {
+    const size_t end = std::min(translation.find(' '), translation.size());
+    const std::string first = translation.substr(0, end);
+    if (first == "I") return translation;
+    return Strings::ToLower(first) + translation.substr(end);
+}
+
 }  // namespace
 
 TranslationEndpoints::TranslationEndpoints(Router& router, const Content& content, const Translator& translator,
-                                           const Synthesizer& synthesizer, LearnerProgress& progress)
-    : _content(content), _translator(translator), _synthesizer(synthesizer), _progress(progress) {
+                                           const Synthesizer& synthesizer, LearnerProgress& progress,
+                                           const MachineTranslator& machine, WaitingLine& translations)
+    : _content(content), _translator(translator), _machine(machine), _synthesizer(synthesizer), _progress(progress) {
     // A message's uuid adds nothing to its text, so the three requests read as one record.
     for (const char* name : {"translate", "translateConversationMessage", "translateConversationSuggestion"}) {
         router.Post(fmt::format("/translation/{}", name), this, &TranslationEndpoints::Translate);
     }
     router.Post("/wordExplorer/exploreWord", this, &TranslationEndpoints::ExploreWord);
     router.Post("/wordExplorer/explorePhrase", this, &TranslationEndpoints::ExplorePhrase);
-    router.Post("/wordExplorer/translateWord", this, &TranslationEndpoints::TranslateWord);
+    // A word that the glossary lacks may take the machine translator, which is slow beside the rest.
+    router.Post("/wordExplorer/translateWord", this, &TranslationEndpoints::TranslateWord,
+                {.isConcurrent = true, .line = &translations});
     router.Post("/wordExplorer/translatePhrase", this, &TranslationEndpoints::TranslatePhrase);
 }
 
@@ -50,7 +61,8 @@ ExploreWordResponseDto TranslationEndpoints::ExploreWord(const Request& request,
                                  .WordCategory = WordCategory::Other,
                                  .WordCategoryName = Phrase(PhraseKind::UnknownCategory, language),
                                  .Definition = Phrase(PhraseKind::UnknownWord, language),
-                                 .ShouldAutoTranslate = language != body.OriginLanguageShortName};
+                                 // The card opens on the word as tapped; its translation is a press away.
+                                 .ShouldAutoTranslate = false};
     if (const auto word = _content.glossary.Find(body.Word, language)) Explain(*word, language, reply);
     reply.WordCategoryAbbreviation = VocabularyInfoHelper::GetWordCategoryAbbreviation(language, reply.WordCategory);
     AddBookmark(reply, _progress.FindBookmark(request.accountId, language, BookmarkType::Word, body.Word));
@@ -60,8 +72,7 @@ ExploreWordResponseDto TranslationEndpoints::ExploreWord(const Request& request,
 ExplorePhraseResponseDto TranslationEndpoints::ExplorePhrase(const Request& request, const ExplorePhraseDto& body) {
     const std::string& language = body.TargetLanguageShortName;
     Check(body.Phrase, language);
-    ExplorePhraseResponseDto reply{.Phrase = body.Phrase,
-                                   .ShouldAutoTranslate = language != body.OriginLanguageShortName};
+    ExplorePhraseResponseDto reply{.Phrase = body.Phrase, .ShouldAutoTranslate = false};
     AddBookmark(reply, _progress.FindBookmark(request.accountId, language, BookmarkType::Phrase, body.Phrase));
     return reply;
 }
@@ -70,7 +81,12 @@ TranslateWordResponseDto TranslationEndpoints::TranslateWord(const Request&, con
     Check(body.Word, body.TargetLanguageShortName);
     const std::string& origin = body.OriginLanguageShortName;
     const auto word = _content.glossary.Find(body.Word, body.TargetLanguageShortName);
-    if (!word) return {body.Word, Phrase(PhraseKind::UnknownWord, origin), Phrase(PhraseKind::UnknownCategory, origin)};
+    if (!word) {
+        auto translated = _machine.Translate(body.Word, body.TargetLanguageShortName, origin);
+        if (translated && Strings::ToLower(body.Word) == body.Word) translated = Uncapitalized(*translated);
+        return {translated.value_or(body.Word), Phrase(PhraseKind::UnknownWord, origin),
+                Phrase(PhraseKind::UnknownCategory, origin)};
+    }
     return {word->DictionaryForm(origin), word->entry.definition.In(origin), word->entry.categoryName.In(origin)};
 }
 

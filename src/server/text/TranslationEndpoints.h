@@ -7,6 +7,7 @@
 #include "server/conversation/LearnerProgress.h"
 #include "server/http/Router.h"
 #include "server/speech/Synthesizer.h"
+#include "server/text/MachineTranslator.h"
 #include "server/text/Translator.h"
 
 namespace Velquor::Server {
@@ -14,7 +15,8 @@ namespace Velquor::Server {
 class TranslationEndpoints {
 public:
     TranslationEndpoints(Router& router, const Content& content, const Translator& translator,
-                         const Synthesizer& synthesizer, LearnerProgress& progress);
+                         const Synthesizer& synthesizer, LearnerProgress& progress, const MachineTranslator& machine,
+                         WaitingLine& translations);
 
 private:
     TranslateTextResponseDto Translate(const Request& request, const TranslateTextDto& body);
@@ -29,6 +31,7 @@ private:
 
     const Content& _content;
     const Translator& _translator;
+    const MachineTranslator& _machine;
     const Synthesizer& _synthesizer;
     LearnerProgress& _progress;
 };

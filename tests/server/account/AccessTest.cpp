@@ -5,6 +5,7 @@
 #include "records/Records.h"
 #include "records/profile/LocalIdToken.h"
 #include "server/Application.h"
+#include "server/AsSent.h"
 #include "server/account/Tokens.h"
 #include "support/TemporaryFolder.h"
 
@@ -41,9 +42,8 @@ protected:
 
     Response Send(const std::string& token, Request request) {
         if (request.method.empty()) request.method = request.path == "/gameMenu/profile" ? "PUT" : "POST";
-        request.headers["authorization"] = "Bearer " + token;
-        request.size = request.body.size() + request.file.value_or("").size();
-        return application->Routes().Handle(std::move(request));
+        request.headers.Add("authorization", "Bearer " + token);
+        return application->Routes().Handle(AsSent(std::move(request)));
     }
 
     Response Post(const std::string& token, const std::string& path, const std::string& body = "{}") {

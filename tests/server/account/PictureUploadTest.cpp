@@ -5,6 +5,7 @@
 #include "server/Pictures.h"
 #include "server/RouterFixture.h"
 #include "server/account/AuthEndpoints.h"
+#include "server/account/Learner.h"
 #include "server/account/LearnerRouter.h"
 #include "server/account/PictureEndpoints.h"
 #include "server/conversation/ConversationStore.h"
@@ -58,6 +59,41 @@ TEST_F(PictureUpload, IsMeasuredFromItsHeaderBeforeItIsDecoded) {
             EXPECT_EQ(Fetch(Read<UploadProfilePictureResponseDto>(response).ProfilePicture.ImageUrl), picture);
         }
     }
+}
+
+// A portrait shows the looks that the character had when it was taken. When the content gives the character other
+// looks, the learner sees none until the app has taken it again.
+TEST_F(PictureUpload, APortraitOfOtherLooksIsTakenAgain) {
+    const Character& character = content.characters.front();
+    const auto portrait = [&] {
+        return Learner({content, translator, database, conversations}, 1).PortraitOf(character.id);
+    };
+    const Response taken = Send({.path = "/character/uploadProfilePicture",
+                                 .fields = {{"CharacterUuid", character.uuid}, {"BackgroundColorHex", "#336699"}},
+                                 .file = Png({.width = 8, .height = 8})});
+    const std::string address = Read<UploadCharacterProfilePictureResponseDto>(taken).CharacterProfilePicture.ImageUrl;
+    EXPECT_EQ(portrait().value().ImageUrl, address);
+
+    database.Execute("UPDATE pictures SET looks = 'earlier' WHERE character_id = ?", character.id);
+    EXPECT_FALSE(portrait());
+    database.Execute("UPDATE pictures SET looks = NULL WHERE character_id = ?", character.id);
+    EXPECT_EQ(portrait().value().ImageUrl, address) << "one written by hand is shown as it is";
+}
+
+// A database from before the portraits kept their looks keeps the learner's own picture and loses the portraits.
+TEST(PictureStore, PortraitsOfUnknownLooksAreDroppedOnceWhenTheDatabaseIsOpened) {
+    Database database{Database::IN_MEMORY};
+    database.Define(R"(
+        CREATE TABLE pictures (account_id INTEGER NOT NULL, character_id INTEGER NOT NULL, uuid TEXT NOT NULL UNIQUE,
+                               background TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (account_id, character_id));
+        INSERT INTO pictures VALUES (1, 0, 'own', '', x'00'), (1, 201, 'portrait', '#336699', x'00');)");
+    Schema::Define(database);
+    database.Execute("INSERT INTO pictures VALUES (1, 202, 'new', '#336699', x'00', 'digest')");
+    Schema::Define(database);
+    const auto left = database.Query("SELECT uuid FROM pictures ORDER BY character_id");
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].Text("uuid"), "own");
+    EXPECT_EQ(left[1].Text("uuid"), "new");
 }
 
 TEST_F(PictureUpload, IsDecodedWhileTheDatabaseServesOthers) {

@@ -5,6 +5,7 @@
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "records/wire/Wire.h"
 #include "server/speech/Synthesizer.h"
 #include "support/TemporaryFolder.h"
 
@@ -55,18 +56,71 @@ TEST(ServerContent, EveryLevelOffersAMissionAndEveryMissionIsOffered) {
     EXPECT_EQ(offered.size(), content.missions.size());
 }
 
-TEST(ServerContent, CharactersOfACityHaveVoicesOfTheirOwn) {
+/// What tells people apart at a glance: the face, the hair and the clothes, each as the app receives it.
+struct Look {
+    std::string face;
+    std::string hair;
+    std::string clothes;
+};
+
+Look LookOf(const Character& character) {
+    CharacterLooksDto face = character.looks;
+    face.Id = face.CharacterId = 0;
+    const std::string hair =
+        fmt::format("{} {} {}", std::exchange(face.HairStyleKey, ""), std::exchange(face.HairColorHex, ""),
+                    std::exchange(face.BeardStyleKey, std::nullopt).value_or(""));
+    CharacterOutfitDto clothes = character.outfit;
+    clothes.Id = clothes.CharacterId = 0;
+    return {ToJson(face), hair, ToJson(clothes)};
+}
+
+TEST(ServerContent, NoTwoPeopleShareTheirFaceHairOrClothes) {
     const Content content = Content::Load();
+    for (size_t one = 0; one < content.characters.size(); ++one) {
+        const Look look = LookOf(content.characters[one]);
+        for (size_t other = one + 1; other < content.characters.size(); ++other) {
+            SCOPED_TRACE(fmt::format("{} and {}", content.characters[one].id, content.characters[other].id));
+            const Look otherLook = LookOf(content.characters[other]);
+            EXPECT_NE(look.face, otherLook.face);
+            EXPECT_NE(look.hair, otherLook.hair);
+            EXPECT_NE(look.clothes, otherLook.clothes);
+        }
+    }
+}
+
+// A voice is told by its timbre, pitch and pace, whatever the language.
+TEST(ServerContent, CharactersHaveNamesOfTheirCityAndVoicesOfTheirOwn) {
+    const Content content = Content::Load();
+    std::set<std::string> names;
     std::set<std::string> voices;
     for (const Character& character : content.characters) {
-        EXPECT_TRUE(Voice::FromKey(character.voiceKey).Exists()) << character.voiceKey;
-        EXPECT_TRUE(voices.insert(character.voiceKey).second) << character.voiceKey;
+        const Voice voice = Voice::FromKey(character.voiceKey);
+        EXPECT_TRUE(voice.Exists()) << character.voiceKey;
+        EXPECT_TRUE(voices.insert(fmt::format("{} {} {}", voice.timbre, character.pitch, character.rate)).second)
+            << character.voiceKey;
+        EXPECT_TRUE(names.insert(character.name).second) << character.name;
         const City& city = Require(content.cities, &City::id, character.cityId);
         EXPECT_TRUE(content.glossary.Find(character.name, city.language)) << character.name;
     }
     for (const Language& language : content.languages) {
         EXPECT_TRUE(Voice::FromKey(language.AssistantVoice().AzureVoice.VoiceKey).Exists());
     }
+}
+
+// Sessions, relationships and messages name a person by city and number, so the number plays the same part everywhere.
+TEST(ServerContent, EveryCityOffersTheSameParts) {
+    const Content content = Content::Load();
+    const auto parts = [&](const City& city) {
+        std::vector<std::tuple<int, CharacterSex, std::vector<std::string>>> found;
+        for (const Character* local : content.CharactersOf(city))
+            found.emplace_back(local->id - city.id * 100, local->sex, local->interests);
+        return found;
+    };
+    const auto first = parts(content.cities.front());
+    size_t mostRoles = 0;
+    for (const Level& level : content.levels) mostRoles = std::max(mostRoles, level.roles.size());
+    EXPECT_GE(first.size(), mostRoles);
+    for (const City& city : content.cities) EXPECT_EQ(parts(city), first) << city.key;
 }
 
 TEST(ServerContent, EveryPictureThatItNamesExists) {

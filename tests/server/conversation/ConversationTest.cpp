@@ -46,7 +46,16 @@ protected:
     FakeProgress progress;
     ConversationStore store{database};
     ConversationEndpoints conversations{router, content, store, progress};
-    CoachingEndpoints coaching{router, database, content, store, progress, recognizer, recognitions};
+    std::string SuggestFor(const std::string& wish) {
+        return Call<GetCustomSuggestionResponseDto>("/conversation/getCustomSuggestion",
+                                                    GetCustomSuggestionDto{uuid, wish, 5})
+            .Suggestion;
+    }
+
+    const MachineTranslator translator;
+    WaitingLine translations{4, 5};
+    CoachingEndpoints coaching{router,     database,     content,    store,       progress,
+                               recognizer, recognitions, translator, translations};
     std::string uuid;
 };
 
@@ -162,23 +171,40 @@ TEST_F(ServerConversation, AnUploadIsHeardAgainstTheLinesOfItsTurn) {
     EXPECT_EQ(Post("/conversation/getSpeechAnalysis", ask).status, 404);
 }
 
-TEST_F(ServerConversation, ACustomSuggestionFollowsWhatTheLearnerWants) {
-    // Each wish shares its frame with one answer and its point with another.
+TEST_F(ServerConversation, ACustomSuggestionSaysWhatTheLearnerMeant) {
     const struct {
         const char* wish;
-        const char* suggestion;
-    } cases[] = {{"I would like a coffee", "Un café con leche, por favor."},
-                 {"I would like a tea", "Quiero un té."},
-                 {"Could I have an orange juice?", "Un zumo de naranja, por favor."},
-                 {"Un café, por favor", "Un café con leche, por favor."}};
-    Start(Require(content.missions, &Mission::key, std::string("order-coffee")));
-    for (const auto& [wish, suggestion] : cases) {
-        EXPECT_EQ(Call<GetCustomSuggestionResponseDto>("/conversation/getCustomSuggestion",
-                                                       GetCustomSuggestionDto{uuid, wish, 5})
-                      .Suggestion,
-                  suggestion)
-            << wish;
+        std::vector<const char*> words;
+    } cases[] = {
+        // The turn's own lines, in either language, come as they are written.
+        {"I'm fine, thank you", {"Estoy bien, gracias."}},
+        {"hola mucho gusto", {"Hola, mucho gusto."}},
+        // Anything else is translated, a line that differs by a word too.
+        {"I'm not fine, thank you.", {"No", "gracias"}},
+        {"I arrived yesterday from Madrid.", {"ayer", "Madrid"}},
+        {"My sister lives in Barcelona.", {"hermana", "Barcelona"}},
+        {"Tomorrow I will visit the museum.", {"Mañana", "museo"}},
+        {"I want a big coffee with milk.", {"café", "leche", "grande"}},
+    };
+    Start(content.IntroMission());
+    for (const auto& [wish, words] : cases) {
+        const std::string suggestion = SuggestFor(wish);
+        for (const char* word : words) EXPECT_THAT(suggestion, HasSubstr(word)) << wish;
     }
+}
+
+TEST_F(ServerConversation, ACustomSuggestionThatCannotBeTranslatedIsNone) {
+    // New York, asked in Arabic, which has no pair here.
+    progress.session = {.cityId = 2, .originLanguage = "ar", .isOpen = true};
+    Start(content.IntroMission());
+    EXPECT_EQ(SuggestFor("أنا بخير، شكرا"), "I'm fine, thank you.");
+    for (const char* wish : {"I like coffee.", "أحب القهوة.", ""}) {
+        const Response reply = Post("/conversation/getCustomSuggestion", GetCustomSuggestionDto{uuid, wish, 5});
+        EXPECT_EQ(reply.status, 422) << wish;
+        EXPECT_EQ(CodeOf(reply), "NO_SUGGESTION") << wish;
+    }
+    EXPECT_EQ(Post("/conversation/getCustomSuggestion", GetCustomSuggestionDto{uuid, std::string(2001, 'a'), 5}).status,
+              400);
 }
 
 TEST_F(ServerConversation, BadUploadsAreRefused) {

@@ -48,5 +48,19 @@ TEST(ServerFormData, BrokenFormsAreRefused) {
     }
 }
 
+TEST(ServerFormData, AFormWithMorePartsThanAnyIsRefusedUnparsed) {
+    // A boundary that does not start a line delimits nothing.
+    const std::string three = Part("A", "1") + Part("B", "a--x") + Part("File", "2") + "--x--\r\n";
+    EXPECT_EQ(FormData::CountParts(TYPE, three), 3u);
+    EXPECT_EQ(FormData::CountParts("multipart/form-data; boundary=\"x\"", three), 3u);
+    EXPECT_EQ(FormData::CountParts("multipart/form-data; boundary=y", three), 0u);
+    EXPECT_EQ(FormData::CountParts("multipart/form-data", three), 0u);
+    for (const size_t largest : {2u, 3u}) {
+        FormFields fields;
+        std::optional<std::string> file;
+        EXPECT_EQ(FormData::Read(TYPE, three, fields, file, largest), largest == 3) << largest;
+    }
+}
+
 }  // namespace
 }  // namespace Velquor::Server

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <thread>
@@ -131,6 +133,8 @@ protected:
     }
 
     int Port() const { return Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value(); }
+    /// The server's own address, as the app names it.
+    std::string HostLine() const { return fmt::format("Host: 127.0.0.1:{}\r\n", Port()); }
 
     /// A new anonymous account's access token.
     std::string SignIn() {
@@ -188,7 +192,8 @@ TEST_F(ServerHttp, BrokenBodiesAreRefusedWithAnErrorBody) {
                                     std::string(R"({"Phrases": 7})"), std::string(100'000, '[')}) {
         EXPECT_EQ(post(body), 400) << body.substr(0, 20);
     }
-    EXPECT_EQ(post("--x\r\nbroken", "multipart/form-data; boundary=x"), 400);
+    // A form goes only where the route takes one.
+    EXPECT_EQ(post("--x\r\nbroken", "multipart/form-data; boundary=x"), 415);
     // A form is taken apart only once its sender's credential holds: without one, a broken form is refused unread.
     const auto upload = [&](const httplib::Headers& headers) {
         return Refusal(
@@ -208,7 +213,7 @@ TEST_F(ServerHttp, LargeBodiesAreRefusedAtOnceAndLeaveNothingBehind) {
     constexpr size_t BLOCK = 64 * 1024;
     constexpr int64_t LEEWAY = 64 * 1024 * 1024;
     const std::string block(BLOCK, ' ');
-    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n", CloudSpeech::SYNTHESIS_PATH);
+    const std::string head = fmt::format("POST {} HTTP/1.1\r\n{}", CloudSpeech::SYNTHESIS_PATH, HostLine());
     const std::string partHead = "--x\r\nContent-Disposition: form-data; name=\"File\"; filename=\"a.ogg\"\r\n\r\n";
     const std::string partTail = "\r\n--x--\r\n";
     const std::function<std::string()> posts[] = {
@@ -248,7 +253,7 @@ TEST_F(ServerHttp, IdleAndSlowConnectionsLeaveRoomForOthers) {
     std::deque<Connection> strays;
     for (int count = 0; count < 64; ++count) {
         const Connection& stray = strays.emplace_back(Port());
-        if (count % 2 == 1) stray.Send("GET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        if (count % 2 == 1) stray.Send("GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine());
     }
     httplib::Client other(server.Address());
     other.set_connection_timeout(std::chrono::seconds(2));
@@ -265,11 +270,11 @@ TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
     const std::string token = SignIn();
     const std::string rename = R"({"PlayerName": "smuggled"})";
     const std::string put = fmt::format(
-        "PUT /gameMenu/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+        "PUT /gameMenu/profile HTTP/1.1\r\n{}Authorization: Bearer {}\r\n"
         "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-        token, rename.size(), rename);
-    const std::string get = "GET /static/cities/none.png HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    const std::string next = "GET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+        HostLine(), token, rename.size(), rename);
+    const std::string get = "GET /static/cities/none.png HTTP/1.1\r\n" + HostLine();
+    const std::string next = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n";
 
     for (const std::string& request : {
              fmt::format("{}Content-Length: {}\r\n\r\n{}", get, put.size(), put),
@@ -293,7 +298,8 @@ TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
 
     // Where the body's end is in doubt, nothing after the head is taken for a request either.
     for (const std::string& framing :
-         {"Content-Length: 4\r\nContent-Length: 5\r\n", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n",
+         {"Content-Length: 4\r\nContent-Length: 5\r\n", "Content-Length: 4\r\nContent-Length: 4\r\n",
+          "Content-Length: 4, 4\r\n", "Content-Length: +4\r\n", "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n",
           "Transfer-Encoding: gzip\r\n", "Content-Length : 4\r\n"}) {
         const Connection connection(Port());
         connection.Send(fmt::format("{}{}\r\nnull{}", get, framing, next));
@@ -301,10 +307,122 @@ TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
     }
 }
 
+TEST_F(ServerHttp, OnlyTheServersOwnAddressIsAnsweredAndNoWebPageNorAnyBodyButJsonIsTaken) {
+    const std::string body = R"({"OriginLanguageCode": "en"})";
+    const auto registration = [&](const std::string& head) {
+        return fmt::format("POST /auth/anonymous/register HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", head,
+                           body.size(), body);
+    };
+    const auto accounts = [&] {
+        Database database(folder.Path() / "server.sqlite");
+        return database.QueryOne("SELECT COUNT(*) AS count FROM accounts").value().Int("count");
+    };
+    const int before = accounts();
+    const std::string json = "Content-Type: application/json\r\n";
+    const std::string own = HostLine() + json;
+    const int port = Port();
+    const std::pair<std::string, int> cases[] = {
+        {fmt::format("Host: evil.example:{}\r\n", port) + json, 421},
+        {"Host: evil.example\r\n" + json, 421},
+        {fmt::format("Host: [::1]:{}\r\n", port) + json, 421},
+        {"Host: 127.0.0.1\r\n" + json, 421},
+        {fmt::format("Host: 127.0.0.1:{}\r\n", port + 1) + json, 421},
+        {"Host:\r\n" + json, 400},
+        {json, 400},
+        {HostLine() + own, 400},
+        {own + "Origin: http://evil.example\r\n", 403},
+        {own + fmt::format("Origin: http://evil.example:{}\r\n", port), 403},
+        {own + "Origin: null\r\n", 403},
+        {own + fmt::format("Origin: https://127.0.0.1:{}\r\n", port), 403},
+        {HostLine(), 415},
+        {HostLine() + "Content-Type: text/plain\r\n", 415},
+        {HostLine() + "Content-Type: application/x-www-form-urlencoded\r\n", 415},
+        {HostLine() + "Content-Type: multipart/form-data; boundary=x\r\n", 415},
+        {HostLine() + fmt::format("Origin: http://127.0.0.1:{}\r\nContent-Type: text/plain\r\n", port), 415},
+        // What the app and the programs that mean to talk to the server send.
+        {own, 200},
+        {fmt::format("Host: LocalHost:{}\r\n", port) + json, 200},
+        {own + fmt::format("Origin: http://localhost:{}\r\n", port), 200},
+        {HostLine() + "Content-Type: Application/JSON; charset=utf-8\r\n", 200},
+    };
+    for (const auto& [head, status] : cases) {
+        const Connection connection(Port());
+        connection.Send(registration(head) + "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() +
+                        "Connection: close\r\n\r\n");
+        const std::vector<int> statuses = Statuses(connection.Receive());
+        ASSERT_FALSE(statuses.empty()) << head;
+        EXPECT_EQ(statuses.front(), status) << head;
+        // A stranger is refused from the head, and nothing after it is read; a body of the wrong type is read and
+        // refused, and the connection goes on.
+        EXPECT_EQ(statuses.size(), status == 200 || status == 415 ? 2u : 1u) << head;
+    }
+    // An address in the target names the server too.
+    const Connection absolute(Port());
+    absolute.Send(
+        fmt::format("GET http://evil.example:{}/static/emojis/star.png HTTP/1.1\r\n{}\r\n", port, HostLine()));
+    EXPECT_EQ(Statuses(absolute.Receive()), std::vector{421});
+
+    EXPECT_EQ(accounts() - before, 4);
+    // A form goes only where the route takes one, and a form route takes its record alone as JSON.
+    const httplib::Headers signedIn{{"Authorization", "Bearer " + SignIn()}};
+    EXPECT_EQ(Refusal(client.Post("/gameMenu/uploadProfilePicture", signedIn, "{}", "text/plain")), 415);
+    EXPECT_EQ(Refusal(client.Post("/gameMenu/uploadProfilePicture", signedIn, "{}", "application/json")), 400);
+    EXPECT_EQ(Refusal(client.Post(CloudSpeech::SYNTHESIS_PATH, "<speak/>", "text/plain")), 415);
+}
+
+TEST_F(ServerHttp, NoRequestIsReadOutOfTheBodyOfAnyMethod) {
+    const std::string token = SignIn();
+    const std::string rename = R"({"PlayerName": "smuggled"})";
+    const std::string put = fmt::format(
+        "PUT /gameMenu/profile HTTP/1.1\r\n{}Authorization: Bearer {}\r\n"
+        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        HostLine(), token, rename.size(), rename);
+    const std::string next = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n";
+    const auto head = [&](const char* method) {
+        return fmt::format("{} /static/emojis/star.png HTTP/1.1\r\n{}", method, HostLine());
+    };
+    struct Case {
+        std::string request;
+        std::vector<int> statuses;
+    };
+    const Case cases[] = {
+        {fmt::format("{}Content-Length: {}\r\n\r\n{}", head("OPTIONS"), put.size(), put), {204, 200}},
+        {fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head("OPTIONS"), put.size(), put),
+         {204, 200}},
+        {fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head("HEAD"), put.size(), put),
+         {200, 200}},
+        // A broken chunk, or a body larger than any, is refused and ends the connection.
+        {fmt::format("{}Transfer-Encoding: chunked\r\n\r\nzz\r\n{}", head("OPTIONS"), put), {400}},
+        {fmt::format("{}Content-Length: 20000000\r\n\r\n{}", head("OPTIONS"), put), {413}},
+        {fmt::format("{}Content-Length: 20000000\r\n\r\n{}", head("HEAD"), put), {413}},
+        // One that waits to be told is answered without its body.
+        {fmt::format("{}Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", head("OPTIONS"), put.size()), {204}},
+    };
+    for (const Case& shape : cases) {
+        const auto start = steady_clock::now();
+        const Connection connection(Port());
+        connection.Send(shape.request + next);
+        EXPECT_EQ(Statuses(connection.Receive()), shape.statuses) << shape.request.substr(0, 80);
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2)) << shape.request.substr(0, 80);
+    }
+
+    // A body that stops short is late at its deadline, and what comes after that is no request.
+    const Connection shortOne(Port());
+    shortOne.Send(head("OPTIONS") + "Content-Length: 100\r\n\r\n" + std::string(20, ' '));
+    std::this_thread::sleep_for(std::chrono::seconds(HttpListener::TRANSFER_SECONDS + 1));
+    shortOne.TrySend(put);
+    EXPECT_EQ(Statuses(shortOne.Receive()), std::vector{408});
+    const auto profile = client.Get("/gameMenu/profile", {{"Authorization", "Bearer " + token}});
+    ASSERT_TRUE(profile);
+    EXPECT_FALSE(Strings::Contains(profile->body, "smuggled"));
+}
+
 TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
-    const auto head = [](size_t size) {
-        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
-                           CloudSpeech::SYNTHESIS_PATH, size);
+    const auto head = [&](size_t size) {
+        return fmt::format(
+            "POST {} HTTP/1.1\r\n{}Content-Type: application/ssml+xml\r\nExpect: 100-continue\r\nContent-Length: "
+            "{}\r\n\r\n",
+            CloudSpeech::SYNTHESIS_PATH, HostLine(), size);
     };
     const Connection taken(Port());
     taken.Send(head(1));
@@ -316,6 +434,28 @@ TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
     const Connection refused(Port());
     refused.Send(head(5'000'000));
     EXPECT_EQ(Statuses(refused.Receive()), std::vector{413});
+
+    // Within it, but without the credential that the route asks for, or not of its type: refused unread too.
+    const auto upload = [&](const std::string& credential, const char* type) {
+        return fmt::format(
+            "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\n{}{}Content-Type: {}\r\nExpect: 100-continue\r\n"
+            "Content-Length: 9000000\r\n\r\n",
+            HostLine(), credential, type);
+    };
+    const std::string signedIn = fmt::format("Authorization: Bearer {}\r\n", SignIn());
+    for (const auto& [request, status] :
+         {std::pair{upload("", "multipart/form-data; boundary=x"), 401},
+          std::pair{upload("Authorization: Bearer wrong\r\n", "multipart/form-data"), 401},
+          std::pair{upload(signedIn, "text/plain"), 415}}) {
+        const Connection uninvited(Port());
+        uninvited.Send(request);
+        const std::string reply = uninvited.Receive();
+        EXPECT_EQ(Statuses(reply), std::vector{status}) << request;
+        EXPECT_FALSE(Strings::Contains(reply, "100 Continue")) << request;
+    }
+    const Connection invited(Port());
+    invited.Send(upload(signedIn, "multipart/form-data; boundary=x"));
+    EXPECT_EQ(invited.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
 }
 
 TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
@@ -327,7 +467,7 @@ TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
 
 TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
     const std::string picture = AssetFiles::Read("server/static/emojis/love-letter.png");
-    const std::string get = "GET /static/emojis/love-letter.png HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string get = "GET /static/emojis/love-letter.png HTTP/1.1\r\n" + HostLine();
     std::string manyRanges = "Range: bytes=0-0";
     for (int range = 1; range < 200; ++range) manyRanges += fmt::format(",{}-{}", range, range);
     for (const std::string& range : {std::string("Range: bytes=0-99"), manyRanges, std::string("Range: bytes=-5")}) {
@@ -341,7 +481,7 @@ TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
 
     // A HEAD says what a GET would, less the body, and the connection goes on.
     const Connection connection(Port());
-    connection.Send("HEAD /static/emojis/love-letter.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + get +
+    connection.Send("HEAD /static/emojis/love-letter.png HTTP/1.1\r\n" + HostLine() + "\r\n" + get +
                     "Connection: close\r\n\r\n");
     const std::string replies = connection.Receive();
     EXPECT_EQ(Statuses(replies), (std::vector{200, 200}));
@@ -358,8 +498,8 @@ TEST_F(ServerHttp, ABrokenLineIsRefusedAndEndsTheConnection) {
     for (const std::string& line : {std::string("X-A: a\nContent-Length: 2"), std::string("X-A: a\rb"),
                                     std::string("X-A: a\0b", 8), std::string("X-A\n: a")}) {
         const Connection connection(Port());
-        connection.Send("GET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\n" + line +
-                        "\r\n\r\nGET /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        connection.Send("GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + line +
+                        "\r\n\r\nGET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "\r\n");
         EXPECT_EQ(Statuses(connection.Receive()), std::vector{400}) << Strings::Split(line, "\n").front();
         EXPECT_TRUE(connection.HasEnded());
     }
@@ -372,12 +512,13 @@ TEST_F(ServerHttp, RequestsInEveryWellFormedShapeAreAnswered) {
         std::vector<int> statuses;
     };
     const Case cases[] = {
-        {fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nTransfer-Encoding: "
+        {fmt::format("GET {} HTTP/1.1\r\n{}Connection: close\r\nTransfer-Encoding: "
                      "chunked\r\n\r\n2\r\n{{}}\r\n"
                      "0\r\nX-Checksum: 1\r\n\r\n",
-                     star),
+                     star, HostLine()),
          {200}},
-        {fmt::format("GET http://127.0.0.1{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", star), {200}},
+        {fmt::format("GET http://localhost:{}{} HTTP/1.1\r\n{}Connection: close\r\n\r\n", Port(), star, HostLine()),
+         {200}},
         {fmt::format("GET {} HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET {} HTTP/1.0\r\n\r\n", star, star),
          {200, 200}},
     };
@@ -392,7 +533,7 @@ TEST_F(ServerHttp, RequestsInEveryWellFormedShapeAreAnswered) {
     }
 
     const Connection options(Port());
-    options.Send("OPTIONS /static/emojis/star.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    options.Send("OPTIONS /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n");
     const std::string allowed = options.Receive();
     EXPECT_TRUE(allowed.starts_with("HTTP/1.1 204 ")) << allowed;
     EXPECT_TRUE(Strings::Contains(allowed, "Allow: GET, HEAD, OPTIONS\r\n")) << allowed;
@@ -406,8 +547,8 @@ TEST_F(ServerHttp, TheFramingOfChunksCountsAgainstTheBody) {
     const int64_t before = server.ResidentBytes();
     const auto start = steady_clock::now();
     const std::string reply = Connection(Port()).Exchange(
-        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n",
-                    CloudSpeech::RECOGNITION_PATH),
+        fmt::format("POST {} HTTP/1.1\r\n{}Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n",
+                    CloudSpeech::RECOGNITION_PATH, HostLine()),
         chunk, 5 * 1024, "0\r\n\r\n");
     EXPECT_EQ(Statuses(reply), std::vector{413});
     EXPECT_TRUE(Strings::Contains(reply, "REQUEST_TOO_LARGE"));
@@ -428,7 +569,7 @@ TEST_F(ServerHttp, BufferedBodiesHaveABudgetBeyondWhichSendersAreToldToComeBackA
     std::deque<Connection> senders;
     for (int count = 0; count < SENDERS; ++count) {
         senders.emplace_back(Port()).Send(
-            fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", UPLOAD_PATH, SIZE));
+            fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", UPLOAD_PATH, HostLine(), SIZE));
     }
     for (size_t sent = 0; sent < SIZE; sent += BLOCK) {
         for (const Connection& sender : senders)
@@ -476,9 +617,9 @@ TEST_F(ServerHttp, AnUploadHoldsItsFormOnceFromItsBodyToTheStoredPicture) {
     // Each form but its last byte, so that the server holds all of them at once.
     for (const std::string& token : tokens) {
         senders.emplace_back(Port()).Send(fmt::format(
-            "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+            "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\n{}Authorization: Bearer {}\r\n"
             "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-            token, form.size(), std::string_view(form).substr(0, form.size() - 1)));
+            HostLine(), token, form.size(), std::string_view(form).substr(0, form.size() - 1)));
     }
     for (const Connection& sender : senders) sender.Send(form.substr(form.size() - 1));
     std::vector<std::string> stored;
@@ -507,11 +648,16 @@ TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
     // first byte on, until its deadline. Between them they leave less room than any reply of the app takes.
     constexpr uint64_t SIZE = 9'500'000;
     constexpr uint64_t ROOM_LEFT = 256;
-    constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT;
-    static_assert(FILLED % SIZE > HttpListener::SMALL_BUFFER);
-    const auto announce = [](uint64_t size) {
-        return fmt::format(
-            "POST /gameMenu/uploadProfilePicture HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n ", size);
+    // Each head counts too, as its names and values take: "host", "127.0.0.1:" and a port of five digits, as the
+    // system picks them, "content-length" and 7 digits.
+    constexpr uint64_t HEAD = 4 + 15 + 14 + 7 + 4;
+    ASSERT_EQ(std::to_string(Port()).size(), 5u);
+    constexpr uint64_t SENDERS = (HttpListener::BUFFER_BUDGET + SIZE - 1) / SIZE;
+    constexpr uint64_t FILLED = HttpListener::BUFFER_BUDGET - ROOM_LEFT - SENDERS * HEAD;
+    static_assert(FILLED % SIZE > HttpListener::SMALL_BUFFER && FILLED / SIZE + 1 == SENDERS);
+    const auto announce = [&](uint64_t size) {
+        return fmt::format("POST /gameMenu/uploadProfilePicture HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n ", HostLine(),
+                           size);
     };
     const httplib::Headers signedIn{{"Authorization", "Bearer " + SignIn()}};
     const auto city = client.Put("/gameMenu/profile", signedIn, R"({"TargetLanguageShortName": "es"})", Response::JSON);
@@ -598,9 +744,9 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
             while (!reader && steady_clock::now() - start < TRYING) {
                 auto connection = std::make_unique<Connection>(Port(), 4096);
                 connection->Send(
-                    fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/ssml+xml\r\n"
+                    fmt::format("POST {} HTTP/1.1\r\n{}Content-Type: application/ssml+xml\r\n"
                                 "Content-Length: {}\r\n\r\n{}",
-                                CloudSpeech::SYNTHESIS_PATH, LONG_SPEECH.size(), LONG_SPEECH));
+                                CloudSpeech::SYNTHESIS_PATH, HostLine(), LONG_SPEECH.size(), LONG_SPEECH));
                 if (Statuses(connection->Receive("\r\n")) == std::vector{200}) {
                     reader = std::move(connection);
                     ++answered;
@@ -636,15 +782,17 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
     }
 }
 
-/// Over plain HTTP and over TLS.
-class ServerConnections : public testing::TestWithParam<bool> {
+/// Over plain HTTP and over TLS; with `FILES`, a server that may open no more than that many files.
+template <uint64_t FILES = 0>
+class ServerAt : public testing::TestWithParam<bool> {
 protected:
     bool IsTls() const { return GetParam(); }
 
     LocalServer::Options Options() const {
-        if (!IsTls()) return {.dataDir = folder.Path()};
-        return {.dataDir = folder.Path() / "server",
-                .arguments = {"--certificate", certificate->certificate, "--key", certificate->key}};
+        LocalServer::Options options{.dataDir = folder.Path() / "server"};
+        if (FILES > 0) options.fileLimits = {FILES, FILES};
+        if (IsTls()) options.arguments = {"--certificate", certificate->certificate, "--key", certificate->key};
+        return options;
     }
 
     /// Like the app's, it trusts the server's certificate alone.
@@ -658,6 +806,7 @@ protected:
     }
 
     int Port() const { return Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value(); }
+    std::string HostLine() const { return fmt::format("Host: 127.0.0.1:{}\r\n", Port()); }
 
     /// As most clients do: only once the request has left does it look for a reply, which it reads to the end.
     std::string WriteWholeThenRead(std::string_view request) const {
@@ -691,8 +840,120 @@ protected:
     const LocalServer server{Options()};
 };
 
-INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Plain"; });
+using ServerConnections = ServerAt<>;
+/// It holds 128 connections at most.
+using ServerAtALowFileLimit = ServerAt<256>;
+
+const auto PLAIN_OR_TLS = [](const testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Plain"; };
+INSTANTIATE_TEST_SUITE_P(, ServerConnections, testing::Bool(), PLAIN_OR_TLS);
+INSTANTIATE_TEST_SUITE_P(, ServerAtALowFileLimit, testing::Bool(), PLAIN_OR_TLS);
+
+/// How many files a process has open.
+int64_t OpenFiles(pid_t process) {
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", process));
+    return std::distance(begin(files), end(files));
+}
+
+/// Its soft limit.
+uint64_t FileLimit(pid_t process) {
+    std::ifstream limits(fmt::format("/proc/{}/limits", process));
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max open files")) return Strings::ParseInt(Strings::SplitWords(line)[3]).value();
+    }
+    return 0;
+}
+
+/// So that this process can hold many connections.
+void RaiseOwnFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+/// The first bytes of a client's TLS handshake.
+std::string ClientHello(size_t size) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    BIO* const output = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), output);
+    SSL_connect(tls.get());
+    std::string hello(size, '\0');
+    hello.resize(std::max(BIO_read(output, hello.data(), static_cast<int>(size)), 0));
+    return hello;
+}
+
+TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheAppsWhileBusyOnesStay) {
+    constexpr size_t MOST = 128;
+    RaiseOwnFileLimit();
+    // A connection that the server ends must not end the test with it.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::deque<Connection> silent;
+    for (size_t count = 0; count < 3 * MOST; ++count) silent.emplace_back(Port());
+    httplib::Client app = AppClient();
+    for (int call = 0; call < 5; ++call) {
+        const auto asked = steady_clock::now();
+        const auto reply = app.Get("/static/emojis/star.png");
+        ASSERT_TRUE(reply) << call << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_LT(steady_clock::now() - asked, std::chrono::milliseconds(500)) << call;
+        silent.emplace_back(Port());
+    }
+    EXPECT_LT(OpenFiles(server.Process()), 256);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_GE(std::ranges::count_if(silent, &Connection::HasEnded), silent.size() - MOST);
+    silent.clear();
+    if (IsTls()) return;
+
+    // Connections in the middle of a body are never ended for a new one, which is refused at once instead.
+    std::deque<Connection> busy;
+    for (size_t count = 0; count < MOST; ++count) {
+        busy.emplace_back(Port()).Send("POST /speech/synthesis HTTP/1.1\r\n" + HostLine() +
+                                       "Content-Type: application/ssml+xml\r\nContent-Length: 100\r\n\r\n ");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Connection late(Port());
+    pollfd state{.fd = late.Socket(), .events = POLLIN};
+    EXPECT_EQ(poll(&state, 1, 1'000), 1);
+    EXPECT_TRUE(late.HasEnded());
+    EXPECT_EQ(std::ranges::count_if(busy, &Connection::HasEnded), 0);
+    busy.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(app.Get("/static/emojis/star.png")->status, 200);
+}
+
+TEST(ServerFiles, TheServerRaisesItsFileLimitToTheHighestItMay) {
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path(), .fileLimits = std::pair<uint64_t, uint64_t>{256, 2048}}};
+    EXPECT_EQ(FileLimit(server.Process()), 2048u);
+}
+
+TEST_P(ServerConnections, LargeHeadsAndHalfHandshakesCostAboutWhatTheySent) {
+    if (!LocalServer::MEASURES_MEMORY) GTEST_SKIP() << "This build does not measure memory";
+    RaiseOwnFileLimit();
+    // Before, each cost about 2 MB and 150 KB.
+    constexpr int HEADS = 100;
+    constexpr int HANDSHAKES = 400;
+    std::string fields;
+    for (int field = 0; field < 10'000; ++field) fields += "a: b\r\n";
+    const std::string head = fmt::format(
+        "POST /speech/synthesis HTTP/1.1\r\n{}Content-Type: application/ssml+xml\r\nContent-Length: 16000000\r\n{}\r\n",
+        HostLine(), fields);
+    ASSERT_LT(head.size(), HttpListener::LARGEST_HEAD);
+    const std::string hello = ClientHello(100);
+    ASSERT_EQ(hello.size(), 100u);
+
+    const int64_t before = server.ResidentBytes();
+    std::deque<Connection> senders;
+    for (int count = 0; count < (IsTls() ? HANDSHAKES : HEADS); ++count)
+        senders.emplace_back(Port()).Send(IsTls() ? hello : head);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(server.ResidentBytes() - before, IsTls() ? 10'000'000 : 30'000'000);
+    const auto reply = AppClient().Get("/static/emojis/star.png");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(std::ranges::count_if(senders, &Connection::HasEnded), 0);
+}
 
 TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     constexpr int SENDERS = 140;
@@ -706,8 +967,8 @@ TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     // And a body, after a head that came at once.
     const Connection bodySender(Port());
     if (!IsTls()) {
-        bodySender.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n",
-                                    CloudSpeech::SYNTHESIS_PATH));
+        bodySender.Send(
+            fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 100\r\n\r\n", CloudSpeech::SYNTHESIS_PATH, HostLine()));
     }
     httplib::Client app = AppClient();
 
@@ -729,7 +990,7 @@ TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
 
 TEST_P(ServerConnections, ASenderThatReadsOnlyOnceItHasSentEverythingGetsItsRefusal) {
     constexpr size_t SIZE = 50'000'000;
-    const std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n", CloudSpeech::SYNTHESIS_PATH);
+    const std::string head = fmt::format("POST {} HTTP/1.1\r\n{}", CloudSpeech::SYNTHESIS_PATH, HostLine());
     for (const std::string& request : {
              fmt::format("{}Content-Length: {}\r\n\r\n{}", head, SIZE, std::string(SIZE, ' ')),
              fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, SIZE,

@@ -9,6 +9,8 @@ protected:
         const auto answer = [](const Request&) { return Response{.body = "{}"}; };
         router.Add("POST", "/hear", answer, {.needsAccount = false, .isConcurrent = true, .line = &line});
         router.Add("POST", "/hear/too", answer, {.needsAccount = false, .isConcurrent = true, .line = &line});
+        router.Add("POST", "/hear/form", answer,
+                   {.needsAccount = false, .isConcurrent = true, .line = &line, .bodyType = RouteOptions::FORM});
         router.Add("POST", "/other", answer, {.needsAccount = false, .isConcurrent = true});
         router.Add("POST", "/write", [this](const Request& request) {
             database.Execute("INSERT INTO notes VALUES ('first')");
@@ -61,9 +63,77 @@ TEST_F(ServerRouter, AFullLineTurnsRequestsAwayUntilAPlaceIsFreeAndOnlyAdmittedO
     EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", "wrong"}}}).status, 403);
     EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", key}}}).status, 503);
 
+    // A form is taken apart only once it has its place: while the line is full a broken one is turned away unread.
+    const Request brokenForm{.path = "/hear/form",
+                             .headers = {{"content-type", "multipart/form-data; boundary=x"}},
+                             .body = "--x\r\nbroken"};
+    EXPECT_EQ(Send(brokenForm).status, 503);
+
     held[0].reset();
+    EXPECT_EQ(Send(brokenForm).status, 400);
     EXPECT_EQ(Send({.path = "/hear"}).status, 200);
     EXPECT_EQ(Send({.path = "/keyed", .headers = {{"x-key", key}}}).status, 200);
+}
+
+TEST_F(ServerRouter, ABodyMustNameTheTypeThatItsRouteReadsAndAHeadIsJudgedAsItsRequestWouldBe) {
+    const auto answer = [](const Request& request) { return Response{.body = request.file.value_or(request.body)}; };
+    router.Add("POST", "/record", answer, {.needsAccount = false});
+    router.Add("POST", "/form", answer, {.needsAccount = false, .bodyType = RouteOptions::FORM});
+    router.Add("POST", "/speech", answer, {.needsAccount = false, .bodyType = "application/ssml+xml"});
+    router.Add("GET", "/page", answer, {.needsAccount = false});
+    const std::string form = "--x\r\nContent-Disposition: form-data; name=\"File\"\r\n\r\nbytes\r\n--x--\r\n";
+    const struct {
+        const char* path;
+        const char* type;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"/record", "application/json", "{}", 200},
+        {"/record", " Application/Json ; charset=utf-8", "{}", 200},
+        {"/record", "text/plain", "{}", 415},
+        {"/record", "", "{}", 415},
+        {"/record", "application/jsonx", "{}", 415},
+        {"/record", "multipart/form-data; boundary=x", form, 415},
+        {"/record", "", "", 200},
+        {"/form", "multipart/form-data; boundary=x", form, 200},
+        {"/form", "application/json", "{}", 200},
+        {"/form", "text/plain", form, 415},
+        {"/form", "application/x-www-form-urlencoded", "File=bytes", 415},
+        {"/speech", "application/ssml+xml", "<speak/>", 200},
+        {"/speech", "text/plain", "<speak/>", 415},
+        {"/speech", "application/json", "<speak/>", 415},
+    };
+    for (const auto& each : cases) {
+        Request request{.method = "POST", .path = each.path, .body = each.body};
+        if (*each.type) request.headers.Add("content-type", each.type);
+        request.size = each.body.size();
+        EXPECT_EQ(router.Refusal(request).value_or(Response{}).status, each.status) << each.path << " " << each.type;
+        const Response response = router.Handle(std::move(request));
+        EXPECT_EQ(response.status, each.status) << each.path << " " << each.type;
+        if (std::string_view(each.path) == "/form" && each.status == 200 && each.body == form)
+            EXPECT_EQ(response.body, "bytes");
+    }
+    // A GET's body is never read.
+    EXPECT_EQ(router.Handle({.method = "GET", .path = "/page", .headers = {{"content-type", "text/plain"}}, .size = 3})
+                  .status,
+              200);
+
+    // From its head alone: no route, no credential, too large.
+    router.SetAuthenticator([](const Request& request) -> std::optional<int64_t> {
+        return request.BearerToken() == "good" ? std::optional<int64_t>(1) : std::nullopt;
+    });
+    router.Add("POST", "/mine", answer, {.largestBody = 100});
+    const auto head = [](const char* path, const char* token, size_t size) {
+        return Request{
+            .method = "POST",
+            .path = path,
+            .headers = {{"authorization", fmt::format("Bearer {}", token)}, {"content-type", "application/json"}},
+            .size = size};
+    };
+    EXPECT_EQ(router.Refusal(head("/nowhere", "good", 10))->status, 404);
+    EXPECT_EQ(router.Refusal(head("/mine", "bad", 10))->status, 401);
+    EXPECT_EQ(router.Refusal(head("/mine", "good", 101))->status, 413);
+    EXPECT_FALSE(router.Refusal(head("/mine", "good", 100)));
 }
 
 TEST_F(ServerRouter, AFullStoreRefusesWritesWithoutKeepingAnyOfThemAndTakesThemOnceThereIsRoom) {

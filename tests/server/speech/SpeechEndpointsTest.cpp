@@ -40,7 +40,9 @@ std::string SsmlOf(const std::string& text, const std::string& voice = "en-US-As
 class ServerSpeech : public RouterFixture {
 protected:
     Response Cloud(const char* path, const std::string& body, const char* key = "key") {
-        return Send({.path = path, .headers = {{"x-speech-key", key}}, .body = body});
+        const char* type =
+            path == std::string_view(CloudSpeech::SYNTHESIS_PATH) ? CloudSpeech::SYNTHESIS_TYPE : RouteOptions::JSON;
+        return Send({.path = path, .headers = {{"x-speech-key", key}, {"content-type", type}}, .body = body});
     }
     CloudSynthesisResponseDto Synthesize(const std::string& ssml) {
         return Read<CloudSynthesisResponseDto>(Cloud(CloudSpeech::SYNTHESIS_PATH, ssml));

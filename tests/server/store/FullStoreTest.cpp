@@ -3,6 +3,7 @@
 #include "engine/core/WallClock.h"
 #include "records/ErrorDetailsDto.h"
 #include "server/Application.h"
+#include "server/AsSent.h"
 #include "support/TemporaryFolder.h"
 
 namespace Velquor::Server {
@@ -30,9 +31,8 @@ protected:
 
     Response Send(Request request) {
         if (request.method.empty()) request.method = "POST";
-        request.headers["authorization"] = std::string("Bearer ") + ALEX;
-        request.size = request.body.size() + request.file.value_or("").size();
-        return application->Routes().Handle(std::move(request));
+        request.headers.Add("authorization", std::string("Bearer ") + ALEX);
+        return application->Routes().Handle(AsSent(std::move(request)));
     }
 
     TemporaryFolder folder;

@@ -14,7 +14,9 @@ protected:
 
     FakeProgress progress;
     const Translator translator{content};
-    TranslationEndpoints endpoints{router, content, translator, synthesizer, progress};
+    const MachineTranslator machine;
+    WaitingLine translations{4, 5};
+    TranslationEndpoints endpoints{router, content, translator, synthesizer, progress, machine, translations};
 };
 
 TEST(ServerTokens, CountUtf16AndKeepMarksApart) {
@@ -60,6 +62,23 @@ TEST_F(ServerTranslation, TheExplorerExplainsAWordInItsForm) {
         Call<TranslateWordResponseDto>("/wordExplorer/translateWord", TranslateWordDto{"ar", "en", "بالحليب"});
     EXPECT_EQ(std::tie(translated.WordTranslated, translated.DefinitionTranslated, translated.CategoryTranslated),
               std::tuple("milk", "A white drink from cows.", "Noun"));
+}
+
+TEST_F(ServerTranslation, TheExplorerOpensOnTheWordAndTranslatesWhatTheGlossaryLacks) {
+    const auto word = Explore("es", "ciudad");
+    EXPECT_EQ(word.Word, "ciudad");
+    EXPECT_FALSE(word.ShouldAutoTranslate);
+    EXPECT_FALSE(
+        Call<ExplorePhraseResponseDto>("/wordExplorer/explorePhrase", ExplorePhraseDto{"es", "en", "la ciudad"})
+            .ShouldAutoTranslate);
+
+    const auto translate = [&](const char* language, const char* origin, const char* text) {
+        return Call<TranslateWordResponseDto>("/wordExplorer/translateWord", TranslateWordDto{language, origin, text})
+            .WordTranslated;
+    };
+    EXPECT_EQ(translate("es", "en", "visitaré"), "I will visit");
+    EXPECT_EQ(translate("es", "en", "Barcelona"), "Barcelona");
+    EXPECT_EQ(translate("es", "ar", "visitaré"), "visitaré");
 }
 
 }  // namespace

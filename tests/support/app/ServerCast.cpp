@@ -70,8 +70,10 @@ void ProvideAssetLoading() {
 
 std::vector<CharacterGameDto> ServerCast() {
     std::vector<CharacterGameDto> cast;
-    for (const XmlElement& entry : XmlElement::Load("server/people.xml").children) {
-        if (entry.name == "Person") cast.push_back(ReadPerson(entry));
+    for (const XmlElement& city : XmlElement::Load("server/people.xml").children) {
+        for (const XmlElement& entry : city.children) {
+            if (entry.name == "Person") cast.push_back(ReadPerson(entry));
+        }
     }
     return cast;
 }

@@ -5,7 +5,7 @@
 
 namespace Velquor {
 
-/// The looks and outfits of the local server's people, read from its content file.
+/// The looks and outfits of the local server's people, read from its content file: city by city, in its order.
 std::vector<VelquorShared::CharacterGameDto> ServerCast();
 
 /// A dressed body below `parent`. Where no app is running, it first sets up the one manager that bodies need.

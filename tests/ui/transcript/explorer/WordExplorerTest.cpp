@@ -12,6 +12,7 @@ namespace Velquor {
 namespace {
 
 constexpr const char* EXPLORE_WORD = "/wordExplorer/exploreWord";
+constexpr const char* EXPLORE_PHRASE = "/wordExplorer/explorePhrase";
 constexpr const char* TRANSLATE_WORD = "/wordExplorer/translateWord";
 constexpr const char* BOOKMARK_WORD = "/bookmark/bookmarkWord";
 
@@ -88,6 +89,8 @@ protected:
         });
         EditReply<ExploreWordResponseDto>(EXPLORE_WORD,
                                           [this](auto& reply) { reply.ShouldAutoTranslate = autoTranslate; });
+        EditReply<ExplorePhraseResponseDto>(EXPLORE_PHRASE,
+                                            [this](auto& reply) { reply.ShouldAutoTranslate = autoTranslate; });
         ContinueSession();
         // A long line takes the character a while to say.
         WaitForTurn(60);
@@ -162,6 +165,7 @@ TEST_F(WordExplorerTest, ClosesOnTheSameWordOrElsewhereAndIgnoresASwipe) {
 }
 
 TEST_F(WordExplorerTest, APhraseOverTwoLinesIsTranslatedUntilItIsReadAndCanBeSaved) {
+    autoTranslate = true;
     const std::string line = "Quiero un café grande con leche y pan con queso, por favor.";
     Enter(Tokenized(line, {"Quiero", "un", "café", "grande", "con", "leche", "y", "pan", "con", "queso", ",", "por",
                            "favor", "."}));

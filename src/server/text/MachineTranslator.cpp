@@ -1,0 +1,206 @@
+#include "server/text/MachineTranslator.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace Velquor::Server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A sentence or two comes out at about its own length; far more means something went wrong.
+constexpr size_t LARGEST_OUTPUT = 8 * MachineTranslator::LONGEST_TEXT;
+static_assert(MachineTranslator::LONGEST_TEXT + 1 <= PIPE_BUF);
+
+struct Pair {
+    const char* from;
+    const char* to;
+    const char* mode;
+};
+
+/// The pairs of the packages that setup installs.
+constexpr Pair PAIRS[] = {{"en", "es", "eng-spa"}, {"es", "en", "spa-eng"}};
+
+const Pair* FindPair(const std::string& from, const std::string& to) {
+    for (const Pair& pair : PAIRS) {
+        if (from == pair.from && to == pair.to) return &pair;
+    }
+    return nullptr;
+}
+
+/// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    int Get() const { return _fd; }
+    void Close() {
+        if (_fd >= 0) ::close(_fd);
+        _fd = -1;
+    }
+
+private:
+    int _fd;
+};
+
+/// Control characters would end a line or a block in the command's stream; they say nothing in a sentence.
+std::string OneLine(const std::string& text) {
+    std::string line = text;
+    for (char& character : line) {
+        if (static_cast<unsigned char>(character) < ' ' || character == '\x7F') character = ' ';
+    }
+    return line;
+}
+
+std::string SingleSpaced(const std::string& text) {
+    std::string spaced;
+    for (const char character : text) {
+        const bool isSpace = character == ' ' || character == '\n' || character == '\t' || character == '\r';
+        if (!isSpace) {
+            spaced += character;
+        } else if (!spaced.empty() && spaced.back() != ' ') {
+            spaced += ' ';
+        }
+    }
+    if (!spaced.empty() && spaced.back() == ' ') spaced.pop_back();
+    return spaced;
+}
+
+/// The parent's environment in a locale that reads UTF-8.
+std::vector<std::string> Environment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "LC_ALL=", 7) != 0) variables.emplace_back(*variable);
+    }
+    variables.emplace_back("LC_ALL=C.UTF-8");
+    return variables;
+}
+
+/// A command that ends before it reads its input makes the write fail rather than raise SIGPIPE in this process.
+bool WriteQuietly(int fd, const std::string& bytes) {
+    sigset_t pipeSignal, before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    ssize_t count = -1;
+    do {
+        count = ::write(fd, bytes.data(), bytes.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0 && errno == EPIPE) {
+        const timespec now{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return count == static_cast<ssize_t>(bytes.size());
+}
+
+/// Whether the child ended with success before the deadline. It and everything it started are killed otherwise.
+bool Finish(pid_t child, Clock::time_point deadline, bool giveUp) {
+    int status = 0;
+    while (!giveUp) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0 && errno != EINTR) return false;
+        if (Clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::kill(-child, SIGKILL);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return false;
+}
+
+}  // namespace
+
+MachineTranslator::MachineTranslator(std::string program, std::chrono::milliseconds timeout)
+    : _program(std::move(program)), _timeout(timeout) {}
+
+std::optional<std::string> MachineTranslator::Translate(const std::string& text, const std::string& from,
+                                                        const std::string& to) const {
+    const Pair* pair = FindPair(from, to);
+    if (!pair || text.size() > LONGEST_TEXT || SingleSpaced(text).empty()) return std::nullopt;
+    const std::string input = OneLine(text) + '\n';
+
+    std::array<int, 2> toChild{-1, -1}, fromChild{-1, -1};
+    if (::pipe2(toChild.data(), O_CLOEXEC) != 0) return std::nullopt;
+    Descriptor childInput(toChild[0]), writing(toChild[1]);
+    if (::pipe2(fromChild.data(), O_CLOEXEC) != 0) return std::nullopt;
+    Descriptor reading(fromChild[0]), childOutput(fromChild[1]);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, childInput.Get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, childOutput.Get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    // A group of its own, so that the whole pipeline that the command starts can be ended together; and the signals
+    // as a new program expects them, whatever this server ignores or blocks.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const std::vector<std::string> variables = Environment();
+    std::vector<char*> environment;
+    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    std::string program = _program, unmarked = "-u", mode = pair->mode;
+    char* arguments[] = {program.data(), unmarked.data(), mode.data(), nullptr};
+
+    pid_t child = -1;
+    const int spawned = ::posix_spawnp(&child, _program.c_str(), &actions, &attributes, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) return std::nullopt;
+    childInput.Close();
+    childOutput.Close();
+
+    const Clock::time_point deadline = Clock::now() + _timeout;
+    // The input is shorter than a pipe holds, so it goes in whole without waiting.
+    bool failed = !WriteQuietly(writing.Get(), input);
+    writing.Close();
+    std::string output;
+    while (!failed) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd watched{reading.Get(), POLLIN, 0};
+        const int ready = left > 0 ? ::poll(&watched, 1, static_cast<int>(left)) : 0;
+        if (ready == 0 || (ready < 0 && errno != EINTR)) failed = true;
+        if (ready <= 0) continue;
+
+        std::array<char, 4096> buffer;
+        const ssize_t count = ::read(reading.Get(), buffer.data(), buffer.size());
+        if (count == 0) break;
+        if (count > 0) output.append(buffer.data(), static_cast<size_t>(count));
+        if ((count < 0 && errno != EINTR) || output.size() > LARGEST_OUTPUT) failed = true;
+    }
+    writing.Close();
+    reading.Close();
+    if (!Finish(child, deadline, failed)) return std::nullopt;
+
+    std::string translation = SingleSpaced(output);
+    if (translation.empty()) return std::nullopt;
+    return translation;
+}
+
+}  // namespace Velquor::Server
