@@ -274,6 +274,7 @@ private:
     static constexpr int FIRST_LEVEL = 101;
     static constexpr int LEVELS = 6;
     static constexpr int RESIZE_POLLS = 200;
+    static constexpr int DRAG_STEPS = 12;
     static constexpr std::array<ScreenSize, 4> OTHER_SIZES = {{{800, 1280}, {1024, 640}, {1920, 1080}, {540, 960}}};
 
     void TestBody() override {}
@@ -317,19 +318,25 @@ private:
         RunFor(3);
     }
 
-    /// As a person dragging the window's corner: the app follows the size that the window reports, and a frame shows
-    /// it. Off screen, the app alone changes its size.
+    /// As a person dragging the window's corner: a new size in every frame, which the window takes and the app
+    /// follows, and each one drawn. Off screen, the app alone changes its size.
     void Resize(ScreenSize size) {
+        const ScreenSize from = Device::GetScreenSize();
         Window& window = *Window::Current();
-        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.width, size.height);
-        for (int poll = 0; poll < RESIZE_POLLS && (window.Width() != size.width || window.Height() != size.height);
-             ++poll) {
-            window.PollEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int step = 1; step <= DRAG_STEPS; ++step) {
+            const ScreenSize between{from.width + (size.width - from.width) * step / DRAG_STEPS,
+                                     from.height + (size.height - from.height) * step / DRAG_STEPS};
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), between.width, between.height);
+            for (int poll = 0;
+                 poll < RESIZE_POLLS && (window.Width() != between.width || window.Height() != between.height);
+                 ++poll) {
+                window.PollEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            Device::SetScreenSize(between);
+            RunFrames(1);
+            DrawFrame();
         }
-        Device::SetScreenSize(size);
-        RunFrames(1);
-        DrawFrame();
         RunFor(0.5);
     }
 
