@@ -2,6 +2,7 @@
 
 #include "engine/audio/capture/Microphone.h"
 #include "engine/device/Device.h"
+#include "services/localization/Localizor.h"
 
 namespace Velquor::PermissionHelper {
 namespace {
@@ -20,6 +21,14 @@ void RequestMicrophonePermission(std::function<void()> onPermissionGranted, std:
             Microphone::IsAvailable() ? granted() : denied();
         },
         OrNothing(onPermissionDenied));
+}
+
+bool AsksForMicrophone() {
+    return Device::IS_ANDROID || Device::IS_IOS;
+}
+
+std::string MicrophoneRefusedText() {
+    return Localizor::Text("Session", AsksForMicrophone() ? "microphone_permission.error" : "microphone.none");
 }
 
 }  // namespace Velquor::PermissionHelper

@@ -88,6 +88,44 @@ TEST_F(CityMapTest, TheLevelCardCoversTheMapsEdgesWhereItLiesOnThem) {
     EXPECT_LT(card.min.y, window.min.y) << "the map's own anti-aliased edge would show along a shared one";
 }
 
+TEST_F(CityMapTest, AWindowOfAnyShapeIsFilledByTheMapWhereverItIsMoved) {
+    const auto expectCovered = [&](const char* when) {
+        const Rect window = UiSpace::ScreenRect(*Piece("Window"));
+        const Rect picture = UiSpace::ScreenRect(*Piece("Picture"));
+        EXPECT_LE(picture.min.x, window.min.x + 0.5f) << when;
+        EXPECT_LE(picture.min.y, window.min.y + 0.5f) << when;
+        EXPECT_GE(picture.Max().x, window.Max().x - 0.5f) << when;
+        EXPECT_GE(picture.Max().y, window.Max().y - 0.5f) << when;
+    };
+    const auto expectCoveredAtEachEdge = [&](const char* when) {
+        for (const Vec2& target : {Vec2(-5000, -5000), Vec2(5000, 5000), Vec2(-5000, 5000), Vec2(5000, -5000)}) {
+            Scroller().SetTargetPosition(target);
+            RunFor(1);
+            expectCovered(when);
+        }
+    };
+    Device::SetScreenSize({300, 1500});
+    EnterHome();
+    ASSERT_TRUE(Piece("Picture")->IsActive());
+    expectCovered("as the home opens");
+    EXPECT_TRUE(UiSpace::ScreenRect(*Piece("Window")).Contains(UiSpace::ScreenRect(*Piece("Level_Park")).Center()))
+        << "the level played last is in sight";
+    expectCoveredAtEachEdge("at an edge");
+    Scaler().SetTargetScale(0.1f);
+    expectCoveredAtEachEdge("zoomed out");
+
+    // Back in a usual window, the map may be zoomed out as far as before.
+    Device::SetScreenSize({540, 960});
+    RunFrames(2);
+    Scaler().SetTargetScale(0.1f);
+    RunFor(1);
+    EXPECT_NEAR(Scaler().GetCurrentScale(), 0.7, 0.001);
+    Device::SetScreenSize({1500, 300});
+    Scroller().SetTargetPosition({});
+    RunFor(1);
+    expectCovered("in a wide window");
+}
+
 TEST_F(CityMapTest, ADragThatEndsOffTheMapSwallowsNoLaterTap) {
     EnterHome();
     hand.DragFrom(BareMap(), {0, 300});

@@ -2,7 +2,10 @@
 #include "cityhome/globe/EarthController.h"
 #include "cityhome/globe/SelectCityState.h"
 #include "conversation/ConversationController.h"
+#include "engine/audio/capture/Microphone.h"
 #include "engine/core/AssetFiles.h"
+#include "engine/text/StringTables.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "onboarding/tutorial/TutorialHintsManager.h"
 #include "onboarding/tutorial/TutorialOverlaysManager.h"
@@ -39,6 +42,26 @@ TEST_F(TutorialTest, TheGlobeHintComesAfterThreeSecondsUnlessTheGlobeWasTouched)
     SelectCityState::OnLoadCitiesComplete.Raise({});
     RunFor(3.3);
     EXPECT_TRUE(Shows("GlobeHint(Copy)/Card"));
+}
+
+TEST_F(TutorialTest, TheGlobeHintIsAsWideAsItsWordsInEveryLanguage) {
+    Instantiate("tutorial/GlobeHint");
+    SelectCityState::OnLoadCitiesComplete.Raise({});
+    RunFor(3.3);
+    const Ref<Object> card = ScreenTarget("GlobeHint(Copy)/Card").Find().at(0).object;
+    for (const char* locale : {"en", "es", "ar"}) {
+        SCOPED_TRACE(locale);
+        StringTables::SelectLocale(locale);
+        RunFrames(2);
+        const Rect whole = UiSpace::ScreenRect(*card);
+        const Rect icon = UiSpace::ScreenRect(*card->FindChild("Icon"));
+        const Rect text = UiSpace::ScreenRect(*card->FindChild("Text"));
+        const Ref<Object> words = card->FindChild("Text");
+        EXPECT_NEAR(words->Width(), words->Find<TextField>()->PreferredWidth(), 1) << "on one line";
+        const float before = std::min(icon.min.x, text.min.x) - whole.min.x;
+        const float after = whole.Max().x - std::max(icon.Max().x, text.Max().x);
+        EXPECT_NEAR(before, after, 1) << "no room is left over on one side";
+    }
 }
 
 TEST_F(TutorialTest, AnOverlaySlowsTheGameUntilItIsDismissedOrItsSceneEnds) {
@@ -89,6 +112,17 @@ TEST_F(ConversationHintsTest, AFailedPressOrALongWaitBringsItsHintForItsTime) {
     hand.SetKey("Space", false);
     RunFor(0.5);
     EXPECT_FALSE(Shows("HowToTalk"));
+
+    // A press that was held and still gave nothing is told of by its failure, not told to hold.
+    ExpectError("SpeechDetector: Error while recording");
+    Microphone::SetSimulatedConnected(false);
+    hand.SetKey("Space", true);
+    RunFor(1);
+    hand.SetKey("Space", false);
+    RunFor(0.5);
+    EXPECT_FALSE(Shows("HowToTalk"));
+    EXPECT_EQ(shownErrors, std::vector<std::string>{"There is no microphone. Connect one to talk."});
+    Microphone::SetSimulatedConnected(true);
 
     Talk().OnSpeakInConversationLoadingChanged.Raise(true);
     RunFor(4);

@@ -89,7 +89,9 @@ void Release(Driver& driver, Arguments arguments) {
 }
 
 void Glide(Driver& driver, Arguments arguments) {
-    driver.GetHand().GlideTo(Input::MousePosition() + Vec2(arguments.Number(0), -arguments.Number(1)));
+    Hand& hand = driver.GetHand();
+    if (arguments.Count() == 1) return hand.GlideTo(hand.Reach(arguments.Target()));
+    hand.GlideTo(Input::MousePosition() + Vec2(arguments.Number(0), -arguments.Number(1)));
 }
 
 void Drag(Driver& driver, Arguments arguments) {
@@ -138,6 +140,11 @@ void Dump(Driver& driver, Arguments arguments) {
 }
 
 void Mic(Driver& driver, Arguments arguments) {
+    // The microphone is simulated: it can be plugged in and out as well as fed.
+    if (arguments.Text(0) == "on" || arguments.Text(0) == "off") {
+        Microphone::SetSimulatedConnected(arguments.Switch(0, "on", "off"));
+        return driver.RunFrames();
+    }
     Microphone::FeedFile(arguments.Text(0));
     LearnerVoice::WaitUntilHeard(driver);
 }
@@ -173,7 +180,7 @@ constexpr Command COMMANDS[] = {
     {"tap", "TARGET | X Y", 1, 2, Tap},
     {"press", "TARGET", 1, 1, Press},
     {"release", "[TARGET]", 0, 1, Release},
-    {"glide", "DX DY", 2, 2, Glide},
+    {"glide", "DX DY | TARGET", 1, 2, Glide},
     {"drag", "TARGET DX DY | X Y DX DY", 3, 4, Drag},
     {"type", "\"text\"", 1, 1, Type},
     {"hover", "TARGET", 1, 1, Hover},
@@ -182,7 +189,7 @@ constexpr Command COMMANDS[] = {
     {"focus", "on|off", 1, 1, Focus},
     {"size", "WxH", 1, 1, Resize},
     {"console", "\"command\"", 1, 1, RunConsole},
-    {"mic", "FILE.wav", 1, 1, Mic},
+    {"mic", "FILE.wav | on | off", 1, 1, Mic},
     {"say", "LANGUAGE \"text\" | LANGUAGE TARGET", 2, 2, Say},
     {"monkey", "[SECONDS]", 0, 1, PlayMonkey},
     {RESTART_COMMAND, "", 0, 0, nullptr},

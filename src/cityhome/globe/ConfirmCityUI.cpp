@@ -52,6 +52,7 @@ void ConfirmCityUI::HandleCitySelectedForConfirmation(const CityGameDto& city) {
     statusIndicator->UpdateAccordingToDevStatus(city.DevStatus);
     UpdateConfirmLanguageContent();
     if (!_delayedShow.IsActive()) _delayedShow = After(SHOW_DELAY, [this] { _fadeUI->AnimateIn(); });
+    _backEntry = BackStack::Push([this] { OnBackToSelectCityButtonClicked(); });
     OnConfirmCityStarted.Raise(city);
 }
 
@@ -115,6 +116,7 @@ CityGameDto ConfirmCityUI::SelectedCity() const {
 }
 
 void ConfirmCityUI::Hide() {
+    _backEntry = {};
     _delayedShow.Kill();
     _fadeUI->AnimateOut();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/input/BackStack.h"
 #include "records/city/City.h"
 
 namespace Velquor {
@@ -13,7 +14,8 @@ class FadeUI;
 class Image;
 class TextLocalizationFixer;
 
-/// Presents a new city, with the learner's own language and the one to be learned, before it is entered.
+/// Presents a new city, with the learner's own language and the one to be learned, before it is entered. The back key
+/// goes back to the list, as its back button does.
 class ConfirmCityUI : public Component {
 public:
     static inline Event<CityGameDto> OnCityConfirmed;
@@ -53,6 +55,7 @@ private:
     Ref<FadeUI> _fadeUI;
     std::optional<CityGameDto> _selectedCity;
     Tween _delayedShow;
+    BackStack::Entry _backEntry;
 };
 
 }  // namespace Velquor

@@ -13,7 +13,16 @@ VQ_REGISTER(CityMapScaler);
 
 void CityMapScaler::Describe(Fields& fields) {
     VQ_REQUIRED(fields, mapTransform);
-    VQ_FIELDS(fields, minScale, maxScale, startScale, maxDiffOnSelection);
+    VQ_FIELDS(fields, mapMask, minScale, maxScale, startScale, maxDiffOnSelection);
+}
+
+float CityMapScaler::Limited(float scale) const {
+    float covering = minScale;
+    if (mapMask) {
+        const Vec2 ratio = mapMask->Size() / glm::max(mapTransform->Size(), Vec2(1));
+        covering = std::max({covering, ratio.x, ratio.y});
+    }
+    return std::clamp(scale, covering, std::max(maxScale, covering));
 }
 
 void CityMapScaler::FixedStep() {
@@ -24,7 +33,7 @@ void CityMapScaler::FixedStep() {
 }
 
 void CityMapScaler::SetInitialScale() {
-    SettleAt(startScale);
+    SettleAt(Limited(startScale));
 }
 
 void CityMapScaler::SetScale(float scale) {
@@ -34,16 +43,26 @@ void CityMapScaler::SetScale(float scale) {
 }
 
 float CityMapScaler::SetTargetScale(float scale) {
-    return _targetScale = std::clamp(scale, minScale, maxScale);
+    return _targetScale = Limited(scale);
 }
 
 float CityMapScaler::SetTargetScaleForMarkerSelected() {
-    const float nearStart = std::clamp(_targetScale, startScale - maxDiffOnSelection, startScale + maxDiffOnSelection);
+    const float start = Limited(startScale);
+    const float nearStart = Limited(std::clamp(_targetScale, start - maxDiffOnSelection, start + maxDiffOnSelection));
     if (nearStart != _targetScale) {
         _targetScale = nearStart;
         AnimateToScale(nearStart, SELECTION_SECONDS, Ease::OutCubic);
     }
     return _targetScale;
+}
+
+float CityMapScaler::KeepCovering() {
+    const float limited = Limited(_targetScale);
+    // An animation has a target within the limits of its start, and ends soon.
+    if (IsAnimating() || limited == _targetScale) return 1;
+    const float before = _scale;
+    SettleAt(limited);
+    return limited / before;
 }
 
 void CityMapScaler::AnimateToScale(float scale, float duration, Ease ease) {

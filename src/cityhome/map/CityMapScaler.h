@@ -4,7 +4,8 @@
 
 namespace Velquor {
 
-/// Owns the map's scale, which glides to a target while this is enabled.
+/// Owns the map's scale, which glides to a target while this is enabled. With a mask, the map is never smaller than
+/// it, however tall or wide the window.
 class CityMapScaler : public Component {
 public:
     static inline Event<float> OnMapScaleChanged;
@@ -20,6 +21,10 @@ public:
     /// Brings a far zoom back to near the start scale.
     float SetTargetScaleForMarkerSelected();
 
+    /// Where the mask has grown past the map, or shrunk back, brings the scale within the limits at once. Gives the
+    /// factor by which the scale changed, 1 for none.
+    float KeepCovering();
+
     void AnimateToScale(float scale, float duration, Ease ease);
     void StopAnimation() { SettleAt(_scale); }
 
@@ -28,9 +33,12 @@ private:
     void FirstFrame() override { OnMapScaleChanged.Raise(_scale); }
     void FixedStep() override;
 
+    /// Within the limits and no smaller than the mask.
+    float Limited(float scale) const;
     void SettleAt(float scale);
 
     Ref<Object> mapTransform;
+    Ref<Object> mapMask;
     float minScale = 1;
     float maxScale = 3;
     float startScale = 1.2f;

@@ -64,6 +64,12 @@ void CityMapScroller::EndTouch() {
 }
 
 void CityMapScroller::FixedStep() {
+    // A window of another shape may have changed the scale: the middle of the mask keeps its place on the map.
+    if (const float factor = mapScaler->KeepCovering(); factor != 1) {
+        if (_animation.IsActive()) _animation.Complete();
+        _targetPosition *= factor;
+        SetPosition(_position * factor);
+    }
     if (_animation.IsActive()) return;
     CheckIfOutOfBounds();
     if (glm::distance(_targetPosition, _position) > TOLERANCE)

@@ -102,7 +102,7 @@ Task<> SessionState::AskForMicrophoneAndLoadScene() {
 }
 
 Task<> SessionState::HandleMicrophonePermissionDenied() {
-    _context->ErrorManager->ThrowNewError({}, Localizor::Text("Session", "microphone_permission.error"), true);
+    _context->ErrorManager->ThrowNewError({}, PermissionHelper::MicrophoneRefusedText(), true);
     Log::Error("SessionState: Microphone permission denied");
     _context->AnalyticsManager->TriggerMicrophonePermissionMissing();
     co_await Seconds(PERMISSION_ERROR_SECONDS);

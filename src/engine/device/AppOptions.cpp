@@ -7,6 +7,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/SecretStore.h"
 #include "engine/device/Settings.h"
+#include "engine/text/StringTables.h"
 
 namespace Velquor {
 namespace {
@@ -39,6 +40,21 @@ DeviceKind ParseDevice(std::string_view name) {
     if (name == "desktop") return DeviceKind::Desktop;
     if (name == "vr") return DeviceKind::VR;
     throw CLI::ValidationError("--device", "expected mobile, desktop or vr");
+}
+
+/// "en, es or ar".
+std::string ListOf(const std::vector<std::string>& codes) {
+    std::string list;
+    for (size_t i = 0; i < codes.size(); ++i) list += (i == 0 ? "" : i + 1 == codes.size() ? " or " : ", ") + codes[i];
+    return list;
+}
+
+std::string ParseLanguage(const std::string& code, const std::vector<std::string>& languages) {
+    // As the system's locale names it: the language first, then perhaps a region, an encoding or a variant.
+    std::string language = code.substr(0, code.find_first_of("_-.@:"));
+    std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::ranges::find(languages, language) != languages.end()) return code;
+    throw CLI::ValidationError("--language", fmt::format("expected {}, not \"{}\"", ListOf(languages), code));
 }
 
 std::filesystem::path XdgFolder(const char* variable, const char* belowHome) {
@@ -77,14 +93,22 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv) {
 
 void AppOptions::AddTo(CLI::App& commandLine) {
     using Text = const std::string&;
-    const auto add = [&](const char* name, const char* form, const char* help, const std::function<void(Text)>& read) {
+    const auto add = [&](const char* name, const char* form, const std::string& help,
+                         const std::function<void(Text)>& read) {
         commandLine.add_option_function<std::string>(name, read, help)->type_name(form);
     };
-    add("--server", "URL", "Address of the local server", [this](Text text) { server = ParseServer(text); });
-    add("--data-dir", "DIR", "Keep all files in this folder", [this](Text text) { dataDir = text; });
-    add("--size", "WxH", "Size of the window", [this](Text text) { size = ParseSize(text); });
-    add("--device", "KIND", "mobile, desktop or vr", [this](Text text) { device = ParseDevice(text); });
-    add("--language", "CODE", "Stands for the system language", [this](Text text) { language = text; });
+    const std::vector<std::string> languages = StringTables::ReadLocales();
+    add("--server", "URL", "Address of the backend to use in place of the build's own, such as a local server",
+        [this](Text text) { server = ParseServer(text); });
+    add("--data-dir", "DIR", "Keep all files in this folder, in place of the XDG folders and the keyring",
+        [this](Text text) { dataDir = text; });
+    add("--size", "WxH", "Size of the window in pixels", [this](Text text) { size = ParseSize(text); });
+    add("--device", "KIND", "Play as on a phone, a desktop or a headset: mobile, desktop or vr",
+        [this](Text text) { device = ParseDevice(text); });
+    add("--language", "CODE",
+        fmt::format("Language of the interface in place of the system's, until the app has stored one: {}",
+                    ListOf(languages)),
+        [this, languages](Text text) { language = ParseLanguage(text, languages); });
     commandLine.set_version_flag("--version", fmt::format("{} {}", commandLine.get_name(), Build::Version()));
 }
 

@@ -28,7 +28,8 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::optional<ScreenSize> size;
     DeviceKind device = DeviceKind::Mobile;
-    /// Stands for the system language when not empty.
+    /// Stands for the system's language, when not empty. `Parse` takes only a language of the string tables, with or
+    /// without a region.
     std::string language;
 
     /// The options that were applied last.

@@ -1,5 +1,6 @@
 #include "engine/input/InputActions.h"
 
+#include "engine/input/BackStack.h"
 #include "engine/input/Input.h"
 
 namespace Velquor {
@@ -14,8 +15,15 @@ constexpr int AFTER_INPUT = 1;
 std::vector<Ref<InputAction>> allActions;
 /// At the start of the frame, since the key that ends typing belongs to the text field too.
 bool wasTyping = false;
+/// A back key went down in this frame and closed what lay on top, so it starts no action.
+bool wasBackKeyTaken = false;
+
+bool IsPressedForAction(std::string_view key) {
+    return Input::WasPressed(key) && !(wasTyping && Input::IsKeyboardKey(key));
+}
 
 void PollActions() {
+    wasBackKeyTaken = std::ranges::any_of(BackStack::BACK_KEYS, IsPressedForAction) && BackStack::CloseTopmost();
     std::erase(allActions, nullptr);
     // A handler may load further actions.
     for (const Ref<InputAction>& action : std::vector(allActions)) {
@@ -27,7 +35,7 @@ const FrameHook NOTE_TYPING(FramePhase::Input, [] { wasTyping = Input::IsTextInp
 const FrameHook POLL_ACTIONS(FramePhase::Input, PollActions, AFTER_INPUT);
 
 bool StartsAction(const std::string& key) {
-    return Input::WasPressed(key) && !(wasTyping && Input::IsKeyboardKey(key));
+    return IsPressedForAction(key) && !(wasBackKeyTaken && std::ranges::count(BackStack::BACK_KEYS, key) > 0);
 }
 
 }  // namespace

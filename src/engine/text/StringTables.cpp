@@ -121,6 +121,10 @@ const std::vector<std::string>& Locales() {
     return TheCatalog().locales;
 }
 
+std::vector<std::string> ReadLocales() {
+    return Catalog().locales;
+}
+
 bool HasLocale(std::string_view code) {
     return std::ranges::find(Locales(), code) != Locales().end();
 }

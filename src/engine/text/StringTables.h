@@ -30,6 +30,8 @@ inline constexpr std::string_view FALLBACK_LOCALE = "en";
 
 /// Codes without region, the fallback first.
 const std::vector<std::string>& Locales();
+/// The same, read from the files now and kept nowhere, for a program that has not yet added all its asset folders.
+std::vector<std::string> ReadLocales();
 bool HasLocale(std::string_view code);
 const std::string& SelectedLocale();
 /// Also turns layouts to the locale's direction. An unknown code changes nothing and gives false.

@@ -4,12 +4,16 @@
 #include "app/auth/AuthHelper.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "app/managers/ErrorManager.h"
+#include "app/managers/InfoManager.h"
 #include "app/managers/LevelManager.h"
 #include "backend/NetworkManager.h"
 #include "conversation/session/SessionState.h"
+#include "engine/audio/capture/Microphone.h"
 #include "onboarding/intro/IntroController.h"
 #include "services/AnalyticsManager.h"
+#include "services/PermissionHelper.h"
 #include "services/audio/AudioManager.h"
+#include "ui/common/gestures/GlobalClickDetector.h"
 #include "ui/common/transitions/TeleportEffectController.h"
 
 namespace Velquor {
@@ -20,6 +24,8 @@ constexpr float SETTLING_SECONDS = 0.3f;
 constexpr int FRAMES_BEFORE_UNCOVERING = 5;
 constexpr float SESSION_START_SECONDS = 0.6f;
 constexpr float EXIT_SECONDS = 0.3f;
+/// As often as the sound devices are looked for.
+constexpr float MICROPHONE_LOOK_SECONDS = 3;
 
 }  // namespace
 
@@ -36,6 +42,7 @@ void IntroStateOne::HandleSceneLoadFailed() {
 void IntroStateOne::OnLeaveState() {
     BaseIntroState::OnLeaveState();
     _setInterestsTask.Stop();
+    _microphoneWait.Stop();
     if (_drawIdealFirstCharacterTask) _drawIdealFirstCharacterTask->Stop();
     _setInterestsTask = {};
     _drawIdealFirstCharacterTask.reset();
@@ -101,6 +108,9 @@ void IntroStateOne::ReportFailedDraw() {
 }
 
 Task<> IntroStateOne::StartFirstConversation() {
+    if (!_microphoneWait.IsDone()) co_return;
+    _microphoneWait = AwaitMicrophone();
+    co_await _microphoneWait;
     if (!BeginLeaving()) co_return;
     _context->AudioManager->StopMusic();
     Teleport()->PlayTeleportOutEffect();
@@ -116,6 +126,27 @@ Task<> IntroStateOne::StartFirstConversation() {
     const auto finish = co_await _context->NetworkManager->FinishIntro(request).Start();
     if (finish.HasError()) co_return ReturnToCitySelection();
     co_await StartSession(*characterUuid);
+}
+
+Task<> IntroStateOne::AwaitMicrophone() {
+    // The first conversation is spoken, and the session would turn a learner without a microphone away to the cities.
+    // Where the platform asks for the permission, the session asks.
+    if (PermissionHelper::AsksForMicrophone() || Microphone::IsAvailable()) co_return;
+    Log::Warning("IntroStateOne: No microphone for the first conversation; waiting for one");
+    // A touch while it waits tells the learner again what it waits for. The notice lies over the quick settings, so
+    // it does not stay.
+    const auto tell = [this, text = PermissionHelper::MicrophoneRefusedText()] {
+        _context->InfoManager->ShowNewInfo(text, InfoManager::DEFAULT_DISPLAY_TIME, true,
+                                           InfoManager::DEFAULT_DISPLAY_TIME);
+    };
+    tell();
+    Subscription retell = Listen(GlobalClickDetector::OnGlobalClick, [tell](Vec2) { tell(); });
+    const ScopeGuard endNotices([&retell] {
+        retell.End();
+        InfoManager::HideInfo();
+    });
+    while (!Microphone::IsAvailable()) co_await RealSeconds(MICROPHONE_LOOK_SECONDS);
+    Log::Info("IntroStateOne: A microphone is there; the first conversation begins");
 }
 
 Task<> IntroStateOne::StartSession(std::string characterUuid) {

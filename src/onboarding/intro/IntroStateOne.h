@@ -24,6 +24,7 @@ public:
     void SetInitialLanguageSkill(SkillSelfAssessment skill);
     void SetInterests(const std::vector<IntroConfiguration::InterestOption>& interests);
 
+    /// Without a microphone the intro waits where it is, and is not finished, until one is there.
     Task<> StartFirstConversation();
     void HandleExitButtonClicked();
 
@@ -39,10 +40,12 @@ private:
     Task<DrawResponse> DrawIdealFirstCharacter();
     Task<std::optional<std::string>> AwaitFirstCharacter();
     void ReportFailedDraw();
+    Task<> AwaitMicrophone();
     Task<> StartSession(std::string characterUuid);
     void CleanupAfterSessionStarted();
 
     Task<> _setInterestsTask;
+    Task<> _microphoneWait;
     std::optional<Task<DrawResponse>> _drawIdealFirstCharacterTask;
 };
 

@@ -122,6 +122,7 @@ Task<> SessionSummaryControllerUI::ShowSessionSummarySecondPart() {
 
 void SessionSummaryControllerUI::HandleSessionSummaryEnded() {
     _sessionSummaryOngoing = false;
+    feedbackUi->SendTypedMessage();
     headerUI->AnimateOut();
     missionProgressionUI->AnimateOut();
     streakUpdateUI->AnimateOut();

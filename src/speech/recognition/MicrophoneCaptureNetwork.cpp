@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/capture/Microphone.h"
 #include "engine/device/Device.h"
+#include "services/localization/Localizor.h"
 #include "speech/audio/AudioFixerIOS.h"
 #include "speech/recognition/AudioTrail.h"
 
@@ -13,11 +14,9 @@ std::string MicrophoneName() {
     return Microphone::Name().empty() ? "null" : Microphone::Name();
 }
 
-constexpr const char* MICROPHONE_LOST = "The microphone was lost while recording";
-
-MicrophoneCaptureRecordingResult Fail(const char* message) {
+MicrophoneCaptureRecordingResult Fail(const char* message, std::string localized = {}) {
     AudioTrail::Add(message);
-    return MicrophoneCaptureRecordingResult::Failure(message);
+    return MicrophoneCaptureRecordingResult::Failure(message, std::move(localized));
 }
 
 }  // namespace
@@ -52,7 +51,8 @@ void MicrophoneCaptureNetwork::StartRecording() {
     _isRecording = true;
     _isLost = false;
     ++_recordingCount;
-    if (!Microphone::IsAvailable()) HandleMicrophoneLost();
+    _hadNoMicrophone = !Microphone::IsAvailable();
+    if (_hadNoMicrophone) HandleMicrophoneLost();
 }
 
 MicrophoneCaptureRecordingResult MicrophoneCaptureNetwork::FinishRecording(bool cancel) {
@@ -62,7 +62,9 @@ MicrophoneCaptureRecordingResult MicrophoneCaptureNetwork::FinishRecording(bool 
     const std::optional<CaptureFormat> format = std::exchange(_audioFormat, std::nullopt);
     std::vector<uint8_t> audio = std::exchange(_packedAudio, {});
     if (cancel) return Fail("Recording cancelled");
-    if (isLost) return Fail(MICROPHONE_LOST);
+    if (isLost && _hadNoMicrophone)
+        return Fail("No microphone to record with", Localizor::Text("Session", "microphone.none"));
+    if (isLost) return Fail("The microphone was lost while recording", Localizor::Text("Session", "microphone.lost"));
     if (!format) return Fail("Unable to determine AudioFormat");
     return MicrophoneCaptureRecordingResult::Success({std::move(audio), *format});
 }

@@ -14,11 +14,16 @@ struct AudioResult {
 
 struct MicrophoneCaptureRecordingResult {
     bool IsSuccess = false;
+    /// For the log.
     std::string ErrorMessage;
     Velquor::AudioResult AudioResult;
+    /// What the learner is told, in the interface's language, where it is more than the log's words.
+    std::string LocalizedMessage;
 
     static MicrophoneCaptureRecordingResult Success(Velquor::AudioResult audio) { return {true, {}, std::move(audio)}; }
-    static MicrophoneCaptureRecordingResult Failure(std::string message) { return {false, std::move(message)}; }
+    static MicrophoneCaptureRecordingResult Failure(std::string message, std::string localized = {}) {
+        return {false, std::move(message), {}, std::move(localized)};
+    }
 };
 
 /// Keeps the packets of the running recording. It shares an object with a `VoiceCapture`, and activating that object
@@ -49,6 +54,8 @@ private:
     std::vector<uint8_t> _packedAudio;
     bool _isRecording = false;
     bool _isLost = false;
+    /// There was none when the recording began, which is not the loss of one.
+    bool _hadNoMicrophone = false;
     /// Tells a report of a loss from one recording before.
     int _recordingCount = 0;
 };

@@ -98,6 +98,7 @@ void PushToTalkController::StartPress(Hand hand) {
 Task<> PushToTalkController::ReleasePress(Hand hand) {
     if (PressSeconds() <= PUSH_TO_TALK_DURATION_THRESHOLD) {
         _wasCancelled = true;
+        OnPushToTalkTooShort.Raise(hand);
     } else {
         co_await RealMilliseconds(pushToTalkDelayMs);
     }

@@ -27,6 +27,8 @@ public:
     Event<Hand> OnPushToTalkStarted;
     Event<Hand> OnPushToTalkStopped;
     Event<Hand> OnPushToTalkPrevented;
+    /// A press was let go too soon to be sent, and is cancelled. Raised before it stops.
+    Event<Hand> OnPushToTalkTooShort;
 
     bool enableSpeechDetection = true;
 

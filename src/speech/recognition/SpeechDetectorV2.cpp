@@ -55,7 +55,9 @@ void SpeechDetectorV2::StopListening(bool cancel) {
     OnSpeechCancelled.Raise();
     if (cancel) return;
     Log::Error("SpeechDetector: Error while recording: {}", recording.ErrorMessage);
-    GameManager::Instance->ErrorManager->ThrowNewError({}, recording.ErrorMessage, false);
+    const bool isLocalized = !recording.LocalizedMessage.empty();
+    GameManager::Instance->ErrorManager->ThrowNewError(
+        {}, isLocalized ? recording.LocalizedMessage : recording.ErrorMessage, isLocalized);
 }
 
 Task<> SpeechDetectorV2::SendToBackend(AudioResult audio, SpeechToTextType type, double startedListeningTime) {

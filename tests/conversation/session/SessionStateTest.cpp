@@ -276,9 +276,8 @@ TEST_F(SessionStateTest, WithoutAMicrophoneTheSessionSaysSoInTheLearnersLanguage
     int opened = 0;
     Listen(SessionState::OnSessionStarted, [&](const auto&) { ++opened; });
     Microphone::SetSimulatedConnected(false);
-    const std::pair<const char*, const char*> messages[] = {
-        {"en", "Velquor needs your microphone to hear you. Please allow it in your device's settings."},
-        {"ar", "يحتاج Velquor إلى الميكروفون ليسمعك. يُرجى السماح بذلك في إعدادات جهازك."}};
+    const std::pair<const char*, const char*> messages[] = {{"en", "There is no microphone. Connect one to talk."},
+                                                            {"ar", "لا يوجد ميكروفون. وصِّل ميكروفونًا لتتحدث."}};
     for (const auto& [language, message] : messages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage(language)));

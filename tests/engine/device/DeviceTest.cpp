@@ -16,7 +16,7 @@ TEST(AppOptions, ReachTheDeviceAndTheStores) {
     const TemporaryFolder folder;
     AppOptions options;
     ASSERT_FALSE(Parse(options, {"--server", "http://localhost:9/", "--data-dir", folder.Path().c_str(), "--size",
-                                 "800x600", "--device", "vr", "--language", "pt-BR"}));
+                                 "800x600", "--device", "vr", "--language", "es-MX"}));
     options.Apply();
     Preferences::SetInt("city", 1);
     Preferences::Save();
@@ -24,7 +24,7 @@ TEST(AppOptions, ReachTheDeviceAndTheStores) {
     EXPECT_EQ(AppOptions::Current().server, "http://localhost:9");
     EXPECT_EQ(Device::SafeArea(), (ScreenArea{0, 0, 800, 600}));
     EXPECT_EQ(Device::Kind(), DeviceKind::VR);
-    EXPECT_EQ(Device::SystemLanguage(), "pt");
+    EXPECT_EQ(Device::SystemLanguage(), "es");
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"));
 }
 
@@ -32,11 +32,24 @@ TEST(AppOptions, MistakesAndQuestionsEndTheProgram) {
     AppOptions options;
     for (const char* mistake :
          {"--size=800", "--size=800x", "--size=0x600", "--size=800x600x2", "--size=99999999999x99", "--device=watch",
-          "--server=localhost", "--server=http://", "--unknown"}) {
+          "--server=localhost", "--server=http://", "--unknown", "--language=pt", "--language="}) {
         EXPECT_EQ(Parse(options, {mistake}), 2) << mistake;
     }
-    EXPECT_EQ(Parse(options, {"--help"}), 0);
     EXPECT_EQ(Parse(options, {"--version"}), 0);
+}
+
+TEST(AppOptions, NameTheInterfaceLanguages) {
+    AppOptions options;
+    for (const char* code : {"ar", "EN", "es_ES.UTF-8"}) EXPECT_FALSE(Parse(options, {"--language", code})) << code;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Parse(options, {"--language", "xx"}), 2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("expected en, es or ar, not \"xx\""));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse(options, {"--help"}), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(help, testing::HasSubstr("in place of the system's, until the app has stored one: en, es or ar"));
+    EXPECT_THAT(help, testing::HasSubstr("Address of the backend"));
 }
 
 TEST(AppOptions, FoldersFollowTheXdgRules) {

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
 #include "engine/device/Device.h"
+#include "engine/input/BackStack.h"
 #include "engine/input/InputActions.h"
 #include "engine/text/TextCaret.h"
 #include "engine/text/TextField.h"
@@ -61,6 +62,41 @@ TEST_F(InputFieldTest, TheKeyThatEndsTypingStartsNoAction) {
     EXPECT_EQ(menusOpened, 0);
     hand.TapKey("Escape");
     EXPECT_EQ(menusOpened, 1);
+}
+
+TEST_F(InputFieldTest, TheBackKeyClosesTheNewestLayerFirstAndStartsAnActionOnlyOverNone) {
+    int menusOpened = 0;
+    Listen(DataAsset::Load<InputActions>()->FindAction("Default", "Open Menu")->OnPerformed, [&] { ++menusOpened; });
+    std::vector<std::string> closed;
+    BackStack::Entry below;
+    BackStack::Entry above;
+    below = BackStack::Push([&] {
+        closed.push_back("below");
+        below = {};
+    });
+    above = BackStack::Push([&] {
+        closed.push_back("above");
+        above = {};
+    });
+    hand.TapKey("Escape");
+    EXPECT_TRUE(closed.empty()) << "the key that ends typing closes nothing";
+    hand.TapKey("HeadsetMenu");
+    hand.TapKey("Escape");
+    EXPECT_EQ(closed, (std::vector<std::string>{"above", "below"}));
+    EXPECT_EQ(menusOpened, 0);
+
+    // One that must be answered stays, and keeps the key from what lies below.
+    BackStack::Entry modal = BackStack::Push([&] { closed.push_back("modal"); });
+    hand.TapKey("Escape");
+    hand.TapKey("Escape");
+    EXPECT_EQ(menusOpened, 0);
+    modal = {};
+    {
+        const BackStack::Entry gone = BackStack::Push([&] { closed.push_back("gone"); });
+    }
+    hand.TapKey("Escape");
+    EXPECT_EQ(menusOpened, 1);
+    EXPECT_EQ(closed, (std::vector<std::string>{"above", "below", "modal", "modal"}));
 }
 
 TEST_F(InputFieldTest, KeysMoveAndEraseByWholeCharacters) {

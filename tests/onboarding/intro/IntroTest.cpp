@@ -1,6 +1,7 @@
 #include "app/StateSwitchHelper.h"
 #include "app/managers/LevelManager.h"
 #include "app/managers/PreferencesManager.h"
+#include "engine/audio/capture/Microphone.h"
 #include "engine/core/Utf16.h"
 #include "engine/text/TextField.h"
 #include "onboarding/intro/IntroController.h"
@@ -259,6 +260,42 @@ TEST_F(IntroTest, AFailureOnTheWayToTheFirstConversationLeadsBackToTheCities) {
         tap->Restore(path);
     }
     EXPECT_EQ(std::ranges::count(shownErrors, "Failed to draw ideal first character."), 2);
+}
+
+TEST_F(IntroTest, WithoutAMicrophoneTheIntroWaitsUnfinishedAndGoesOnOnceOneIsThere) {
+    PretendAnswered();
+    Microphone::SetSimulatedConnected(false);
+    Enter(IntroType::Part1);
+    Continue();
+    Continue();
+    const ScreenTarget notice = ScreenTarget::Text("There is no microphone. Connect one to talk.");
+    See(notice);
+    RunFor(10);
+    EXPECT_FALSE(notice.IsVisible());
+    hand.TapAt(EMPTY_SKY);
+    EXPECT_TRUE(notice.IsVisible()) << "a touch while the intro waits tells again why";
+    hand.Tap("InfoBanner/Dismiss");
+    Exit();
+    EXPECT_FALSE(notice.IsVisible());
+    Microphone::SetSimulatedConnected(true);
+    RunFor(4);
+    EXPECT_EQ(StateName(), "SelectCityState") << "a wait ends with its intro";
+
+    Microphone::SetSimulatedConnected(false);
+    Enter(IntroType::Part1);
+    Continue();
+    Continue();
+    RunFor(10);
+    EXPECT_EQ(StateName(), "IntroStateOne");
+    EXPECT_TRUE(Scenes::Find<IntroController>());
+    EXPECT_TRUE(tap->Calls("/intro/finish").empty()) << "the intro is not finished before its conversation";
+    EXPECT_TRUE(tap->Calls("/session/start").empty());
+    Microphone::SetSimulatedConnected(true);
+    WaitForState("SessionState");
+    WaitUntil([] { return !Scenes::Find<IntroController>(); });
+    EXPECT_EQ(tap->Calls("/intro/finish").size(), 1u);
+    EXPECT_FALSE(notice.IsVisible());
+    EXPECT_EQ(shownErrors, Texts{});
 }
 
 TEST_F(IntroTest, ADrawCutShortByAnExpiredLoginLeavesTheSignInWithoutAnError) {

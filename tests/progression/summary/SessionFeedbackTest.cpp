@@ -60,6 +60,17 @@ TEST_F(SessionFeedbackTest, TheFirstRatingAndTheFirstCommentAreFinal) {
     EXPECT_TRUE(Sees("Community"));
 }
 
+TEST_F(SessionFeedbackTest, ACommentTypedAndNotSentLeavesWithTheSummary) {
+    hand.Tap("Faces/Good");
+    RunFor(1.5);
+    hand.Tap("Feedback/Comment");
+    hand.Type("More time to answer");
+    hand.Tap("Default/Home");
+    EXPECT_EQ(Feedback(), (Texts{"1:", "1:More time to answer"}));
+    RunFor(2);
+    EXPECT_EQ(Feedback().size(), 2u) << "it is sent once";
+}
+
 TEST_F(SessionFeedbackTest, TheQuestionChangesWheneverItCan) {
     const Ref<RandomTextSwitcher> switcher = Part("Feedback/Question")->Find<RandomTextSwitcher>();
     switcher->ShowRandomText();

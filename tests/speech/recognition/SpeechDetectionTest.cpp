@@ -5,6 +5,7 @@
 #include "engine/audio/events/SoundBanks.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Pcm.h"
+#include "services/localization/LocalizationManager.h"
 #include "speech/recognition/SpeechDetectionController.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "support/LoopbackServer.h"
@@ -21,6 +22,7 @@ using testing::HasSubstr;
 
 constexpr const char* UPLOAD = "/conversation/speechToText";
 constexpr const char* MICROPHONE_LOST = "The microphone was lost while recording";
+constexpr const char* NO_MICROPHONE = "There is no microphone. Connect one to talk.";
 
 /// Notes a controller's events by name.
 template <class Controller>
@@ -149,7 +151,7 @@ TEST_F(ConversationListenerTest, AFailureEndsThatRecordingAndTheNextOneWorks) {
     Microphone::SetSimulatedConnected(false);
     Press(1);
     EXPECT_THAT(Outcome(), failed);
-    EXPECT_THAT(shownErrors, ElementsAre("Unable to determine AudioFormat", MICROPHONE_LOST));
+    EXPECT_THAT(shownErrors, ElementsAre("Unable to determine AudioFormat", NO_MICROPHONE));
     EXPECT_TRUE(backend.Requests(UPLOAD).empty());
 
     Microphone::SetSimulatedConnected(true);
@@ -158,6 +160,35 @@ TEST_F(ConversationListenerTest, AFailureEndsThatRecordingAndTheNextOneWorks) {
         backend.On(UPLOAD, {.status = 400, .body = ToJson(ErrorDetailsDto{code, ""})});
         Press(1);
         EXPECT_THAT(Outcome(), ElementsAre("released", outcome, "stopped"));
+    }
+}
+
+TEST_F(ConversationListenerTest, TheDeviceMessagesSpeakTheInterfacesLanguage) {
+    StartAgainstScript();
+    ExpectError("SpeechDetector: Error while recording");
+    const struct {
+        const char* language;
+        const char* none;
+        const char* lost;
+    } CASES[] = {
+        {"en", NO_MICROPHONE, MICROPHONE_LOST},
+        {"es", "No hay ningún micrófono. Conecta uno para hablar.", "Se perdió el micrófono durante la grabación"},
+        {"ar", "لا يوجد ميكروفون. وصِّل ميكروفونًا لتتحدث.", "انقطع الميكروفون أثناء التسجيل"},
+    };
+    for (const auto& [language, none, lost] : CASES) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage(language)));
+        Microphone::SetSimulatedConnected(false);
+        Press(1);
+        Microphone::SetSimulatedConnected(true);
+        SpeechInputUI::OnPushToTalkChange.Raise(PushToTalkChange::Start);
+        RunFor(1);
+        Microphone::SetSimulatedConnected(false);
+        RunFrames(2);
+        SpeechInputUI::OnPushToTalkChange.Raise(PushToTalkChange::Stop);
+        Microphone::SetSimulatedConnected(true);
+        Outcome();
+        EXPECT_THAT(std::exchange(shownErrors, {}), ElementsAre(none, lost));
     }
 }
 

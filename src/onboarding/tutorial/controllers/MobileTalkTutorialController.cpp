@@ -18,8 +18,7 @@ void MobileTalkTutorialController::OnUpdate() {
 void MobileTalkTutorialController::Bind(ConversationController& conversation) {
     SpeechDetectionControllerV2& listener = *conversation.SpeechDetectionController;
     Follow(listener.OnSpeechDetectionStarted, &MobileTalkTutorialController::Reset);
-    Follow(listener.OnSpeechNoResult, &MobileTalkTutorialController::HandleNothingHeard);
-    Follow(listener.OnSpeechCancelled, &MobileTalkTutorialController::HandleNothingHeard);
+    Follow(listener.OnPushToTalkTooShort, &MobileTalkTutorialController::HandleTooShort);
 }
 
 void MobileTalkTutorialController::Reset() {
@@ -28,7 +27,7 @@ void MobileTalkTutorialController::Reset() {
     Hide();
 }
 
-void MobileTalkTutorialController::HandleNothingHeard() {
+void MobileTalkTutorialController::HandleTooShort() {
     if (isShown || _wasCanceledByUser) return;
     _shown.Start();
     Show(true);

@@ -4,7 +4,8 @@
 
 namespace Velquor {
 
-/// Explains the talk button after a press that gave nothing, unless the learner cancelled it.
+/// Explains the talk button after a press that was let go too soon to be sent, unless the learner cancelled it. A press
+/// that was held and still gave nothing is told of by what went wrong, not by this.
 class MobileTalkTutorialController : public BaseTutorialHintController {
 public:
     static constexpr float SHOW_DURATION = 3;
@@ -19,7 +20,7 @@ private:
     void Bind(ConversationController& conversation) override;
     void Reset() override;
 
-    void HandleNothingHeard();
+    void HandleTooShort();
 
     Timer _shown;
     bool _wasCanceledByUser = false;

@@ -70,7 +70,7 @@ void SessionFeedbackUI::OnMessageInputFieldChanged(const std::string& text) {
 }
 
 void SessionFeedbackUI::OnMessageInputFieldSubmit() {
-    if (messageInputField->Text().empty()) return;
+    if (!_hasRated || _hasCommented || messageInputField->Text().empty()) return;
     // The fix-up may touch the field, which must not switch the confirm button.
     _messageChanged.End();
     messageInputFieldTextLocalizationFixer->Fix();

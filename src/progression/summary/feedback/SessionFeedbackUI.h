@@ -17,6 +17,8 @@ class TextInputLocalizationFixer;
 class SessionFeedbackUI : public SummaryBlockUI {
 public:
     void AnimateIn() { FadeIn(); }
+    /// For leaving the summary: a comment that was typed and not yet sent is what the learner wrote, and goes too.
+    void SendTypedMessage() { OnMessageInputFieldSubmit(); }
 
 private:
     void Describe(Fields& fields) override;

@@ -36,6 +36,7 @@ void PopupUI::FirstFrame() {
 void PopupUI::Show() {
     if (std::exchange(_isShown, true)) return;
     _canvasSwitchOff.Kill();
+    _backEntry = BackStack::Push([this] { OnBackgroundClicked.Raise(); });
     if (_canvas) _canvas->SetEnabled(true);
     if (backgroundFadeUI) backgroundFadeUI->AnimateIn();
     if (foregroundFadeUI) foregroundFadeUI->AnimateIn(FOREGROUND_IN_DELAY);
@@ -55,6 +56,7 @@ void PopupUI::HideFullScreen() {
 
 void PopupUI::HideForeground() {
     _isShown = false;
+    _backEntry = {};
     if (foregroundFadeUI) foregroundFadeUI->AnimateOut();
     if (_canvas) _canvasSwitchOff = After(CANVAS_OFF_DELAY, [this] { _canvas->SetEnabled(false); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/input/BackStack.h"
 
 namespace Velquor {
 
@@ -8,7 +9,8 @@ class Canvas;
 class FadeUI;
 class PointerClickEventHandler;
 
-/// A modal panel over a dimmed background. It starts closed. Whoever owns it decides what a background click means.
+/// A modal panel over a dimmed background. It starts closed. Whoever owns it decides what a background click means, and
+/// the back key, while it is the topmost layer, means the same.
 class PopupUI : public Component {
 public:
     Event<> OnBackgroundClicked;
@@ -34,6 +36,7 @@ private:
 
     Ref<Canvas> _canvas;
     Tween _canvasSwitchOff;
+    BackStack::Entry _backEntry;
     bool _isShown = false;
 };
 

@@ -62,7 +62,10 @@ void TextInteractionManager::PointerDown(const PointerEvent& event) {
     const std::optional<CharacterRange> word = _gesture->text.NearestWord(textField->NearestCharacter(event.position));
     if (!word) return;
     _gesture->pressedWord = _gesture->range = *word;
-    _longPressTimer = After(LONG_PRESS_SECONDS, [this, pointerId = event.pointerId] { BeginLongPress(pointerId); });
+    // A hold is measured on the learner's clock, not the game's, which slows under an overlay and stops while the
+    // window has no focus.
+    _longPressTimer =
+        After(LONG_PRESS_SECONDS, [this, pointerId = event.pointerId] { BeginLongPress(pointerId); }).UseUnscaledTime();
 }
 
 void TextInteractionManager::BeginLongPress(int pointerId) {

@@ -32,10 +32,12 @@ void WordExplorerController::ShowWordExplorer(WordExplorerUI::ExploreType type,
     _activeExplorer = wordExplorerPool->GetExplorer();
     _activeExplorer->ShowPopup(
         {type, selection.SelectedText, field->Text(), selection.StartIndex, selection.EndIndex, field});
+    _backEntry = BackStack::Push([this] { _textInteractionManager->ClearSelection(); });
 }
 
 Task<> WordExplorerController::HideActiveExplorer() {
     const Ref<WordExplorerUI> explorer = std::exchange(_activeExplorer, {});
+    _backEntry = {};
     if (!explorer) co_return;
     co_await explorer->HidePopupAsync();
     if (IsRunning()) wordExplorerPool->ReturnExplorer(explorer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/BackStack.h"
 #include "ui/transcript/explorer/WordExplorerUI.h"
 
 namespace Velquor {
@@ -8,7 +9,8 @@ class TextInteractionManager;
 class WordExplorerPool;
 struct TextSelectionEventArgs;
 
-/// Keeps a popup open for whatever the `TextInteractionManager` on its object has selected.
+/// Keeps a popup open for whatever the `TextInteractionManager` on its object has selected. The back key drops the
+/// selection, and the popup with it.
 class WordExplorerController : public Component {
 public:
     /// One that is fading out no longer counts.
@@ -26,6 +28,7 @@ private:
 
     Ref<TextInteractionManager> _textInteractionManager;
     Ref<WordExplorerUI> _activeExplorer;
+    BackStack::Entry _backEntry;
 };
 
 }  // namespace Velquor

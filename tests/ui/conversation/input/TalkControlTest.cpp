@@ -227,8 +227,8 @@ TEST_F(TalkInConversationTest, HandsFreeEndsWithItsMicrophoneAndWithoutOneATapCo
     RunFor(2.2);
     EXPECT_FALSE(Reads("0:02"));
     EXPECT_EQ(states.back(), State::Default);
-    EXPECT_THAT(shownErrors, testing::Each(testing::Eq("The microphone was lost while recording")));
-    EXPECT_EQ(shownErrors.size(), 2);
+    EXPECT_THAT(shownErrors, testing::ElementsAre("The microphone was lost while recording",
+                                                  "There is no microphone. Connect one to talk."));
 
     Microphone::SetSimulatedConnected(true);
     hand.Tap("Talk");

@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/flow/Clock.h"
 #include "engine/ui/UiSpace.h"
 #include "records/vocabulary/WordExplorer.h"
 #include "speech/synthesis/AssistantVoiceController.h"
@@ -184,6 +185,25 @@ TEST_F(WordExplorerTest, APhraseOverTwoLinesIsTranslatedUntilItIsReadAndCanBeSav
     EXPECT_FALSE(Sees("PhraseTranslated"));
     const BookmarkPhraseDto saved = Sent<BookmarkPhraseDto>("/bookmark/bookmarkPhrase").at(0);
     EXPECT_EQ(std::tuple(saved.Context, saved.PhraseStartIndex, saved.PhraseEndIndex), std::tuple(line, 10, 47));
+}
+
+// As a person does it: a hold longer than needed, then the finger crosses each word on its way.
+TEST_F(WordExplorerTest, AHoldCountsInRealTimeAlsoWhileTheGameStandsStill) {
+    Enter();
+    for (const float timeScale : {1.f, 0.f}) {
+        SCOPED_TRACE(timeScale);
+        Clock::SetTimeScale(timeScale);
+        hand.MoveTo(PointOn("Quieres"));
+        hand.Press();
+        RunFor(0.7);
+        for (const char* word : {"café", "con", "leche"}) hand.GlideTo(PointOn(word));
+        hand.Release();
+        Clock::SetTimeScale(1);
+        RunFor(1);
+        EXPECT_EQ(TextOf("PhrasePanel/Phrase"), "Quieres café con leche?");
+        hand.TapAt(Vec2(20, 800));
+        RunFor(1);
+    }
 }
 
 TEST_F(WordExplorerTest, ReadsByItselfThenSlowerAndFollowsOnlyItsOwnReading) {
