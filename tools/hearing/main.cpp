@@ -2,7 +2,8 @@
 // it. With no files: every answer of every turn, in each language and by three voices, and some sentences that are
 // none of a turn's lines. With files (16 kHz 16-bit mono PCM, as tools/hearing/make-material makes them): each of them
 // against one turn, grouped by the part of its name before the first '-'. With a probe: every text of the content in
-// one language, said by Ash, against one turn.
+// one language, said by Ash, against one turn. With a list of near misses: each of them and the answers of its turn,
+// judged as a conversation judges them; it fails when a near miss is judged perfect or completes its mission.
 //
 // The recogniser knows the content's sentences, as the server's does; `--known none` knows none, and `--known half`
 // only those of every other mission, and then a probe says only the sentences of the missions left out.
@@ -10,16 +11,21 @@
 //   velquor-hearing [--language es]
 //   velquor-hearing --language en --turn order-coffee:2 DIR/*.raw
 //   velquor-hearing --language ar --probe order-coffee:0 [--known half]
+//   velquor-hearing --near-misses tests/server/speech/near-misses.tsv [--set tune] [--flite]
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Strings.h"
 #include "server/content/Content.h"
 #include "server/conversation/CoachingEndpoints.h"
+#include "server/conversation/Script.h"
 #include "server/speech/Recognizer.h"
 #include "server/text/Tokenizer.h"
 #include "support/OpusUpload.h"
@@ -75,18 +81,28 @@ std::map<std::string, std::vector<std::string>> KnownTexts(const Content& conten
 
 class Hearing {
 public:
-    explicit Hearing(Known known) : _recognizer(synthesizer, KnownTexts(content, known)) {}
+    explicit Hearing(Known known) : knownTexts(KnownTexts(content, known)), _recognizer(synthesizer, knownTexts) {}
 
     /// Heard against `lines`; `expected` is empty for sound that is none of them.
-    void Hear(const std::string& group, const std::string& name, const Audio& sound,
-              const std::vector<ExpectedLine>& lines, const std::string& expected) {
+    Recognition Hear(const std::string& group, const std::string& name, const Audio& sound,
+                     const std::vector<ExpectedLine>& lines, const std::string& expected) {
+        const Recognition heard = HearOn(_recognizer, sound, lines);
+        Count(group, name, heard, lines, expected);
+        return heard;
+    }
+
+    /// As a conversation in the lines' language hears it.
+    static Recognition HearOn(Recognizer& recognizer, const Audio& sound, const std::vector<ExpectedLine>& lines) {
         const std::string language = lines.empty() ? "en" : lines.front().language;
         const Audio upload =
             Audio::FromOpusPackets(PackForUpload(sound.Resampled(Audio::OPUS_RATE).samples, Audio::OPUS_RATE),
                                    Recognizer::SAMPLE_RATE, LONGEST_RECORDING_MS)
                 .value();
-        const Recognition heard = _recognizer.Recognize(upload, lines, language == "en");
+        return recognizer.Recognize(upload, lines, language == "en");
+    }
 
+    void Count(const std::string& group, const std::string& name, const Recognition& heard,
+               const std::vector<ExpectedLine>& lines, const std::string& expected) {
         Tally& tally = _tallies[group];
         ++tally.tries;
         std::string verdict;
@@ -147,6 +163,7 @@ public:
 
     const Content content = Content::Load();
     const Synthesizer synthesizer{content.glossary.Readings()};
+    const std::map<std::string, std::vector<std::string>> knownTexts;
 
 private:
     Recognizer _recognizer;
@@ -247,6 +264,151 @@ void HearProbe(Hearing& hearing, const std::string& language, const std::string&
     }
 }
 
+/// A sentence of a near-miss list, or a turn's own answer, and how the conversation took it.
+struct Said {
+    std::string set;
+    std::string language;
+    std::string turnName;
+    std::string text;
+};
+
+struct Judged {
+    int tries = 0;
+    int rejected = 0;
+    std::map<Fit, int> fits;
+    /// Accepted at the mission's last turn.
+    int completing = 0;
+};
+
+std::vector<Said> ReadNearMisses(const std::string& file, const std::string& set) {
+    std::ifstream stream(file);
+    if (!stream) throw std::runtime_error(fmt::format("Cannot read {}", file));
+    std::vector<Said> said;
+    for (std::string row; std::getline(stream, row);) {
+        if (row.empty() || row.starts_with('#')) continue;
+        const auto fields = Strings::Split(row, "\t");
+        if (fields.size() != 4) throw std::runtime_error(fmt::format("Not four fields: {}", row));
+        if (set == "all" || fields[0] == set) said.push_back({fields[0], fields[1], fields[2], fields[3]});
+    }
+    return said;
+}
+
+/// English said by one of Flite's voices, made from recordings of people. None when Flite is missing.
+std::optional<Audio> SayByFlite(const std::string& text, const std::string& voice) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("velquor-hearing-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "text.txt") << text;
+    const std::string command = fmt::format(
+        "flite -voice {0} -f '{1}/text.txt' -o '{1}/said.wav' && sox '{1}/said.wav' -r 16000 -c 1 -b 16 "
+        "-e signed-integer -t raw '{1}/said.raw' pad 0.3 0.4 norm -3",
+        voice, folder.string());
+    std::optional<Audio> audio;
+    if (std::system(command.c_str()) == 0) {
+        std::ifstream stream(folder / "said.raw", std::ios::binary);
+        audio = Audio::FromPcm(std::string{std::istreambuf_iterator<char>(stream), {}}, Recognizer::SAMPLE_RATE);
+    }
+    std::filesystem::remove_all(folder);
+    return audio;
+}
+
+/// Near misses, and the answers of the turns that they are said at, each said by the voices and judged as a
+/// conversation judges what its speech-to-text took down. True when none of the near misses is taken as said word
+/// for word or completes its mission, and the answers are taken so at least `leastShare` of the time.
+bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_t voiceCount, bool withFlite,
+                    float leastShare, size_t jobs) {
+    const Content& content = hearing.content;
+    std::vector<Said> all = nearMisses;
+    std::set<std::pair<std::string, std::string>> turns;
+    for (const Said& said : nearMisses) {
+        if (!turns.emplace(said.language, said.turnName).second) continue;
+        for (const Line& answer : FindTurn(content, said.turnName).answers) {
+            all.push_back({"answer", said.language, said.turnName, answer.In(said.language)});
+        }
+    }
+
+    // Said first, in order, since eSpeak's sound depends on all that it said before; then heard side by side.
+    struct Saying {
+        const Said* said;
+        std::string voice;
+        Audio audio;
+        std::vector<ExpectedLine> lines;
+    };
+    std::vector<Saying> sayings;
+    for (const Said& said : all) {
+        const auto lines = hearing.Expected(FindTurn(content, said.turnName), said.language);
+        for (size_t voice = 0; voice < std::min(voiceCount, std::size(VOICES)); ++voice) {
+            sayings.push_back({&said, VOICES[voice], hearing.Say(said.text, said.language, VOICES[voice]), lines});
+        }
+        if (withFlite && said.language == "en") {
+            if (auto audio = SayByFlite(said.text, "slt")) sayings.push_back({&said, "slt", std::move(*audio), lines});
+        }
+    }
+    std::vector<Recognition> heard(sayings.size());
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> hearers;
+    for (size_t job = 0; job < jobs; ++job) {
+        hearers.push_back(std::async(std::launch::async, [&] {
+            Recognizer recognizer(hearing.synthesizer, hearing.knownTexts);
+            for (size_t index = next++; index < sayings.size(); index = next++) {
+                heard[index] = Hearing::HearOn(recognizer, sayings[index].audio, sayings[index].lines);
+            }
+        }));
+    }
+    for (std::future<void>& hearer : hearers) hearer.get();
+
+    std::map<std::string, Judged> tallies;
+    for (size_t index = 0; index < sayings.size(); ++index) {
+        const Said& said = *sayings[index].said;
+        const Mission::Turn& turn = FindTurn(content, said.turnName);
+        const auto lines = hearing.Expected(turn, said.language);
+        if (said.set != "answer" && std::ranges::any_of(lines, [&](const ExpectedLine& line) {
+                return Tokenizer::Words(line.text) == Tokenizer::Words(said.text);
+            })) {
+            throw std::runtime_error(fmt::format("A line of its turn: {}", said.text));
+        }
+        const std::string key = said.turnName.substr(0, said.turnName.find(':'));
+        const Mission& mission = Require(content.missions, &Mission::key, key);
+        const int step = static_cast<int>(&turn - mission.turns.data());
+        const Conversation conversation{
+            .language = said.language, .characterId = content.characters.front().id, .missionId = mission.id};
+        const Script script(content, conversation);
+
+        const std::string group = fmt::format("{} {}", said.language, said.set == "answer" ? "answers" : "near misses");
+        Judged& tally = tallies[group];
+        hearing.Count(group, fmt::format("{} {}: {}", said.turnName, sayings[index].voice, said.text), heard[index],
+                      lines, said.set == "answer" ? said.text : "");
+        ++tally.tries;
+        if (heard[index].outcome != Recognition::Outcome::Recognized) {
+            ++tally.rejected;
+            continue;
+        }
+        const Fit fit = script.Judge(step, heard[index].text, CoachingEndpoints::IsSure(heard[index].confidence));
+        ++tally.fits[fit];
+        const bool completes = fit >= Fit::Close && step + 1 == script.Goal();
+        tally.completing += completes;
+        fmt::print("\tjudged {}{}\n", EnumName(fit), completes ? ", completes the mission" : "");
+    }
+
+    fmt::print(
+        "\n| Said | Tries | Not recognised | Perfect | Close | Help | Miss | Completes the mission |\n"
+        "|---|---|---|---|---|---|---|---|\n");
+    bool isSound = true;
+    for (const auto& [group, tally] : tallies) {
+        const auto fits = [&](Fit fit) {
+            const auto found = tally.fits.find(fit);
+            return found == tally.fits.end() ? 0 : found->second;
+        };
+        fmt::print("| {} | {} | {} | {} | {} | {} | {} | {} |\n", group, tally.tries, tally.rejected, fits(Fit::Exact),
+                   fits(Fit::Close), fits(Fit::HelpRequest), fits(Fit::Miss), tally.completing);
+        if (group.ends_with("answers")) {
+            isSound &= fits(Fit::Exact) >= leastShare * static_cast<float>(tally.tries);
+        } else {
+            isSound &= fits(Fit::Exact) == 0 && tally.completing == 0;
+        }
+    }
+    return isSound;
+}
+
 }  // namespace
 }  // namespace Velquor::Server
 
@@ -258,16 +420,36 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::string probe;
     Known known = Known::All;
+    std::string nearMisses;
+    std::string set = "held";
+    size_t voiceCount = std::size(VOICES);
+    bool withFlite = false;
+    float leastShare = 0.9f;
+    size_t jobs = 3;
     app.add_option("--language", language, "en, es or ar; with no files, all three by default");
     app.add_option("--probe", probe, "The turn that every text of the content is heard against, as MISSION:INDEX");
     app.add_option("--known", known, "The sentences that the recogniser knows: all, none or half")
         ->transform(CLI::CheckedTransformer(
             std::map<std::string, Known>{{"all", Known::All}, {"none", Known::None}, {"half", Known::Half}}));
     app.add_option("--turn", turn, "The turn that files are heard against, as MISSION:INDEX");
+    app.add_option(
+        "--near-misses", nearMisses,
+        "A list of near misses (tests/server/speech/near-misses.tsv), heard with the answers of their turns");
+    app.add_option("--set", set, "The near misses heard: held, tune or all")
+        ->check(CLI::IsMember({"held", "tune", "all"}));
+    app.add_option("--voices", voiceCount, "How many of the three voices say each of them");
+    app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
+    app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on two threads");
+    app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
     app.add_option("files", files, "Recordings of 16 kHz 16-bit mono PCM");
     CLI11_PARSE(app, argc, argv);
 
     Hearing hearing(known);
+    if (!nearMisses.empty()) {
+        const bool isSound = HearNearMisses(hearing, ReadNearMisses(nearMisses, set), voiceCount, withFlite, leastShare,
+                                            std::max<size_t>(jobs, 1));
+        return isSound ? 0 : 1;
+    }
     if (!probe.empty()) {
         HearProbe(hearing, language.empty() ? "en" : language, probe, known);
     } else if (files.empty()) {

@@ -60,6 +60,10 @@ Quality CoachingEndpoints::QualityOf(float confidence) {
     return confidence >= MEDIUM_CONFIDENCE ? Quality::MediumQuality : Quality::LowQuality;
 }
 
+bool CoachingEndpoints::IsSure(float confidence) {
+    return QualityOf(confidence) != Quality::LowQuality;
+}
+
 CoachingEndpoints::CoachingEndpoints(Router& router, Database& database, const Content& content,
                                      ConversationStore& store, LearnerProgress& progress, Recognizer& recognizer,
                                      WaitingLine& recognitions, const MachineTranslator& translator,
@@ -137,13 +141,15 @@ SpeechToTextResponseDto CoachingEndpoints::SpeechToText(const Request& request, 
             .Segments = {{heard.text, QualityOf(heard.confidence)}},
             .DurationMs = heard.durationMs,
             .InitialSilenceMs = heard.startMs,
-            .SpeechTranscriptUuid = _store.AddUtterance({conversation.uuid, conversation.Step(), heard.text})};
+            .SpeechTranscriptUuid =
+                _store.AddUtterance({conversation.uuid, conversation.Step(), heard.text, heard.confidence})};
 }
 
 GetSpeechAnalysisResponseDto CoachingEndpoints::Analyze(const Request& request, const GetSpeechAnalysisDto& body) {
     const auto utterance = _store.GetUtterance(body.SpeechTranscriptUuid);
     const Conversation conversation = _store.Get(request.accountId, utterance.conversationUuid);
-    const Verdict& verdict = VERDICTS.at(Script(_content, conversation).Judge(utterance.step, utterance.text));
+    const Verdict& verdict =
+        VERDICTS.at(Script(_content, conversation).Judge(utterance.step, utterance.text, IsSure(utterance.confidence)));
     return {.PlayerMessageWithTokenInfo = TokenInfo(utterance.text, conversation.language),
             .IndicateFeedback = verdict.context != ContextualAppropriateness::Fully,
             .GrammaticalCorrectness = verdict.grammar,

@@ -23,6 +23,8 @@ public:
 
     /// How a recognition's confidence is rated to the learner.
     static SpeechToTextResponseDto::ResultQuality QualityOf(float confidence);
+    /// Whether a text taken down with this confidence may count as said word for word.
+    static bool IsSure(float confidence);
 
 private:
     SuggestForConversationResponseV2Dto Suggest(const Request& request, const SuggestForConversationV2Dto& body);

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf16.h"
+#include "server/conversation/CoachingEndpoints.h"
 #include "server/conversation/Script.h"
 #include "server/text/TokenInfo.h"
 
@@ -106,10 +107,12 @@ SpeakInConversationResponseV2Dto ConversationEndpoints::Speak(const Request& req
 
     const Script script(_content, conversation);
     const int step = conversation.Step();
+    // A spoken answer counts as surely as the recogniser took it down; a typed one as it stands.
+    const auto heard = _store.FindUtterance(conversation.uuid, step, body.Text);
     Message answer{.isFromLearner = true,
                    .text = body.Text,
                    .step = step,
-                   .fit = script.Judge(step, body.Text),
+                   .fit = script.Judge(step, body.Text, !heard || CoachingEndpoints::IsSure(heard->confidence)),
                    .durationSeconds = std::clamp(body.Duration, 0.0f, LONGEST_SECONDS),
                    .delaySeconds = std::clamp(body.Delay, 0.0f, LONGEST_SECONDS)};
     const bool completesMission = answer.IsAccepted() && step + 1 == script.Goal();

@@ -29,7 +29,7 @@ constexpr const char* SCHEMA = R"(
 
     CREATE TABLE IF NOT EXISTS utterances (
         uuid TEXT PRIMARY KEY, conversation_uuid TEXT NOT NULL REFERENCES conversations (uuid) ON DELETE CASCADE,
-        step INTEGER NOT NULL, text TEXT NOT NULL);
+        step INTEGER NOT NULL, text TEXT NOT NULL, confidence REAL NOT NULL DEFAULT 1);
 )";
 
 Message ReadMessage(const Row& row) {
@@ -56,6 +56,11 @@ Message ReadMessage(const Row& row) {
 
 ConversationStore::ConversationStore(Database& database) : _database(database) {
     _database.Define(SCHEMA);
+    // Utterances taken down before they were rated count as sure, as they did.
+    const auto columns = _database.Query("SELECT name FROM pragma_table_info('utterances')");
+    if (!std::ranges::any_of(columns, [](const Row& column) { return column.Text("name") == "confidence"; })) {
+        _database.Define("ALTER TABLE utterances ADD COLUMN confidence REAL NOT NULL DEFAULT 1");
+    }
 }
 
 Conversation ConversationStore::Get(int64_t accountId, const std::string& uuid) const {
@@ -130,15 +135,26 @@ void ConversationStore::RemoveAccount(int64_t accountId) {
 std::string ConversationStore::AddUtterance(const Utterance& utterance) {
     const std::string uuid = Guid::New();
     // The conversation may have been discarded while the recogniser was at work.
-    _database.Execute("INSERT INTO utterances SELECT ?, uuid, ?, ? FROM conversations WHERE uuid = ?", uuid,
-                      utterance.step, utterance.text, utterance.conversationUuid);
+    _database.Execute(
+        "INSERT INTO utterances (uuid, conversation_uuid, step, text, confidence) "
+        "SELECT ?, uuid, ?, ?, ? FROM conversations WHERE uuid = ?",
+        uuid, utterance.step, utterance.text, utterance.confidence, utterance.conversationUuid);
     return uuid;
 }
 
 ConversationStore::Utterance ConversationStore::GetUtterance(const std::string& uuid) const {
     const auto row = _database.QueryOne("SELECT * FROM utterances WHERE uuid = ?", uuid);
     if (!row) throw HttpError::NotFound("The utterance is unknown.");
-    return {row->Text("conversation_uuid"), row->Int("step"), row->Text("text")};
+    return {row->Text("conversation_uuid"), row->Int("step"), row->Text("text"), row->Float("confidence")};
+}
+
+std::optional<ConversationStore::Utterance> ConversationStore::FindUtterance(const std::string& conversationUuid,
+                                                                             int step, const std::string& text) const {
+    const auto row = _database.QueryOne(
+        "SELECT * FROM utterances WHERE conversation_uuid = ? AND step = ? AND text = ? ORDER BY rowid DESC LIMIT 1",
+        conversationUuid, step, text);
+    if (!row) return std::nullopt;
+    return Utterance{row->Text("conversation_uuid"), row->Int("step"), row->Text("text"), row->Float("confidence")};
 }
 
 Conversation ConversationStore::Load(const Row& row) const {

@@ -17,6 +17,8 @@ public:
         std::string conversationUuid;
         int step;
         std::string text;
+        /// How sure the recogniser was of the text, as it rated it.
+        float confidence = 1;
     };
 
     explicit ConversationStore(Database& database);
@@ -41,6 +43,9 @@ public:
     std::string AddUtterance(const Utterance& utterance);
     /// Throws a 404. `Get` then tells whether it is the caller's.
     Utterance GetUtterance(const std::string& uuid) const;
+    /// The latest that took down this text at this step, if any.
+    std::optional<Utterance> FindUtterance(const std::string& conversationUuid, int step,
+                                           const std::string& text) const;
 
 private:
     Conversation Load(const Row& row) const;

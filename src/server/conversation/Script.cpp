@@ -17,10 +17,31 @@ std::set<std::string> WordSet(std::string_view text) {
     return {words.begin(), words.end()};
 }
 
+/// Words that turn what a sentence means when they are put in, left out or swapped: yes and no, negations, good and
+/// bad.
+const std::map<std::string, std::set<std::string>> TURNING_WORDS = {
+    {"en", {"yes", "no", "not", "don't", "doesn't", "can't", "never", "good", "bad"}},
+    {"es", {"sí", "no", "nunca", "bien", "mal", "bueno", "buena", "malo", "mala"}},
+    {"ar", {"نعم", "لا", "ليس", "لست"}},
+};
+
 float BestSimilarity(const std::vector<Line>& lines, const std::string& language, const std::string& text) {
     float best = 0;
     for (const Line& line : lines) best = std::max(best, Tokenizer::Similarity(line.In(language), text));
     return best;
+}
+
+/// Whether a text says the opposite of the line that it is most like, by a word that turns the meaning.
+bool TurnsMeaning(const std::vector<Line>& lines, const std::string& language, const std::string& text) {
+    const auto closest = std::ranges::max_element(
+        lines, {}, [&](const Line& line) { return Tokenizer::Similarity(line.In(language), text); });
+    const auto turning = TURNING_WORDS.find(language);
+    if (closest == lines.end() || turning == TURNING_WORDS.end()) return false;
+    const std::set<std::string> said = WordSet(text);
+    const std::set<std::string> answer = WordSet(closest->In(language));
+    std::vector<std::string> differing;
+    std::ranges::set_symmetric_difference(said, answer, std::back_inserter(differing));
+    return std::ranges::any_of(differing, [&](const std::string& word) { return turning->second.contains(word); });
 }
 
 }  // namespace
@@ -54,12 +75,15 @@ std::vector<Line> Script::Options(int step) const {
     return options;
 }
 
-Fit Script::Judge(int step, const std::string& text) const {
+Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
     const float asAnswer = BestSimilarity(Answers(step), _language, text);
     const float asRequest = BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text);
     if (std::max(asAnswer, asRequest) < CLOSE_SIMILARITY) return Fit::Miss;
     if (asRequest > asAnswer) return Fit::HelpRequest;
-    return asAnswer < 1 ? Fit::Close : Fit::Exact;
+    // What the recogniser was unsure of may be another sentence that sounds much the same, and mean otherwise.
+    if (!isHeardSurely) return Fit::Miss;
+    if (asAnswer == 1) return Fit::Exact;
+    return TurnsMeaning(Answers(step), _language, text) ? Fit::Miss : Fit::Close;
 }
 
 std::optional<Line> Script::Matching(int step, const std::string& text,

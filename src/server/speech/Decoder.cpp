@@ -24,6 +24,8 @@ constexpr const char* PHONES[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH"
                                   "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 /// A phone of the other way goes by a word of its own, which no line's word can be.
 constexpr char OTHER_MARK = '~';
+/// And a phone of a word changed in a line by another.
+constexpr char CHANGED_MARK = '^';
 
 using Settings = std::vector<std::pair<const char*, const char*>>;
 
@@ -69,6 +71,12 @@ std::string WordFor(std::string pronunciation) {
 /// 440 down Arabic loses lines that it heard before, and by 1200 off-script Arabic is taken as lines as often as with
 /// no other way at all.
 constexpr int OTHER_PHONE_COST = 580;
+/// And each phone of a word changed in a line, or put in. Measured on lines and on sentences that differ from them by
+/// a word: with the lines' leads over their changed forms at their 5th percentile, 4 % of those sentences lead by as
+/// much at 350, 17 % at 580 and 14 % at 900.
+constexpr int CHANGED_PHONE_COST = 350;
+constexpr double WIDEST_BEAM = 1e-200;
+constexpr double CHANGED_BEAM = 1e-80;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
@@ -183,24 +191,37 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // The next best way through the grammar: another line, or none of them. A line that sounds the same ties.
     std::vector<Line> rivals = lines;
     rivals.erase(rivals.begin() + (line - lines.begin()));
-    const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways) {
-        SetGrammar(decoder, words, ways);
-        Decode(decoder, LINE_SEARCH, sound);
+    bool isChanged = false;
+    const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
+                              const Line* changed) {
+        // A changed word may be any phones, which a search that keeps every way takes long to follow.
+        for (const char* beam : {"-beam", "-pbeam", "-wbeam"}) {
+            cmd_ln_set_float_r(ps_get_config(decoder), beam, changed ? CHANGED_BEAM : WIDEST_BEAM);
+        }
+        SetGrammar(decoder, words, ways, changed);
+        const auto segments = Decode(decoder, LINE_SEARCH, sound);
+        if (changed) {
+            isChanged = std::ranges::any_of(
+                segments, [](const Segment& segment) { return segment.word.starts_with(CHANGED_MARK); });
+        }
         const std::optional<int> rival = PathScore(decoder);
         return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
     };
-    // The others are searched on the phones' decoder while the other lines are searched on this one.
-    std::future<float> overOthers;
-    if (!others.empty()) {
-        overOthers = std::async(std::launch::async,
-                                [&] { return leadOver(_phones.get(), _phoneWords, NearestTo(*line, others)); });
-    }
-    const float lead = leadOver(_decoder.get(), _words, rivals);
-    const float leadOverOthers = others.empty() ? std::numeric_limits<float>::infinity() : overOthers.get();
+    // The others, and then the line with a word changed or put in, which would hide a sentence that means otherwise,
+    // are searched on the phones' decoder while the other lines are searched on this one.
+    auto overOthersAndChanged = std::async(std::launch::async, [&] {
+        const float overOthers = others.empty()
+                                     ? std::numeric_limits<float>::infinity()
+                                     : leadOver(_phones.get(), _phoneWords, NearestTo(*line, others), nullptr);
+        return std::pair(overOthers, leadOver(_phones.get(), _phoneWords, {}, &*line));
+    });
+    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr);
+    const auto [leadOverOthers, overChanged] = overOthersAndChanged.get();
     return Choice{.line = static_cast<size_t>(line - lines.begin()),
                   .misfit = static_cast<float>(loss) / frames,
                   .lead = lead,
-                  .leadOverOthers = leadOverOthers};
+                  .leadOverOthers = leadOverOthers,
+                  .leadOverChanged = isChanged ? overChanged : std::numeric_limits<float>::infinity()};
 }
 
 Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
@@ -215,9 +236,11 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
     return {text ? text : "", frames > 0 ? static_cast<float>(sureness / frames) : 0};
 }
 
-void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines) {
+void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
+                         const Line* changed) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
+    if (changed) stateCount += 3 * static_cast<int>(changed->size()) - 1;
     const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
         fsg_model_init(LINE_SEARCH, ps_get_logmath(decoder), weight, stateCount), fsg_model_free);
@@ -234,16 +257,50 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
                             fsg_model_word_add(grammar.get(), word.c_str()));
     }
 
+    // Each word of a word list, from one state to the next.
+    const auto addWords = [&](int from, int to, const std::set<std::string>& pronunciations) {
+        for (const std::string& pronunciation : pronunciations) {
+            const std::string word = WordFor(pronunciation);
+            if (words.insert(word).second) ps_add_word(decoder, word.c_str(), pronunciation.c_str(), false);
+            fsg_model_trans_add(grammar.get(), from, to, 0, fsg_model_word_add(grammar.get(), word.c_str()));
+        }
+    };
+
     int lastState = OTHER_STATE;
+    if (changed) {
+        // The line with at least one word changed, or put in: its words lead from one state to the next, as long as
+        // none has changed, and from one changed state to the next once one has. A changed word is a loop of phones,
+        // which leads on to the next word (one put in) or past it (one changed).
+        const int count = static_cast<int>(changed->size());
+        std::vector<int> clean = {START_STATE};
+        std::vector<int> dirty;
+        for (int index = 1; index < count; ++index) clean.push_back(++lastState);
+        for (int index = 0; index < count; ++index) dirty.push_back(++lastState);
+        dirty.push_back(FINAL_STATE);
+        const auto addLoop = [&](int loop, std::initializer_list<int> from, std::initializer_list<int> to) {
+            for (const char* phone : PHONES) {
+                const std::string word = CHANGED_MARK + std::string(phone);
+                if (words.insert(word).second) ps_add_word(decoder, word.c_str(), phone, false);
+                const int id = fsg_model_word_add(grammar.get(), word.c_str());
+                for (const int state : from) {
+                    fsg_model_trans_add(grammar.get(), state, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT), id);
+                }
+                fsg_model_trans_add(grammar.get(), loop, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT), id);
+            }
+            for (const int state : to) fsg_model_null_trans_add(grammar.get(), loop, state, 0);
+        };
+        for (int index = 0; index < count; ++index) {
+            const auto& pronunciations = (*changed)[index];
+            if (index + 1 < count) addWords(clean[index], clean[index + 1], pronunciations);
+            addWords(dirty[index], dirty[index + 1], pronunciations);
+            addLoop(++lastState, {clean[index], dirty[index]}, {dirty[index], dirty[index + 1]});
+        }
+    }
     for (const Line& line : lines) {
         int from = START_STATE;
         for (const auto& pronunciations : line) {
             const int to = &pronunciations == &line.back() ? FINAL_STATE : ++lastState;
-            for (const std::string& pronunciation : pronunciations) {
-                const std::string word = WordFor(pronunciation);
-                if (words.insert(word).second) ps_add_word(decoder, word.c_str(), pronunciation.c_str(), false);
-                fsg_model_trans_add(grammar.get(), from, to, 0, fsg_model_word_add(grammar.get(), word.c_str()));
-            }
+            addWords(from, to, pronunciations);
             from = to;
         }
     }

@@ -32,6 +32,8 @@ public:
         float lead;
         /// The same for the others, or for none of them: small or below 0 when one of them explains the sound as well.
         float leadOverOthers;
+        /// The lead when the next best way is the line with a word changed or put in; infinite when it is another.
+        float leadOverChanged;
     };
 
     struct Dictation {
@@ -64,7 +66,9 @@ private:
 
     using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
-    static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines);
+    /// With `changed`, also that line with words of it changed or put in: each such word is any sequence of phones.
+    static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
+                           const Line* changed = nullptr);
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
 
     Handle _decoder;

@@ -39,12 +39,31 @@ constexpr float TIED_CONFIDENCE = 0.61f;
 /// voice, and would drop from medium to low at 0.
 constexpr float LEAST_LEAD_OVER_KNOWN = -3;
 
+/// The lead over the line with a word changed or put in, below which the line was not what was said, and below which
+/// it may not have been, for a line that fits as well as a synthetic voice's usually does; a line that fits less well
+/// needs more. Measured on 58 sentences that differ from a line of their turn by a word (yes for no, a negation,
+/// another thing) and on the answers of those turns, by two voices: below -5 lie 1 of 228 lines and 95 of 115 of
+/// the others; of the rest, 6 stand out as clearly as the 220 lines that are not rated low. Stricter, at -0.75 and
+/// 0.3, 3 do and 213 lines, but the lines of other missions were then rated low three times as often.
+constexpr float LEAST_LEAD_OVER_CHANGED = -5;
+constexpr float SURE_LEAD_OVER_CHANGED = -2;
+constexpr float PLAIN_MISFIT = 15;
+constexpr float LEAD_FOR_MISFIT = 0.2f;
+
+/// Arabic's sounds are English phones only roughly, so that free phones often explain one of its words better; its
+/// lines were lost, and it is not checked word by word.
+const std::set<std::string> CHECKED_WORD_BY_WORD = {"en", "es"};
+
+bool MayBeChanged(const Decoder::Choice& choice) {
+    return choice.leadOverChanged < SURE_LEAD_OVER_CHANGED + LEAD_FOR_MISFIT * (choice.misfit - PLAIN_MISFIT);
+}
+
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
 float ConfidenceOf(const Decoder::Choice& choice) {
     const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
     const float clearness =
-        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN
+        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeChanged(choice)
             ? TIED_CONFIDENCE
             : std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f)));
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
@@ -133,7 +152,14 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     }
     if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
     const auto choice = _chooser->Choose(sound, grammar, others);
-    return choice ? Match{sources[choice->line]->text, ConfidenceOf(*choice)} : Match{};
+    if (!choice) return {};
+    Decoder::Choice chosen = *choice;
+    if (!CHECKED_WORD_BY_WORD.contains(sources[chosen.line]->language)) {
+        chosen.leadOverChanged = std::numeric_limits<float>::infinity();
+    }
+    // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
+    if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {};
+    return Match{sources[chosen.line]->text, ConfidenceOf(chosen)};
 }
 
 /// Dictation finds words in any sound, so it counts by how sure it is of them.

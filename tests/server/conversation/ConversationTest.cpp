@@ -3,6 +3,7 @@
 #include "server/SpokenUpload.h"
 #include "server/conversation/CoachingEndpoints.h"
 #include "server/conversation/ConversationEndpoints.h"
+#include "server/conversation/Script.h"
 
 namespace Velquor::Server {
 namespace {
@@ -95,6 +96,33 @@ TEST_F(ServerConversation, OnlyAFittingAnswerMovesOn) {
     const auto waited = Call<WaitInConversationResponseDto>("/conversation/wait", WaitInConversationDto{uuid});
     EXPECT_THAT(*waited.Text, EndsWith("¿Acabas de llegar?"));
     EXPECT_EQ(waited.Mission.MissionProgressCurrent, 1);
+}
+
+TEST_F(ServerConversation, AnAnswerThatMeansOtherwiseOrWasHeardUnsurelyIsNoPerfectOne) {
+    const Mission& intro = content.IntroMission();
+    const Script script(content,
+                        {.language = "es", .characterId = content.characters.front().id, .missionId = intro.id});
+    const std::tuple<std::string, bool, Fit> judged[] = {
+        {"¡Sí, buena idea!", true, Fit::Exact},
+        {"sí buena idea", true, Fit::Exact},
+        {"Sí, una buena idea.", true, Fit::Close},
+        {"No, buena idea.", true, Fit::Miss},
+        {"Sí, mala idea.", true, Fit::Miss},
+        {"¡Sí, buena idea!", false, Fit::Miss},
+        {"¿Puedes repetir, por favor?", false, Fit::HelpRequest},
+    };
+    for (const auto& [text, isSure, fit] : judged) EXPECT_EQ(script.Judge(3, text, isSure), fit) << text;
+
+    // What the app says it heard counts as surely as the recogniser took it down.
+    Start(intro);
+    const std::string answer = "Estoy bien, gracias.";
+    const std::string unsure = store.AddUtterance({uuid, 0, answer, 0.62f});
+    EXPECT_EQ(Speak(answer).Mission.MissionProgressCurrent, 0);
+    const auto analysis =
+        Call<GetSpeechAnalysisResponseDto>("/conversation/getSpeechAnalysis", GetSpeechAnalysisDto{unsure});
+    EXPECT_NE(analysis.GrammaticalCorrectness, GrammaticalCorrectness::Perfect);
+    store.AddUtterance({uuid, 0, answer, 0.9f});
+    EXPECT_EQ(Speak(answer).Mission.MissionProgressCurrent, 1);
 }
 
 TEST_F(ServerConversation, ARetryTakesBackTheAnswerItsPointsAndItsProgress) {

@@ -2,14 +2,18 @@
 
 #include <array>
 #include <atomic>
+#include <fstream>
 #include <future>
 #include <numbers>
 #include <random>
 #include <thread>
 
+#include "engine/core/AssetFiles.h"
+#include "engine/core/Strings.h"
 #include "server/SpokenUpload.h"
 #include "server/content/Content.h"
 #include "server/conversation/CoachingEndpoints.h"
+#include "server/conversation/Script.h"
 #include "server/speech/Pronunciation.h"
 #include "server/text/Tokenizer.h"
 
@@ -42,14 +46,15 @@ protected:
     /// What is heard of each, on several recognisers at once. That gives what one would give, since each hears a
     /// recording as if it were its first. eSpeak's sound depends on all that it did before, so the recordings are
     /// made first, in order, to be the same on every run.
-    std::vector<Recognition> HearEach(const std::vector<Said>& said, const std::string& language) {
+    std::vector<Recognition> HearEach(const std::vector<Said>& said, const std::string& language,
+                                      bool allowsDictation = false) {
         std::vector<Audio> recordings;
         for (const Said& one : said) recordings.push_back(Record(one.text, language));
         std::vector<Recognition> heard(said.size());
         std::atomic<size_t> next = 0;
         const auto hear = [&](Recognizer& hearer) {
             for (size_t index = next++; index < said.size(); index = next++) {
-                heard[index] = hearer.Recognize(recordings[index], said[index].lines, false);
+                heard[index] = hearer.Recognize(recordings[index], said[index].lines, allowsDictation);
             }
         };
         std::vector<std::future<void>> helpers;
@@ -126,6 +131,74 @@ TEST_P(RecognitionRate, OtherSentencesAreMostlyRejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecognitionRate, testing::ValuesIn(Line::LANGUAGES),
+                         [](const auto& info) { return info.param; });
+
+class NearMisses : public ServerRecognizer, public testing::WithParamInterface<const char*> {};
+
+/// Sentences whose meaning differs by a word from a line of their turn ("No, bad idea!" for "Yes, good idea!"), of
+/// missions that the recogniser's measures were not chosen on, and the answers of the same turns, judged as a
+/// conversation judges what was taken down. English falls back on dictation, as in a conversation. A few are still
+/// taken for their line, surely, and a few of the lines are rated low; both should be none.
+TEST_P(NearMisses, AreRarelyTakenForTheLineThatTheyAreNot) {
+    const std::string language = GetParam();
+    struct Turn {
+        const Mission* mission;
+        int step;
+    };
+    std::vector<Said> said;
+    std::vector<Turn> turns;
+    std::vector<Turn> answerTurns;
+    std::ifstream list(AssetFiles::ProgramFolder() / "../share/velquor-tests/server/speech/near-misses.tsv");
+    for (std::string row; std::getline(list, row);) {
+        const auto fields = Strings::Split(row, "\t");
+        if (row.starts_with('#') || fields.size() != 4 || fields[0] != "held" || fields[1] != language) continue;
+        const auto colon = fields[2].find(':');
+        const Mission& mission = Require(content.missions, &Mission::key, fields[2].substr(0, colon));
+        const int step = std::stoi(fields[2].substr(colon + 1));
+        said.push_back({fields[3], Expected(mission.turns[step], language)});
+        turns.push_back({&mission, step});
+        if (std::ranges::none_of(answerTurns,
+                                 [&](const Turn& turn) { return turn.mission == &mission && turn.step == step; })) {
+            answerTurns.push_back({&mission, step});
+        }
+    }
+    const size_t nearMisses = said.size();
+    ASSERT_GE(nearMisses, 40U);
+    for (const Turn& turn : answerTurns) {
+        for (const Line& answer : turn.mission->turns[turn.step].answers) {
+            said.push_back({answer.In(language), Expected(turn.mission->turns[turn.step], language)});
+            turns.push_back(turn);
+        }
+    }
+    const std::vector<Recognition> heard = HearEach(said, language, language == "en");
+
+    int perfect = 0;
+    int nearPerfect = 0;
+    int completing = 0;
+    for (size_t index = 0; index < said.size(); ++index) {
+        if (heard[index].outcome != Outcome::Recognized) continue;
+        const Turn& turn = turns[index];
+        const Script script(
+            content,
+            {.language = language, .characterId = content.characters.front().id, .missionId = turn.mission->id});
+        const Fit fit = script.Judge(turn.step, heard[index].text, CoachingEndpoints::IsSure(heard[index].confidence));
+        if (index < nearMisses) {
+            nearPerfect += fit == Fit::Exact;
+            completing += fit >= Fit::Close && turn.step + 1 == script.Goal();
+            if (fit == Fit::Exact) fmt::print("{}: {} taken for {}\n", language, said[index].text, heard[index].text);
+        } else {
+            perfect += fit == Fit::Exact;
+        }
+    }
+    const size_t answers = said.size() - nearMisses;
+    fmt::print("{}: {} of {} near misses and {} of {} answers judged perfect; {} complete the mission\n", language,
+               nearPerfect, nearMisses, perfect, answers, completing);
+    EXPECT_LE(nearPerfect, 0.07 * nearMisses);
+    EXPECT_LE(completing, 0.07 * nearMisses);
+    EXPECT_GE(perfect, 0.8 * answers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NearMisses, testing::Values("en", "es"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
