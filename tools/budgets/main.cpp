@@ -4,6 +4,9 @@
 //
 //   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions] [hour]     all four when none is named
 //
+// The hour takes --rounds, --language en|ar, and --in-place for a profiler that follows no fork: `heaptrack
+// build/release/bin/velquor-budgets --size 1280x800 --language en --rounds 4 --in-place hour`.
+//
 // Under a profiler, fewer frames of the conversation do: `LP_NUM_THREADS=0 valgrind --tool=callgrind
 // --collect-atstart=no --toggle-collect='*DrawFrames*' build/release/bin/velquor-budgets conversation --frames 5`
 // counts the instructions of drawing alone, the software rasteriser's included.
