@@ -2,7 +2,10 @@
 // Every measurement is a process of its own, on a manual clock: the waits that the app makes on purpose cost nothing,
 // and all work counts. It draws in a real window when there is a display, as the app is used, and off screen otherwise.
 //
-//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions]     all three when none is named
+//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions] [hour]     all four when none is named
+//
+// The hour takes --rounds, --language en|ar, and --in-place for a profiler that follows no fork: `heaptrack
+// build/release/bin/velquor-budgets --size 1280x800 --language en --rounds 4 --in-place hour`.
 //
 // Under a profiler, fewer frames of the conversation do: `LP_NUM_THREADS=0 valgrind --tool=callgrind
 // --collect-atstart=no --toggle-collect='*DrawFrames*' build/release/bin/velquor-budgets conversation --frames 5`
@@ -19,10 +22,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <SDL.h>
+
+#include "cityhome/CityHomeState.h"
+#include "cityhome/globe/SelectCityState.h"
 #include "conversation/session/SessionSummaryState.h"
 #include "engine/device/Device.h"
 #include "engine/device/Presenter.h"
 #include "engine/device/Window.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
 #include "support/app/ConversationTest.h"
@@ -216,8 +224,197 @@ private:
     }
 };
 
+/// While above 0, one frame in so many is drawn into the window, as in a window that someone looks at: what is drawn
+/// takes memory too.
+int drawEvery = 0;
+int framesSinceDrawn = 0;
+const FrameHook DRAWING(FramePhase::Draw, [] {
+    if (drawEvery <= 0 || ++framesSinceDrawn < drawEvery) return;
+    framesSinceDrawn = 0;
+    DrawFrame();
+});
+
+/// Rounds of the hour, unless --rounds gives fewer, as for a heap profiler.
+int hourRounds = 12;
+/// Only this interface language, when --language names one.
+std::string hourLanguage;
+/// Each measurement in this process, for a profiler that follows no fork.
+bool inPlace = false;
+
+/// An hour of use in a few minutes of a manual clock, drawn as a window shows it. A learner's hour is about twelve
+/// rounds of five minutes: a conversation of four turns in one place after another (about three minutes of speaking
+/// and listening), its summary, and the home. Every other round, the globe with the city chosen again, and the window
+/// minimised for a while. In each round, the window is dragged to two other sizes, and every size it passes through on
+/// the way is drawn. Resident memory after the hour may be half as much again as after the first conversation and its
+/// summary.
+class HourOfUse : public ConversationTest {
+public:
+    /// In the interface's language, "en" or "ar".
+    void Measure(std::string language) {
+        _language = std::move(language);
+        fixture = _language == "ar" ? "all-levels-arabic" : "all-levels";
+        OpenWindow();
+        _size = Device::GetScreenSize();
+        SetUp();
+        Listen(SelectCityState::OnLoadCitiesComplete, [this](const std::vector<CityGameDto>& cities) {
+            if (!cities.empty()) _cities = cities;
+        });
+        drawEvery = FRAMES_BETWEEN_DRAWN;
+        const double start = Milliseconds();
+        for (int round = 1; round <= hourRounds; ++round) {
+            PlayRound(round);
+            PrintMemory(fmt::format("{:>2}", round), start);
+        }
+        drawEvery = 0;
+        const double last = static_cast<double>(Device::UsedMemoryBytes());
+        fmt::print(
+            "{} conversations of {} turns, {} summaries, {} homes, {} globes, {} window drags ({} sizes), {} "
+            "minimised\n",
+            _counts.conversations, TURNS, _counts.summaries, _counts.homes, _counts.globes, _counts.drags,
+            _counts.sizes, _counts.minimised);
+        fmt::print("Resident after the first conversation {:.1f} MiB, after the hour {:.1f} MiB ({})\n",
+                   _firstConversation / MEBIBYTE, last / MEBIBYTE, _language);
+        Report(fmt::format("Resident after an hour, against after the first conversation ({})", _language),
+               100 * last / _firstConversation, "%", 150);
+    }
+
+private:
+    static constexpr int TURNS = static_cast<int>(ANSWERS.size());
+    static constexpr int FRAMES_BETWEEN_DRAWN = 20;
+    /// The places of the city, in turn.
+    static constexpr int FIRST_LEVEL = 101;
+    static constexpr int LEVELS = 9;
+    static constexpr int RESIZE_POLLS = 200;
+    static constexpr int DRAG_STEPS = 12;
+    static constexpr std::array<ScreenSize, 5> OTHER_SIZES = {
+        {{800, 1280}, {1024, 640}, {1920, 1080}, {540, 960}, {1280, 800}}};
+    static constexpr double SUMMARY_SECONDS = 4;
+    static constexpr double HOME_SECONDS = 3;
+    static constexpr double MINIMISED_SECONDS = 5;
+
+    struct Counts {
+        int conversations = 0;
+        int summaries = 0;
+        int homes = 0;
+        int globes = 0;
+        int drags = 0;
+        int sizes = 0;
+        int minimised = 0;
+    };
+
+    void TestBody() override {}
+
+    /// As the app opens for a learner whose intro is over: at the home. Without the tap, which keeps every call that
+    /// it sees.
+    void SetUp() override {
+        UseLocalServer(fixture);
+        Launch();
+        WaitForState("CityHomeState", 60);
+        RunFor(HOME_SECONDS);
+    }
+
+    void PrintMemory(const std::string& when, double start) {
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print("  {}: resident {:.1f} MiB, heap in use {:.1f} MiB of {:.1f} MiB, pictures {:.1f} MiB, {:.0f} s\n",
+                   when, static_cast<double>(Device::UsedMemoryBytes()) / MEBIBYTE,
+                   static_cast<double>(heap.uordblks + heap.hblkhd) / MEBIBYTE,
+                   static_cast<double>(heap.arena + heap.hblkhd) / MEBIBYTE,
+                   static_cast<double>(Texture::LoadedBytes()) / MEBIBYTE, (Milliseconds() - start) / 1e3);
+        std::fflush(stdout);
+    }
+
+    void PlayRound(int round) {
+        StartSession({.LevelId = FIRST_LEVEL + (round - 1) % LEVELS});
+        hand.Tap("Cards/Body");
+        hand.Tap("RandomMission");
+        WaitForTurn();
+        for (int turn = 0; turn < TURNS; ++turn) {
+            Say(ANSWERS[turn]);
+            // The last answer may end the conversation, and then no turn follows.
+            if (turn + 1 < TURNS) WaitForTurn();
+        }
+        ++_counts.conversations;
+        EnterSummary();
+        RunFor(SUMMARY_SECONDS);
+        ++_counts.summaries;
+        if (round == 1) _firstConversation = static_cast<double>(Device::UsedMemoryBytes());
+        Game().SessionSummaryState->SwitchToCityHome();
+        WaitForState("CityHomeState");
+        RunFor(HOME_SECONDS);
+        ++_counts.homes;
+        if (round % 2 == 0) VisitTheGlobe();
+        for (int drag = 0; drag < 2; ++drag) DragTo(OTHER_SIZES[(2 * (round - 1) + drag) % OTHER_SIZES.size()]);
+        DragTo(_size);
+        if (round % 2 == 1) Minimise();
+        // What the harness keeps of the log would count as the app's.
+        ForgetLogSoFar();
+    }
+
+    void VisitTheGlobe() {
+        hand.Tap("TopRow/Language");
+        WaitForState("SelectCityState");
+        WaitUntil([this] { return !_cities.empty(); });
+        RunFor(2);
+        const auto city = std::ranges::find(_cities, std::string("madrid"), &CityGameDto::Key);
+        if (city == _cities.end()) throw std::runtime_error("No Madrid on the globe");
+        Game().SelectCityState->HandleCitySelected(*city);
+        WaitFor(CityHomeState::OnLoadCityHomeOverviewComplete);
+        RunFor(HOME_SECONDS);
+        ++_counts.globes;
+    }
+
+    /// As a person dragging the window's corner: a new size in every frame, which the window takes and the app
+    /// follows, and each one drawn. Off screen, the app alone changes its size.
+    void DragTo(ScreenSize size) {
+        const ScreenSize from = Device::GetScreenSize();
+        Window& window = *Window::Current();
+        for (int step = 1; step <= DRAG_STEPS; ++step) {
+            const ScreenSize between{from.width + (size.width - from.width) * step / DRAG_STEPS,
+                                     from.height + (size.height - from.height) * step / DRAG_STEPS};
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), between.width, between.height);
+            for (int poll = 0;
+                 poll < RESIZE_POLLS && (window.Width() != between.width || window.Height() != between.height);
+                 ++poll) {
+                window.PollEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            Device::SetScreenSize(between);
+            RunFrames(1);
+            DrawFrame();
+            ++_counts.sizes;
+        }
+        RunFor(0.5);
+        ++_counts.drags;
+    }
+
+    /// As the main loop does when the window is minimised: the app pauses and nothing is drawn.
+    void Minimise() {
+        SDL_MinimizeWindow(SDL_GL_GetCurrentWindow());
+        Window::Current()->PollEvents();
+        drawEvery = 0;
+        FrameLoop::SetPaused(true);
+        RunFor(MINIMISED_SECONDS);
+        SDL_RestoreWindow(SDL_GL_GetCurrentWindow());
+        Window::Current()->PollEvents();
+        FrameLoop::SetPaused(false);
+        drawEvery = FRAMES_BETWEEN_DRAWN;
+        RunFor(1);
+        ++_counts.minimised;
+    }
+
+    std::string _language;
+    ScreenSize _size;
+    std::vector<CityGameDto> _cities;
+    double _firstConversation = 0;
+    Counts _counts;
+};
+
 /// The figure that a measurement gives in a fresh process, or none when it fails.
 std::optional<double> InOwnProcess(const std::function<double()>& measure) {
+    if (inPlace) {
+        double figure = 0;
+        return Guarded([&] { figure = measure(); }) ? std::optional(figure) : std::nullopt;
+    }
     int ends[2];
     if (pipe(ends) != 0) return std::nullopt;
     std::fflush(stdout);
@@ -265,10 +462,24 @@ int main(int argc, char** argv) {
         return isSize ? std::string() : "expected WxH, such as 1280x800";
     });
     commandLine.add_option("--frames", framesDrawn, "Frames drawn of the conversation")->check(CLI::PositiveNumber);
+    commandLine.add_option("--rounds", hourRounds, "Rounds of the hour, fewer for a heap profiler")
+        ->check(CLI::Range(1, 100));
+    commandLine.add_option("--language", hourLanguage, "Only this language in the hour")
+        ->check(CLI::IsMember({"en", "ar"}));
+    size_t pictureBudget = 0;
+    commandLine
+        .add_option("--picture-budget", pictureBudget, "What the pictures of files may hold, in MiB, to compare")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_flag("--in-place", inPlace, "Measures in this process, for a profiler; one measurement only");
     commandLine.add_option("measurements", measurements, "Only these")
-        ->check(CLI::IsMember({"launch", "conversation", "sessions"}));
+        ->check(CLI::IsMember({"launch", "conversation", "sessions", "hour"}));
     CLI11_PARSE(commandLine, argc, argv);
+    if (inPlace && (measurements.size() != 1 || (measurements[0] == "hour" && hourLanguage.empty()))) {
+        fmt::print(stderr, "--in-place measures one thing: name one measurement, and for the hour one language\n");
+        return 2;
+    }
 
+    if (pictureBudget > 0) Texture::SetLoadedBudget(pictureBudget * 1024 * 1024);
     ScreenSize screen;
     std::sscanf(size.c_str(), "%dx%d", &screen.width, &screen.height);
     Device::SetScreenSize(screen);
@@ -282,5 +493,9 @@ int main(int argc, char** argv) {
     }
     if (holds && wanted("conversation")) holds = Run<TalkingApp>();
     if (holds && wanted("sessions")) holds = Run<LongUse>();
+    for (const char* language : {"en", "ar"}) {
+        const bool isWanted = hourLanguage.empty() || hourLanguage == language;
+        if (holds && isWanted && wanted("hour")) holds = Run<HourOfUse>(std::string(language));
+    }
     return holds ? EXIT_SUCCESS : EXIT_FAILURE;
 }

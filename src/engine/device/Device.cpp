@@ -25,8 +25,16 @@ constexpr double PHONE_INCHES = 6.1;
 /// that unpack pictures and models, and the software rasteriser's threads, left tens of megabytes unused that way.
 constexpr int MALLOC_ARENAS = 2;
 
+/// A block this large or larger, such as a picture's pixels, a texture's copy in the software rasteriser or a
+/// window-sized picture between passes, is mapped on its own and goes back as soon as it is freed. By default the
+/// threshold rises to the largest block freed, and from then on such blocks come from the heaps, where the blocks still
+/// in use around them keep the space: over a long session of places, pictures and window sizes, the heaps kept tens of
+/// megabytes beyond what they held, and the process never gave them back.
+constexpr int SEPARATE_BLOCK = 1024 * 1024;
+
 /// Before main, so before any thread starts.
 const bool FEW_MALLOC_ARENAS = mallopt(M_ARENA_MAX, MALLOC_ARENAS) == 1;
+const bool LARGE_BLOCKS_MAPPED = mallopt(M_MMAP_THRESHOLD, SEPARATE_BLOCK) == 1;
 
 struct State {
     DeviceKind kind = DeviceKind::Mobile;

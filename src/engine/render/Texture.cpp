@@ -13,14 +13,31 @@ namespace Velquor {
 namespace {
 
 constexpr float CHANNEL_MAX = 255;
+/// Kept whole, the pictures of every place and screen seen so far held twice this after an hour of use, the Earth's
+/// alone more; a place and the home draw about 20 MB together.
+constexpr size_t LOADED_BUDGET = 32 * 1024 * 1024;
+/// A picture drawn or read in this many frames is never let go, so that what is on screen is never read twice.
+constexpr uint64_t IDLE_FRAMES = 120;
 
 std::unordered_map<const Texture*, std::unique_ptr<Texture>> sharedTextures;
 std::map<std::filesystem::path, Ref<Texture>> texturesByFile;
+size_t loadedBudget = LOADED_BUDGET;
+uint64_t frame = 1;
 
 const FrameHook RELEASE_TEXTURES(FramePhase::Shutdown, [] {
     texturesByFile.clear();
     sharedTextures.clear();
 });
+
+size_t BytesOf(const Bitmap& pixels) {
+    return pixels.Pixels().size_bytes();
+}
+
+size_t BytesOf(const std::vector<Bitmap>& levels) {
+    size_t bytes = 0;
+    for (const Bitmap& level : levels) bytes += BytesOf(level);
+    return bytes;
+}
 
 std::filesystem::path FindPicture(std::string_view name) {
     for (const char* extension : {".png", ".jpg", ""}) {
@@ -128,8 +145,13 @@ struct Texture::Upload {
     /// The smaller levels of detail, kept from the first time that only some rows change, so that only theirs are
     /// made again.
     std::vector<Bitmap> levels;
+    /// What the graphics driver keeps of it once uploaded.
+    size_t driverBytes;
 
-    Upload(const Bitmap& pixels, TextureOptions options) : mipmaps(options.mipmaps), endStaleRow(pixels.Height()) {
+    Upload(const Bitmap& pixels, TextureOptions options)
+        : mipmaps(options.mipmaps), endStaleRow(pixels.Height()), driverBytes(BytesOf(pixels)) {
+        // A chain of levels adds a third.
+        if (mipmaps) driverBytes += driverBytes / 3;
         const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glBindTexture(GL_TEXTURE_2D, texture.Name());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -138,6 +160,7 @@ struct Texture::Upload {
     }
 
     bool IsStale() const { return firstStaleRow < endStaleRow; }
+    size_t Bytes() const { return (allocated ? driverBytes : 0) + BytesOf(levels); }
 
     void MarkStale(int first, int end) {
         firstStaleRow = IsStale() ? std::min(firstStaleRow, first) : first;
@@ -204,7 +227,7 @@ Ref<Texture> Texture::LoadAsset(std::string_view name, Unpacking unpacking) {
     Ref<Texture>& texture = texturesByFile[file];
     if (!texture) {
         texture = Create({});
-        texture->_file = file;
+        texture->_file = texture->_source = file;
     }
     if (unpacking == Unpacking::Ahead) texture->UnpackAhead();
     return texture;
@@ -229,6 +252,7 @@ void Texture::SetOptions(TextureOptions options) {
 }
 
 const Bitmap& Texture::Pixels() const {
+    _lastUsed = frame;
     if (_unpacked.valid()) {
         try {
             std::tie(_pixels, _levels) = _unpacked.get();
@@ -242,6 +266,7 @@ const Bitmap& Texture::Pixels() const {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
+    _source.clear();
     _file.clear();
     _unpacked = {};
     _levels.clear();
@@ -252,6 +277,7 @@ void Texture::SetPixels(Bitmap pixels) {
 void Texture::CopyBlock(const Bitmap& source, PixelArea area, int x, int y) {
     const int firstRow = std::clamp(y, 0, Height());
     const int endRow = std::clamp(y + area.height, firstRow, Height());
+    _source.clear();
     _pixels.Copy(source, area, x, y);
     _levels.clear();
     for (auto& upload : _uploads) {
@@ -271,6 +297,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::Bind(int unit, Alpha alpha) const {
+    _lastUsed = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     std::unique_ptr<Upload>& upload = _uploads[static_cast<int>(alpha)];
     if (!upload) upload = std::make_unique<Upload>(Pixels(), _options);
@@ -279,6 +306,54 @@ void Texture::Bind(int unit, Alpha alpha) const {
     upload->Refresh(_pixels, alpha, _levels);
     // Levels made beforehand serve the first upload only.
     _levels.clear();
+}
+
+size_t Texture::HeldBytes() const {
+    size_t bytes = BytesOf(_pixels) + BytesOf(_levels);
+    for (const auto& upload : _uploads) bytes += upload ? upload->Bytes() : 0;
+    return bytes;
+}
+
+size_t Texture::LetGo() {
+    const size_t bytes = HeldBytes();
+    _pixels = Bitmap();
+    _levels.clear();
+    for (auto& upload : _uploads) upload.reset();
+    _file = _source;
+    return bytes;
+}
+
+const FrameHook Texture::KEEP_WITHIN_BUDGET(FramePhase::Input, [] {
+    ++frame;
+    KeepWithinBudget();
+});
+
+size_t Texture::LoadedBytes() {
+    size_t bytes = 0;
+    for (const auto& [file, texture] : texturesByFile) bytes += texture ? texture->HeldBytes() : 0;
+    return bytes;
+}
+
+size_t Texture::SetLoadedBudget(size_t bytes) {
+    return std::exchange(loadedBudget, bytes);
+}
+
+void Texture::KeepWithinBudget() {
+    size_t held = 0;
+    std::vector<Texture*> idle;
+    for (const auto& [file, texture] : texturesByFile) {
+        if (!texture) continue;
+        held += texture->HeldBytes();
+        // One still being unpacked is let go once it is done.
+        const bool isIdle = texture->_lastUsed + IDLE_FRAMES < frame && !texture->_unpacked.valid();
+        if (isIdle && !texture->_source.empty() && texture->_file.empty()) idle.push_back(texture.Get());
+    }
+    if (held <= loadedBudget) return;
+    std::ranges::sort(idle, {}, &Texture::_lastUsed);
+    for (Texture* texture : idle) {
+        if (held <= loadedBudget) break;
+        held -= texture->LetGo();
+    }
 }
 
 }  // namespace Velquor

@@ -3,9 +3,9 @@
 // A picture that can be drawn. Its pixels live in memory, so everything but `Bind` works without a GPU; they are
 // uploaded when first drawn. Main thread only.
 //
-//   Ref<Texture> logo = Texture::LoadAsset("images/logo");    shared, and kept until shutdown
-//   Ref<Texture> photo = Texture::Create(std::move(bitmap));  kept until `Destroy` or shutdown
-//   Texture atlas(Bitmap(512, 512), {.mipmaps = false});      or owned like any value
+//   Ref<Texture> logo = Texture::LoadAsset("images/logo");    shared, and kept until shutdown, its pixels reread at
+//   will Ref<Texture> photo = Texture::Create(std::move(bitmap));  kept until `Destroy` or shutdown Texture
+//   atlas(Bitmap(512, 512), {.mipmaps = false});      or owned like any value
 //
 // Texture coordinate (0, 0) is the top left corner.
 
@@ -18,6 +18,8 @@
 #include "engine/render/Bitmap.h"
 
 namespace Velquor {
+
+struct FrameHook;
 
 struct TextureOptions {
     bool mipmaps = true;
@@ -43,6 +45,13 @@ public:
     /// Empties every `Ref`. A texture from `Create` or `LoadAsset` is deleted inside this call.
     void Destroy();
 
+    /// What the pictures of `LoadAsset` hold now, their pixels and the graphics driver's copies, in bytes. While it is
+    /// above the budget, those that were not drawn or read for a while let go of both, the longest unused first, and
+    /// are read from their files again when next used. A picture that was changed is never let go.
+    static size_t LoadedBytes();
+    /// Returns the budget before.
+    static size_t SetLoadedBudget(size_t bytes);
+
     int Width() const { return Pixels().Width(); }
     int Height() const { return Pixels().Height(); }
     Vec2 Size() const { return {Width(), Height()}; }
@@ -66,6 +75,12 @@ private:
 
     /// Starts unpacking a file that is still packed on a worker, when a window is open.
     void UnpackAhead();
+    size_t HeldBytes() const;
+    /// Back to the file it came from, as if it were not yet unpacked. Returns the bytes let go.
+    size_t LetGo();
+    static void KeepWithinBudget();
+    /// Between two frames.
+    static const FrameHook KEEP_WITHIN_BUDGET;
 
     mutable Bitmap _pixels;
     /// Set while the file has not been unpacked.
@@ -77,6 +92,10 @@ private:
     TextureOptions _options;
     /// One for each kind of alpha.
     mutable std::unique_ptr<Upload> _uploads[2];
+    /// The file of a picture of `LoadAsset` that has not been changed since.
+    std::filesystem::path _source;
+    /// The frame in which it was last drawn or read.
+    mutable uint64_t _lastUsed = 0;
 };
 
 }  // namespace Velquor

@@ -108,5 +108,41 @@ TEST_F(TextureTest, ChangedRowsReachEveryLevelOfDetail) {
     EXPECT_EQ(ReadLevel(3, 1, 1)[0], (Pixel{224, 0, 32, 255}));
 }
 
+TEST_F(TextureTest, PicturesUnusedForAWhileLetGoOfTheirMemoryBeyondTheBudget) {
+    // Four pictures of 16 KiB each, and as much again in the driver's copy with its levels.
+    constexpr size_t PICTURE_BYTES = 64 * 64 * sizeof(Pixel);
+    const size_t usualBudget = Texture::SetLoadedBudget(5 * PICTURE_BYTES);
+    const ScopeGuard restore([usualBudget] { Texture::SetLoadedBudget(usualBudget); });
+    std::vector<Ref<Texture>> pictures;
+    for (int index = 0; index < 4; ++index) {
+        const std::string name = fmt::format("images/Held{}", index);
+        WriteAsset(name + ".png", Bitmap(64, 64, index == 0 ? RED : BLUE).EncodePng());
+        pictures.push_back(Texture::LoadAsset(name, Texture::Unpacking::WhenUsed));
+    }
+    const auto drawAll = [&] {
+        for (const Ref<Texture>& picture : pictures) picture->Bind();
+    };
+    drawAll();
+    const size_t drawn = Texture::LoadedBytes();
+    EXPECT_GT(drawn, 8 * PICTURE_BYTES) << "the pixels and the driver's copies";
+    for (int frame = 0; frame < 200; ++frame) {
+        drawAll();
+        RunFrames();
+    }
+    EXPECT_EQ(Texture::LoadedBytes(), drawn) << "what is drawn stays, beyond the budget too";
+
+    // The first picture is changed, and the last drawn on.
+    pictures[0]->SetPixel(0, 0, Color::Clear());
+    for (int frame = 0; frame < 200; ++frame) {
+        pictures[3]->Bind();
+        RunFrames();
+    }
+    EXPECT_LE(Texture::LoadedBytes(), 5 * PICTURE_BYTES);
+    EXPECT_EQ(pictures[0]->Pixels().At(0, 63), Pixel{}) << "a changed picture is kept";
+    EXPECT_EQ(pictures[1]->Pixels().At(0, 0), BLUE) << "read from the file again";
+    pictures[1]->Bind();
+    EXPECT_EQ(ReadLevel(0, 64, 64), std::vector<Pixel>(64 * 64, BLUE));
+}
+
 }  // namespace
 }  // namespace Velquor

@@ -42,8 +42,18 @@ const RenderTarget& PostProcessor::Target(Use use, glm::ivec2 size, int samples)
 }
 
 void PostProcessor::Sweep() {
+    // A picture whose use was met at another size in this frame belongs to a window size that has gone. While a
+    // window is dragged, it takes a new size in every frame, and keeping those a while held hundreds of megabytes.
+    std::set<std::pair<Use, int>> usedNow;
+    for (const auto& [key, pooled] : _targets) {
+        if (pooled.idleFrames == 0) usedNow.emplace(std::get<Use>(key), std::get<3>(key));
+    }
     for (auto& [key, pooled] : _targets) ++pooled.idleFrames;
-    std::erase_if(_targets, [](const auto& entry) { return entry.second.idleFrames > MAX_IDLE_FRAMES; });
+    std::erase_if(_targets, [&usedNow](const auto& entry) {
+        const int idleFrames = entry.second.idleFrames;
+        return idleFrames > MAX_IDLE_FRAMES ||
+               (idleFrames > 1 && usedNow.contains({std::get<Use>(entry.first), std::get<3>(entry.first)}));
+    });
 }
 
 bool PostProcessor::HidesDetail(const PostAmounts& amounts, int height) {

@@ -17,7 +17,7 @@ public:
     /// Pictures of one size that are needed at the same time differ in their use.
     enum class Use { Scene, Backdrop, Resolved, Blur, Bloom, Scratch };
     const RenderTarget& Target(Use use, glm::ivec2 size, int samples = 1);
-    /// Drops the pictures that were not asked for in a while.
+    /// Drops the pictures that were not asked for in a while, and at once those that one of another size replaced.
     void Sweep();
 
     /// Draws `source` over all of `destination`, with the effects. They may be the same target. The more `daylight`
