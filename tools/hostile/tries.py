@@ -24,9 +24,11 @@ Tries:
   handshakes    64 clients making new TLS connections for 20 s
   fat-heads     1,000 heads of 60 KB, 10,000 fields each, that announce a body of 16 MB and send none, kept up for 20 s
                 (each that the server ends is made again at once)
+  full-heads    the same with heads of 59 KB in 100 fields, as many as a head may have, which the server keeps
   half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, kept up for 10 s
   forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token to the recognition and to a picture's
-                upload, and then with one to the upload
+                upload, and then with one to the upload, also with the parts inside one part's multipart, or as the
+                600,000 lines of one part's head
   idle          5,000 connections that send nothing, to a server started with 1,024 open files (its hard limit as
                 this process's), and again with a hard limit of 1,024 too, kept up for 15 s
   strangers     what a web page can send: registrations, syntheses and recognitions under a foreign or an empty Host,
@@ -438,6 +440,16 @@ def fat_heads(server, token, watch):
             **keep_up(server, sockets, watch, 20, request)}
 
 
+def full_heads(server, token, watch):
+    # As large as a head may be, in fewer fields than it may have, so that each is kept while its body is awaited.
+    fields = "\r\n".join(f"x-{index:02}: {'v' * 600}" for index in range(97))
+    request = head("POST", "/speech/synthesis", server.authority,
+                   ["Content-Type: application/ssml+xml", "Content-Length: 16000000", fields])
+    sockets, refused = connect_many(server, 1000, request)
+    return {"head bytes": len(request), "connections": len(sockets), "refused": refused,
+            **keep_up(server, sockets, watch, 20, request)}
+
+
 def client_hello(size):
     """The first bytes of a real ClientHello."""
     incoming, outgoing = ssl.MemoryBIO(), ssl.MemoryBIO()
@@ -461,15 +473,24 @@ def forms(server, token, watch):
     boundary = "b"
     part = f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n\r\n{"x" * 11}\r\n'.encode()
     body = part * 60_000 + f"--{boundary}--\r\n".encode()
+    # One part holding them all as a multipart of its own, or one part with a head of 600,000 lines.
+    nested = (f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n'
+              f"Content-Type: multipart/mixed; boundary=c\r\n\r\n".encode()
+              + part.replace(f"--{boundary}".encode(), b"--c") * 60_000 + b"--c--\r\n\r\n"
+              + f"--{boundary}--\r\n".encode())
+    long_head = (f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n'.encode() + b"a: b\r\n" * 600_000
+                 + f"\r\nx\r\n--{boundary}--\r\n".encode())
     found = {"form bytes": len(body)}
     # Without a token to the recognition, which takes JSON, and to an upload, which takes forms; and with one to it.
     signed_in = [f"Authorization: Bearer {token}"]
     upload = "/gameMenu/uploadProfilePicture"
-    for label, path, extra in (("/speech/recognition", "/speech/recognition", []), (upload, upload, []),
-                               (upload + " with a token", upload, signed_in)):
+    for label, path, extra, form in (("/speech/recognition", "/speech/recognition", [], body),
+                                     (upload, upload, [], body), (upload + " with a token", upload, signed_in, body),
+                                     (upload + " with a token, nested", upload, signed_in, nested),
+                                     (upload + " with a token, a long head", upload, signed_in, long_head)):
         request = head("POST", path, server.authority,
-                       [f"Content-Type: multipart/form-data; boundary={boundary}", f"Content-Length: {len(body)}"]
-                       + extra) + body
+                       [f"Content-Type: multipart/form-data; boundary={boundary}", f"Content-Length: {len(form)}"]
+                       + extra) + form
 
         def one(_):
             try:
@@ -588,7 +609,7 @@ TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "
          "recognition": recognition, "synthesis": synthesis,
          "longest-syntheses": longest_syntheses, "pictures": pictures, "photos": photos,
          "protocol": protocol,
-         "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads,
+         "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads, "full-heads": full_heads,
          "half-handshakes": half_handshakes, "forms": forms, "idle": idle}
 # Tries that want a TLS server.
 ON_TLS = {"handshakes", "half-handshakes"}

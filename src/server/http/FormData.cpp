@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -17,6 +19,8 @@ constexpr std::string_view TYPE = "multipart/form-data";
 constexpr const char* FILE_PART = "File";
 /// A boundary may be no longer, by the rules of MIME.
 constexpr size_t LONGEST_BOUNDARY = 70;
+/// The lines that a part's head may have: the app's have one or two.
+constexpr size_t MOST_HEAD_LINES = 16;
 
 struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -182,6 +186,35 @@ std::optional<std::pair<size_t, size_t>> PlaceOf(GMimePart* part, const Entity& 
     return std::pair<size_t, size_t>{stream->start - head, stream->end - stream->start};
 }
 
+/// Whether the head that follows this delimiter line is one of a part that the parser keeps as its bytes alone: of no
+/// more than `MOST_HEAD_LINES` lines, and naming no multipart or message as its type, in any of the ways that the
+/// parser would read one (any case, space before the colon, the value folded onto further lines).
+bool IsLeafHead(std::string_view fromDelimiter) {
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lowered;
+    };
+    size_t at = fromDelimiter.find('\n');
+    bool isType = false;
+    for (size_t lines = 0; at != std::string_view::npos; ++lines) {
+        const size_t start = at + 1;
+        at = fromDelimiter.find('\n', start);
+        const std::string_view line = fromDelimiter.substr(start, at == std::string_view::npos ? at : at - start);
+        // An empty line ends the head.
+        if (line.empty() || line == "\r") return true;
+        if (lines == MOST_HEAD_LINES) return false;
+        if (line.front() != ' ' && line.front() != '\t') {
+            const size_t colon = line.find(':');
+            isType = colon != std::string_view::npos && lower(Strings::Trim(line.substr(0, colon))) == "content-type";
+        }
+        if (!isType) continue;
+        const std::string value = lower(line);
+        if (Strings::Contains(value, "multipart") || Strings::Contains(value, "message")) return false;
+    }
+    return true;
+}
+
 void StartGMime() {
     static std::once_flag started;
     std::call_once(started, [] { g_mime_init(); });
@@ -201,8 +234,16 @@ size_t CountParts(std::string_view contentType, std::string_view body) {
     // Each part starts at a line that starts with the delimiter, and the last such line closes the form.
     const std::string delimiter = std::string("--") + boundary;
     const std::string lineStart = "\n" + delimiter;
-    size_t count = body.starts_with(delimiter) ? 1 : 0;
-    for (size_t at = body.find(lineStart); at != std::string_view::npos; at = body.find(lineStart, at + 1)) ++count;
+    size_t count = 0;
+    for (size_t at = body.starts_with(delimiter) ? 0 : body.find(lineStart); at != std::string_view::npos;
+         at = body.find(lineStart, at + 1)) {
+        ++count;
+        const size_t line = body[at] == '\n' ? at + 1 : at;
+        if (body.substr(line + delimiter.size()).starts_with("--")) continue;
+        // Of a part that the parser would take apart in turn, or of a head of many lines, it would make many objects,
+        // however few parts there seem to be.
+        if (!IsLeafHead(body.substr(line))) return std::numeric_limits<size_t>::max();
+    }
     return count > 0 ? count - 1 : 0;
 }
 

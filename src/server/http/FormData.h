@@ -19,7 +19,9 @@ constexpr size_t PART_MEMORY = 4 * 1024;
 /// Whether a content type names a multipart form.
 bool IsForm(std::string_view contentType);
 
-/// How many parts a form has at most, by the boundaries in its bytes alone, which costs nothing beside them.
+/// How many parts a form has at most, by the boundaries in its bytes alone, which costs nothing beside them. One with a
+/// part whose head has more lines than any of the app's, or names a multipart or a message as its type, has more parts
+/// than any form may have: the parser would make objects of all those lines, or take the part apart in turn.
 size_t CountParts(std::string_view contentType, std::string_view body);
 
 /// False when the form is broken: no boundary, text before the first one, a part without a name or one that is itself a

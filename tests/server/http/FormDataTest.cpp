@@ -62,5 +62,31 @@ TEST(ServerFormData, AFormWithMorePartsThanAnyIsRefusedUnparsed) {
     }
 }
 
+TEST(ServerFormData, AFormWhosePartsWouldBeTakenApartInTurnOrHaveLongHeadsIsRefusedUnparsed) {
+    // The parser would make an object of every line of a head, and of every part of a part that is a multipart.
+    const auto form = [](std::string_view head) {
+        return "--x\r\nContent-Disposition: form-data; name=\"File\"\r\n" + std::string(head) +
+               "\r\n--c\r\n\r\na\r\n--c\r\n\r\nb\r\n--c--\r\n\r\n--x--\r\n";
+    };
+    std::string longHead;
+    for (int line = 0; line < 16; ++line) longHead += "a: b\r\n";
+    for (const std::string& head : {std::string("Content-Type: multipart/mixed; boundary=c\r\n"),
+                                    std::string("CONTENT-TYPE : Multipart/Mixed; boundary=c\r\n"),
+                                    std::string("Content-Type:\r\n\tmultipart/mixed; boundary=c\r\n"),
+                                    std::string("Content-Type: message/rfc822\r\n"), longHead}) {
+        EXPECT_GT(FormData::CountParts(TYPE, form(head)), FormData::LARGEST_PARTS) << head;
+    }
+    // What a part's other fields say of multiparts and messages does not count, nor does a head as long as it may be.
+    longHead.resize(longHead.size() - std::string_view("a: b\r\n").size());
+    for (const std::string& head :
+         {std::string("Content-Type: audio/ogg; codecs=opus\r\nX-Note: a multipart message\r\n"), longHead}) {
+        const std::string body = form(head);
+        EXPECT_EQ(FormData::CountParts(TYPE, body), 1u) << head;
+        FormFields fields;
+        std::optional<std::string> file;
+        EXPECT_TRUE(FormData::Read(TYPE, body, fields, file)) << head;
+    }
+}
+
 }  // namespace
 }  // namespace Velquor::Server
