@@ -23,8 +23,8 @@ struct Connection {
         client.set_tcp_nodelay(true);
     }
 
-    std::string Post(const char* path, const std::string& body) {
-        const auto result = client.Post(path, body, "application/json");
+    std::string Post(const char* path, const std::string& body, const char* type = "application/json") {
+        const auto result = client.Post(path, body, type);
         if (!result || result->status != 200) throw std::runtime_error(fmt::format("{} failed", path));
         return result->body;
     }
@@ -34,6 +34,8 @@ struct Connection {
     httplib::Client client{server.Address()};
 };
 
+constexpr const char* SSML = "application/ssml+xml";
+
 std::string Ssml(const char* text) {
     return fmt::format("<speak><voice name='es-ES-Ash'>{}</voice></speak>", text);
 }
@@ -41,7 +43,7 @@ std::string Ssml(const char* text) {
 /// Three seconds of the answer, at the recogniser's rate.
 std::string RecordAnswer(Connection& connection) {
     using namespace CloudSpeech;
-    const auto reply = FromJson<CloudSynthesisResponseDto>(connection.Post(SYNTHESIS_PATH, Ssml(ANSWER))).value();
+    const auto reply = FromJson<CloudSynthesisResponseDto>(connection.Post(SYNTHESIS_PATH, Ssml(ANSWER), SSML)).value();
     const std::string voice = Base64::DecodeToString(reply.AudioBase64).value();
     std::string recording;
     for (size_t sample = 0; sample < 3 * RECOGNITION_SAMPLE_RATE; ++sample) {
@@ -57,7 +59,7 @@ void ServerReady(benchmark::State& state) {
 
 void ServerCloudSynthesis(benchmark::State& state) {
     Connection connection;
-    for (auto _ : state) connection.Post(CloudSpeech::SYNTHESIS_PATH, Ssml(LINE));
+    for (auto _ : state) connection.Post(CloudSpeech::SYNTHESIS_PATH, Ssml(LINE), SSML);
 }
 
 /// The whole stream, so the first record takes no longer than this.
