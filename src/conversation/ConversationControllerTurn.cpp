@@ -26,6 +26,12 @@ constexpr int FAMILIARITY_DELAY_MS = ConversationController::DELAY_SPEAKING_FOR_
 Task<> ConversationController::HandleSpeechDetected(SpeechToTextResult result) {
     RequireStarted("speak in conversation");
     if (result.Type != SpeechToTextType::SpeakInConversation) co_return;
+    // Words made out after the learner asked for the goodbye, or after the reply that ended the conversation, would
+    // reach a conversation that the server has closed.
+    if (_isFinishing) {
+        Log::Info("The conversation is finishing, and '{}' is not sent", result.Result.Text);
+        co_return;
+    }
 
     const SpeakInConversationV2Dto turn = MeasureTurn(result);
     OnSpeakInConversationLoadingChanged.Raise(true);

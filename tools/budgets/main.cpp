@@ -260,6 +260,7 @@ public:
             if (!cities.empty()) _cities = cities;
         });
         drawEvery = FRAMES_BETWEEN_DRAWN;
+        TimeFrames();
         const double start = Milliseconds();
         for (int round = 1; round <= hourRounds; ++round) {
             PlayRound(round);
@@ -268,14 +269,18 @@ public:
         drawEvery = 0;
         const double last = static_cast<double>(Device::UsedMemoryBytes());
         fmt::print(
-            "{} conversations of {} turns, {} summaries, {} homes, {} globes, {} window drags ({} sizes), {} "
-            "minimised\n",
-            _counts.conversations, TURNS, _counts.summaries, _counts.homes, _counts.globes, _counts.drags,
-            _counts.sizes, _counts.minimised);
+            "{} conversations of {} turns ({} answered, the others not made out), {} summaries, {} homes, {} globes, "
+            "{} window drags ({} sizes), {} minimised\n",
+            _counts.conversations, TURNS, _counts.answered, _counts.summaries, _counts.homes, _counts.globes,
+            _counts.drags, _counts.sizes, _counts.minimised);
         fmt::print("Resident after the first conversation {:.1f} MiB, after the hour {:.1f} MiB ({})\n",
                    _firstConversation / MEBIBYTE, last / MEBIBYTE, _language);
         Report(fmt::format("Resident after an hour, against after the first conversation ({})", _language),
                100 * last / _firstConversation, "%", 150);
+        fmt::print(
+            "Longest frame coming back to the globe {:.0f} ms ({:.0f} ms of the main thread), at the home after it "
+            "{:.0f} ms ({:.0f} ms) ({})\n",
+            _onGlobe.wall, _onGlobe.thread, _atHome.wall, _atHome.thread, _language);
     }
 
 private:
@@ -292,8 +297,21 @@ private:
     static constexpr double HOME_SECONDS = 3;
     static constexpr double MINIMISED_SECONDS = 5;
 
+    /// The longest frame, of the main thread and of the wall's clock, in milliseconds.
+    struct Longest {
+        double thread = 0;
+        double wall = 0;
+
+        void Add(Longest frame) {
+            thread = std::max(thread, frame.thread);
+            wall = std::max(wall, frame.wall);
+        }
+    };
+
     struct Counts {
         int conversations = 0;
+        /// Turns whose words were made out and answered; the café's answers are not those of every place.
+        int answered = 0;
         int summaries = 0;
         int homes = 0;
         int globes = 0;
@@ -329,9 +347,17 @@ private:
         hand.Tap("RandomMission");
         WaitForTurn();
         for (int turn = 0; turn < TURNS; ++turn) {
+            const std::optional<std::string> answerBefore = Conversation().GetLatestPlayerMessageUuid();
             Say(ANSWERS[turn]);
-            // The last answer may end the conversation, and then no turn follows.
-            if (turn + 1 < TURNS) WaitForTurn();
+            if (turn + 1 < TURNS) {
+                WaitForTurn();
+            } else {
+                // The last answer may end the conversation, and then no turn follows. The goodbye waits for its
+                // reply, as a learner's does: asked for sooner, it may reach the server first, which then refuses
+                // the answer.
+                WaitFor(Conversation().CharacterController->OnCharacterStartSpeaking);
+            }
+            if (Conversation().GetLatestPlayerMessageUuid() != answerBefore) ++_counts.answered;
         }
         ++_counts.conversations;
         EnterSummary();
@@ -351,16 +377,39 @@ private:
     }
 
     void VisitTheGlobe() {
+        // Below what the Earth holds alone, its pictures were let go and are read again.
+        const double picturesBefore = static_cast<double>(Texture::LoadedBytes()) / MEBIBYTE;
+        _longest = {};
         hand.Tap("TopRow/Language");
         WaitForState("SelectCityState");
         WaitUntil([this] { return !_cities.empty(); });
         RunFor(2);
+        const Longest onGlobe = std::exchange(_longest, {});
         const auto city = std::ranges::find(_cities, std::string("madrid"), &CityGameDto::Key);
         if (city == _cities.end()) throw std::runtime_error("No Madrid on the globe");
         Game().SelectCityState->HandleCitySelected(*city);
         WaitFor(CityHomeState::OnLoadCityHomeOverviewComplete);
         RunFor(HOME_SECONDS);
         ++_counts.globes;
+        fmt::print(
+            "      pictures before the globe {:.1f} MiB; longest frame on the globe {:.0f} ms ({:.0f} ms of the main "
+            "thread), at the home after it {:.0f} ms ({:.0f} ms)\n",
+            picturesBefore, onGlobe.wall, onGlobe.thread, _longest.wall, _longest.thread);
+        // Only the visits that come back to the globe count.
+        if (_counts.globes == 1) return;
+        _onGlobe.Add(onGlobe);
+        _atHome.Add(_longest);
+    }
+
+    /// Of the main thread, drawing included: a picture read again from its file is read there. On the wall's clock
+    /// too, which also counts the graphics driver's threads that drawing waits for.
+    Task<> TimeFrames() {
+        for (;;) {
+            const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+            const double wallStart = Milliseconds();
+            co_await NextFrame();
+            _longest.Add({Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start, Milliseconds() - wallStart});
+        }
     }
 
     /// As a person dragging the window's corner: a new size in every frame, which the window takes and the app
@@ -407,6 +456,10 @@ private:
     std::vector<CityGameDto> _cities;
     double _firstConversation = 0;
     Counts _counts;
+    /// Since the last reset, and over the globe's visits after the first and the home after each.
+    Longest _longest;
+    Longest _onGlobe;
+    Longest _atHome;
 };
 
 /// The figure that a measurement gives in a fresh process, or none when it fails.

@@ -68,7 +68,8 @@ AudioAnalyzerV2& SpeechDetectionControllerV2::GetAudioAnalyzer() const {
 }
 
 bool SpeechDetectionControllerV2::AllowsChange(PushToTalkChange change, Hand hand) {
-    if (IsConversationBusy() || (change == PushToTalkChange::Start && speechDetector->IsRunning())) {
+    // Letting go of the key after the conversation began to finish is no attempt to speak.
+    if (change == PushToTalkChange::Start && (IsConversationBusy() || speechDetector->IsRunning())) {
         Log::Error(
             "SpeechDetectionController: Detected attempt to start speech detection while conversation is loading or "
             "character is speaking");

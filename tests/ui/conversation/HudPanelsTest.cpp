@@ -26,6 +26,23 @@ protected:
         Conversation().OnMissionUpdated.Raise({5, "Pide una bebida", "hot-beverage", current, goal});
     }
     static float MissionFill() { return Part("Mission")->FindDeep("Fill")->Find<Image>()->Fill(); }
+
+    /// Up to the learner's turn after the goal, where the mission has become the goodbye button.
+    void CompleteTheMission() {
+        Enter();
+        for (const char* answer : ANSWERS) {
+            Say(answer);
+            WaitForTurn();
+        }
+        WaitToSee(GOODBYE);
+    }
+
+    /// Words made out, without the recogniser.
+    static void Hear(std::string text) {
+        Recorder().OnSpeechDetected.Raise({SpeechToTextType::SpeakInConversation, {.Text = std::move(text)}, 0});
+    }
+
+    const ScreenTarget GOODBYE = ScreenTarget::Text("Tap here to say goodbye");
 };
 
 TEST_F(HudPanelsTest, TheMissionBecomesTheGoodbyeButtonOnceItsGoalIsReached) {
@@ -47,6 +64,21 @@ TEST_F(HudPanelsTest, TheMissionBecomesTheGoodbyeButtonOnceItsGoalIsReached) {
     RunFor(1);
     EXPECT_TRUE(Conversation().IsConversationFinishing());
     EXPECT_FALSE(Sees("Goodbye") || Sees("Wait"));
+}
+
+TEST_F(HudPanelsTest, WordsMadeOutAfterTheGoodbyeWasAskedForAreNotSent) {
+    CompleteTheMission();
+    const size_t turns = tap->Calls(TURN).size();
+    // Talking while the goodbye is tapped, and the words made out after it.
+    hand.SetKey("Space", true);
+    RunFor(1);
+    hand.Tap(GOODBYE);
+    hand.SetKey("Space", false);
+    Hear(ANSWERS[3]);
+    WaitFor(Conversation().OnConversationPrepareFinish);
+    RunFor(2);
+    EXPECT_THAT(shownErrors, testing::IsEmpty());
+    EXPECT_EQ(tap->Calls(TURN).size(), turns);
 }
 
 TEST_F(HudPanelsTest, AMissionThatIsCompleteAlreadyIsShownSoAtOnce) {
