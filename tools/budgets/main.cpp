@@ -350,7 +350,7 @@ private:
         WaitForTurn();
         for (int turn = 0; turn < TURNS; ++turn) {
             const std::optional<std::string> answerBefore = Conversation().GetLatestPlayerMessageUuid();
-            SayFirstSuggestion();
+            const std::string said = SayFirstSuggestion();
             if (turn + 1 < TURNS) {
                 WaitForTurn();
             } else {
@@ -359,7 +359,11 @@ private:
                 // the answer.
                 WaitFor(Conversation().CharacterController->OnCharacterStartSpeaking);
             }
-            if (Conversation().GetLatestPlayerMessageUuid() != answerBefore) ++_counts.answered;
+            if (Conversation().GetLatestPlayerMessageUuid() != answerBefore) {
+                ++_counts.answered;
+            } else {
+                fmt::print("      turn {} not answered: \"{}\"\n", turn + 1, said);
+            }
         }
         ++_counts.conversations;
         EnterSummary();
@@ -380,15 +384,16 @@ private:
 
     /// As a learner does who reads aloud the first suggestion on the screen, in the language of the conversation:
     /// the answers of the café are not those of the other places.
-    void SayFirstSuggestion() {
+    std::string SayFirstSuggestion() {
         const ScreenTarget suggestion("Suggestion0/Text");
         WaitUntil([&] { return suggestion.IsVisible(); });
         hand.Hover("Talk");
         hand.Press();
-        LearnerVoice::SayShown(*this, Game().LocalizationManager->GetCurrentTargetLanguage().value().languageCode,
-                               suggestion);
+        const std::string said = LearnerVoice::SayShown(
+            *this, Game().LocalizationManager->GetCurrentTargetLanguage().value().languageCode, suggestion);
         hand.Release();
         WaitFor(Conversation().SpeechDetectionController->OnSpeechDetectionStopped);
+        return said;
     }
 
     void VisitTheGlobe() {

@@ -29,11 +29,13 @@ void Say(ManualEngine& engine, std::string_view language, std::string_view text)
     WaitUntilHeard(engine);
 }
 
-void SayShown(ManualEngine& engine, std::string_view language, const ScreenTarget& target) {
+std::string SayShown(ManualEngine& engine, std::string_view language, const ScreenTarget& target) {
     const std::vector<ScreenTarget::Match> matches = target.Find();
     const Ref<TextField> field = matches.empty() ? nullptr : matches.front().object->FindInChildren<TextField>();
     if (!field) throw std::runtime_error(target.ToString() + " shows no text");
-    Say(engine, language, field->Text());
+    const std::string text = field->Text();
+    Say(engine, language, text);
+    return text;
 }
 
 void SayWithTalkKey(ManualEngine& engine, std::string_view language, std::string_view text) {
