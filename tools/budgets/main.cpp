@@ -32,6 +32,8 @@
 #include "engine/device/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
+#include "services/localization/LocalizationManager.h"
+#include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
 #include "support/app/ConversationTest.h"
 #include "support/app/LearnerVoice.h"
@@ -284,7 +286,7 @@ public:
     }
 
 private:
-    static constexpr int TURNS = static_cast<int>(ANSWERS.size());
+    static constexpr int TURNS = 4;
     static constexpr int FRAMES_BETWEEN_DRAWN = 20;
     /// The places of the city, in turn.
     static constexpr int FIRST_LEVEL = 101;
@@ -310,7 +312,7 @@ private:
 
     struct Counts {
         int conversations = 0;
-        /// Turns whose words were made out and answered; the café's answers are not those of every place.
+        /// Turns whose words were made out and answered.
         int answered = 0;
         int summaries = 0;
         int homes = 0;
@@ -348,7 +350,7 @@ private:
         WaitForTurn();
         for (int turn = 0; turn < TURNS; ++turn) {
             const std::optional<std::string> answerBefore = Conversation().GetLatestPlayerMessageUuid();
-            Say(ANSWERS[turn]);
+            const std::string said = SayFirstSuggestion();
             if (turn + 1 < TURNS) {
                 WaitForTurn();
             } else {
@@ -357,7 +359,11 @@ private:
                 // the answer.
                 WaitFor(Conversation().CharacterController->OnCharacterStartSpeaking);
             }
-            if (Conversation().GetLatestPlayerMessageUuid() != answerBefore) ++_counts.answered;
+            if (Conversation().GetLatestPlayerMessageUuid() != answerBefore) {
+                ++_counts.answered;
+            } else {
+                fmt::print("      turn {} not answered: \"{}\"\n", turn + 1, said);
+            }
         }
         ++_counts.conversations;
         EnterSummary();
@@ -374,6 +380,20 @@ private:
         if (round % 2 == 1) Minimise();
         // What the harness keeps of the log would count as the app's.
         ForgetLogSoFar();
+    }
+
+    /// As a learner does who reads aloud the first suggestion on the screen, in the language of the conversation:
+    /// the answers of the café are not those of the other places.
+    std::string SayFirstSuggestion() {
+        const ScreenTarget suggestion("Suggestion0/Text");
+        WaitUntil([&] { return suggestion.IsVisible(); });
+        hand.Hover("Talk");
+        hand.Press();
+        const std::string said = LearnerVoice::SayShown(
+            *this, Game().LocalizationManager->GetCurrentTargetLanguage().value().languageCode, suggestion);
+        hand.Release();
+        WaitFor(Conversation().SpeechDetectionController->OnSpeechDetectionStopped);
+        return said;
     }
 
     void VisitTheGlobe() {

@@ -8,7 +8,6 @@
 #include "engine/device/AppOptions.h"
 #include "engine/device/Console.h"
 #include "engine/input/Input.h"
-#include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "support/app/LearnerVoice.h"
 
@@ -153,10 +152,7 @@ void Say(Driver& driver, Arguments arguments) {
     driver.SetLearnerSpeaking(true);
     const ScopeGuard spoken([&driver] { driver.SetLearnerSpeaking(false); });
     if (arguments.words[1].quoted) return LearnerVoice::Say(driver, arguments.Text(0), arguments.Text(1));
-    const std::vector<ScreenTarget::Match> matches = ScreenTarget(arguments.Text(1)).Find();
-    const Ref<TextField> field = matches.empty() ? nullptr : matches.front().object->FindInChildren<TextField>();
-    if (!field) throw std::runtime_error(arguments.Text(1) + " shows no text");
-    LearnerVoice::Say(driver, arguments.Text(0), field->Text());
+    LearnerVoice::SayShown(driver, arguments.Text(0), ScreenTarget(arguments.Text(1)));
 }
 
 void PlayMonkey(Driver& driver, Arguments arguments) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/capture/Microphone.h"
 #include "engine/core/Strings.h"
+#include "engine/text/TextField.h"
 #include "speech/CloudSpeechService.h"
 #include "speech/synthesis/AzureLanguageMapContainer.h"
 #include "support/Hand.h"
@@ -26,6 +27,15 @@ void Say(ManualEngine& engine, std::string_view language, std::string_view text)
 
     Microphone::Feed(synthesis.Result().Samples, CloudSpeech::SYNTHESIS_SAMPLE_RATE);
     WaitUntilHeard(engine);
+}
+
+std::string SayShown(ManualEngine& engine, std::string_view language, const ScreenTarget& target) {
+    const std::vector<ScreenTarget::Match> matches = target.Find();
+    const Ref<TextField> field = matches.empty() ? nullptr : matches.front().object->FindInChildren<TextField>();
+    if (!field) throw std::runtime_error(target.ToString() + " shows no text");
+    const std::string text = field->Text();
+    Say(engine, language, text);
+    return text;
 }
 
 void SayWithTalkKey(ManualEngine& engine, std::string_view language, std::string_view text) {
