@@ -136,6 +136,25 @@ protected:
     /// The server's own address, as the app names it.
     std::string HostLine() const { return fmt::format("Host: 127.0.0.1:{}\r\n", Port()); }
 
+    /// A request that renames the account, to be hidden in another request's body.
+    std::string SmuggledRename(const std::string& token) const {
+        const std::string rename = R"({"PlayerName": "smuggled"})";
+        return fmt::format(
+            "PUT /gameMenu/profile HTTP/1.1\r\n{}Authorization: Bearer {}\r\n"
+            "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+            HostLine(), token, rename.size(), rename);
+    }
+    /// A request that ends its connection once answered.
+    std::string LastGet() const {
+        return "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n";
+    }
+    /// Whether the account bears the smuggled name; its profile must be answered.
+    bool IsRenamedBySmuggling(const std::string& token) {
+        const auto profile = client.Get("/gameMenu/profile", {{"Authorization", "Bearer " + token}});
+        if (!profile || profile->status != 200) throw std::runtime_error("the profile is not answered");
+        return Strings::Contains(profile->body, "smuggled");
+    }
+
     /// A new anonymous account's access token.
     std::string SignIn() {
         const auto registered =
@@ -268,13 +287,9 @@ TEST_F(ServerHttp, IdleAndSlowConnectionsLeaveRoomForOthers) {
 
 TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
     const std::string token = SignIn();
-    const std::string rename = R"({"PlayerName": "smuggled"})";
-    const std::string put = fmt::format(
-        "PUT /gameMenu/profile HTTP/1.1\r\n{}Authorization: Bearer {}\r\n"
-        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-        HostLine(), token, rename.size(), rename);
+    const std::string put = SmuggledRename(token);
     const std::string get = "GET /static/cities/none.png HTTP/1.1\r\n" + HostLine();
-    const std::string next = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n";
+    const std::string next = LastGet();
 
     for (const std::string& request : {
              fmt::format("{}Content-Length: {}\r\n\r\n{}", get, put.size(), put),
@@ -285,16 +300,12 @@ TEST_F(ServerHttp, TheBodyOfAGetIsReadByItsLengthAndNeverRuns) {
         connection.Send(request + next);
         EXPECT_EQ(Statuses(connection.Receive()), (std::vector{404, 200})) << request;
     }
-    const auto isSmuggled = [&] {
-        const auto profile = client.Get("/gameMenu/profile", {{"Authorization", "Bearer " + token}});
-        return profile && profile->status == 200 && Strings::Contains(profile->body, "smuggled");
-    };
-    EXPECT_FALSE(isSmuggled());
+    EXPECT_FALSE(IsRenamedBySmuggling(token));
     // Sent as a request of its own, it runs.
     const Connection connection(Port());
     connection.Send(put);
     EXPECT_EQ(Statuses(connection.Receive("}")), std::vector{200});
-    EXPECT_TRUE(isSmuggled());
+    EXPECT_TRUE(IsRenamedBySmuggling(token));
 
     // Where the body's end is in doubt, nothing after the head is taken for a request either.
     for (const std::string& framing :
@@ -372,12 +383,8 @@ TEST_F(ServerHttp, OnlyTheServersOwnAddressIsAnsweredAndNoWebPageNorAnyBodyButJs
 
 TEST_F(ServerHttp, NoRequestIsReadOutOfTheBodyOfAnyMethod) {
     const std::string token = SignIn();
-    const std::string rename = R"({"PlayerName": "smuggled"})";
-    const std::string put = fmt::format(
-        "PUT /gameMenu/profile HTTP/1.1\r\n{}Authorization: Bearer {}\r\n"
-        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-        HostLine(), token, rename.size(), rename);
-    const std::string next = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() + "Connection: close\r\n\r\n";
+    const std::string put = SmuggledRename(token);
+    const std::string next = LastGet();
     const auto head = [&](const char* method) {
         return fmt::format("{} /static/emojis/star.png HTTP/1.1\r\n{}", method, HostLine());
     };
@@ -412,9 +419,7 @@ TEST_F(ServerHttp, NoRequestIsReadOutOfTheBodyOfAnyMethod) {
     std::this_thread::sleep_for(std::chrono::seconds(HttpListener::TRANSFER_SECONDS + 1));
     shortOne.TrySend(put);
     EXPECT_EQ(Statuses(shortOne.Receive()), std::vector{408});
-    const auto profile = client.Get("/gameMenu/profile", {{"Authorization", "Bearer " + token}});
-    ASSERT_TRUE(profile);
-    EXPECT_FALSE(Strings::Contains(profile->body, "smuggled"));
+    EXPECT_FALSE(IsRenamedBySmuggling(token));
 }
 
 TEST_F(ServerHttp, ASenderThatWaitsIsToldWhetherToSendItsBody) {
