@@ -48,7 +48,7 @@ private:
     const Translator _translator{_content};
     const MachineTranslator _machineTranslator;
     const Synthesizer _synthesizer{_content.glossary.Readings()};
-    Recognizer _recognizer{_synthesizer, _content.SpokenTexts()};
+    Recognizer _recognizer{_synthesizer, _content.SpokenTexts(), _content.glossary.Contrasts()};
     WaitingLine _recognitions{RECOGNITIONS_IN_LINE, RECOGNITION_RETRY_SECONDS};
     WaitingLine _syntheses{SYNTHESES_IN_LINE, RECOGNITION_RETRY_SECONDS};
     WaitingLine _translations{TRANSLATIONS_IN_LINE, RECOGNITION_RETRY_SECONDS};

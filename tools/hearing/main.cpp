@@ -81,7 +81,8 @@ std::map<std::string, std::vector<std::string>> KnownTexts(const Content& conten
 
 class Hearing {
 public:
-    explicit Hearing(Known known) : knownTexts(KnownTexts(content, known)), _recognizer(synthesizer, knownTexts) {}
+    explicit Hearing(Known known)
+        : knownTexts(KnownTexts(content, known)), _recognizer(synthesizer, knownTexts, contrasts) {}
 
     /// Heard against `lines`; `expected` is empty for sound that is none of them.
     Recognition Hear(const std::string& group, const std::string& name, const Audio& sound,
@@ -164,6 +165,7 @@ public:
     const Content content = Content::Load();
     const Synthesizer synthesizer{content.glossary.Readings()};
     const std::map<std::string, std::vector<std::string>> knownTexts;
+    const std::map<std::string, WordContrasts> contrasts = content.glossary.Contrasts();
 
 private:
     Recognizer _recognizer;
@@ -348,7 +350,7 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
     std::vector<std::future<void>> hearers;
     for (size_t job = 0; job < jobs; ++job) {
         hearers.push_back(std::async(std::launch::async, [&] {
-            Recognizer recognizer(hearing.synthesizer, hearing.knownTexts);
+            Recognizer recognizer(hearing.synthesizer, hearing.knownTexts, hearing.contrasts);
             for (size_t index = next++; index < sayings.size(); index = next++) {
                 heard[index] = Hearing::HearOn(recognizer, sayings[index].audio, sayings[index].lines);
             }

@@ -82,6 +82,28 @@ std::optional<Glossary::Word> Glossary::Find(std::string_view text, const std::s
     return Word{entry, entry.FormsIn(language)[found->second.form]};
 }
 
+std::map<std::string, WordContrasts> Glossary::Contrasts() const {
+    // Verbs, pronouns and the like are left out: their many forms would be alternatives to one another too.
+    constexpr WordCategory CONTRASTING[] = {WordCategory::Noun,    WordCategory::Adjective,   WordCategory::Adverb,
+                                            WordCategory::Numeral, WordCategory::Preposition, WordCategory::Particle};
+    std::map<std::string, WordContrasts> contrasts;
+    std::map<std::string, std::map<WordCategory, std::vector<std::string>>> byCategory;
+    for (const Entry& entry : _entries) {
+        if (std::ranges::find(CONTRASTING, entry.category) == std::end(CONTRASTING)) continue;
+        for (const auto& [language, forms] : entry.forms) {
+            for (const Form& form : forms) {
+                if (Tokenizer::Words(form.text).size() != 1) continue;
+                byCategory[language][entry.category].push_back(form.text);
+                if (entry.category == WordCategory::Particle) contrasts[language].insertable.push_back(form.text);
+            }
+        }
+    }
+    for (auto& [language, categories] : byCategory) {
+        for (auto& [category, words] : categories) contrasts[language].swappable.push_back(std::move(words));
+    }
+    return contrasts;
+}
+
 std::map<std::string, std::string> Glossary::Readings() const {
     std::map<std::string, std::string> readings;
     for (const Entry& entry : _entries) {

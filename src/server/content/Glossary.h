@@ -9,6 +9,7 @@
 
 #include "records/vocabulary/WordCategory.h"
 #include "server/content/Line.h"
+#include "server/text/WordContrasts.h"
 
 namespace Velquor::Server {
 
@@ -54,6 +55,10 @@ public:
 
     /// The name of a part of speech in each language, or none for one that no word has.
     const Line* CategoryName(WordCategory category) const;
+
+    /// By language: as swappable, each part of speech whose words name or qualify things, such as the nouns, and the
+    /// words for yes and no; as insertable, the words for yes and no.
+    std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.
     std::map<std::string, std::string> Readings() const;

@@ -162,7 +162,8 @@ Decoder::Decoder(Purpose purpose) : _decoder(nullptr, ps_free), _phones(nullptr,
 }
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
-                                               const std::vector<Line>& others) {
+                                               const std::vector<Line>& others, const std::vector<Line>& swaps,
+                                               const std::set<std::string>& insertions) {
     if (lines.empty()) return std::nullopt;
     SetGrammar(_decoder.get(), _words, lines);
 
@@ -193,12 +194,12 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     rivals.erase(rivals.begin() + (line - lines.begin()));
     bool isChanged = false;
     const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
-                              const Line* changed) {
+                              const Line* changed, const Swapped* swapped = nullptr) {
         // A changed word may be any phones, which a search that keeps every way takes long to follow.
         for (const char* beam : {"-beam", "-pbeam", "-wbeam"}) {
             cmd_ln_set_float_r(ps_get_config(decoder), beam, changed ? CHANGED_BEAM : WIDEST_BEAM);
         }
-        SetGrammar(decoder, words, ways, changed);
+        SetGrammar(decoder, words, ways, changed, swapped);
         const auto segments = Decode(decoder, LINE_SEARCH, sound);
         if (changed) {
             isChanged = std::ranges::any_of(
@@ -207,8 +208,15 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         const std::optional<int> rival = PathScore(decoder);
         return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
     };
+    const size_t chosen = line - lines.begin();
+    const Line noSwaps(line->size());
+    const Line& swapsOfLine = chosen < swaps.size() ? swaps[chosen] : noSwaps;
+    const bool hasSwaps =
+        !insertions.empty() || std::ranges::any_of(swapsOfLine, [](const auto& ways) { return !ways.empty(); });
+    const Swapped swapped{*line, swapsOfLine, insertions};
     // The others, and then the line with a word changed or put in, which would hide a sentence that means otherwise,
-    // are searched on the phones' decoder while the other lines are searched on this one.
+    // are searched on the phones' decoder while the other lines, and then the line with a word swapped, are searched
+    // on this one.
     auto overOthersAndChanged = std::async(std::launch::async, [&] {
         const float overOthers = others.empty()
                                      ? std::numeric_limits<float>::infinity()
@@ -216,11 +224,14 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return std::pair(overOthers, leadOver(_phones.get(), _phoneWords, {}, &*line));
     });
     const float lead = leadOver(_decoder.get(), _words, rivals, nullptr);
+    const float overSwapped =
+        hasSwaps ? leadOver(_decoder.get(), _words, {}, nullptr, &swapped) : std::numeric_limits<float>::infinity();
     const auto [leadOverOthers, overChanged] = overOthersAndChanged.get();
-    return Choice{.line = static_cast<size_t>(line - lines.begin()),
+    return Choice{.line = chosen,
                   .misfit = static_cast<float>(loss) / frames,
                   .lead = lead,
                   .leadOverOthers = leadOverOthers,
+                  .leadOverSwapped = overSwapped,
                   .leadOverChanged = isChanged ? overChanged : std::numeric_limits<float>::infinity()};
 }
 
@@ -237,10 +248,11 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
 }
 
 void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                         const Line* changed) {
+                         const Line* changed, const Swapped* swapped) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
     if (changed) stateCount += 3 * static_cast<int>(changed->size()) - 1;
+    if (swapped) stateCount += 2 * static_cast<int>(swapped->line.size());
     const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
         fsg_model_init(LINE_SEARCH, ps_get_logmath(decoder), weight, stateCount), fsg_model_free);
@@ -294,6 +306,24 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
             if (index + 1 < count) addWords(clean[index], clean[index + 1], pronunciations);
             addWords(dirty[index], dirty[index + 1], pronunciations);
             addLoop(++lastState, {clean[index], dirty[index]}, {dirty[index], dirty[index + 1]});
+        }
+    }
+    if (swapped) {
+        // As long as nothing has been swapped or put in, the line's words lead from one state to the next; a word
+        // swapped or put in leads on to the states where one has been, from which the line's words lead on to the end.
+        const int count = static_cast<int>(swapped->line.size());
+        std::vector<int> clean = {START_STATE};
+        std::vector<int> dirty;
+        for (int index = 0; index < count; ++index) clean.push_back(++lastState);
+        for (int index = 0; index < count; ++index) dirty.push_back(++lastState);
+        dirty.push_back(FINAL_STATE);
+        for (int index = 0; index <= count; ++index) {
+            addWords(clean[index], dirty[index], swapped->insertions);
+            if (index == count) break;
+            const auto& pronunciations = swapped->line[index];
+            addWords(clean[index], clean[index + 1], pronunciations);
+            addWords(clean[index], dirty[index + 1], swapped->swaps[index]);
+            addWords(dirty[index], dirty[index + 1], pronunciations);
         }
     }
     for (const Line& line : lines) {

@@ -32,6 +32,8 @@ public:
         float lead;
         /// The same for the others, or for none of them: small or below 0 when one of them explains the sound as well.
         float leadOverOthers;
+        /// The same for the line with one of its words swapped or a word put in, or for none of them.
+        float leadOverSwapped;
         /// The lead when the next best way is the line with a word changed or put in; infinite when it is another.
         float leadOverChanged;
     };
@@ -48,9 +50,12 @@ public:
 
     /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
     /// for none of them. Of lines that sound the same, the first, with no lead. `others` are never chosen: the
-    /// line's lead over those that sound most like it is given on its own.
+    /// line's lead over those that sound most like it is given on its own, and so is its lead over itself with one of
+    /// its words swapped or one of `insertions` put in: `swaps` holds, for each line, what each of its words may be
+    /// swapped for (or nothing).
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
-                                 const std::vector<Line>& others = {});
+                                 const std::vector<Line>& others = {}, const std::vector<Line>& swaps = {},
+                                 const std::set<std::string>& insertions = {});
 
     Dictation Dictate(std::span<const int16_t> sound);
 
@@ -66,9 +71,16 @@ private:
 
     using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
+    struct Swapped {
+        const Line& line;
+        const Line& swaps;
+        const std::set<std::string>& insertions;
+    };
+
     /// With `changed`, also that line with words of it changed or put in: each such word is any sequence of phones.
+    /// With `swapped`, also that line with one of its words swapped, or with a word put in.
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                           const Line* changed = nullptr);
+                           const Line* changed = nullptr, const Swapped* swapped = nullptr);
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
 
     Handle _decoder;

@@ -39,14 +39,21 @@ constexpr float TIED_CONFIDENCE = 0.61f;
 /// voice, and would drop from medium to low at 0.
 constexpr float LEAST_LEAD_OVER_KNOWN = -3;
 
+/// The lead over the line with one of its words swapped for another of the glossary's of its kind, or with a yes or a
+/// no put in, below which that is taken to have been said. Measured together with the doubt over the line with a
+/// word changed (below), on the 58 near misses kept for tuning, in English and Spanish, and the 114 answers of their
+/// turns, each said by three voices: at -4 and -4, 3 of the 174 near misses are taken for their line surely and 328
+/// of the 342 answers are, against 9 and 318 with no words swapped and the doubt at -2. Near -4, fewer near misses
+/// are taken only as more answers are lost.
+constexpr float LEAST_LEAD_OVER_SWAPPED = -4;
+
 /// The lead over the line with a word changed or put in, below which the line was not what was said, and below which
 /// it may not have been, for a line that fits as well as a synthetic voice's usually does; a line that fits less well
 /// needs more. Measured on 58 sentences that differ from a line of their turn by a word (yes for no, a negation,
 /// another thing) and on the answers of those turns, by two voices: below -5 lie 1 of 228 lines and 95 of 115 of
-/// the others; of the rest, 6 stand out as clearly as the 220 lines that are not rated low. Stricter, at -0.75 and
-/// 0.3, 3 do and 213 lines, but the lines of other missions were then rated low three times as often.
+/// the others. The doubt was at -2 until swapped words caught most of what it caught, at a cost of answers.
 constexpr float LEAST_LEAD_OVER_CHANGED = -5;
-constexpr float SURE_LEAD_OVER_CHANGED = -2;
+constexpr float SURE_LEAD_OVER_CHANGED = -4;
 constexpr float PLAIN_MISFIT = 15;
 constexpr float LEAD_FOR_MISFIT = 0.2f;
 
@@ -58,8 +65,10 @@ bool MayBeChanged(const Decoder::Choice& choice) {
 float ConfidenceOf(const Decoder::Choice& choice) {
     const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
+    const bool mayBeOther = choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN ||
+                            choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED || MayBeChanged(choice);
     const float clearness =
-        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeChanged(choice)
+        mayBeOther
             ? TIED_CONFIDENCE
             : std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f)));
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
@@ -136,12 +145,15 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     std::vector<const ExpectedLine*> sources;
     std::set<std::pair<std::string, std::vector<std::string>>> sentences;
     std::set<std::string> languages;
+    std::vector<Decoder::Line> swaps;
     for (const ExpectedLine& line : lines) {
-        Decoder::Line words = Pronounce(line);
+        Decoder::Line swapsOfLine;
+        Decoder::Line words = Pronounce(line, ChecksWordByWord(line.language) ? &swapsOfLine : nullptr);
         if (words.empty()) continue;
         // Two spellings of one sentence are one line.
         if (!sentences.emplace(line.language, Tokenizer::Words(line.text)).second) continue;
         grammar.push_back(std::move(words));
+        swaps.push_back(std::move(swapsOfLine));
         sources.push_back(&line);
         languages.insert(line.language);
     }
@@ -153,7 +165,10 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
         }
     }
     if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
-    const auto choice = _chooser->Choose(sound, grammar, others);
+    const std::set<std::string> none;
+    const std::string& language = lines.empty() ? "" : lines.front().language;
+    const auto choice = _chooser->Choose(sound, grammar, others, swaps,
+                                         ChecksWordByWord(language) ? ContrastsIn(language).insertable : none);
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
     if (!ChecksWordByWord(sources[chosen.line]->language)) {
@@ -172,15 +187,47 @@ Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior)};
 }
 
-Decoder::Line Recognizer::Pronounce(const ExpectedLine& line) const {
+Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Line* swaps) {
     Decoder::Line words;
     for (const std::string& word : Tokenizer::Words(line.text)) {
         auto pronunciations = Pronunciation::Of(word, line.language);
         const std::string reading = _synthesizer.ReadingOf(word);
         if (reading != word) pronunciations.merge(Pronunciation::Of(reading, line.language));
-        if (!pronunciations.empty()) words.push_back(std::move(pronunciations));
+        if (pronunciations.empty()) continue;
+        if (swaps) {
+            // The other words of its groups, less any that sounds the same.
+            std::set<std::string>& others = swaps->emplace_back();
+            for (const auto& group : ContrastsIn(line.language).groups) {
+                if (!group.contains(word)) continue;
+                for (const auto& [other, ways] : group) {
+                    if (other != word) others.insert(ways.begin(), ways.end());
+                }
+            }
+            for (const std::string& same : pronunciations) others.erase(same);
+        }
+        words.push_back(std::move(pronunciations));
     }
     return words;
+}
+
+const Recognizer::Contrasts& Recognizer::ContrastsIn(const std::string& language) {
+    const auto found = _contrasts.find(language);
+    if (found != _contrasts.end()) return found->second;
+    Contrasts& contrasts = _contrasts[language];
+    const WordContrasts& texts = _contrastTexts[language];
+    for (const std::vector<std::string>& group : texts.swappable) {
+        auto& words = contrasts.groups.emplace_back();
+        for (const std::string& text : group) {
+            const auto folded = Tokenizer::Words(text);
+            if (folded.size() == 1) words[folded.front()].merge(Pronunciation::Of(folded.front(), language));
+        }
+        std::erase_if(words, [](const auto& word) { return word.second.empty(); });
+    }
+    for (const std::string& text : texts.insertable) {
+        const auto folded = Tokenizer::Words(text);
+        if (folded.size() == 1) contrasts.insertable.merge(Pronunciation::Of(folded.front(), language));
+    }
+    return contrasts;
 }
 
 const std::vector<Recognizer::Known>& Recognizer::KnownIn(const std::string& language) {

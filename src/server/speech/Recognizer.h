@@ -11,6 +11,7 @@
 
 #include "server/speech/Decoder.h"
 #include "server/speech/Synthesizer.h"
+#include "server/text/WordContrasts.h"
 
 namespace Velquor::Server {
 
@@ -37,8 +38,11 @@ public:
     /// The synthesizer tells how words are read, and must outlive the recogniser. `known` are texts by language that
     /// a learner may say instead of the lines, such as the answers to other turns: a line that one of them, or one of
     /// their sentences, explains clearly better is rated low.
-    explicit Recognizer(const Synthesizer& synthesizer, std::map<std::string, std::vector<std::string>> known = {})
-        : _synthesizer(synthesizer), _knownTexts(std::move(known)) {}
+    /// `contrasts` are words by language by which a learner may turn what a line says, as "bread" for "fruit" or a
+    /// "no" put in: a line that explains the sound clearly worse than itself so turned is rated low.
+    explicit Recognizer(const Synthesizer& synthesizer, std::map<std::string, std::vector<std::string>> known = {},
+                        std::map<std::string, WordContrasts> contrasts = {})
+        : _synthesizer(synthesizer), _knownTexts(std::move(known)), _contrastTexts(std::move(contrasts)) {}
 
     /// With `allowsDictation`, speech that is none of the lines is taken down as free English.
     Recognition Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines, bool allowsDictation);
@@ -58,15 +62,25 @@ private:
         Decoder::Line line;
     };
 
+    struct Contrasts {
+        /// The pronunciations of the words of each group, by word.
+        std::vector<std::map<std::string, std::set<std::string>>> groups;
+        std::set<std::string> insertable;
+    };
+
     Match Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines);
     Match Dictate(std::span<const int16_t> sound);
-    Decoder::Line Pronounce(const ExpectedLine& line) const;
+    /// With `swaps`, also what each word of the line may be swapped for.
+    Decoder::Line Pronounce(const ExpectedLine& line, Decoder::Line* swaps = nullptr);
+    const Contrasts& ContrastsIn(const std::string& language);
     const std::vector<Known>& KnownIn(const std::string& language);
 
     const Synthesizer& _synthesizer;
     /// By language. They are pronounced when a recording in that language first needs them.
     std::map<std::string, std::vector<std::string>> _knownTexts;
     std::map<std::string, std::vector<Known>> _known;
+    std::map<std::string, WordContrasts> _contrastTexts;
+    std::map<std::string, Contrasts> _contrasts;
     std::mutex _mutex;
     std::optional<Decoder> _chooser;
     std::optional<Decoder> _dictation;

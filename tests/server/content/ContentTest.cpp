@@ -41,6 +41,27 @@ TEST(ServerContent, EverySpokenWordIsInTheGlossaryAndSafeToHighlight) {
     }
 }
 
+TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
+    const auto contrasts = Content::Load().glossary.Contrasts();
+    const auto groupOf = [&](const std::string& language, const std::string& word) -> const std::vector<std::string>* {
+        for (const auto& group : contrasts.at(language).swappable) {
+            if (std::ranges::find(group, word) != group.end()) return &group;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(groupOf("en", "bread"));
+    EXPECT_EQ(groupOf("en", "bread"), groupOf("en", "fruit"));
+    EXPECT_EQ(groupOf("es", "pan"), groupOf("es", "fruta"));
+    EXPECT_EQ(groupOf("en", "with"), groupOf("en", "without"));
+    EXPECT_NE(groupOf("en", "bread"), groupOf("en", "without"));
+    // Verbs and pronouns, whose forms would stand for one another, and phrases are left out.
+    EXPECT_FALSE(groupOf("en", "like"));
+    EXPECT_FALSE(groupOf("en", "you"));
+    EXPECT_FALSE(groupOf("en", "get well"));
+    EXPECT_THAT(contrasts.at("en").insertable, testing::IsSupersetOf({"yes", "no"}));
+    EXPECT_THAT(contrasts.at("es").insertable, testing::IsSupersetOf({"sí", "no"}));
+}
+
 TEST(ServerContent, EveryLevelOffersAMissionAndEveryMissionIsOffered) {
     const Content content = Content::Load();
     std::set<int> offered = {content.IntroMission().id};

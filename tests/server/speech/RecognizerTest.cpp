@@ -60,7 +60,7 @@ protected:
         std::vector<std::future<void>> helpers;
         for (size_t helper = 1; helper < Hearers(); ++helper) {
             helpers.push_back(std::async(std::launch::async, [&] {
-                Recognizer own{synthesizer, content.SpokenTexts()};
+                Recognizer own{synthesizer, content.SpokenTexts(), content.glossary.Contrasts()};
                 hear(own);
             }));
         }
@@ -79,8 +79,8 @@ protected:
 
     const Content content = Content::Load();
     const Synthesizer synthesizer{content.glossary.Readings()};
-    /// Knows the content's sentences, as the server's does.
-    Recognizer recognizer{synthesizer, content.SpokenTexts()};
+    /// Knows the content's sentences and words, as the server's does.
+    Recognizer recognizer{synthesizer, content.SpokenTexts(), content.glossary.Contrasts()};
 
 private:
     size_t _recordings = 0;
@@ -193,8 +193,8 @@ TEST_P(NearMisses, AreRarelyTakenForTheLineThatTheyAreNot) {
     const size_t answers = said.size() - nearMisses;
     fmt::print("{}: {} of {} near misses and {} of {} answers judged perfect; {} complete the mission\n", language,
                nearPerfect, nearMisses, perfect, answers, completing);
-    EXPECT_LE(nearPerfect, 0.07 * nearMisses);
-    EXPECT_LE(completing, 0.07 * nearMisses);
+    EXPECT_LE(nearPerfect, 0.03 * nearMisses);
+    EXPECT_LE(completing, 0.03 * nearMisses);
     EXPECT_GE(perfect, 0.8 * answers);
 }
 
@@ -273,6 +273,29 @@ TEST_F(ServerRecognizer, ALineThatAnotherCouldAsWellBeIsRatedLow) {
         audio, {{"I would like a coffee, please.", "es"}, {"I would like a coffee, please.", "en"}}, false);
     EXPECT_EQ(heard.outcome, Outcome::Recognized);
     EXPECT_EQ(CoachingEndpoints::QualityOf(heard.confidence), SpeechToTextResponseDto::ResultQuality::HighQuality);
+}
+
+TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTakenSurely) {
+    struct Case {
+        std::string line;
+        std::string said;
+        std::string language;
+    };
+    const Case cases[] = {
+        {"Small and without sugar.", "Small and with sugar.", "en"},
+        {"A table for two, please.", "A table for five, please.", "en"},
+        {"Prefiero un té, gracias.", "Prefiero un café, gracias.", "es"},
+        {"Quiero el pescado.", "No quiero el pescado.", "es"},
+    };
+    for (const Case& one : cases) {
+        const std::vector<ExpectedLine> lines = {{one.line, one.language}};
+        const Recognition line = recognizer.Recognize(Record(one.line, one.language), lines, false);
+        EXPECT_EQ(line.text, one.line);
+        EXPECT_TRUE(CoachingEndpoints::IsSure(line.confidence)) << one.line;
+        const Recognition other = recognizer.Recognize(Record(one.said, one.language), lines, false);
+        EXPECT_FALSE(other.outcome == Outcome::Recognized && CoachingEndpoints::IsSure(other.confidence))
+            << one.said << " taken for " << other.text << " at " << other.confidence;
+    }
 }
 
 TEST_F(ServerRecognizer, ALineThatAnotherKnownSentenceExplainsBetterIsRatedLow) {
