@@ -7,6 +7,8 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
 
+#include "engine/core/Strings.h"
+
 namespace Velquor::Server {
 namespace {
 
@@ -305,7 +307,15 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
             const auto& pronunciations = (*changed)[index];
             if (index + 1 < count) addWords(clean[index], clean[index + 1], pronunciations);
             addWords(dirty[index], dirty[index + 1], pronunciations);
-            addLoop(++lastState, {clean[index], dirty[index]}, {dirty[index], dirty[index + 1]});
+            // A word of one phone, such as "a", may have phones put in before it but is not changed itself: free
+            // phones fit a short vowel about as well as any other, which cast doubt on plain answers.
+            const bool isOnePhone = std::ranges::none_of(
+                pronunciations, [](const std::string& pronunciation) { return Strings::Contains(pronunciation, " "); });
+            if (isOnePhone) {
+                addLoop(++lastState, {clean[index], dirty[index]}, {dirty[index]});
+            } else {
+                addLoop(++lastState, {clean[index], dirty[index]}, {dirty[index], dirty[index + 1]});
+            }
         }
     }
     if (swapped) {

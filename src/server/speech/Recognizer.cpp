@@ -43,8 +43,8 @@ constexpr float LEAST_LEAD_OVER_KNOWN = -3;
 /// no put in, below which that is taken to have been said. Measured together with the doubt over the line with a
 /// word changed (below), on the 58 near misses kept for tuning, in English and Spanish, and the 114 answers of their
 /// turns, each said by three voices: at -4 and -4, 3 of the 174 near misses are taken for their line surely and 328
-/// of the 342 answers are, against 9 and 318 with no words swapped and the doubt at -2. Near -4, fewer near misses
-/// are taken only as more answers are lost.
+/// of the 342 answers are, against 9 and 318 with no words swapped and the doubt at -2 (330 answers once words of one
+/// phone were no longer changed). Near -4, fewer near misses are taken only as more answers are lost.
 constexpr float LEAST_LEAD_OVER_SWAPPED = -4;
 
 /// The lead over the line with a word changed or put in, below which the line was not what was said, and below which
