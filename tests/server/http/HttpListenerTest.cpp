@@ -743,7 +743,9 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
     // keep them all until their deadlines. More readers would only make the test longer, as each synthesis takes a
     // worker for a while and only so many are let in at once.
     constexpr int READERS = 64;
+    // From the first reply on; before it, a machine busy with other tests may take a while over the first syntheses.
     constexpr auto TRYING = std::chrono::seconds(10);
+    constexpr auto LONGEST_WAIT_FOR_THE_FIRST = std::chrono::seconds(60);
     constexpr int64_t LEEWAY = 64 * 1024 * 1024;
     // Beside the replies: the syntheses at work, as many as their line lets in, each of which holds some 20 MB at its
     // busiest.
@@ -757,6 +759,12 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
     // Each asks until it is answered, then reads only the status line of its reply; one that is turned away, by the
     // line or by the budget, asks again.
     const auto start = steady_clock::now();
+    std::atomic<steady_clock::time_point> firstAnswer = steady_clock::time_point::max();
+    const auto isOver = [&] {
+        const auto first = firstAnswer.load();
+        return first == steady_clock::time_point::max() ? steady_clock::now() - start >= LONGEST_WAIT_FOR_THE_FIRST
+                                                        : steady_clock::now() - first >= TRYING;
+    };
     std::vector<std::unique_ptr<Connection>> readers(READERS);
     std::atomic<int> answered = 0;
     std::atomic<int> turnedAway = 0;
@@ -764,7 +772,7 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
     std::vector<std::jthread> asking;
     for (auto& reader : readers) {
         asking.emplace_back([&] {
-            while (!reader && steady_clock::now() - start < TRYING) {
+            while (!reader && !isOver()) {
                 auto connection = std::make_unique<Connection>(Port(), 4096);
                 connection->Send(
                     fmt::format("POST {} HTTP/1.1\r\n{}Content-Type: application/ssml+xml\r\n"
@@ -772,6 +780,8 @@ TEST_F(ServerHttp, SlowReadersOfSynthesesHoldNoMoreThanTheBudgetAndLeaveTheAppIt
                                 CloudSpeech::SYNTHESIS_PATH, HostLine(), LONG_SPEECH.size(), LONG_SPEECH));
                 if (Statuses(connection->Receive("\r\n")) == std::vector{200}) {
                     reader = std::move(connection);
+                    auto none = steady_clock::time_point::max();
+                    firstAnswer.compare_exchange_strong(none, steady_clock::now());
                     ++answered;
                 } else {
                     ++turnedAway;
