@@ -39,8 +39,8 @@ constexpr float TIED_CONFIDENCE = 0.61f;
 /// voice, and would drop from medium to low at 0.
 constexpr float LEAST_LEAD_OVER_KNOWN = -3;
 
-/// The lead over the line with one of its words swapped for another of the glossary's of its kind, or with a yes or a
-/// no put in, below which that is taken to have been said. Measured together with the doubt over the line with a
+/// The lead over the line with one of its words swapped for another of the glossary's of its kind, or with a yes, a no
+/// or a not put in, below which that is taken to have been said. Measured together with the doubt over the line with a
 /// word changed (below), on the 58 near misses kept for tuning, in English and Spanish, and the 114 answers of their
 /// turns, each said by three voices: at -4 and -4, 3 of the 174 near misses are taken for their line surely and 328
 /// of the 342 answers are, against 9 and 318 with no words swapped and the doubt at -2 (330 answers once words of one

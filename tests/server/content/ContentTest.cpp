@@ -58,7 +58,7 @@ TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
     EXPECT_FALSE(groupOf("en", "like"));
     EXPECT_FALSE(groupOf("en", "you"));
     EXPECT_FALSE(groupOf("en", "get well"));
-    EXPECT_THAT(contrasts.at("en").insertable, testing::IsSupersetOf({"yes", "no"}));
+    EXPECT_THAT(contrasts.at("en").insertable, testing::IsSupersetOf({"yes", "no", "not"}));
     EXPECT_THAT(contrasts.at("es").insertable, testing::IsSupersetOf({"sí", "no"}));
 }
 

@@ -286,6 +286,7 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
         {"A table for two, please.", "A table for five, please.", "en"},
         {"Prefiero un té, gracias.", "Prefiero un café, gracias.", "es"},
         {"Quiero el pescado.", "No quiero el pescado.", "es"},
+        {"The museum is open today.", "The museum is not open today.", "en"},
     };
     for (const Case& one : cases) {
         const std::vector<ExpectedLine> lines = {{one.line, one.language}};
