@@ -287,6 +287,9 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
         {"Prefiero un té, gracias.", "Prefiero un café, gracias.", "es"},
         {"Quiero el pescado.", "No quiero el pescado.", "es"},
         {"The museum is open today.", "The museum is not open today.", "en"},
+        {"Un billete para dos, por favor.", "Un billete para tres, por favor.", "es"},
+        {"Two coffees, please.", "Four coffees, please.", "en"},
+        {"Una mesa para cinco.", "Una mesa para seis.", "es"},
     };
     for (const Case& one : cases) {
         const std::vector<ExpectedLine> lines = {{one.line, one.language}};
