@@ -290,6 +290,8 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
         {"Un billete para dos, por favor.", "Un billete para tres, por favor.", "es"},
         {"Two coffees, please.", "Four coffees, please.", "en"},
         {"Una mesa para cinco.", "Una mesa para seis.", "es"},
+        {"The shop is open on Monday.", "The shop is closed on Monday.", "en"},
+        {"La tienda abre el sábado.", "La tienda abre el domingo.", "es"},
     };
     for (const Case& one : cases) {
         const std::vector<ExpectedLine> lines = {{one.line, one.language}};
