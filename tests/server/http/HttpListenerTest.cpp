@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Strings.h"
@@ -904,6 +905,16 @@ void RaiseOwnFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// Whether the condition holds within a few seconds, asked every few milliseconds.
+template <class Condition>
+bool Soon(Condition condition) {
+    const auto until = steady_clock::now() + std::chrono::seconds(5);
+    for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+        if (steady_clock::now() > until) return false;
+    }
+    return true;
+}
+
 /// The first bytes of a client's TLS handshake.
 std::string ClientHello(size_t size) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
@@ -933,23 +944,24 @@ TEST_P(ServerAtALowFileLimit, TheLongestWaitingConnectionsMakeRoomForTheApps) {
         silent.emplace_back(Port());
     }
     EXPECT_LT(OpenFiles(server.Process()), 256);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_GE(std::ranges::count_if(silent, &Connection::HasEnded), silent.size() - MOST);
+    EXPECT_TRUE(Soon([&] {
+        return std::cmp_greater_equal(std::ranges::count_if(silent, &Connection::HasEnded), silent.size() - MOST);
+    }));
     silent.clear();
     if (IsTls()) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    // Then the one that has been reading a body the longest makes room.
+    // Then the one that has been reading a body the longest makes room. The first comes well before the others, so
+    // that a busy server cannot begin its body after theirs.
     std::deque<Connection> readers;
     for (size_t count = 0; count < MOST; ++count) {
         readers.emplace_back(Port()).Send("POST /speech/synthesis HTTP/1.1\r\n" + HostLine() +
                                           "Content-Type: application/ssml+xml\r\nContent-Length: 100\r\n\r\n ");
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(count == 0 ? 200 : 2));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(app.Get("/static/emojis/star.png")->status, 200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(readers.front().HasEnded());
+    EXPECT_TRUE(Soon([&] { return readers.front().HasEnded(); }));
     EXPECT_EQ(std::ranges::count_if(readers, &Connection::HasEnded), 1);
 }
 
