@@ -1,5 +1,6 @@
 #include "server/content/Glossary.h"
 
+
 #include "engine/core/Strings.h"
 #include "server/content/ContentFile.h"
 #include "server/text/Tokenizer.h"
@@ -64,7 +65,18 @@ Glossary Glossary::Load() {
                                                 Position{glossary._entries.size(), forms.size() - 1});
                 }
             }
+            entry.opposites = Strings::Split(node.attribute("opposite").value(), ", ", Strings::EmptyPieces::Drop);
             glossary._entries.push_back(std::move(entry));
+        }
+    }
+    for (const auto group : file.Root().children()) {
+        for (const auto node : group.children()) {
+            for (const std::string& opposite :
+                 Strings::Split(node.attribute("opposite").value(), ", ", Strings::EmptyPieces::Drop)) {
+                if (!glossary._index.contains({"en", Tokenizer::Words(opposite)})) {
+                    file.Fail(node, fmt::format("no word {} for the opposite", opposite));
+                }
+            }
         }
     }
     return glossary;
@@ -83,19 +95,37 @@ std::optional<Glossary::Word> Glossary::Find(std::string_view text, const std::s
 }
 
 std::map<std::string, WordContrasts> Glossary::Contrasts() const {
-    // Verbs, pronouns and the like are left out: their many forms would be alternatives to one another too.
-    constexpr WordCategory CONTRASTING[] = {WordCategory::Noun,    WordCategory::Adjective,   WordCategory::Adverb,
-                                            WordCategory::Numeral, WordCategory::Preposition, WordCategory::Particle};
+    // Verbs, pronouns and the like are left out: their many forms would be alternatives to one another too. Any noun
+    // may stand for another, but a word that qualifies one is taken for its opposites alone: any adjective for any
+    // other would turn lines said well, as "good" heard as "old".
+    constexpr WordCategory WHOLE[] = {WordCategory::Noun, WordCategory::Numeral, WordCategory::Particle};
+    constexpr WordCategory OPPOSED[] = {WordCategory::Adjective, WordCategory::Adverb, WordCategory::Preposition};
     std::map<std::string, WordContrasts> contrasts;
     std::map<std::string, std::map<WordCategory, std::vector<std::string>>> byCategory;
-    for (const Entry& entry : _entries) {
-        if (std::ranges::find(CONTRASTING, entry.category) == std::end(CONTRASTING)) continue;
+    // The single words of an entry in each language.
+    const auto wordsOf = [](const Entry& entry, std::map<std::string, std::vector<std::string>>& words) {
         for (const auto& [language, forms] : entry.forms) {
             for (const Form& form : forms) {
-                if (Tokenizer::Words(form.text).size() != 1) continue;
-                byCategory[language][entry.category].push_back(form.text);
-                if (entry.category == WordCategory::Particle) contrasts[language].insertable.push_back(form.text);
+                if (Tokenizer::Words(form.text).size() == 1) words[language].push_back(form.text);
             }
+        }
+    };
+    for (const Entry& entry : _entries) {
+        if (std::ranges::find(OPPOSED, entry.category) != std::end(OPPOSED)) {
+            // Each with each of its opposites, so that two words that share an opposite are not taken for each other.
+            for (const std::string& opposite : entry.opposites) {
+                std::map<std::string, std::vector<std::string>> words;
+                wordsOf(entry, words);
+                wordsOf(_entries[_index.at({"en", Tokenizer::Words(opposite)}).entry], words);
+                for (auto& [language, group] : words) contrasts[language].swappable.push_back(std::move(group));
+            }
+        }
+        if (std::ranges::find(WHOLE, entry.category) == std::end(WHOLE)) continue;
+        std::map<std::string, std::vector<std::string>> words;
+        wordsOf(entry, words);
+        for (auto& [language, list] : words) {
+            std::ranges::copy(list, std::back_inserter(byCategory[language][entry.category]));
+            if (entry.category == WordCategory::Particle) std::ranges::copy(list, std::back_inserter(contrasts[language].insertable));
         }
     }
     for (auto& [language, categories] : byCategory) {

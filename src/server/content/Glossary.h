@@ -34,6 +34,8 @@ public:
         /// By language; the dictionary form comes first.
         std::map<std::string, std::vector<Form>, std::less<>> forms;
         Line definition;
+        /// The entries, by their English dictionary forms, whose words say the opposite, such as "bad" for "good".
+        std::vector<std::string> opposites;
 
         /// In English for a language that the server lacks.
         const std::vector<Form>& FormsIn(std::string_view language) const;
@@ -56,8 +58,9 @@ public:
     /// The name of a part of speech in each language, or none for one that no word has.
     const Line* CategoryName(WordCategory category) const;
 
-    /// By language: as swappable, each part of speech whose words name or qualify things, such as the nouns, and the
-    /// words for yes and no; as insertable, the words for yes and no.
+    /// By language: as swappable, each part of speech whose words name or count things, such as the nouns, and the
+    /// words for yes and no; of the words that qualify them, each word with its opposites; as insertable, the words
+    /// for yes and no.
     std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.

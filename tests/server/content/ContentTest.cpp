@@ -54,6 +54,12 @@ TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
     EXPECT_EQ(groupOf("es", "pan"), groupOf("es", "fruta"));
     EXPECT_EQ(groupOf("en", "with"), groupOf("en", "without"));
     EXPECT_NE(groupOf("en", "bread"), groupOf("en", "without"));
+    // A word that qualifies is grouped with its opposite alone.
+    ASSERT_TRUE(groupOf("en", "good"));
+    EXPECT_THAT(*groupOf("en", "good"), testing::UnorderedElementsAre("good", "nice", "bad"));
+    EXPECT_THAT(*groupOf("es", "bien"), testing::IsSupersetOf({"bien", "mal"}));
+    EXPECT_FALSE(groupOf("en", "very"));
+    EXPECT_FALSE(groupOf("en", "perfect"));
     // Verbs and pronouns, whose forms would stand for one another, and phrases are left out.
     EXPECT_FALSE(groupOf("en", "like"));
     EXPECT_FALSE(groupOf("en", "you"));
