@@ -196,13 +196,15 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     rivals.erase(rivals.begin() + (line - lines.begin()));
     bool isChanged = false;
     const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
-                              const Line* changed, const Swapped* swapped = nullptr) {
+                              const Line* changed, std::span<const Swapped> swapped = {},
+                              std::vector<Segment>* taken = nullptr) {
         // A changed word may be any phones, which a search that keeps every way takes long to follow.
         for (const char* beam : {"-beam", "-pbeam", "-wbeam"}) {
             cmd_ln_set_float_r(ps_get_config(decoder), beam, changed ? CHANGED_BEAM : WIDEST_BEAM);
         }
         SetGrammar(decoder, words, ways, changed, swapped);
         const auto segments = Decode(decoder, LINE_SEARCH, sound);
+        if (taken) *taken = segments;
         if (changed) {
             isChanged = std::ranges::any_of(
                 segments, [](const Segment& segment) { return segment.word.starts_with(CHANGED_MARK); });
@@ -211,11 +213,17 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
     };
     const size_t chosen = line - lines.begin();
-    const Line noSwaps(line->size());
-    const Line& swapsOfLine = chosen < swaps.size() ? swaps[chosen] : noSwaps;
-    const bool hasSwaps =
-        !insertions.empty() || std::ranges::any_of(swapsOfLine, [](const auto& ways) { return !ways.empty(); });
-    const Swapped swapped{*line, swapsOfLine, insertions};
+    const std::vector<Line> noSwaps = [&] {
+        std::vector<Line> none;
+        for (const Line& each : lines) none.emplace_back(each.size());
+        return none;
+    }();
+    const auto swappedOf = [&](size_t index) {
+        return Swapped{lines[index], index < swaps.size() ? swaps[index] : noSwaps[index], insertions};
+    };
+    const auto hasSwaps = [&](const Swapped& swapped) {
+        return !insertions.empty() || std::ranges::any_of(swapped.swaps, [](const auto& ways) { return !ways.empty(); });
+    };
     // The others, and then the line with a word changed or put in, which would hide a sentence that means otherwise,
     // are searched on the phones' decoder while the other lines, and then the line with a word swapped, are searched
     // on this one.
@@ -225,9 +233,23 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
                                      : leadOver(_phones.get(), _phoneWords, NearestTo(*line, others), nullptr);
         return std::pair(overOthers, leadOver(_phones.get(), _phoneWords, {}, &*line));
     });
-    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr);
-    const float overSwapped =
-        hasSwaps ? leadOver(_decoder.get(), _words, {}, nullptr, &swapped) : std::numeric_limits<float>::infinity();
+    std::vector<Segment> rivalSegments;
+    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr, {}, &rivalSegments);
+    // The line, and the next best line, each with a word swapped: a sentence that differs from the next best by a word
+    // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
+    // estación.".
+    std::vector<Swapped> swapped;
+    if (const Swapped own = swappedOf(chosen); hasSwaps(own)) swapped.push_back(own);
+    std::vector<std::string> rivalWords;
+    for (const Segment& segment : rivalSegments) {
+        if (!IsFiller(segment.word)) rivalWords.push_back(segment.word);
+    }
+    const auto next = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(rivalWords, candidate); });
+    if (next != lines.end() && next != line) {
+        if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) swapped.push_back(other);
+    }
+    const float overSwapped = swapped.empty() ? std::numeric_limits<float>::infinity()
+                                              : leadOver(_decoder.get(), _words, {}, nullptr, swapped);
     const auto [leadOverOthers, overChanged] = overOthersAndChanged.get();
     return Choice{.line = chosen,
                   .misfit = static_cast<float>(loss) / frames,
@@ -250,11 +272,11 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
 }
 
 void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                         const Line* changed, const Swapped* swapped) {
+                         const Line* changed, std::span<const Swapped> swapped) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
     if (changed) stateCount += 3 * static_cast<int>(changed->size()) - 1;
-    if (swapped) stateCount += 2 * static_cast<int>(swapped->line.size());
+    for (const Swapped& each : swapped) stateCount += 2 * static_cast<int>(each.line.size());
     const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
         fsg_model_init(LINE_SEARCH, ps_get_logmath(decoder), weight, stateCount), fsg_model_free);
@@ -318,21 +340,21 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
             }
         }
     }
-    if (swapped) {
+    for (const Swapped& each : swapped) {
         // As long as nothing has been swapped or put in, the line's words lead from one state to the next; a word
         // swapped or put in leads on to the states where one has been, from which the line's words lead on to the end.
-        const int count = static_cast<int>(swapped->line.size());
+        const int count = static_cast<int>(each.line.size());
         std::vector<int> clean = {START_STATE};
         std::vector<int> dirty;
         for (int index = 0; index < count; ++index) clean.push_back(++lastState);
         for (int index = 0; index < count; ++index) dirty.push_back(++lastState);
         dirty.push_back(FINAL_STATE);
         for (int index = 0; index <= count; ++index) {
-            addWords(clean[index], dirty[index], swapped->insertions);
+            addWords(clean[index], dirty[index], each.insertions);
             if (index == count) break;
-            const auto& pronunciations = swapped->line[index];
+            const auto& pronunciations = each.line[index];
             addWords(clean[index], clean[index + 1], pronunciations);
-            addWords(clean[index], dirty[index + 1], swapped->swaps[index]);
+            addWords(clean[index], dirty[index + 1], each.swaps[index]);
             addWords(dirty[index], dirty[index + 1], pronunciations);
         }
     }

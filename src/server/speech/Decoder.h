@@ -32,7 +32,8 @@ public:
         float lead;
         /// The same for the others, or for none of them: small or below 0 when one of them explains the sound as well.
         float leadOverOthers;
-        /// The same for the line with one of its words swapped or a word put in, or for none of them.
+        /// The same for the line, or the next best line, with one of its words swapped or a word put in, or for none
+        /// of them.
         float leadOverSwapped;
         /// The lead when the next best way is the line with a word changed or put in; infinite when it is another.
         float leadOverChanged;
@@ -50,9 +51,9 @@ public:
 
     /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
     /// for none of them. Of lines that sound the same, the first, with no lead. `others` are never chosen: the
-    /// line's lead over those that sound most like it is given on its own, and so is its lead over itself with one of
-    /// its words swapped or one of `insertions` put in: `swaps` holds, for each line, what each of its words may be
-    /// swapped for (or nothing).
+    /// line's lead over those that sound most like it is given on its own, and so is its lead over itself and the next
+    /// best line with one of their words swapped or one of `insertions` put in: `swaps` holds, for each line, what
+    /// each of its words may be swapped for (or nothing).
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
                                  const std::vector<Line>& others = {}, const std::vector<Line>& swaps = {},
                                  const std::set<std::string>& insertions = {});
@@ -78,9 +79,9 @@ private:
     };
 
     /// With `changed`, also that line with words of it changed or put in: each such word is any sequence of phones.
-    /// With `swapped`, also that line with one of its words swapped, or with a word put in.
+    /// With `swapped`, also each of those lines with one of its words swapped, or with a word put in.
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                           const Line* changed = nullptr, const Swapped* swapped = nullptr);
+                           const Line* changed = nullptr, std::span<const Swapped> swapped = {});
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
 
     Handle _decoder;

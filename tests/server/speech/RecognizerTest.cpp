@@ -304,6 +304,19 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
     }
 }
 
+TEST_F(ServerRecognizer, ASentenceAWordFromTheNextBestLineIsMostlyNotTakenSurelyForTheBest) {
+    // "Sí, busco la estación." is a line of this turn too. Said by each voice, the sentence is nearer the first line;
+    // by five of them it was taken for it surely while only that line was heard with a word swapped.
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("directions"));
+    const std::vector<ExpectedLine> lines = Expected(mission.turns[0], "es");
+    int surely = 0;
+    for (size_t voice = 0; voice < Synthesizer::Timbres().size(); ++voice) {
+        const Recognition heard = recognizer.Recognize(Record("No, busco la estación.", "es"), lines, false);
+        surely += heard.outcome == Outcome::Recognized && CoachingEndpoints::IsSure(heard.confidence);
+    }
+    EXPECT_LE(surely, 1);
+}
+
 TEST_F(ServerRecognizer, ALineThatAnotherKnownSentenceExplainsBetterIsRatedLow) {
     const Mission& mission = Require(content.missions, &Mission::key, std::string("order-coffee"));
     const std::vector<ExpectedLine> lines = Expected(mission.turns[0], "ar");
