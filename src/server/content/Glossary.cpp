@@ -1,6 +1,5 @@
 #include "server/content/Glossary.h"
 
-
 #include "engine/core/Strings.h"
 #include "server/content/ContentFile.h"
 #include "server/text/Tokenizer.h"
@@ -125,7 +124,9 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
         wordsOf(entry, words);
         for (auto& [language, list] : words) {
             std::ranges::copy(list, std::back_inserter(byCategory[language][entry.category]));
-            if (entry.category == WordCategory::Particle) std::ranges::copy(list, std::back_inserter(contrasts[language].insertable));
+            if (entry.category == WordCategory::Particle) {
+                std::ranges::copy(list, std::back_inserter(contrasts[language].insertable));
+            }
         }
     }
     for (auto& [language, categories] : byCategory) {

@@ -222,7 +222,8 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return Swapped{lines[index], index < swaps.size() ? swaps[index] : noSwaps[index], insertions};
     };
     const auto hasSwaps = [&](const Swapped& swapped) {
-        return !insertions.empty() || std::ranges::any_of(swapped.swaps, [](const auto& ways) { return !ways.empty(); });
+        return !insertions.empty() ||
+               std::ranges::any_of(swapped.swaps, [](const auto& ways) { return !ways.empty(); });
     };
     // The others, and then the line with a word changed or put in, which would hide a sentence that means otherwise,
     // are searched on the phones' decoder while the other lines, and then the line with a word swapped, are searched
