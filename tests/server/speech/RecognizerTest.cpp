@@ -292,6 +292,7 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
         {"Una mesa para cinco.", "Una mesa para seis.", "es"},
         {"The shop is open on Monday.", "The shop is closed on Monday.", "en"},
         {"La tienda abre el sábado.", "La tienda abre el domingo.", "es"},
+        {"¿Tienes manzanas?", "¿Tienes plátanos?", "es"},
     };
     for (const Case& one : cases) {
         const std::vector<ExpectedLine> lines = {{one.line, one.language}};
