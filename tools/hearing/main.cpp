@@ -437,8 +437,8 @@ int main(int argc, char** argv) {
     app.add_option(
         "--near-misses", nearMisses,
         "A list of near misses (tests/server/speech/near-misses.tsv), heard with the answers of their turns");
-    app.add_option("--set", set, "The near misses heard: held, tune, fresh or all")
-        ->check(CLI::IsMember({"held", "tune", "fresh", "all"}));
+    app.add_option("--set", set, "The near misses heard: held, tune, fresh, later or all")
+        ->check(CLI::IsMember({"held", "tune", "fresh", "later", "all"}));
     app.add_option("--voices", voiceCount, "How many of the three voices say each of them");
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
     app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on two threads");
