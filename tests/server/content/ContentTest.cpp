@@ -41,6 +41,14 @@ TEST(ServerContent, EverySpokenWordIsInTheGlossaryAndSafeToHighlight) {
     }
 }
 
+TEST(ServerContent, AWordSpelledAsAnotherIsExplainedAsTheScriptsMeanIt) {
+    // Arabic is written without its vowels, so that "أم" is both "or" and "mother"; the scripts mean "or".
+    const Content content = Content::Load();
+    const auto word = content.glossary.Find("أم", "ar");
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->DictionaryForm("en"), "or");
+}
+
 TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
     const auto contrasts = Content::Load().glossary.Contrasts();
     const auto groupOf = [&](const std::string& language, const std::string& word) -> const std::vector<std::string>* {
