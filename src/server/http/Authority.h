@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/http/ConnectionLimits.h"
+#include "server/http/Request.h"
 
 namespace Velquor::Server::Listening {
 
@@ -26,6 +27,6 @@ struct Authority {
 /// any address, and under any name that it makes point here; it cannot choose the `Host`, which names the address that
 /// it sent the request to, nor leave out the `Origin`, which names the page. A program that means to talk to the server
 /// sends neither a foreign `Host` nor an `Origin`.
-int RefusalOfStranger(const http::request_header<>& head, const Authority& own);
+int RefusalOfStranger(std::string_view target, unsigned version, const Headers& fields, const Authority& own);
 
 }  // namespace Velquor::Server::Listening

@@ -119,19 +119,13 @@ private:
     }
 
     /// Reads the head as Beast would, a piece at a time, so that what the read buffer grows to while it comes counts
-    /// against the budget. `no_buffer_space` when that has no room for it.
+    /// against the budget. `no_buffer_space` when that has no room for it. The parser looks only at what each read
+    /// added, and counts the fields as it takes them.
     asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
         ErrorCode error;
-        // Of the head that the parser has taken, which it takes a line at a time: the request's line, the fields and
-        // the empty line that ends them.
-        size_t lines = 0;
         for (;;) {
             if (_buffer.size() > 0) {
-                const std::string_view bytes(static_cast<const char*>(_buffer.data().data()), _buffer.size());
-                if (lines + LinesOfHead(bytes) > HttpListener::MOST_FIELDS + 2) co_return http::error::header_limit;
-                const size_t used = parser.put(_buffer.data(), error);
-                lines += LinesOfHead(bytes.substr(0, used));
-                _buffer.consume(used);
+                _buffer.consume(parser.put(_buffer.data(), error));
                 if (error != http::error::need_more) co_return error;
                 if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
                 error = {};
@@ -152,7 +146,7 @@ private:
     /// One request and its reply. False when the connection ends.
     asio::awaitable<bool> Exchange() {
         ErrorCode error;
-        _parser = MakeParser();
+        _parser = MakeParser(&_shared.budget);
         Parser* const parser = _parser.get();
         StartWaiting();
         Socket().expires_at(_headBy);
@@ -164,27 +158,24 @@ private:
             co_return false;
         }
         if (error) co_return co_await Refuse(StatusOf(error));
-        if (!IsFramingKnown(parser->get().base())) co_return co_await Refuse(400);
-        if (const int refusal = RefusalOfStranger(parser->get().base(), _shared.authority))
+        if (!IsFramingKnown(parser->Head().headers)) co_return co_await Refuse(400);
+        if (const int refusal =
+                RefusalOfStranger(parser->Target(), parser->Version(), parser->Head().headers, _shared.authority))
             co_return co_await Refuse(refusal);
         parser->eager(true);
 
-        auto& head = parser->get();
-        Request request = HeadOf(head.base(), _shared.origin);
-        const bool isHead = head.method() == http::verb::head;
-        const bool isOptions = head.method() == http::verb::options;
-        const bool keepAlive = head.keep_alive();
-        const unsigned version = head.version();
-        const bool asksFirst = version == 11 && beast::iequals(head[http::field::expect], "100-continue");
-        // The request keeps the one copy of the fields, which its share of the budget counts. The read buffer that
-        // took a large head shrinks back.
-        head.clear();
+        const bool isHead = parser->Method() == http::verb::head;
+        const bool isOptions = parser->Method() == http::verb::options;
+        const bool keepAlive = parser->keep_alive();
+        const unsigned version = parser->Version();
+        const bool asksFirst =
+            version == 11 && beast::iequals(parser->Head().headers.Find("expect").value_or(""), "100-continue");
+        // The request keeps the one copy of the fields, which the body's share counts. The read buffer that took a
+        // large head shrinks back.
+        Request request = parser->TakeHead(_shared.origin);
         if (_buffer.capacity() > SMALL_READ_BUFFER && _buffer.size() < SMALL_READ_BUFFER) _buffer.shrink_to_fit();
         _bufferShare.Resize(_buffer.capacity());
-        CountedBody::value_type& body = parser->get().body();
-        body.share = Share(&_shared.budget);
-        body.head = request.headers.Bytes();
-        if (!body.share.Resize(body.head)) co_return co_await Refuse(503);
+        CountedBody& body = parser->Body();
 
         // Every body is read by the same rules, whatever its method, so that none of it is taken for a request.
         parser->body_limit(HttpListener::LARGEST_READ_BODY);
@@ -258,7 +249,7 @@ private:
             const size_t count = co_await http::async_read_some(_stream, _buffer, parser,
                                                                 asio::redirect_error(asio::use_awaitable, error));
             wireSize += static_cast<int64_t>(count);
-            if (parser.get().body().isOverBudget) co_return -503;
+            if (parser.Body().isOverBudget || !_bufferShare.Resize(_buffer.capacity())) co_return -503;
             if (_isLate) co_return -408;
             if (error == http::error::end_of_stream || error == asio::error::eof ||
                 error == asio::error::connection_reset) {

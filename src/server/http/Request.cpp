@@ -38,6 +38,19 @@ std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) co
     return found;
 }
 
+std::vector<std::string_view> Headers::FindAll(std::string_view lowerCaseName) const {
+    std::vector<std::string_view> found;
+    const std::string_view text = _text;
+    for (size_t at = 0; at < text.size();) {
+        const size_t nameEnd = text.find('\0', at);
+        const size_t valueEnd = text.find('\0', nameEnd + 1);
+        if (text.substr(at, nameEnd - at) == lowerCaseName)
+            found.push_back(text.substr(nameEnd + 1, valueEnd - nameEnd - 1));
+        at = valueEnd + 1;
+    }
+    return found;
+}
+
 std::string Request::Header(const std::string& lowerCaseName) const {
     return std::string(headers.Find(lowerCaseName).value_or(""));
 }

@@ -26,7 +26,12 @@ public:
     /// Room for this many bytes of names and values, so that adding them takes one block.
     void Reserve(size_t bytes);
 
+    /// Lets go of the room that `Reserve` or adding one at a time left over.
+    void ShrinkToFit() { _text.shrink_to_fit(); }
+
     std::optional<std::string_view> Find(std::string_view lowerCaseName) const;
+    /// Of each field of that name, in the order they came.
+    std::vector<std::string_view> FindAll(std::string_view lowerCaseName) const;
     /// What they hold in memory.
     size_t Bytes() const { return _text.capacity(); }
 

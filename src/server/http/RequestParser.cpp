@@ -6,14 +6,6 @@
 
 namespace Velquor::Server::Listening {
 
-std::unique_ptr<Parser> MakeParser() {
-    auto parser = std::make_unique<Parser>();
-    parser->header_limit(HttpListener::LARGEST_HEAD);
-    // Until the head is in: a body announced as too large is refused by its route, which knows how to say so.
-    parser->body_limit(boost::none);
-    return parser;
-}
-
 namespace {
 
 int HexValue(char c) {
@@ -51,42 +43,102 @@ std::string_view PathOf(std::string_view target) {
 
 }  // namespace
 
-size_t LinesOfHead(std::string_view bytes) {
-    constexpr std::string_view END = "\r\n\r\n";
-    const size_t end = bytes.find(END);
-    return static_cast<size_t>(
-        std::ranges::count(end == std::string_view::npos ? bytes : bytes.substr(0, end + END.size()), '\n'));
+RequestParser::RequestParser(Budget* budget) {
+    _body.share = Share(budget);
 }
 
-bool IsFramingKnown(const http::request_header<>& head) {
-    if (head.count(http::field::content_length) > 1) return false;
-    if (const auto length = head.find(http::field::content_length); length != head.end()) {
-        const std::string_view digits = length->value();
+std::unique_ptr<Parser> MakeParser(Budget* budget) {
+    auto parser = std::make_unique<Parser>(budget);
+    parser->header_limit(HttpListener::LARGEST_HEAD);
+    // Until the head is in: a body announced as too large is refused by its route, which knows how to say so.
+    parser->body_limit(boost::none);
+    return parser;
+}
+
+Request RequestParser::TakeHead(const std::string& origin) {
+    Request request = std::move(_request);
+    request.origin = origin;
+    return request;
+}
+
+void RequestParser::on_request_impl(http::verb method, beast::string_view methodText, beast::string_view target,
+                                    int version, ErrorCode& error) {
+    error = {};
+    _method = method;
+    _target = target;
+    _version = static_cast<unsigned>(version);
+    _request.method = method == http::verb::head ? "GET" : std::string(methodText);
+    _request.path = DecodePath(PathOf(target));
+}
+
+void RequestParser::on_field_impl(http::field, beast::string_view name, beast::string_view value, ErrorCode& error) {
+    error = {};
+    if (++_fields > HttpListener::MOST_FIELDS) {
+        error = http::error::header_limit;
+        return;
+    }
+    // A trailer's fields are read and dropped.
+    if (is_header_done()) return;
+    _request.headers.Add(name, value);
+    _body.head = _request.headers.Bytes();
+    Keep(0, error);
+}
+
+void RequestParser::on_header_impl(ErrorCode& error) {
+    error = {};
+    // The block that the fields grew into holds no more than they do.
+    _request.headers.ShrinkToFit();
+    _body.head = _request.headers.Bytes();
+    _body.share.Resize(_body.head);
+}
+
+void RequestParser::on_body_init_impl(const boost::optional<uint64_t>& length, ErrorCode& error) {
+    error = {};
+    if (length && *length <= _body.largest) Keep(static_cast<size_t>(*length), error);
+}
+
+size_t RequestParser::on_body_impl(beast::string_view bytes, ErrorCode& error) {
+    error = {};
+    _body.size += bytes.size();
+    if (_body.size > _body.largest) {
+        if (_body.kept.capacity() > std::string().capacity()) std::string().swap(_body.kept);
+        _body.share.Resize(_body.head);
+        return bytes.size();
+    }
+    Keep(static_cast<size_t>(_body.size), error);
+    if (error) return 0;
+    _body.kept.append(bytes);
+    return bytes.size();
+}
+
+void RequestParser::Keep(size_t bodySize, ErrorCode& error) {
+    if (bodySize > _body.kept.capacity()) _body.kept.reserve(std::max(bodySize, 2 * _body.kept.capacity()));
+    if (!_body.share.Resize(_body.head + _body.kept.capacity())) {
+        _body.isOverBudget = true;
+        error = asio::error::no_buffer_space;
+    }
+}
+
+bool IsFramingKnown(const Headers& fields) {
+    const auto lengths = fields.FindAll("content-length");
+    if (lengths.size() > 1) return false;
+    if (!lengths.empty()) {
+        const std::string_view digits = lengths.front();
         if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return false;
     }
-    const auto coding = head.find(http::field::transfer_encoding);
-    if (coding == head.end()) return true;
+    const auto codings = fields.FindAll("transfer-encoding");
+    if (codings.empty()) return true;
     int count = 0;
-    for (const auto& item : http::token_list(coding->value())) {
-        if (!beast::iequals(item, "chunked")) return false;
-        ++count;
+    for (const std::string_view coding : codings) {
+        for (const auto& item : http::token_list(coding)) {
+            if (!beast::iequals(item, "chunked")) return false;
+            ++count;
+        }
     }
     return count == 1;
 }
 
-Request HeadOf(const http::request_header<>& head, const std::string& origin) {
-    Request request{
-        .method = std::string(head.method_string()), .path = DecodePath(PathOf(head.target())), .origin = origin};
-    // A reply to HEAD is that to GET less its body.
-    if (head.method() == http::verb::head) request.method = "GET";
-    size_t bytes = 0;
-    for (const auto& field : head) bytes += field.name_string().size() + field.value().size() + 2;
-    request.headers.Reserve(bytes);
-    for (const auto& field : head) request.headers.Add(field.name_string(), field.value());
-    return request;
-}
-
-bool TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize) {
+bool TakeBody(Request& request, CountedBody& body, uint64_t wireSize) {
     request.size = std::max(body.size, wireSize);
     if (request.size > body.largest) return true;
     request.body = std::move(body.kept);
@@ -114,20 +166,20 @@ using namespace Listening;
 ParsedRequests ParseRequests(std::string_view bytes, size_t largestBody) {
     ParsedRequests parsed;
     while (!bytes.empty()) {
-        const auto parser = MakeParser();
+        const auto parser = MakeParser(nullptr);
         parser->eager(false);
         ErrorCode error;
         bytes.remove_prefix(
             parser->put(asio::buffer(bytes.data(), std::min(bytes.size(), LARGEST_READ_BUFFER)), error));
         if (error == http::error::need_more && bytes.size() < LARGEST_READ_BUFFER) return parsed;
         if (error == http::error::need_more) error = http::error::buffer_overflow;
-        if (!error && !IsFramingKnown(parser->get().base())) error = http::error::bad_transfer_encoding;
+        if (!error && !IsFramingKnown(parser->Head().headers)) error = http::error::bad_transfer_encoding;
         if (error) {
             parsed.refusal = StatusOf(error);
             return parsed;
         }
-        Request request = HeadOf(parser->get().base(), HOST);
-        auto& body = parser->get().body();
+        Request request = parser->TakeHead(HOST);
+        auto& body = parser->Body();
         body.largest = largestBody;
         parser->body_limit(HttpListener::LARGEST_READ_BODY);
         if (parser->content_length().value_or(0) > HttpListener::LARGEST_READ_BODY) {

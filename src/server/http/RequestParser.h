@@ -15,80 +15,78 @@
 
 namespace Velquor::Server::Listening {
 
-/// Keeps a body while it is no larger than its route takes, and counts it always. What it keeps is paid for from
-/// the budget; when that has no room the body is refused.
+/// A body, counted always and kept while it is no larger than its route takes. What it keeps is paid for from the
+/// budget, with the fields of its head; when that has no room the request is refused.
 struct CountedBody {
-    struct value_type {
-        std::string kept;
-        uint64_t size = 0;
-        size_t largest = 0;
-        /// What the request's head holds beside it, which the share counts too.
-        uint64_t head = 0;
-        Share share;
-        bool isOverBudget = false;
-    };
-
-    class reader {
-    public:
-        template <bool isRequest, class Fields>
-        reader(http::header<isRequest, Fields>&, value_type& body) : _body(body) {}
-
-        void init(const boost::optional<uint64_t>& length, ErrorCode& error) {
-            error = {};
-            if (length && *length <= _body.largest) Keep(static_cast<size_t>(*length), error);
-        }
-
-        template <class Buffers>
-        size_t put(const Buffers& buffers, ErrorCode& error) {
-            error = {};
-            const size_t count = asio::buffer_size(buffers);
-            _body.size += count;
-            if (_body.size > _body.largest) {
-                if (_body.kept.capacity() > std::string().capacity()) std::string().swap(_body.kept);
-                _body.share.Resize(_body.head);
-                return count;
-            }
-            Keep(static_cast<size_t>(_body.size), error);
-            if (error) return 0;
-            for (const auto buffer : beast::buffers_range_ref(buffers))
-                _body.kept.append(static_cast<const char*>(buffer.data()), buffer.size());
-            return count;
-        }
-
-        void finish(ErrorCode& error) { error = {}; }
-
-    private:
-        void Keep(size_t size, ErrorCode& error) {
-            if (size > _body.kept.capacity()) _body.kept.reserve(std::max(size, 2 * _body.kept.capacity()));
-            if (!_body.share.Resize(_body.head + _body.kept.capacity())) {
-                _body.isOverBudget = true;
-                error = asio::error::no_buffer_space;
-            }
-        }
-
-        value_type& _body;
-    };
+    std::string kept;
+    uint64_t size = 0;
+    size_t largest = 0;
+    /// What the request's head holds beside it, which the share counts too.
+    uint64_t head = 0;
+    Share share;
+    bool isOverBudget = false;
 };
 
-using Parser = http::request_parser<CountedBody>;
+/// Parses one request as it comes. Each field of its head is copied once, into the request, and paid for from the
+/// budget as it comes; the fields of its trailer are counted and dropped. Head and trailer together may have no more
+/// than `MOST_FIELDS` fields: the one beyond them refuses the request with a 431, as a head too large does.
+class RequestParser : public http::basic_parser<true> {
+public:
+    /// None for a parser whose fields and body cost nothing.
+    explicit RequestParser(Budget* budget);
 
-std::unique_ptr<Parser> MakeParser();
+    /// Of its line, `unknown` until that has come.
+    http::verb Method() const { return _method; }
+    std::string_view Target() const { return _target; }
+    unsigned Version() const { return _version; }
+    /// What the head has made of it so far: its method (GET for HEAD, whose reply is that to GET less its body), its
+    /// path and its fields.
+    const Request& Head() const { return _request; }
+    /// The request that the head asks for, from the server at `origin`. Its fields stay counted in the body's share.
+    Request TakeHead(const std::string& origin);
 
-/// The lines of a head, or of what has come of it, at the start of these bytes: what follows it is not counted.
-size_t LinesOfHead(std::string_view bytes);
+    CountedBody& Body() { return _body; }
+
+private:
+    void on_request_impl(http::verb method, beast::string_view methodText, beast::string_view target, int version,
+                         ErrorCode& error) override;
+    void on_response_impl(int, beast::string_view, int, ErrorCode& error) override { error = http::error::bad_version; }
+    void on_field_impl(http::field, beast::string_view name, beast::string_view value, ErrorCode& error) override;
+    void on_header_impl(ErrorCode& error) override;
+    void on_body_init_impl(const boost::optional<uint64_t>& length, ErrorCode& error) override;
+    size_t on_body_impl(beast::string_view bytes, ErrorCode& error) override;
+    void on_chunk_header_impl(uint64_t, beast::string_view, ErrorCode& error) override { error = {}; }
+    size_t on_chunk_body_impl(uint64_t, beast::string_view bytes, ErrorCode& error) override {
+        return on_body_impl(bytes, error);
+    }
+    void on_finish_impl(ErrorCode& error) override { error = {}; }
+
+    /// Makes room in the share for what the head and the body keep.
+    void Keep(size_t bodySize, ErrorCode& error);
+
+    http::verb _method = http::verb::unknown;
+    std::string _target;
+    unsigned _version = 0;
+    Request _request;
+    CountedBody _body;
+    /// Of the head and the trailer.
+    size_t _fields = 0;
+};
+
+using Parser = RequestParser;
+
+/// One for a new request on a connection that pays from `budget`, by the listener's limits.
+std::unique_ptr<Parser> MakeParser(Budget* budget);
 
 /// A body that ends by its length, by chunks alone, or that there is none of. Any other coding leaves its end in doubt,
 /// and so do two lengths, even equal ones, since whoever passed the request on may have taken either.
-bool IsFramingKnown(const http::request_header<>& head);
-
-/// The request that the head asks for, with its fields, path and `origin`, the server's own address.
-Request HeadOf(const http::request_header<>& head, const std::string& origin);
+bool IsFramingKnown(const Headers& fields);
 
 /// Takes the body into the request whole, or counts it alone when it is larger than its route takes. Its framing counts
 /// too, so that a body made mostly of framing is no cheaper than one made of data. A form is taken apart by the router,
 /// on a worker, once the request's credential holds and it has its place in line: what that will hold is counted from
 /// now on. False when the budget has no room for it.
-bool TakeBody(Request& request, CountedBody::value_type& body, uint64_t wireSize);
+bool TakeBody(Request& request, CountedBody& body, uint64_t wireSize);
 
 /// The status that refuses a request whose reading ended with this.
 int StatusOf(const ErrorCode& error);

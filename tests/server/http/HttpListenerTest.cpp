@@ -487,6 +487,19 @@ TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
         many.Send(head + end);
         EXPECT_EQ(Statuses(many.Receive("\r\n\r\n")), std::vector{status}) << fields << " " << end;
     }
+
+    // A trailer's fields count with the head's: the head below has three.
+    const std::string chunked = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() +
+                                "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n";
+    for (const auto& [fields, status] :
+         {std::pair{HttpListener::MOST_FIELDS - 3, 200}, {HttpListener::MOST_FIELDS - 2, 431}, {size_t{15'000}, 431}}) {
+        std::string trailer;
+        for (size_t field = 0; field < fields; ++field) trailer += "a:\r\n";
+        const Connection many(Port());
+        many.Send(chunked + trailer + "\r\n");
+        EXPECT_EQ(Statuses(many.Receive()), std::vector{status}) << fields;
+        EXPECT_TRUE(many.HasEnded());
+    }
 }
 
 TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
