@@ -96,7 +96,7 @@ private:
         if (greeting == Greeting::Gone) co_return;
         if (greeting == Greeting::Plain) {
             StopWaiting();
-            co_await WriteAndEnd(MakeReply(RefusalFor(400), 11, false, false), true);
+            co_await Write(RefusalFor(400), 11, false, true);
             co_return;
         }
         Share tlsShare(&_shared.budget, true);
@@ -152,6 +152,7 @@ private:
         Socket().expires_at(_headBy);
         error = co_await ReadHead(*parser);
         StopWaiting();
+        _isHead = parser->Method() == http::verb::head;
         if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
             error == asio::error::connection_reset || _isEnded ||
             (error && _buffer.size() == 0 && !parser->got_some())) {
@@ -164,7 +165,6 @@ private:
             co_return co_await Refuse(refusal);
         parser->eager(true);
 
-        const bool isHead = parser->Method() == http::verb::head;
         const bool isOptions = parser->Method() == http::verb::options;
         const bool keepAlive = parser->keep_alive();
         const unsigned version = parser->Version();
@@ -188,9 +188,9 @@ private:
         const bool isUnwanted = expectsContinue && announced && *announced > body.largest;
         if (isOptions && isTooLarge) co_return co_await Refuse(413);
         if (isTooLarge || isUnwanted) {
-            if (isOptions) co_return co_await Write(Options(request.path), version, false, false);
+            if (isOptions) co_return co_await Write(Options(request.path), version, false);
             request.size = *announced;
-            co_return co_await AnswerAndMaybeEnd(std::move(request), version, false, isHead);
+            co_return co_await AnswerAndMaybeEnd(std::move(request), version, false);
         }
         if (expectsContinue) {
             // A sender is asked for its body only once its route would take it: its credential, key and length.
@@ -202,7 +202,7 @@ private:
                 refusal =
                     co_await Check(_shared.workers, _shared.activity, _shared.router, request, asio::use_awaitable);
             }
-            if (refusal) co_return co_await Write(std::move(*refusal), version, false, isHead);
+            if (refusal) co_return co_await Write(std::move(*refusal), version, false);
             Socket().expires_after(TransferTime(0));
             http::response<http::empty_body> goAhead{http::status::continue_, 11};
             co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
@@ -214,9 +214,9 @@ private:
         if (_isEnded) co_return false;
         if (!wireSize) co_return false;
         if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
-        if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive, false);
+        if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive);
         if (!TakeBody(request, body, static_cast<uint64_t>(*wireSize))) co_return co_await Refuse(503);
-        co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive, isHead);
+        co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive);
     }
 
     /// The reply to OPTIONS: the methods that the path takes.
@@ -283,21 +283,22 @@ private:
         });
     }
 
-    asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive, bool isHead) {
+    asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive) {
         Response response =
             co_await Answer(_shared.workers, _shared.activity, _shared.router, std::move(request), asio::use_awaitable);
-        co_return co_await Write(std::move(response), version, keepAlive, isHead);
+        co_return co_await Write(std::move(response), version, keepAlive);
     }
 
-    asio::awaitable<bool> Refuse(int status) { co_return co_await Write(RefusalFor(status), 11, false, false); }
+    asio::awaitable<bool> Refuse(int status) { co_return co_await Write(RefusalFor(status), 11, false); }
 
-    /// The reply, and after it the end of the connection unless it is kept alive.
-    asio::awaitable<bool> Write(Response response, unsigned version, bool keepAlive, bool isHead) {
+    /// Every reply leaves by this, and after it the end of the connection unless it is kept alive. One to a HEAD has
+    /// no body, whatever it says. `isPlain` for one in plain HTTP on a connection that was to speak TLS.
+    asio::awaitable<bool> Write(Response response, unsigned version, bool keepAlive, bool isPlain = false) {
         Share share(&_shared.budget);
         if (!share.Resize(response.body.size())) response = RefusalFor(503);
-        Reply reply = MakeReply(std::move(response), version, keepAlive, isHead);
+        Reply reply = MakeReply(std::move(response), version, keepAlive, _isHead);
         if (!keepAlive) {
-            co_await WriteAndEnd(std::move(reply), false);
+            co_await WriteAndEnd(std::move(reply), isPlain);
             co_return false;
         }
         ErrorCode error;
@@ -311,7 +312,6 @@ private:
     }
 
     /// Writes the reply, then lingers.
-    /// `isPlain` for a reply to plain HTTP on a connection that was to speak TLS.
     asio::awaitable<void> WriteAndEnd(Reply reply, bool isPlain) {
         ErrorCode error;
         reply.keep_alive(false);
@@ -343,6 +343,8 @@ private:
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
     uint64_t _bodyReads = 0;
     bool _isLate = false;
+    /// Whether the request being answered is a HEAD.
+    bool _isHead = false;
     /// While it waits for a head or its TLS handshake, reads a body or drops what comes after its last reply: it may
     /// then be ended to make room.
     bool _mayBeEnded = true;

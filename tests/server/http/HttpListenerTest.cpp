@@ -531,6 +531,23 @@ TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
     EXPECT_EQ(client.Head("/nowhere")->status, 404);
 }
 
+TEST_F(ServerHttp, AReplyToHeadHasNoBodyRefusedOrNot) {
+    std::string manyFields;
+    for (size_t field = 0; field < HttpListener::MOST_FIELDS; ++field) manyFields += "a: b\r\n";
+    for (const auto& [fields, status] : {std::pair{std::string("Host: example.com\r\n"), 421},
+                                         {HostLine() + "Origin: http://example.com\r\n", 403},
+                                         {HostLine() + "Transfer-Encoding: chunked\r\n\r\nzz", 400},
+                                         {HostLine() + manyFields, 431},
+                                         {HostLine() + "Transfer-Encoding: gzip\r\n", 400},
+                                         {HostLine() + "Connection: close\r\n", 401}}) {
+        const Connection connection(Port());
+        connection.Send("HEAD /gameMenu/profile HTTP/1.1\r\n" + fields + "\r\n");
+        const std::string reply = connection.Receive();
+        EXPECT_EQ(Statuses(reply), std::vector{status});
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << reply;
+    }
+}
+
 TEST_F(ServerHttp, ABrokenLineIsRefusedAndEndsTheConnection) {
     for (const std::string& line : {std::string("X-A: a\nContent-Length: 2"), std::string("X-A: a\rb"),
                                     std::string("X-A: a\0b", 8), std::string("X-A\n: a")}) {
