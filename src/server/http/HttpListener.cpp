@@ -45,13 +45,16 @@ struct HttpListener::State {
     /// The I/O thread that takes the next connection.
     asio::io_context& NextIo() { return *ios[next++ % ios.size()]; }
 
+    // What the connections use comes first, so that it outlives the I/O contexts, whose end ends the connections.
+    std::optional<asio::ssl::context> tls;
+    Authority authority;
     asio::thread_pool workers{WORKERS};
     Budget budget{workers};
     Activity activity{workers};
     Seats seats{MostConnections()};
+    Shared shared;
     /// One for each I/O thread, which alone runs it, so that a connection stays on one thread and its handlers run one
-    /// at a time without a strand, and no thread wakes another to run what it could run itself. Destroyed after the
-    /// connections that they hold, and before what those use.
+    /// at a time without a strand, and no thread wakes another to run what it could run itself.
     std::vector<std::unique_ptr<asio::io_context>> ios = [] {
         std::vector<std::unique_ptr<asio::io_context>> made;
         for (int count = 0; count < IO_THREADS; ++count) made.push_back(std::make_unique<asio::io_context>(1));
@@ -59,10 +62,7 @@ struct HttpListener::State {
     }();
     size_t next = 0;
     asio::io_context& io = *ios.front();
-    std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
-    Authority authority;
-    Shared shared;
 };
 
 asio::awaitable<void> HttpListener::State::Accept() {
