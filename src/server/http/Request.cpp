@@ -22,10 +22,6 @@ void Headers::Add(std::string_view name, std::string_view value) {
     }
 }
 
-void Headers::Reserve(size_t bytes) {
-    _text.reserve(bytes);
-}
-
 std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) const {
     std::optional<std::string_view> found;
     const std::string_view text = _text;
