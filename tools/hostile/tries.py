@@ -33,7 +33,9 @@ Tries:
                 this process's), and again with a hard limit of 1,024 too, kept up for 15 s
   strangers     what a web page can send: registrations, syntheses and recognitions under a foreign or an empty Host,
                 from a foreign Origin, or as text/plain or a form, 500 of each, and how many accounts were stored
-  bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk"""
+  bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk
+  trailers      1,000 chunked requests at once whose trailer holds 15,000 empty fields, each closed once answered; then
+                1,500 such requests that ask to end after the reply, whose connections are left open for 10 s"""
 
 import argparse
 import base64
@@ -601,6 +603,35 @@ def bodies(server, token, watch):
     return found
 
 
+def trailers(server, token, watch):
+    fields = "a:\r\n" * 15_000
+    def request(*headers):
+        return (head("GET", "/gameMenu/profile", server.authority,
+                     [f"Authorization: Bearer {token}", "Transfer-Encoding: chunked", *headers])
+                + f"2\r\n{{}}\r\n0\r\n{fields}\r\n".encode())
+
+    found = {"request bytes": len(request())}
+    for count, kept_open in ((1000, False), (1500, True)):
+        # One that is left open asks to end after its reply, so that the server holds it while it lingers.
+        sent = request("Connection: close") if kept_open else request()
+        sockets, refused = connect_many(server, count, sent)
+        statuses = {}
+        for sock in sockets:
+            sock.settimeout(30)
+            status = read_status(sock)[0]
+            statuses[status] = statuses.get(status, 0) + 1
+            if not kept_open:
+                sock.close()
+        if kept_open:
+            watch.over.wait(10)
+        for sock in sockets:
+            sock.close()
+        label = "left open" if kept_open else "closed"
+        found[f"{count} {label}: replies"] = statuses
+        found[f"{count} {label}: refused"] = refused
+    return found
+
+
 def photos(server, token, watch):
     return pictures(server, token, watch, 6000, 4000, 3)
 
@@ -610,7 +641,7 @@ TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "
          "longest-syntheses": longest_syntheses, "pictures": pictures, "photos": photos,
          "protocol": protocol,
          "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads, "full-heads": full_heads,
-         "half-handshakes": half_handshakes, "forms": forms, "idle": idle}
+         "half-handshakes": half_handshakes, "forms": forms, "idle": idle, "trailers": trailers}
 # Tries that want a TLS server.
 ON_TLS = {"handshakes", "half-handshakes"}
 

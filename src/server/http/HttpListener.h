@@ -80,8 +80,9 @@ public:
 private:
     struct State;
 
-    std::unique_ptr<State> _state;
+    /// Before the state, whose connections name it.
     std::string _address;
+    std::unique_ptr<State> _state;
 };
 
 /// The requests that these bytes make as they come on one connection, parsed by the same rules and limits as the

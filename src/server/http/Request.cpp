@@ -22,10 +22,6 @@ void Headers::Add(std::string_view name, std::string_view value) {
     }
 }
 
-void Headers::Reserve(size_t bytes) {
-    _text.reserve(bytes);
-}
-
 std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) const {
     std::optional<std::string_view> found;
     const std::string_view text = _text;
@@ -33,6 +29,19 @@ std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) co
         const size_t nameEnd = text.find('\0', at);
         const size_t valueEnd = text.find('\0', nameEnd + 1);
         if (text.substr(at, nameEnd - at) == lowerCaseName) found = text.substr(nameEnd + 1, valueEnd - nameEnd - 1);
+        at = valueEnd + 1;
+    }
+    return found;
+}
+
+std::vector<std::string_view> Headers::FindAll(std::string_view lowerCaseName) const {
+    std::vector<std::string_view> found;
+    const std::string_view text = _text;
+    for (size_t at = 0; at < text.size();) {
+        const size_t nameEnd = text.find('\0', at);
+        const size_t valueEnd = text.find('\0', nameEnd + 1);
+        if (text.substr(at, nameEnd - at) == lowerCaseName)
+            found.push_back(text.substr(nameEnd + 1, valueEnd - nameEnd - 1));
         at = valueEnd + 1;
     }
     return found;

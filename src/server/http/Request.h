@@ -23,10 +23,13 @@ public:
 
     /// After those before it, so that it hides any of the same name; `name` in any case.
     void Add(std::string_view name, std::string_view value);
-    /// Room for this many bytes of names and values, so that adding them takes one block.
-    void Reserve(size_t bytes);
+
+    /// Lets go of the room that adding them one at a time left over, so that they take one block of their size.
+    void ShrinkToFit() { _text.shrink_to_fit(); }
 
     std::optional<std::string_view> Find(std::string_view lowerCaseName) const;
+    /// Of each field of that name, in the order they came.
+    std::vector<std::string_view> FindAll(std::string_view lowerCaseName) const;
     /// What they hold in memory.
     size_t Bytes() const { return _text.capacity(); }
 

@@ -487,6 +487,19 @@ TEST_F(ServerHttp, AHeadLargerThanAnyIsRefusedBeforeItEnds) {
         many.Send(head + end);
         EXPECT_EQ(Statuses(many.Receive("\r\n\r\n")), std::vector{status}) << fields << " " << end;
     }
+
+    // A trailer's fields count with the head's: the head below has three.
+    const std::string chunked = "GET /static/emojis/star.png HTTP/1.1\r\n" + HostLine() +
+                                "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n";
+    for (const auto& [fields, status] :
+         {std::pair{HttpListener::MOST_FIELDS - 3, 200}, {HttpListener::MOST_FIELDS - 2, 431}, {size_t{15'000}, 431}}) {
+        std::string trailer;
+        for (size_t field = 0; field < fields; ++field) trailer += "a:\r\n";
+        const Connection many(Port());
+        many.Send(chunked + trailer + "\r\n");
+        EXPECT_EQ(Statuses(many.Receive()), std::vector{status}) << fields;
+        EXPECT_TRUE(many.HasEnded());
+    }
 }
 
 TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
@@ -516,6 +529,23 @@ TEST_F(ServerHttp, RangesAreNeverAnsweredInPartsAndHeadIsAnsweredWhereGetIs) {
     EXPECT_FALSE(Strings::Contains(replies, "Keep-Alive:"));
     EXPECT_EQ(Refusal(client.Head("/nowhere")), 0);
     EXPECT_EQ(client.Head("/nowhere")->status, 404);
+}
+
+TEST_F(ServerHttp, AReplyToHeadHasNoBodyRefusedOrNot) {
+    std::string manyFields;
+    for (size_t field = 0; field < HttpListener::MOST_FIELDS; ++field) manyFields += "a: b\r\n";
+    for (const auto& [fields, status] : {std::pair{std::string("Host: example.com\r\n"), 421},
+                                         {HostLine() + "Origin: http://example.com\r\n", 403},
+                                         {HostLine() + "Transfer-Encoding: chunked\r\n\r\nzz", 400},
+                                         {HostLine() + manyFields, 431},
+                                         {HostLine() + "Transfer-Encoding: gzip\r\n", 400},
+                                         {HostLine() + "Connection: close\r\n", 401}}) {
+        const Connection connection(Port());
+        connection.Send("HEAD /gameMenu/profile HTTP/1.1\r\n" + fields + "\r\n");
+        const std::string reply = connection.Receive();
+        EXPECT_EQ(Statuses(reply), std::vector{status});
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << reply;
+    }
 }
 
 TEST_F(ServerHttp, ABrokenLineIsRefusedAndEndsTheConnection) {

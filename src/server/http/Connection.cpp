@@ -1,0 +1,369 @@
+#include "server/http/Connection.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/core/read_size.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <memory>
+#include <optional>
+
+#include "server/http/Linger.h"
+#include "server/http/Replies.h"
+#include "server/http/RequestParser.h"
+#include "server/http/Router.h"
+#include "server/http/TlsDetection.h"
+#include "server/http/Workers.h"
+
+namespace Velquor::Server::Listening {
+
+namespace {
+
+constexpr const char* ALLOWED_WITHOUT_ROUTE = "OPTIONS";
+
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// One connection, plain or TLS, from its accept to its close. On a listener that speaks TLS it starts plain, and
+/// builds its TLS state only once a handshake's first record has come whole.
+template <class Stream>
+class Connection : public Held {
+public:
+    Connection(Stream stream, const Shared& shared, Seats::Seat seat, beast::flat_buffer buffer = {},
+               Clock::time_point headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS),
+               Share tlsShare = Share())
+        : _stream(std::move(stream)),
+          _shared(shared),
+          _seat(std::move(seat)),
+          _tlsShare(std::move(tlsShare)),
+          _bufferShare(&shared.budget),
+          _executor(Socket().get_executor()),
+          _buffer(std::move(buffer)),
+          _headBy(headBy),
+          _bodyTimer(_executor) {
+        _buffer.max_size(LARGEST_READ_BUFFER);
+    }
+    ~Connection() override { _shared.seats.Leave(*this); }
+
+    asio::awaitable<void> Serve() {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            if (_shared.tls) {
+                co_await StartTls();
+                co_return;
+            }
+        } else {
+            if (!co_await Handshake()) co_return;
+        }
+        for (bool goesOn = true; goesOn;) {
+            goesOn = co_await Exchange();
+            // What its body held goes back to the budget before the connection waits for the next one.
+            _parser.reset();
+        }
+    }
+
+    void End() override {
+        asio::post(_executor, [connection = weak_from_this(), this] {
+            if (!connection.lock() || !_mayBeEnded) return;
+            _isEnded = true;
+            Socket().cancel();
+        });
+    }
+
+private:
+    beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
+
+    /// Until its head, or its handshake, has come, or while it reads a body, it may be ended to make room.
+    void StartWaiting(Seats::Stage stage = Seats::Stage::Waiting) {
+        _mayBeEnded = true;
+        _shared.seats.Enter(*this, stage);
+    }
+
+    void StopWaiting() {
+        _mayBeEnded = false;
+        _shared.seats.Leave(*this);
+    }
+
+    /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
+    /// the handshake's first record is in.
+    asio::awaitable<void> StartTls() {
+        StartWaiting();
+        Socket().expires_at(_headBy);
+        const Greeting greeting = co_await ReadGreeting(Socket(), _buffer, _isEnded);
+        if (greeting == Greeting::Gone) co_return;
+        if (greeting == Greeting::Plain) {
+            StopWaiting();
+            co_await Write(RefusalFor(400), 11, false, true);
+            co_return;
+        }
+        Share tlsShare(&_shared.budget, true);
+        if (!tlsShare.Resize(TLS_STATE)) co_return;
+        StopWaiting();
+        auto secure =
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
+                                                    std::move(_seat), std::move(_buffer), _headBy, std::move(tlsShare));
+        co_await secure->Serve();
+    }
+
+    asio::awaitable<bool> Handshake() {
+        StartWaiting();
+        ErrorCode error;
+        Socket().expires_at(_headBy);
+        const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
+                                                             asio::redirect_error(asio::use_awaitable, error));
+        _buffer.consume(used);
+        co_return !error && !_isEnded;
+    }
+
+    /// Reads the head as Beast would, a piece at a time, so that what the read buffer grows to while it comes counts
+    /// against the budget. `no_buffer_space` when that has no room for it. The parser looks only at what each read
+    /// added, and counts the fields as it takes them.
+    asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
+        ErrorCode error;
+        for (;;) {
+            if (_buffer.size() > 0) {
+                _buffer.consume(parser.put(_buffer.data(), error));
+                if (error != http::error::need_more) co_return error;
+                if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
+                error = {};
+            }
+            const size_t count =
+                co_await _stream.async_read_some(_buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER)),
+                                                 asio::redirect_error(asio::use_awaitable, error));
+            _buffer.commit(count);
+            if (!_bufferShare.Resize(_buffer.capacity())) co_return asio::error::no_buffer_space;
+            if (error == asio::error::eof) {
+                co_return parser.got_some() || _buffer.size() > 0 ? http::error::partial_message
+                                                                  : http::error::end_of_stream;
+            }
+            if (error) co_return error;
+        }
+    }
+
+    /// One request and its reply. False when the connection ends.
+    asio::awaitable<bool> Exchange() {
+        ErrorCode error;
+        _parser = MakeParser(&_shared.budget);
+        Parser* const parser = _parser.get();
+        StartWaiting();
+        Socket().expires_at(_headBy);
+        error = co_await ReadHead(*parser);
+        StopWaiting();
+        _isHead = parser->Method() == http::verb::head;
+        if (error == http::error::end_of_stream || error == beast::error::timeout || error == asio::error::eof ||
+            error == asio::error::connection_reset || _isEnded ||
+            (error && _buffer.size() == 0 && !parser->got_some())) {
+            co_return false;
+        }
+        if (error) co_return co_await Refuse(StatusOf(error));
+        if (!IsFramingKnown(parser->Head().headers)) co_return co_await Refuse(400);
+        if (const int refusal =
+                RefusalOfStranger(parser->Target(), parser->Version(), parser->Head().headers, _shared.authority))
+            co_return co_await Refuse(refusal);
+        parser->eager(true);
+
+        const bool isOptions = parser->Method() == http::verb::options;
+        const bool keepAlive = parser->keep_alive();
+        const unsigned version = parser->Version();
+        const bool asksFirst =
+            version == 11 && beast::iequals(parser->Head().headers.Find("expect").value_or(""), "100-continue");
+        // The request keeps the one copy of the fields, which the body's share counts. The read buffer that took a
+        // large head shrinks back.
+        Request request = parser->TakeHead(_shared.origin);
+        if (_buffer.capacity() > SMALL_READ_BUFFER && _buffer.size() < SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _bufferShare.Resize(_buffer.capacity());
+        CountedBody& body = parser->Body();
+
+        // Every body is read by the same rules, whatever its method, so that none of it is taken for a request.
+        parser->body_limit(HttpListener::LARGEST_READ_BODY);
+        // OPTIONS is answered from its head; its body is dropped.
+        body.largest = isOptions ? 0 : _shared.router.LargestBody(request);
+        const auto announced = parser->content_length();
+        const bool expectsContinue = asksFirst && !parser->is_done();
+        // Refused from its announced length, unread: too large to read, or not wanted by a sender that asks first.
+        const bool isTooLarge = announced && *announced > HttpListener::LARGEST_READ_BODY;
+        const bool isUnwanted = expectsContinue && announced && *announced > body.largest;
+        if (isOptions && isTooLarge) co_return co_await Refuse(413);
+        if (isTooLarge || isUnwanted) {
+            if (isOptions) co_return co_await Write(Options(request.path), version, false);
+            request.size = *announced;
+            co_return co_await AnswerAndMaybeEnd(std::move(request), version, false);
+        }
+        if (expectsContinue) {
+            // A sender is asked for its body only once its route would take it: its credential, key and length.
+            request.size = announced.value_or(0);
+            std::optional<Response> refusal;
+            if (isOptions) {
+                refusal = Options(request.path);
+            } else {
+                refusal =
+                    co_await Check(_shared.workers, _shared.activity, _shared.router, request, asio::use_awaitable);
+            }
+            if (refusal) co_return co_await Write(std::move(*refusal), version, false);
+            Socket().expires_after(TransferTime(0));
+            http::response<http::empty_body> goAhead{http::status::continue_, 11};
+            co_await http::async_write(_stream, goAhead, asio::redirect_error(asio::use_awaitable, error));
+            if (error) co_return false;
+        }
+        StartWaiting(Seats::Stage::Reading);
+        const auto wireSize = co_await Read(announced.value_or(0));
+        StopWaiting();
+        if (_isEnded) co_return false;
+        if (!wireSize) co_return false;
+        if (*wireSize < 0) co_return co_await Refuse(static_cast<int>(-*wireSize));
+        if (isOptions) co_return co_await Write(Options(request.path), version, keepAlive);
+        if (!TakeBody(request, body, static_cast<uint64_t>(*wireSize))) co_return co_await Refuse(503);
+        co_return co_await AnswerAndMaybeEnd(std::move(request), version, keepAlive);
+    }
+
+    /// The reply to OPTIONS: the methods that the path takes.
+    Response Options(const std::string& path) const {
+        const std::string allowed = _shared.router.Allowed(path);
+        if (allowed.empty()) return Response::From(HttpError::NotFound("There is no such endpoint."));
+        Response response{.status = 204, .contentType = "text/plain"};
+        response.headers.emplace_back("Allow", fmt::format("{}, {}", allowed, ALLOWED_WITHOUT_ROUTE));
+        return response;
+    }
+
+    /// The body up to its end, within its deadline. Its size on the wire, framing and all; a status to refuse it with
+    /// as a negative number; nothing when the connection has ended.
+    asio::awaitable<std::optional<int64_t>> Read(uint64_t announced) {
+        Parser& parser = *_parser;
+        const auto start = Clock::now();
+        int64_t wireSize = 0;
+        _isLate = false;
+        const BodyDeadline ends{*this};
+        std::optional<Clock::time_point> setDeadline;
+        while (!parser.is_done()) {
+            ErrorCode error;
+            const auto deadline = start + TransferTime(std::max<uint64_t>(announced, wireSize));
+            if (deadline != setDeadline) {
+                setDeadline = deadline;
+                WakeAt(deadline);
+                // A backstop, should the 408 not leave either.
+                Socket().expires_at(deadline + TransferTime(0));
+            }
+            const size_t count = co_await http::async_read_some(_stream, _buffer, parser,
+                                                                asio::redirect_error(asio::use_awaitable, error));
+            wireSize += static_cast<int64_t>(count);
+            if (parser.Body().isOverBudget || !_bufferShare.Resize(_buffer.capacity())) co_return -503;
+            if (_isLate) co_return -408;
+            if (error == http::error::end_of_stream || error == asio::error::eof ||
+                error == asio::error::connection_reset) {
+                co_return std::nullopt;
+            }
+            if (error) co_return -StatusOf(error);
+            if (static_cast<uint64_t>(wireSize) > HttpListener::LARGEST_READ_BODY) co_return -413;
+        }
+        co_return wireSize;
+    }
+
+    /// Ends a body's deadline however its reading ends, so that the deadline never cuts off what comes after it: the
+    /// refusal, or the next request.
+    struct BodyDeadline {
+        Connection& connection;
+        ~BodyDeadline() {
+            ++connection._bodyReads;
+            connection._bodyTimer.cancel();
+        }
+    };
+
+    /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
+    void WakeAt(Clock::time_point deadline) {
+        _bodyTimer.expires_at(deadline);
+        _bodyTimer.async_wait([connection = weak_from_this(), this, read = _bodyReads](const ErrorCode& error) {
+            // One that had already expired when its body ended may still come.
+            if (error || !connection.lock() || _bodyReads != read) return;
+            _isLate = true;
+            ErrorCode ignored;
+            Socket().socket().cancel(ignored);
+        });
+    }
+
+    asio::awaitable<bool> AnswerAndMaybeEnd(Request request, unsigned version, bool keepAlive) {
+        Response response =
+            co_await Answer(_shared.workers, _shared.activity, _shared.router, std::move(request), asio::use_awaitable);
+        co_return co_await Write(std::move(response), version, keepAlive);
+    }
+
+    asio::awaitable<bool> Refuse(int status) { co_return co_await Write(RefusalFor(status), 11, false); }
+
+    /// Every reply leaves by this, and after it the end of the connection unless it is kept alive. One to a HEAD has
+    /// no body, whatever it says. `isPlain` for one in plain HTTP on a connection that was to speak TLS.
+    asio::awaitable<bool> Write(Response response, unsigned version, bool keepAlive, bool isPlain = false) {
+        Share share(&_shared.budget);
+        if (!share.Resize(response.body.size())) response = RefusalFor(503);
+        Reply reply = MakeReply(std::move(response), version, keepAlive, _isHead);
+        if (!keepAlive) {
+            co_await WriteAndEnd(std::move(reply), isPlain);
+            co_return false;
+        }
+        ErrorCode error;
+        Socket().expires_after(TransferTime(reply.body().size()));
+        co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
+        // A connection that waits for its next request holds no more than a small buffer.
+        if (_buffer.size() == 0 && _buffer.capacity() > SMALL_READ_BUFFER) _buffer.shrink_to_fit();
+        _bufferShare.Resize(_buffer.capacity());
+        _headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS);
+        co_return !error;
+    }
+
+    /// Writes the reply, then lingers.
+    asio::awaitable<void> WriteAndEnd(Reply reply, bool isPlain) {
+        ErrorCode error;
+        reply.keep_alive(false);
+        Socket().expires_after(TransferTime(reply.body().size()));
+        if (isPlain) {
+            co_await http::async_write(Socket(), reply, asio::redirect_error(asio::use_awaitable, error));
+        } else {
+            co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
+        }
+        if (error) co_return;
+        Socket().socket().shutdown(tcp::socket::shutdown_send, error);
+        StartWaiting();
+        if (!error) co_await Linger(Socket());
+    }
+
+    Stream _stream;
+    const Shared& _shared;
+    Seats::Seat _seat;
+    Share _tlsShare;
+    /// What the read buffer holds while a head comes, and after it.
+    Share _bufferShare;
+    const asio::any_io_executor _executor;
+    beast::flat_buffer _buffer;
+    /// Of the request that is coming in, or was last.
+    std::unique_ptr<Parser> _parser;
+    /// The TLS handshake and the first head share this, as each later head does with nothing.
+    Clock::time_point _headBy;
+    asio::steady_timer _bodyTimer;
+    /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
+    uint64_t _bodyReads = 0;
+    bool _isLate = false;
+    /// Whether the request being answered is a HEAD.
+    bool _isHead = false;
+    /// While it waits for a head or its TLS handshake, reads a body or drops what comes after its last reply: it may
+    /// then be ended to make room.
+    bool _mayBeEnded = true;
+    bool _isEnded = false;
+};
+
+template <class Stream>
+asio::awaitable<void> Serve(std::shared_ptr<Connection<Stream>> connection) {
+    co_await connection->Serve();
+}
+
+}  // namespace
+
+void StartConnection(tcp::socket socket, const Shared& shared, Seats::Seat seat) {
+    const auto executor = socket.get_executor();
+    auto connection =
+        std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared, std::move(seat));
+    shared.seats.Enter(*connection, Seats::Stage::Waiting);
+    asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
+}
+
+}  // namespace Velquor::Server::Listening

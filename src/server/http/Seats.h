@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace Velquor::Server::Listening {
+
+/// A connection that the listener may end to make room for a new one.
+class Held : public std::enable_shared_from_this<Held> {
+public:
+    virtual ~Held() = default;
+
+    /// Ends it soon, from any thread, if it may still be ended then.
+    virtual void End() = 0;
+
+private:
+    friend class Seats;
+    /// Where it is in the seats' lists while it may be ended, under their lock.
+    std::list<std::weak_ptr<Held>>::iterator _place;
+    int _stage = -1;
+};
+
+/// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
+/// new connection takes the place of the one that has waited longest for a head (idle since its last reply, or since
+/// it connected, or dropping what comes after its last reply), or else of the one that has been reading a body the
+/// longest: so however many a program leaves idle, half open or slow, the newest is always taken. When every
+/// connection has its request at work or its reply on the way, a new one is refused at once.
+class Seats {
+public:
+    /// Its room, as long as it is held.
+    class Seat {
+    public:
+        Seat() = default;
+        explicit Seat(Seats* seats) : _seats(seats) {}
+        Seat(Seat&& other) noexcept : _seats(std::exchange(other._seats, nullptr)) {}
+        Seat& operator=(Seat&& other) noexcept {
+            std::swap(_seats, other._seats);
+            return *this;
+        }
+        ~Seat() {
+            if (_seats) _seats->_taken.fetch_sub(1);
+        }
+
+    private:
+        Seats* _seats = nullptr;
+    };
+
+    /// Those that may be ended to make room, in the order in which they are.
+    enum class Stage { Waiting, Reading };
+
+    explicit Seats(size_t most) : _most(most) {}
+
+    /// From the thread that accepts. None when the new connection is to be refused.
+    std::optional<Seat> Take() {
+        if (_taken.load() >= _most) {
+            // What is ended gives its seat back a moment later, so it may be taken now, though never far beyond.
+            if (_taken.load() >= _most + ENDING || !EndLongestWaiting()) return std::nullopt;
+        }
+        _taken.fetch_add(1);
+        return Seat(this);
+    }
+
+    /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
+    bool IsEnding() const { return _taken.load() > _most; }
+
+    /// The connection is at that stage from now on, unless it was already.
+    void Enter(Held& held, Stage stage) {
+        const std::lock_guard lock(_mutex);
+        if (held._stage == static_cast<int>(stage)) return;
+        Unlist(held);
+        held._stage = static_cast<int>(stage);
+        auto& list = _lists[held._stage];
+        held._place = list.insert(list.end(), held.weak_from_this());
+    }
+
+    void Leave(Held& held) {
+        const std::lock_guard lock(_mutex);
+        Unlist(held);
+    }
+
+private:
+    /// How far beyond `_most` the connections being ended may take the count.
+    static constexpr size_t ENDING = 32;
+
+    void Unlist(Held& held) {
+        if (held._stage < 0) return;
+        _lists[held._stage].erase(held._place);
+        held._stage = -1;
+    }
+
+    bool EndLongestWaiting() {
+        std::shared_ptr<Held> longest;
+        {
+            const std::lock_guard lock(_mutex);
+            // One that is going away already leaves its place as it goes.
+            for (auto& list : _lists) {
+                for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
+            }
+            if (!longest) return false;
+            Unlist(*longest);
+        }
+        longest->End();
+        return true;
+    }
+
+    const size_t _most;
+    std::atomic<size_t> _taken = 0;
+    std::mutex _mutex;
+    /// By stage, the longest at it first.
+    std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
+};
+
+}  // namespace Velquor::Server::Listening
