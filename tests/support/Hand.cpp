@@ -104,6 +104,13 @@ void Hand::TapAt(Vec2 point) {
     Release();
 }
 
+void Hand::DoubleTapAt(Vec2 point) {
+    TapAt(point);
+    Input::Inject::Button(MouseButton::Primary, true, 2);
+    _engine.RunFrames(TAP_FRAMES);
+    Release();
+}
+
 void Hand::GlideTo(Vec2 point) {
     const Vec2 start = Input::MousePosition();
     for (int frame = 1; frame <= GLIDE_FRAMES; ++frame) MoveTo(Lerp(start, point, float(frame) / GLIDE_FRAMES));
@@ -116,7 +123,7 @@ void Hand::DragFrom(Vec2 point, Vec2 distance) {
     Release();
 }
 
-void Hand::Wheel(const ScreenTarget& target, float notches) {
+void Hand::Wheel(const ScreenTarget& target, Vec2 notches) {
     Hover(target);
     Input::Inject::Wheel(notches);
     _engine.RunFrames();

@@ -26,14 +26,19 @@ public:
     void Press();
     void Release();
     void TapAt(Vec2 point);
+    /// Two taps in a quick row, as the window system tells them apart.
+    void DoubleTapAt(Vec2 point);
 
     void Hover(const ScreenTarget& target) { MoveTo(Reach(target)); }
     void Tap(const ScreenTarget& target) { TapAt(Reach(target)); }
+    void DoubleTap(const ScreenTarget& target) { DoubleTapAt(Reach(target)); }
     /// Moves the pointer over a quarter of a second, as a finger would.
     void GlideTo(Vec2 point);
     void DragFrom(Vec2 point, Vec2 distance);
     void Drag(const ScreenTarget& target, Vec2 distance) { DragFrom(Reach(target), distance); }
-    void Wheel(const ScreenTarget& target, float notches);
+    /// Away from the user; `Vec2` also turns it sideways, to the right.
+    void Wheel(const ScreenTarget& target, float notches) { Wheel(target, Vec2(0, notches)); }
+    void Wheel(const ScreenTarget& target, Vec2 notches);
 
     void Type(std::string text);
     void SetKey(std::string key, bool down);

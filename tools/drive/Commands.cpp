@@ -76,6 +76,11 @@ void Tap(Driver& driver, Arguments arguments) {
     driver.GetHand().TapAt(PointOf(arguments));
 }
 
+void DoubleClick(Driver& driver, Arguments arguments) {
+    if (arguments.Count() == 1) return driver.GetHand().DoubleTap(arguments.Target());
+    driver.GetHand().DoubleTapAt(PointOf(arguments));
+}
+
 void Press(Driver& driver, Arguments arguments) {
     driver.GetHand().Hover(arguments.Target());
     driver.GetHand().Press();
@@ -108,7 +113,8 @@ void Hover(Driver& driver, Arguments arguments) {
 }
 
 void Wheel(Driver& driver, Arguments arguments) {
-    driver.GetHand().Wheel(arguments.Target(), arguments.Number(1));
+    const float sideways = arguments.Count() > 2 ? arguments.Number(2) : 0;
+    driver.GetHand().Wheel(arguments.Target(), {sideways, arguments.Number(1)});
 }
 
 void Key(Driver& driver, Arguments arguments) {
@@ -174,13 +180,14 @@ constexpr Command COMMANDS[] = {
     {"state", "NAME [SECONDS]", 1, 2, State},
     {"sleep", "SECONDS", 1, 1, Sleep},
     {"tap", "TARGET | X Y", 1, 2, Tap},
+    {"double-click", "TARGET | X Y", 1, 2, DoubleClick},
     {"press", "TARGET", 1, 1, Press},
     {"release", "[TARGET]", 0, 1, Release},
     {"glide", "DX DY | TARGET", 1, 2, Glide},
     {"drag", "TARGET DX DY | X Y DX DY", 3, 4, Drag},
     {"type", "\"text\"", 1, 1, Type},
     {"hover", "TARGET", 1, 1, Hover},
-    {"wheel", "TARGET NOTCHES", 2, 2, Wheel},
+    {"wheel", "TARGET NOTCHES [SIDEWAYS]", 2, 3, Wheel},
     {"key", "NAME down|up", 2, 2, Key},
     {"focus", "on|off", 1, 1, Focus},
     {"size", "WxH", 1, 1, Resize},

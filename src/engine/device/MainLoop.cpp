@@ -77,9 +77,9 @@ private:
             case MouseMoved: Input::Inject::MouseMove({event.x, event.y}); break;
             case MouseButton:
                 Input::Inject::MouseMove({event.x, event.y});
-                Input::Inject::Button(static_cast<Velquor::MouseButton>(event.button), event.on);
+                Input::Inject::Button(static_cast<Velquor::MouseButton>(event.button), event.on, event.clicks);
                 break;
-            case Wheel: Input::Inject::Wheel(event.y); break;
+            case Wheel: Input::Inject::Wheel(Vec2(event.x, event.y)); break;
             case Key: Input::Inject::Key(event.text, event.on); break;
             case Text: Input::Inject::Text(event.text); break;
             case Composition: Input::Inject::Composition(event.text); break;

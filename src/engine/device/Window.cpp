@@ -93,7 +93,14 @@ std::optional<WindowEvent> Translate(const SDL_MouseButtonEvent& event, const Po
     WindowEvent result = mapping.At(Kind::MouseButton, event.x, event.y);
     result.button = *button;
     result.on = event.state == SDL_PRESSED;
+    result.clicks = std::max<int>(event.clicks, 1);
     return result;
+}
+
+WindowEvent Translate(const SDL_MouseWheelEvent& event) {
+    // A "natural" wheel reports its notches the other way round.
+    const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    return {.kind = WindowEvent::Kind::Wheel, .x = sign * event.preciseX, .y = sign * event.preciseY};
 }
 
 std::optional<WindowEvent> Translate(const SDL_Event& event, const PointMapping& mapping) {
@@ -103,7 +110,7 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const PointMapping&
         case SDL_MOUSEMOTION: return mapping.At(Kind::MouseMoved, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return Translate(event.button, mapping);
-        case SDL_MOUSEWHEEL: return WindowEvent{.kind = Kind::Wheel, .y = event.wheel.preciseY};
+        case SDL_MOUSEWHEEL: return Translate(event.wheel);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return WindowEvent{.kind = Kind::Key, .on = event.type == SDL_KEYDOWN, .text = KeyName(event.key.keysym)};

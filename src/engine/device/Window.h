@@ -23,9 +23,10 @@ struct WindowEvent {
     enum class Kind { Quit, Resized, Focus, Minimized, MouseMoved, MouseButton, Wheel, Key, Text, Composition };
 
     Kind kind;
-    float x = 0;
-    float y = 0;       ///< For `Wheel`, the notches.
+    float x = 0;       ///< For `Wheel`, the notches to the right.
+    float y = 0;       ///< For `Wheel`, the notches away from the user.
     int button = 0;    ///< 0 primary, 1 secondary, 2 middle.
+    int clicks = 1;    ///< For a press, its place in a quick row of presses: 2 for a double click.
     bool on = false;   ///< Pressed, focused or minimised.
     std::string text;  ///< Typed text, or a key's name such as "Space", "A" or "LeftShift".
 };

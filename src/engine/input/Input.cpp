@@ -20,7 +20,8 @@ struct State {
     std::deque<Change> pending;
     std::optional<Vec2> mouse;
     Vec2 mouseDelta;
-    float wheel = 0;
+    Vec2 wheel;
+    std::array<int, MOUSE_KEYS.size()> clicks{};
     KeySet held;
     KeySet changed;
     std::vector<Touch> touches;
@@ -54,10 +55,12 @@ bool ApplyTouch(int id, TouchPhase phase, Vec2 position) {
     return true;
 }
 
-bool ApplyKey(const std::string& key, bool down) {
+bool ApplyKey(const std::string& key, bool down, int clicks = 1) {
     if (state.held.contains(key) != down) {
         if (!state.changed.insert(key).second) return false;
         down ? void(state.held.insert(key)) : void(state.held.erase(key));
+        const auto button = std::ranges::find(MOUSE_KEYS, key);
+        if (down && button != MOUSE_KEYS.end()) state.clicks.at(button - MOUSE_KEYS.begin()) = clicks;
         if (key == KeyOf(MouseButton::Primary)) {
             ApplyTouch(Input::MOUSE_TOUCH_ID, down ? TouchPhase::Began : TouchPhase::Ended, Input::MousePosition());
         }
@@ -88,7 +91,7 @@ void Queue(std::function<void()> change) {
 
 void BeginFrame() {
     state.mouseDelta = {};
-    state.wheel = 0;
+    state.wheel = {};
     state.changed.clear();
     std::erase_if(state.touches, HasEnded);
     for (Touch& touch : state.touches) touch = {touch.id, TouchPhase::Stationary, touch.position};
@@ -114,14 +117,14 @@ Vec2 Input::MouseDelta() {
     return state.mouseDelta;
 }
 
-float Input::WheelNotches() {
+Vec2 Input::WheelNotches() {
     return state.wheel;
 }
 
 float Input::GetAxis(std::string_view name) {
     if (name == "Mouse X") return state.mouseDelta.x * AXIS_STEP;
     if (name == "Mouse Y") return state.mouseDelta.y * AXIS_STEP;
-    if (name == "Mouse ScrollWheel") return state.wheel * AXIS_STEP;
+    if (name == "Mouse ScrollWheel") return state.wheel.y * AXIS_STEP;
     throw std::invalid_argument(fmt::format("There is no input axis \"{}\"", name));
 }
 
@@ -135,6 +138,10 @@ bool Input::WasPressed(MouseButton button) {
 
 bool Input::WasReleased(MouseButton button) {
     return WasReleased(KeyOf(button));
+}
+
+int Input::ClickCount(MouseButton button) {
+    return std::max(state.clicks.at(static_cast<size_t>(button)), 1);
 }
 
 bool Input::IsHeld(std::string_view key) {
@@ -187,11 +194,15 @@ void Input::Inject::MouseMove(Vec2 position) {
     state.pending.push_back([position] { return ApplyMouseMove(position); });
 }
 
-void Input::Inject::Button(MouseButton button, bool down) {
-    Key(std::string(KeyOf(button)), down);
+void Input::Inject::Button(MouseButton button, bool down, int clicks) {
+    state.pending.push_back([button, down, clicks] { return ApplyKey(std::string(KeyOf(button)), down, clicks); });
 }
 
 void Input::Inject::Wheel(float notches) {
+    Wheel(Vec2(0, notches));
+}
+
+void Input::Inject::Wheel(Vec2 notches) {
     Queue([notches] { state.wheel += notches; });
 }
 

@@ -40,7 +40,8 @@ constexpr int MOUSE_TOUCH_ID = 0;
 bool IsMousePresent();
 Vec2 MousePosition();
 Vec2 MouseDelta();
-float WheelNotches();
+/// Turned in this frame: x to the right, y away from the user.
+Vec2 WheelNotches();
 /// "Mouse X" and "Mouse Y" (0.1 a pixel), and "Mouse ScrollWheel" (0.1 a notch). Throws for another name.
 float GetAxis(std::string_view name);
 
@@ -48,6 +49,8 @@ float GetAxis(std::string_view name);
 bool IsHeld(MouseButton button);
 bool WasPressed(MouseButton button);
 bool WasReleased(MouseButton button);
+/// The place of the button's latest press in a quick row of presses at one spot: 2 for a double click's second.
+int ClickCount(MouseButton button);
 
 /// Keys have names without blanks: "A", "Space", "Return", "Escape", "Backspace", "Left", "LeftShift", "F1". Mouse
 /// buttons are also the keys "MouseLeft", "MouseRight" and "MouseMiddle", and a headset's buttons are "RightTrigger",
@@ -81,8 +84,11 @@ void SetTextInputArea(Rect area);
 namespace Inject {
 
 void MouseMove(Vec2 position);
-void Button(MouseButton button, bool down);
+/// `clicks` as `ClickCount` gives it; the window system counts them.
+void Button(MouseButton button, bool down, int clicks = 1);
+/// Away from the user; `Vec2` also turns it sideways, to the right.
 void Wheel(float notches);
+void Wheel(Vec2 notches);
 void Key(std::string key, bool down);
 void Text(std::string text);
 void Composition(std::string text);

@@ -54,8 +54,11 @@ public:
         Hover();
         if (event.isPressed && event.delta != Vec2()) Drag();
         if (nextPressed != event.isPressed) nextPressed ? Press() : Release();
-        if (event.wheelNotches != 0) {
-            Send(NearestWith<WheelListener>(event.hit.object, &WheelListener::WantsWheel), &WheelListener::WheelTurned);
+        if (event.wheelNotches != Vec2()) {
+            const auto wants = [this](const WheelListener& listener) {
+                return listener.WantsWheel(event.wheelNotches);
+            };
+            Send(NearestWith<WheelListener>(event.hit.object, wants), &WheelListener::WheelTurned);
         }
     }
 
@@ -96,6 +99,7 @@ private:
     void Press() {
         event.isPressed = true;
         event.pressPosition = event.position;
+        event.clicks = event.pointerId == PointerEvents::MOUSE ? Input::ClickCount(MouseButton::Primary) : 1;
         event.pressHit = event.hit;
         _pressed = NearestWith<PressListener>(event.hit.object);
         _clicked = NearestWith<ClickListener>(event.hit.object);
@@ -157,7 +161,7 @@ void UpdatePointers() {
 
     for (auto& [id, pointer] : pointers) {
         const bool hasWheel = isMouseEnabled == (id == PointerEvents::MOUSE);
-        pointer.event.wheelNotches = hasWheel ? Input::WheelNotches() : 0;
+        pointer.event.wheelNotches = hasWheel ? Input::WheelNotches() : Vec2();
         pointer.Update();
     }
 }

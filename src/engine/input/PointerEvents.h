@@ -22,7 +22,10 @@ struct PointerEvent {
     /// Since the previous frame.
     Vec2 delta;
     Vec2 pressPosition;
-    float wheelNotches = 0;
+    /// The press's place in a quick row of presses at one spot: 2 for a double click's second.
+    int clicks = 1;
+    /// Turned in this frame: x to the right, y away from the user.
+    Vec2 wheelNotches;
     bool isPressed = false;
     bool isDragging = false;
     PointerProbe probe;
@@ -72,7 +75,8 @@ public:
 
 class WheelListener : public virtual PointerListener {
 public:
-    virtual bool WantsWheel() const { return true; }
+    /// False leaves these notches to an ancestor that wants them, if there is one.
+    virtual bool WantsWheel(Vec2 notches) const { return true; }
     virtual void WheelTurned(const PointerEvent& event) = 0;
 };
 

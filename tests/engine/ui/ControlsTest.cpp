@@ -103,6 +103,34 @@ TEST_F(ControlsTest, ADragGoesToTheViewOfItsDirectionAndIsNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ControlsTest, TheWheelMovesAStripInAListAndPastItsEndTheList) {
+    const Ref<ScrollView> list = Get<ScrollView>("List");
+    const Ref<ScrollView> chips = Get<ScrollView>("Chips");
+    hand.Wheel("Chips", {1, 0});
+    const float sideways = chips->NormalizedX();
+    EXPECT_GT(sideways, 0.1f);
+    hand.Wheel("Chips", {-1, 0});
+    EXPECT_NEAR(chips->NormalizedX(), 0, 1e-3f);
+
+    hand.Wheel("Chips", -1);
+    EXPECT_NEAR(chips->NormalizedX(), sideways, 1e-3f);
+    for (int notch = 0; notch < 10 && chips->NormalizedX() < 0.999f; ++notch) hand.Wheel("Chips", -1);
+    EXPECT_FLOAT_EQ(list->NormalizedY(), 1);
+    hand.Wheel("Chips", -1);
+    EXPECT_LT(list->NormalizedY(), 1);
+    EXPECT_NEAR(chips->NormalizedX(), 1, 1e-3f);
+    list->SetNormalizedY(1);
+    hand.Wheel("Chips", 1);
+    EXPECT_LT(chips->NormalizedX(), 1);
+    EXPECT_FLOAT_EQ(list->NormalizedY(), 1);
+
+    // A right-to-left strip starts at its right and reads on leftwards, wherever the wheel leaves it.
+    Layout::SetRightToLeft(true);
+    chips->SetNormalizedX(1);
+    hand.Wheel("Chips", -1);
+    EXPECT_NEAR(chips->NormalizedX(), 1 - sideways, 1e-3f);
+}
+
 TEST_F(ControlsTest, AListCoastsStretchesAndClamps) {
     const Ref<ScrollView> list = Get<ScrollView>("List");
     const Ref<Object> content = list->Content();

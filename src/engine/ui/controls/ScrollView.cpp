@@ -75,18 +75,30 @@ void ScrollView::Dragged(const PointerEvent& event) {
     MoveContent(glm::sign(correction) * (added - allowed));
 }
 
-bool ScrollView::WantsWheel() const {
-    if (ScrollsOn(VERTICAL)) return true;
-    // A row inside a list leaves the wheel to the list.
-    const Ref<Object> parent = Self()->Parent();
-    return horizontal && !(parent && parent->FindInParents<ScrollView>());
+bool ScrollView::WantsWheel(Vec2 notches) const {
+    if ((notches.x != 0 && ScrollsOn(HORIZONTAL)) || (notches.y != 0 && ScrollsOn(VERTICAL))) return true;
+    if (notches.y == 0 || !ScrollsOn(HORIZONTAL)) return false;
+    const float movement = WheelMovement({0, notches.y}).x;
+    const float range = Range().x;
+    const float hidden = NormalizedX() * range;
+    return movement < 0 ? hidden < range - TOLERANCE : hidden > TOLERANCE;
 }
 
 void ScrollView::WheelTurned(const PointerEvent& event) {
-    const float distance = event.wheelNotches * WHEEL_STEP;
     StopMovement();
-    MoveContent(ScrollsOn(VERTICAL) ? Vec2(0, -distance) : Vec2(distance, 0));
+    MoveContent(WheelMovement(event.wheelNotches));
     MoveContent(Correction());
+}
+
+Vec2 ScrollView::WheelMovement(Vec2 notches) const {
+    // Turning the wheel away from the user shows what lies above, and turning it to the right what lies there.
+    Vec2 movement = -notches * WHEEL_STEP;
+    if (!ScrollsOn(VERTICAL)) {
+        // Turning it towards the user reads on along a strip, which runs leftwards in a right-to-left interface.
+        const float along = notches.y * WHEEL_STEP;
+        movement.x += Layout::IsRightToLeft() ? -along : along;
+    }
+    return movement * Vec2(ScrollsOn(HORIZONTAL), ScrollsOn(VERTICAL));
 }
 
 float ScrollView::PreferredWidth() {

@@ -49,7 +49,9 @@ public:
     void DragBegan(const PointerEvent& event) override;
     void Dragged(const PointerEvent& event) override;
     void DragEnded(const PointerEvent& event) override { _dragPoint.reset(); }
-    bool WantsWheel() const override;
+    /// Notches along an axis on which the view scrolls are its own. A strip also takes upright ones, as a move along
+    /// itself, but only while it has room to move that way, so that past its ends they scroll the list around it.
+    bool WantsWheel(Vec2 notches) const override;
     void WheelTurned(const PointerEvent& event) override;
 
     /// In a layout, a view asks for the size of its content.
@@ -70,6 +72,8 @@ private:
     /// How far the content must move to cover the viewport.
     Vec2 Correction() const;
     void MoveContent(Vec2 distance);
+    /// How far the content moves for these notches.
+    Vec2 WheelMovement(Vec2 notches) const;
     void SetNormalized(int axis, float value);
     void Coast(float seconds);
 

@@ -55,6 +55,12 @@ void HoverWordsUI::FirstFrame() {
 }
 
 void HoverWordsUI::LateUpdate() {
+    // A new line, or one that was written again, has other words where the highlights stand.
+    if (textField->Text() != _placedOnText) {
+        _placedOnText = textField->Text();
+        CloseLookup();
+        SetHoveredWord(NO_WORD);
+    }
     if (!_isHovering) return;
     if (const std::optional<Vec2> position = GetPointerPosition()) SetHoveredWord(textField->WordAt(*position));
 }
@@ -97,7 +103,8 @@ void HoverWordsUI::SetHoveredWord(int index) {
 void HoverWordsUI::HandleClick() {
     if (!_isHovering) return;
     // The text may have changed since the last frame.
-    if (_hoveredWordIndex >= std::ssize(textField->Info().Words())) SetHoveredWord(NO_WORD);
+    if (textField->Text() != _placedOnText || _hoveredWordIndex >= std::ssize(textField->Info().Words()))
+        SetHoveredWord(NO_WORD);
     const bool wasSelected = _hoveredWordIndex == _lastWordLookupWordIndex;
     if (_hoveredWordIndex != NO_WORD) {
         GameManager::Instance->VrManager->TriggerHapticsButtonClickUI();

@@ -1,8 +1,9 @@
 #pragma once
 
 // Lets a headset's ray, or the mouse, point at the words of a text. The word under the pointer is highlighted, and a
-// click opens a `WordLookupUI` above it. Keep it off a field that has a `TextInteractionManager`: both would answer
-// the mouse. Template: conversation/replies/HeadsetReply. Main thread.
+// click opens a `WordLookupUI` above it. Both go once the field shows another text, or goes away. Keep it off a field
+// that has a `TextInteractionManager`: both would answer the mouse. Template: conversation/replies/HeadsetReply. Main
+// thread.
 
 #include "app/managers/VrManager.h"
 #include "ui/common/util/TextBoundsHelper.h"
@@ -88,6 +89,8 @@ private:
     bool _isHovering = false;
     int _hoveredWordIndex = NO_WORD;
     int _lastWordLookupWordIndex = NO_WORD;
+    /// The field's text on which the highlights were placed.
+    std::string _placedOnText;
 };
 
 }  // namespace Velquor

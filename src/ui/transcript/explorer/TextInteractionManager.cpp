@@ -22,6 +22,17 @@ void TextInteractionManager::Created() {
     textField->SetMarkup(false);
 }
 
+void TextInteractionManager::LateUpdate() {
+    // Its indexes would name other words now, and its popup explain a word that is gone.
+    if (HasSelection() && textField->Text() != _selectionText) ClearSelection();
+}
+
+void TextInteractionManager::Disabled() {
+    _longPressTimer.Kill();
+    _gesture.reset();
+    if (HasSelection() && !Self()->IsBeingDestroyed()) ClearSelection();
+}
+
 void TextInteractionManager::Initialize(std::optional<TextWithTokenInfoGameDto> textWithTokenInfo) {
     _textWithTokenInfo = std::move(textWithTokenInfo);
     _hasReportedNotInitialized = false;
@@ -58,7 +69,10 @@ void TextInteractionManager::PointerDown(const PointerEvent& event) {
 
     // A new press, also by another finger, begins a gesture of its own: the long press of the last one is over.
     _longPressTimer.Kill();
-    _gesture = Gesture{.text = {textField->Text(), _textWithTokenInfo->Tokens}, .startPosition = event.position};
+    _gesture = Gesture{.fieldText = textField->Text(),
+                       .text = {textField->Text(), _textWithTokenInfo->Tokens},
+                       .startPosition = event.position,
+                       .isRepeat = event.clicks > 1};
     const std::optional<CharacterRange> word = _gesture->text.NearestWord(textField->NearestCharacter(event.position));
     if (!word) return;
     _gesture->pressedWord = _gesture->range = *word;
@@ -103,6 +117,8 @@ void TextInteractionManager::PointerUp(const PointerEvent& event) {
         // The text went away in mid-drag, and its highlight must not come back with the next.
         if (gesture->kind == Gesture::Kind::LongPress) ClearSelection();
     } else if (gesture->range == _selection) {
+        // A double click lands its second press on the word that its first has just selected.
+        if (gesture->isRepeat) return;
         ClearSelection();
         GameManager::Instance->AudioManager->PlayButtonClickDefault();
     } else if (!gesture->text.Contains(gesture->range)) {
@@ -117,6 +133,7 @@ void TextInteractionManager::PointerUp(const PointerEvent& event) {
 void TextInteractionManager::Announce(const Gesture& gesture) {
     const GameManager& game = *GameManager::Instance;
     const auto [start, end] = _selection = gesture.range;
+    _selectionText = gesture.fieldText;
     game.AudioManager->PlayButtonClickDefault();
     if (gesture.range != gesture.pressedWord) {
         game.HapticsManager->TriggerWordExplorerPhraseSelected();

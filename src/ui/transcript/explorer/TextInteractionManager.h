@@ -9,7 +9,8 @@
 //   <TextSelectionAndExplorerController/>
 //
 // The other three draw the selection, explain it in a popup, and drop it at a touch elsewhere. Whoever shows the text
-// calls `Initialize` for each new one, and `ClearSelection` when hiding it.
+// calls `Initialize` for each new one, and `ClearSelection` when hiding it. A selection also ends by itself once its
+// field shows another text or goes away, as when it cross-fades into its translation.
 
 #include "engine/Engine.h"
 #include "engine/input/PointerEvents.h"
@@ -39,7 +40,7 @@ public:
     Event<int, int> OnSelectionChanged;
     Event<> OnSelectionCleared;
 
-    /// A selection stays.
+    /// A selection stays while the field shows the text in which it was made.
     void Initialize(std::optional<TextWithTokenInfoGameDto> textWithTokenInfo);
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
     bool HasSelection() const { return _selection != CharacterRange{}; }
@@ -57,16 +58,22 @@ private:
     struct Gesture {
         enum class Kind { Tap, Swipe, LongPress };
 
+        /// The field's text at the press.
+        std::string fieldText;
         TokenizedText text;
         Vec2 startPosition;
         /// Empty when the press found no word.
         CharacterRange pressedWord;
         CharacterRange range;
         Kind kind = Kind::Tap;
+        /// A double click's second press, or a later one in the row.
+        bool isRepeat = false;
     };
 
     void Describe(Fields& fields) override;
     void Created() override;
+    void LateUpdate() override;
+    void Disabled() override;
 
     bool IsInteractable() const;
     bool IsInitialized() const;
@@ -84,6 +91,8 @@ private:
     std::optional<Gesture> _gesture;
     Tween _longPressTimer;
     CharacterRange _selection;
+    /// The field's text when the selection was made.
+    std::string _selectionText;
 };
 
 }  // namespace Velquor

@@ -5,6 +5,7 @@
 #include "speech/synthesis/AssistantVoiceController.h"
 #include "support/Picture.h"
 #include "ui/conversation/response/RepliesTest.h"
+#include "ui/conversation/response/TranslateTextConversationButtonUI.h"
 #include "ui/transcript/explorer/ExplorerPlacement.h"
 #include "ui/transcript/explorer/TextInteractionManager.h"
 #include "ui/transcript/explorer/WordExplorerBookmarkButton.h"
@@ -163,6 +164,47 @@ TEST_F(WordExplorerTest, ClosesOnTheSameWordOrElsewhereAndIgnoresASwipe) {
         EXPECT_FALSE(Line().HasSelection() || Sees("WordPanel") || Voice().IsSpeaking());
         EXPECT_EQ(BoxCount(), 0);
     }
+}
+
+TEST_F(WordExplorerTest, ADoubleClickLeavesTheCardOpen) {
+    Enter();
+    hand.DoubleTapAt(PointOn("café"));
+    RunFor(1);
+    EXPECT_TRUE(Line().HasSelection() && Sees("WordPanel"));
+    EXPECT_EQ(BoxCount(), 1);
+    EXPECT_EQ(Sent<ExploreWordDto>(EXPLORE_WORD).size(), 1);
+
+    hand.TapAt(PointOn("café"));
+    RunFor(0.5);
+    EXPECT_FALSE(Line().HasSelection() || Sees("WordPanel"));
+}
+
+// The line turns into its translation by itself, as the learner's setting has it, or is written anew.
+TEST_F(WordExplorerTest, TheCardAndItsHighlightGoWhenTheLineChangesUnderThem) {
+    Enter();
+    TextInteractionManager& line = Line();
+    const auto translate = Seen("Reply/Card")->FindInChildren<TranslateTextConversationButtonUI>(Inactive::Include);
+    const std::function<void()> changes[] = {
+        [&] { translate->EnableTranslation(); },
+        [&] {
+            const auto next = Tokenized("¿Quieres té con leche?", {"¿", "Quieres", "té", "con", "leche", "?"});
+            line.GetTextField()->SetText(next.Text);
+            line.Initialize(next);
+        },
+    };
+    for (const auto& change : changes) {
+        Explore("café");
+        ASSERT_TRUE(Sees("WordPanel"));
+        change();
+        RunFor(1);
+        EXPECT_FALSE(line.HasSelection() || Sees("WordPanel"));
+        EXPECT_EQ(BoxCount(), 0);
+        translate->SetActive(false);
+        RunFor(1);
+    }
+    // The new text's words are explored as well.
+    Explore("té");
+    EXPECT_EQ(TextOf("WordPanel/Word"), "té");
 }
 
 TEST_F(WordExplorerTest, APhraseOverTwoLinesIsTranslatedUntilItIsReadAndCanBeSaved) {
