@@ -11,7 +11,7 @@ namespace {
 constexpr const char* MISSING_REFERENCES = "RobotTeleportAnimation is missing necessary references";
 
 constexpr float BEAM_ALPHA = 0.6f;
-constexpr Vec3 BEAM_START_SCALE(0.05f, 1, 1);
+constexpr float BEAM_START_WIDTH = 0.05f;
 constexpr float BEAM_IN_FADE_SECONDS = 0.4f;
 constexpr float BEAM_IN_WIDEN_SECONDS = 0.6f;
 constexpr float BEAM_OUT_FADE_SECONDS = 0.3f;
@@ -30,6 +30,10 @@ void SetScaleX(Object& object, float x) {
     object.SetLocalScale({x, object.LocalScale().y, object.LocalScale().z});
 }
 
+void SetWidthDelta(Object& object, float x) {
+    object.SetSizeDelta({x, object.SizeDelta().y});
+}
+
 }  // namespace
 
 VQ_REGISTER(RobotTeleportAnimation);
@@ -44,6 +48,7 @@ void RobotTeleportAnimation::Created() {
     _circle = GlowOf(circle);
     robot->SetActive(false);
     _defaultRobotScaleX = robot->LocalScale().x;
+    _beamWidth = beam->SizeDelta().x;
 }
 
 RobotTeleportAnimation::Glow RobotTeleportAnimation::GlowOf(Ref<Object> object) {
@@ -74,8 +79,14 @@ void RobotTeleportAnimation::AnimateOut() {
 void RobotTeleportAnimation::FlashBeam(float fadeSeconds, float widenSeconds, Ease widening) {
     Ignite(_beam);
     Animate(_beam.alphaGroup, Prop::Alpha, BEAM_ALPHA, fadeSeconds);
-    beam->SetLocalScale(BEAM_START_SCALE);
-    AnimateWidth(beam, 1, widenSeconds, widening).SetDelay(WIDTH_DELAY).OnComplete([this] {
+    // The beam narrows by its rectangle, not by its scale, which would squeeze its soft edge into a hard line.
+    const float from = _beamWidth * BEAM_START_WIDTH;
+    SetWidthDelta(*beam, from);
+    const auto step = [this, widening, from](float progress) {
+        // The overshoot's dip below the start comes out mirrored, as a scale's would.
+        SetWidthDelta(*beam, std::abs(LerpUnclamped(from, _beamWidth, ApplyEase(widening, progress))));
+    };
+    AnimateValue(0.f, 1, widenSeconds, step).SetEase(Ease::Linear).SetDelay(WIDTH_DELAY).OnComplete([this] {
         FadeOut(_beam, BEAM_VANISH_SECONDS);
     });
 }

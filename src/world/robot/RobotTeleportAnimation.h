@@ -38,6 +38,7 @@ private:
     Glow _beam;
     Glow _circle;
     float _defaultRobotScaleX = 1;
+    float _beamWidth = 0;
 };
 
 }  // namespace Velquor

@@ -58,12 +58,29 @@ TEST_F(HudPanelsTest, TheMissionBecomesTheGoodbyeButtonOnceItsGoalIsReached) {
     RunFor(2.3);
     EXPECT_EQ(MissionFill(), 1);
     EXPECT_TRUE(Sees("Mission/Badge"));
-    EXPECT_FALSE(Reads("Tap here to say goodbye"));
-    RunFor(0.5);
     hand.Tap(ScreenTarget::Text("Tap here to say goodbye"));
     RunFor(1);
     EXPECT_TRUE(Conversation().IsConversationFinishing());
     EXPECT_FALSE(Sees("Goodbye") || Sees("Wait"));
+}
+
+TEST_F(HudPanelsTest, TheMissionCardShowsItsWordsAllTheWayThroughItsCompletion) {
+    Enter();
+    ReportMission(2, 3);
+    RunFor(1);
+    const Ref<CanvasGroup> mission = Part("Mission")->FindDeep("Info")->Find<CanvasGroup>();
+    const Ref<CanvasGroup> hint = Part("Mission")->FindDeep("Hint")->Find<CanvasGroup>();
+    ReportMission(3, 3);
+    float blank = 0;
+    float longestBlank = 0;
+    for (float time = 0; time < 3; time += 0.02f) {
+        RunFor(0.02);
+        blank = std::max(mission->Alpha(), hint->Alpha()) < 0.3f ? blank + 0.02f : 0;
+        longestBlank = std::max(longestBlank, blank);
+    }
+    EXPECT_LT(longestBlank, 0.15f);
+    EXPECT_EQ(mission->Alpha(), 0);
+    EXPECT_EQ(hint->Alpha(), 1);
 }
 
 TEST_F(HudPanelsTest, WordsMadeOutAfterTheGoodbyeWasAskedForAreNotSent) {

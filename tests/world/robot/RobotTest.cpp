@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/face/LipSync.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/app/AppTest.h"
 
@@ -54,6 +55,20 @@ TEST_F(RobotTest, BeamsInOnceWavesAtTheLearnerAndBeamsOut) {
     Robot::TriggerTeleportOut();
     RunFor(1);
     EXPECT_EQ(figure->LocalScale(), Vec3(0));
+}
+
+TEST_F(RobotTest, TheBeamGathersAsASoftGlowNotAHardLine) {
+    Spawn();
+    const Ref<Object> beam = robot->Self()->FindDeep("Beam");
+    const float width = beam->SizeDelta().x;
+    Robot::TriggerTeleportIn();
+    // Narrow and lit, with its soft edge as wide as when it has widened: a squeezed scale would draw a hairline.
+    RunFor(0.25);
+    EXPECT_LT(beam->SizeDelta().x, width * 0.1f);
+    EXPECT_GT(beam->Find<CanvasGroup>()->Alpha(), 0.3f);
+    EXPECT_EQ(beam->LocalScale(), Vec3(1));
+    RunFor(0.5);
+    EXPECT_NEAR(beam->SizeDelta().x, width, 1);
 }
 
 TEST_F(RobotTest, MovesItsMouthAndGesturesByTheKindOfSentence) {

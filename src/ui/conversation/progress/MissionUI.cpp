@@ -26,7 +26,6 @@ constexpr float HINT_FADE_DURATION = 0.3f;
 
 constexpr float PAUSE_BEFORE_BADGE = 0.75f;
 constexpr float BEAT = 0.1f;
-constexpr float PAUSE_BEFORE_HINT = 1.5f;
 
 /// A reply without a mission reads as an empty record.
 bool IsAbsent(const ConversationMissionGameInfoDto& mission) {
@@ -105,7 +104,8 @@ Task<> MissionUI::AnimateMissionComplete() {
     co_await Seconds(BEAT);
     GameManager::Instance->AudioManager->PlayMissionComplete();
     GameManager::Instance->HapticsManager->TriggerMissionCompleted();
-    co_await Seconds(PAUSE_BEFORE_HINT);
+    // The hint takes the mission's place as soon as that has faded, so that the card never stands empty.
+    co_await Seconds(INFO_FADE_DURATION - BEAT);
     missionGoodbyeTextAnimationUi->AnimateIn(HINT_FADE_DURATION);
 }
 
