@@ -340,6 +340,12 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
         return line;
     };
     const std::vector<Decoder::Line> lines = {lineOf("A chocolate cake, please."), lineOf("A cup of tea, please.")};
+    const std::vector<Decoder::Line> known = {lineOf("A chocolate cake, thanks."), lineOf("A cup of coffee, please.")};
+    // "Cake" may be heard as "pie", and a "not" anywhere.
+    Decoder::Line cakeSwaps(4);
+    cakeSwaps[2] = Pronunciation::Of("pie", "en");
+    const std::vector<Decoder::Line> swaps = {cakeSwaps, Decoder::Line(5)};
+    const std::set<std::string> insertions = Pronunciation::Of("not", "en");
     const Audio line = Record("A chocolate cake, please.", "en");
     Audio hiss{Recognizer::SAMPLE_RATE};
     std::minstd_rand random;
@@ -348,15 +354,20 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     const Audio others[] = {Record("القطار إلى المطار يغادر في الساعة السابعة.", "ar"), hiss,
                             Record("A cup of tea, please.", "en")};
 
-    // The decoders are kept from one recording to the next.
+    // The decoders are kept from one recording to the next; each figure of a recording comes out the same when it is
+    // heard again at once, and after others.
     Decoder chooser(Decoder::Purpose::Choosing);
-    const auto chosen = chooser.Choose(line.samples, lines);
-    for (const Audio& other : others) chooser.Choose(other.samples, lines);
-    const auto chosenAgain = chooser.Choose(line.samples, lines);
-    ASSERT_TRUE(chosen && chosenAgain);
-    EXPECT_EQ(chosenAgain->line, chosen->line);
-    EXPECT_EQ(chosenAgain->misfit, chosen->misfit);
-    EXPECT_EQ(chosenAgain->lead, chosen->lead);
+    const auto figures = [&](const Audio& sound) {
+        const auto choice = chooser.Choose(sound.samples, lines, known, swaps, insertions);
+        EXPECT_TRUE(choice);
+        return choice ? std::tuple(choice->line, choice->misfit, choice->lead, choice->leadOverOthers,
+                                   choice->leadOverSwapped, choice->leadOverChanged)
+                      : std::tuple(SIZE_MAX, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    };
+    const auto chosen = figures(line);
+    EXPECT_EQ(figures(line), chosen);
+    for (const Audio& other : others) chooser.Choose(other.samples, lines, known, swaps, insertions);
+    EXPECT_EQ(figures(line), chosen);
 
     Decoder dictation(Decoder::Purpose::Dictating);
     const Decoder::Dictation dictated = dictation.Dictate(line.samples);
@@ -364,6 +375,25 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     const Decoder::Dictation dictatedAgain = dictation.Dictate(line.samples);
     EXPECT_EQ(dictatedAgain.text, dictated.text);
     EXPECT_EQ(dictatedAgain.posterior, dictated.posterior);
+}
+
+TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
+    // A turn's line in a conversation, heard by the server's recogniser with all that it searches: twice in a row, and
+    // after the other answers of the turn and a sentence of another language.
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
+    const std::vector<ExpectedLine> lines = Expected(mission.turns[2], "es");
+    const Audio said = synthesizer.Speak("Me gusta el verano.", {"es", "Ash"}).audio;
+    const Audio line = Audio::FromOpusPackets(PackForUpload(said), Recognizer::SAMPLE_RATE, 60'000).value();
+    const auto verdict = [&](const Audio& sound) {
+        const Recognition heard = recognizer.Recognize(sound, lines, false);
+        return std::tuple(heard.outcome, heard.text, heard.confidence, heard.startMs, heard.durationMs);
+    };
+    const auto first = verdict(line);
+    EXPECT_EQ(std::get<Outcome>(first), Outcome::Recognized);
+    EXPECT_EQ(verdict(line), first);
+    for (const char* other : {"Prefiero el invierno.", "La primavera, por las flores."}) verdict(Record(other, "es"));
+    recognizer.Recognize(Record("I would like a coffee, please.", "en"), lines, true);
+    EXPECT_EQ(verdict(line), first);
 }
 
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
