@@ -74,6 +74,9 @@ protected:
         for (const auto& list : {turn.answers, content.phrases.at(PhraseKind::HelpRequest)}) {
             for (const Line& line : list) lines.push_back({line.In(language), language});
         }
+        for (const auto& [shortForm, request] : content.ShortHelpRequests()) {
+            lines.push_back({shortForm->In(language), language, request->In(language)});
+        }
         return lines;
     }
 
@@ -303,6 +306,49 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
         EXPECT_FALSE(other.outcome == Outcome::Recognized && CoachingEndpoints::IsSure(other.confidence))
             << one.said << " taken for " << other.text << " at " << other.confidence;
     }
+}
+
+TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
+    struct Case {
+        std::string mission;
+        int step;
+        std::string line;
+        std::string said;
+        std::string language;
+    };
+    const Case cases[] = {
+        // A statement asked, and a question stated.
+        {"dinner", 1, "I would like the fish.", "Would you like the fish?", "en"},
+        {"groceries", 0, "Where are the oranges?", "Here are the oranges.", "en"},
+        {"first-day", 2, "¿Dónde está la cocina?", "Aquí está la cocina.", "es"},
+        // A word put in, or left out.
+        {"hobbies", 2, "Only at home.", "Not at home.", "en"},
+        {"free-talk", 3, "Todavía no lo sé.", "Todavía lo sé.", "es"},
+        // Another number or quantity.
+        {"groceries", 1, "I need five.", "I need ten.", "en"},
+        {"see-a-doctor", 2, "Sí, un poco.", "Sí, mucho.", "es"},
+        // Another person, with the verb that follows.
+        {"see-a-doctor", 0, "I have a cough.", "You have a cough.", "en"},
+        {"see-a-doctor", 0, "Me duele la cabeza.", "Te duele la cabeza.", "es"},
+        {"see-a-doctor", 0, "Tengo tos.", "Tiene tos.", "es"},
+    };
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const std::vector<ExpectedLine> lines = Expected(mission.turns[one.step], one.language);
+        const Recognition other = recognizer.Recognize(Record(one.said, one.language), lines, false);
+        EXPECT_FALSE(other.outcome == Outcome::Recognized && other.text == one.line &&
+                     CoachingEndpoints::IsSure(other.confidence))
+            << one.said << " taken for " << other.text << " at " << other.confidence;
+    }
+}
+
+TEST_F(ServerRecognizer, AShortWayToAskForHelpIsHeardAsTheHelpCardsLine) {
+    const std::vector<ExpectedLine> lines = Expected(content.IntroMission().turns[0], "es");
+    const Recognition heard = recognizer.Recognize(Record("No entiendo.", "es"), lines, false);
+    EXPECT_EQ(heard.text, "Perdona, no entiendo.");
+    const Recognition english = recognizer.Recognize(Record("I don't understand.", "en"),
+                                                     Expected(content.IntroMission().turns[0], "en"), true);
+    EXPECT_EQ(english.text, "Sorry, I don't understand.");
 }
 
 TEST_F(ServerRecognizer, ASentenceAWordFromTheNextBestLineIsMostlyNotTakenSurelyForTheBest) {
