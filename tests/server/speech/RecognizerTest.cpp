@@ -388,9 +388,7 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     const std::vector<Decoder::Line> lines = {lineOf("A chocolate cake, please."), lineOf("A cup of tea, please.")};
     const std::vector<Decoder::Line> known = {lineOf("A chocolate cake, thanks."), lineOf("A cup of coffee, please.")};
     // "Cake" may be heard as "pie", and a "not" anywhere.
-    Decoder::Line cakeSwaps(4);
-    cakeSwaps[2] = Pronunciation::Of("pie", "en");
-    const std::vector<Decoder::Line> swaps = {cakeSwaps, Decoder::Line(5)};
+    const std::vector<Decoder::Edits> swaps = {{{.first = 2, .last = 3, .ways = Pronunciation::Of("pie", "en")}}, {}};
     const std::set<std::string> insertions = Pronunciation::Of("not", "en");
     const Audio line = Record("A chocolate cake, please.", "en");
     Audio hiss{Recognizer::SAMPLE_RATE};
