@@ -48,10 +48,10 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
     const auto isContraction = [&](const std::string& word) {
         return std::ranges::any_of(contractions, [&](const auto& contraction) { return contraction[0] == word; });
     };
-    // The verb's form that goes with a subject of that person, written out; none when the verb has no such form.
+    // The verb's form that goes with a subject of that person, written out; the verb as it is when it has none.
     const auto formFor = [&](const std::string& verb, const Personal& subject) -> std::string {
         const auto [forms, own] = verbOf(verb);
-        if (!forms || own->person == 0) return verb;
+        if (!forms) return verb;
         const Personal* found = nullptr;
         for (const Personal& form : *forms) {
             if (form.person != subject.person || isContraction(form.text)) continue;
