@@ -36,6 +36,9 @@ namespace {
 using Quality = SpeechToTextResponseDto::ResultQuality;
 
 constexpr const char* VOICES[] = {"Ash", "Hazel", "Birch"};
+/// The voices that may say near misses and their answers: the three, and two more at other rates.
+constexpr std::pair<const char*, float> SPEAKERS[] = {
+    {"Ash", 1}, {"Hazel", 1}, {"Birch", 1}, {"Amber", 0.8f}, {"Flint", 1.25f}};
 constexpr int LONGEST_RECORDING_MS = 60'000;
 
 struct Tally {
@@ -155,11 +158,14 @@ public:
         for (const auto& list : {turn.answers, content.phrases.at(PhraseKind::HelpRequest)}) {
             for (const Line& line : list) lines.push_back({line.In(language), language});
         }
+        for (const auto& [shortForm, request] : content.ShortHelpRequests()) {
+            lines.push_back({shortForm->In(language), language, request->In(language)});
+        }
         return lines;
     }
 
-    Audio Say(const std::string& text, const std::string& language, const std::string& timbre) const {
-        return synthesizer.Speak(text, {language, timbre}).audio;
+    Audio Say(const std::string& text, const std::string& language, const std::string& timbre, float rate = 1) const {
+        return synthesizer.Speak(text, {.language = language, .timbre = timbre, .rate = rate}).audio;
     }
 
     const Content content = Content::Load();
@@ -338,8 +344,10 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
     std::vector<Saying> sayings;
     for (const Said& said : all) {
         const auto lines = hearing.Expected(FindTurn(content, said.turnName), said.language);
-        for (size_t voice = 0; voice < std::min(voiceCount, std::size(VOICES)); ++voice) {
-            sayings.push_back({&said, VOICES[voice], hearing.Say(said.text, said.language, VOICES[voice]), lines});
+        for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
+            const auto [timbre, rate] = SPEAKERS[voice];
+            sayings.push_back({&said, rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate),
+                               hearing.Say(said.text, said.language, timbre, rate), lines});
         }
         if (withFlite && said.language == "en") {
             if (auto audio = SayByFlite(said.text, "slt")) sayings.push_back({&said, "slt", std::move(*audio), lines});
@@ -437,9 +445,9 @@ int main(int argc, char** argv) {
     app.add_option(
         "--near-misses", nearMisses,
         "A list of near misses (tests/server/speech/near-misses.tsv), heard with the answers of their turns");
-    app.add_option("--set", set, "The near misses heard: held, tune, fresh, later or all")
-        ->check(CLI::IsMember({"held", "tune", "fresh", "later", "all"}));
-    app.add_option("--voices", voiceCount, "How many of the three voices say each of them");
+    app.add_option("--set", set, "The near misses heard: held, tune, fresh, later, kinds, tune2 or all")
+        ->check(CLI::IsMember({"held", "tune", "fresh", "later", "kinds", "tune2", "all"}));
+    app.add_option("--voices", voiceCount, "How many voices say each of them: three, or five with two at other rates");
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
     app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on two threads");
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");

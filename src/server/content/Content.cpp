@@ -243,7 +243,13 @@ Content Content::Load() {
         content.missions.push_back(ReadMission(ContentFile(name)));
     }
     std::ranges::sort(content.missions, {}, &Mission::id);
-    content.phrases = ReadPhrases(ContentFile("server/phrases.xml"));
+    const ContentFile phrases("server/phrases.xml");
+    content.phrases = ReadPhrases(phrases);
+    const std::string helpRequest = EnumName(PhraseKind::HelpRequest);
+    for (const Node request : phrases.Root().children(helpRequest.c_str())) {
+        auto& shortForms = content.shortHelpRequests.emplace_back();
+        for (const Node shortForm : request.children("Short")) shortForms.push_back(phrases.ReadLine(shortForm));
+    }
     content.glossary = Glossary::Load();
     return content;
 }
@@ -277,6 +283,15 @@ const Role& Content::CivilianRole() const {
 const Line& Content::DrawPhrase(PhraseKind kind) const {
     const auto& lines = phrases.at(kind);
     return lines[Random::Range(0, static_cast<int>(lines.size()))];
+}
+
+std::vector<std::pair<const Line*, const Line*>> Content::ShortHelpRequests() const {
+    std::vector<std::pair<const Line*, const Line*>> requests;
+    const auto& lines = phrases.at(PhraseKind::HelpRequest);
+    for (size_t index = 0; index < lines.size() && index < shortHelpRequests.size(); ++index) {
+        for (const Line& shortForm : shortHelpRequests[index]) requests.emplace_back(&shortForm, &lines[index]);
+    }
+    return requests;
 }
 
 std::map<std::string, std::vector<std::string>> Content::SpokenTexts() const {

@@ -29,6 +29,11 @@ struct Content {
     std::vector<SampleLearner> sampleLearners;
     /// At least one of each kind.
     std::map<PhraseKind, std::vector<Line>> phrases;
+    /// The shorter ways that a learner may say each way to ask for help, by its place among them.
+    std::vector<std::vector<Line>> shortHelpRequests;
+
+    /// Each shorter way to ask for help, with the way that it says.
+    std::vector<std::pair<const Line*, const Line*>> ShortHelpRequests() const;
     Glossary glossary;
 
     /// Throws `AssetError`.

@@ -65,6 +65,8 @@ Glossary Glossary::Load() {
                 }
             }
             entry.opposites = Strings::Split(node.attribute("opposite").value(), ", ", Strings::EmptyPieces::Drop);
+            entry.counts = node.attribute("counts").as_bool();
+            entry.isTurning = node.attribute("turning").as_bool();
             glossary._entries.push_back(std::move(entry));
         }
     }
@@ -94,18 +96,22 @@ std::optional<Glossary::Word> Glossary::Find(std::string_view text, const std::s
 }
 
 std::map<std::string, WordContrasts> Glossary::Contrasts() const {
-    // Verbs, pronouns and the like are left out: their many forms would be alternatives to one another too. Any noun
-    // may stand for another, but a word that qualifies one is taken for its opposites alone: any adjective for any
-    // other would turn lines said well, as "good" heard as "old".
+    // Verbs, pronouns and the like are not swapped as nouns are: their many forms would be alternatives to one another
+    // too. Any noun may stand for another, but a word that qualifies one is taken for its opposites alone: any
+    // adjective for any other would turn lines said well, as "good" heard as "old". A word that counts goes with the
+    // numerals; pronouns and possessives go by person, and so do verbs.
     constexpr WordCategory WHOLE[] = {WordCategory::Noun, WordCategory::Numeral, WordCategory::Particle};
     constexpr WordCategory OPPOSED[] = {WordCategory::Adjective, WordCategory::Adverb, WordCategory::Preposition};
+    constexpr WordCategory PERSONAL[] = {WordCategory::Pronoun, WordCategory::Determiner};
     std::map<std::string, WordContrasts> contrasts;
     std::map<std::string, std::map<WordCategory, std::vector<std::string>>> byCategory;
-    // The single words of an entry in each language.
-    const auto wordsOf = [](const Entry& entry, std::map<std::string, std::vector<std::string>>& words) {
+    std::map<std::string, std::map<WordCategory, std::vector<WordContrasts::Personal>>> byPerson;
+    // The single words of an entry in each language, or all of its forms.
+    const auto wordsOf = [](const Entry& entry, std::map<std::string, std::vector<std::string>>& words,
+                            bool withPhrases = false) {
         for (const auto& [language, forms] : entry.forms) {
             for (const Form& form : forms) {
-                if (Tokenizer::Words(form.text).size() == 1) words[language].push_back(form.text);
+                if (withPhrases || Tokenizer::Words(form.text).size() == 1) words[language].push_back(form.text);
             }
         }
     };
@@ -117,6 +123,34 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
                 wordsOf(entry, words);
                 wordsOf(_entries[_index.at({"en", Tokenizer::Words(opposite)}).entry], words);
                 for (auto& [language, group] : words) contrasts[language].swappable.push_back(std::move(group));
+            }
+        }
+        if (entry.isTurning) {
+            std::map<std::string, std::vector<std::string>> words;
+            wordsOf(entry, words);
+            for (auto& [language, list] : words)
+                std::ranges::copy(list, std::back_inserter(contrasts[language].insertable));
+        }
+        if (entry.counts) {
+            std::map<std::string, std::vector<std::string>> words;
+            wordsOf(entry, words, true);
+            for (auto& [language, list] : words) {
+                std::ranges::copy(list, std::back_inserter(byCategory[language][WordCategory::Numeral]));
+            }
+        }
+        for (const auto& [language, forms] : entry.forms) {
+            std::vector<WordContrasts::Personal> personal;
+            for (const Form& form : forms) {
+                const auto words = Tokenizer::Words(form.text);
+                if (words.size() == 1) personal.push_back({words.front(), form.person, form.isPlural});
+            }
+            const bool hasPerson = std::ranges::any_of(personal, [](const auto& form) { return form.person != 0; });
+            if (entry.category == WordCategory::Verb && hasPerson) {
+                contrasts[language].verbs.push_back(std::move(personal));
+            } else if (std::ranges::find(PERSONAL, entry.category) != std::end(PERSONAL)) {
+                for (auto& form : personal) {
+                    if (form.person != 0) byPerson[language][entry.category].push_back(std::move(form));
+                }
             }
         }
         if (std::ranges::find(WHOLE, entry.category) == std::end(WHOLE)) continue;
@@ -132,6 +166,21 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
     for (auto& [language, categories] : byCategory) {
         for (auto& [category, words] : categories) contrasts[language].swappable.push_back(std::move(words));
     }
+    for (auto& [language, categories] : byPerson) {
+        for (auto& [category, words] : categories) contrasts[language].persons.push_back(std::move(words));
+    }
+    // How a statement is asked: English puts the verb before its subject, and both ask with a word that a statement
+    // answers with ("Where is...?", "Here is...").
+    contrasts["en"].auxiliaries = {"is", "are", "am", "would", "can", "do", "does", "have", "has", "will", "could"};
+    contrasts["en"].contractions = {{{"it's", "it", "is"},
+                                     {"that's", "that", "is"},
+                                     {"i'm", "i", "am"},
+                                     {"you're", "you", "are"},
+                                     {"he's", "he", "is"},
+                                     {"she's", "she", "is"}}};
+    contrasts["en"].swappable.push_back({"where", "here", "there"});
+    contrasts["es"].swappable.push_back({"dónde", "aquí", "allí"});
+    contrasts["es"].swappable.push_back({"qué", "eso", "esto"});
     return contrasts;
 }
 

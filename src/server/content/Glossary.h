@@ -36,6 +36,10 @@ public:
         Line definition;
         /// The entries, by their English dictionary forms, whose words say the opposite, such as "bad" for "good".
         std::vector<std::string> opposites;
+        /// Whether it is a quantity, such as "a little", which a numeral may stand for.
+        bool counts = false;
+        /// Whether it turns what a sentence means wherever it is put in, as "never" or "only" do.
+        bool isTurning = false;
 
         /// In English for a language that the server lacks.
         const std::vector<Form>& FormsIn(std::string_view language) const;
@@ -58,9 +62,10 @@ public:
     /// The name of a part of speech in each language, or none for one that no word has.
     const Line* CategoryName(WordCategory category) const;
 
-    /// By language: as swappable, each part of speech whose words name or count things, such as the nouns, and the
-    /// words for yes and no; of the words that qualify them, each word with its opposites; as insertable, the words
-    /// for yes and no.
+    /// By language: as swappable, each part of speech whose words name or count things, such as the nouns or the
+    /// numerals with the quantities, and the words for yes and no; of the words that qualify them, each word with its
+    /// opposites; as insertable, the words for yes and no and those that turn a sentence; the pronouns and possessives
+    /// by person, and each verb's forms.
     std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.

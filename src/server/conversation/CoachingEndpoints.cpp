@@ -143,6 +143,12 @@ SpeechToTextResponseDto CoachingEndpoints::SpeechToText(const Request& request, 
             if (languages.contains(language)) lines.push_back({text, language});
         }
     }
+    // A shorter way to ask for help is heard as the way that it says, which the conversation knows.
+    for (const auto& [shortForm, request] : _content.ShortHelpRequests()) {
+        for (const auto& [language, text] : shortForm->texts) {
+            if (languages.contains(language)) lines.push_back({text, language, request->In(language)});
+        }
+    }
     const Recognition heard = _recognizer.Recognize(ReadRecording(request), lines, languages.contains("en"));
     RequireRecognized(heard);
     return {.Text = heard.text,
@@ -156,8 +162,16 @@ SpeechToTextResponseDto CoachingEndpoints::SpeechToText(const Request& request, 
 GetSpeechAnalysisResponseDto CoachingEndpoints::Analyze(const Request& request, const GetSpeechAnalysisDto& body) {
     const auto utterance = _store.GetUtterance(body.SpeechTranscriptUuid);
     const Conversation conversation = _store.Get(request.accountId, utterance.conversationUuid);
-    const Verdict& verdict =
-        VERDICTS.at(Script(_content, conversation).Judge(utterance.step, utterance.text, IsSure(utterance.confidence)));
+    const Script script(_content, conversation);
+    const bool isSure = IsSure(utterance.confidence);
+    const Fit fit = script.Judge(utterance.step, utterance.text, isSure);
+    // English taken down surely by dictation that is like none of the lines is something else said, not a line said
+    // wrong: no answer to the question, but no mistake either.
+    const bool isOffScript = conversation.language == "en" && fit == Fit::Miss && isSure &&
+                             script.IsOffScript(utterance.step, utterance.text);
+    const Verdict verdict = isOffScript ? Verdict{GrammaticalCorrectness::Perfect,
+                                                  ContextualAppropriateness::Inappropriate, PhraseKind::CoachMisses}
+                                        : VERDICTS.at(fit);
     return {.PlayerMessageWithTokenInfo = TokenInfo(utterance.text, conversation.language),
             .IndicateFeedback = verdict.context != ContextualAppropriateness::Fully,
             .GrammaticalCorrectness = verdict.grammar,

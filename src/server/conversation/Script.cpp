@@ -89,6 +89,11 @@ Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
     return asAnswer == 1 && isHeardSurely ? Fit::Exact : Fit::Close;
 }
 
+bool Script::IsOffScript(int step, const std::string& text) const {
+    return std::max(BestSimilarity(Answers(step), _language, text),
+                    BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text)) < CLOSE_SIMILARITY;
+}
+
 std::optional<Line> Script::Matching(int step, const std::string& text,
                                      const std::vector<std::string>& languages) const {
     // Only the same words will do: a line that differs by one ("no" for "yes", another place) means something else.

@@ -24,6 +24,8 @@ public:
     /// A text that the recogniser was not sure of may not be what was said, so it counts as a miss; so does one that
     /// differs from the answer that it is most like by a word that turns its meaning (yes or no, a negation).
     Fit Judge(int step, const std::string& text, bool isHeardSurely = true) const;
+    /// Whether a text is like none of the answers and ways to ask for help: something else, not one of them said wrong.
+    bool IsOffScript(int step, const std::string& text) const;
     /// The option that says the text word for word in one of the languages.
     std::optional<Line> Matching(int step, const std::string& text, const std::vector<std::string>& languages) const;
     /// The answer that means most nearly what a text in any language says; the first when it is like none.

@@ -164,7 +164,7 @@ Decoder::Decoder(Purpose purpose) : _decoder(nullptr, ps_free), _phones(nullptr,
 }
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
-                                               const std::vector<Line>& others, const std::vector<Line>& swaps,
+                                               const std::vector<Line>& others, const std::vector<Edits>& edits,
                                                const std::set<std::string>& insertions) {
     if (lines.empty()) return std::nullopt;
     SetGrammar(_decoder.get(), _words, lines);
@@ -213,18 +213,11 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
     };
     const size_t chosen = line - lines.begin();
-    const std::vector<Line> noSwaps = [&] {
-        std::vector<Line> none;
-        for (const Line& each : lines) none.emplace_back(each.size());
-        return none;
-    }();
+    const Edits noEdits;
     const auto swappedOf = [&](size_t index) {
-        return Swapped{lines[index], index < swaps.size() ? swaps[index] : noSwaps[index], insertions};
+        return Swapped{lines[index], index < edits.size() ? edits[index] : noEdits, insertions};
     };
-    const auto hasSwaps = [&](const Swapped& swapped) {
-        return !insertions.empty() ||
-               std::ranges::any_of(swapped.swaps, [](const auto& ways) { return !ways.empty(); });
-    };
+    const auto hasSwaps = [&](const Swapped& swapped) { return !insertions.empty() || !swapped.edits.empty(); };
     // The others, and then the line with a word changed or put in, which would hide a sentence that means otherwise,
     // are searched on the phones' decoder while the other lines, and then the line with a word swapped, are searched
     // on this one.
@@ -342,8 +335,8 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
         }
     }
     for (const Swapped& each : swapped) {
-        // As long as nothing has been swapped or put in, the line's words lead from one state to the next; a word
-        // swapped or put in leads on to the states where one has been, from which the line's words lead on to the end.
+        // As long as nothing has been said otherwise, the line's words lead from one state to the next; an edit leads
+        // on to the states where one has been, from which the line's words lead on to the end.
         const int count = static_cast<int>(each.line.size());
         std::vector<int> clean = {START_STATE};
         std::vector<int> dirty;
@@ -355,8 +348,16 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
             if (index == count) break;
             const auto& pronunciations = each.line[index];
             addWords(clean[index], clean[index + 1], pronunciations);
-            addWords(clean[index], dirty[index + 1], each.swaps[index]);
             addWords(dirty[index], dirty[index + 1], pronunciations);
+        }
+        for (const Edit& edit : each.edits) {
+            for (const std::string& way : edit.ways) {
+                if (way.empty()) {
+                    fsg_model_null_trans_add(grammar.get(), clean[edit.first], dirty[edit.last], 0);
+                } else {
+                    addWords(clean[edit.first], dirty[edit.last], {way});
+                }
+            }
         }
     }
     for (const Line& line : lines) {

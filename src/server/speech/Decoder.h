@@ -22,6 +22,15 @@ public:
     /// A line as its words, each with its pronunciations.
     using Line = std::vector<std::set<std::string>>;
 
+    /// A line's words from `first` up to `last` said otherwise: as one of `ways`, each the pronunciation of the words
+    /// said instead, or empty for none. Where `first` is `last`, the way is put in.
+    struct Edit {
+        size_t first = 0;
+        size_t last = 0;
+        std::set<std::string> ways;
+    };
+    using Edits = std::vector<Edit>;
+
     struct Choice {
         size_t line;
         /// How much worse the line explains the sound than the best free sequence of phones does, for each frame of
@@ -32,8 +41,8 @@ public:
         float lead;
         /// The same for the others, or for none of them: small or below 0 when one of them explains the sound as well.
         float leadOverOthers;
-        /// The same for the line, or the next best line, with one of its words swapped or a word put in, or for none
-        /// of them.
+        /// The same for the line, or the next best line, said otherwise by one edit (a word swapped, put in or left
+        /// out, or another person), or for none of them.
         float leadOverSwapped;
         /// The lead when the next best way is the line with a word changed or put in; infinite when it is another.
         float leadOverChanged;
@@ -52,10 +61,10 @@ public:
     /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
     /// for none of them. Of lines that sound the same, the first, with no lead. `others` are never chosen: the
     /// line's lead over those that sound most like it is given on its own, and so is its lead over itself and the next
-    /// best line with one of their words swapped or one of `insertions` put in: `swaps` holds, for each line, what
-    /// each of its words may be swapped for (or nothing).
+    /// best line said otherwise by one of their edits or with one of `insertions` put in: `edits` holds each line's
+    /// (or nothing).
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
-                                 const std::vector<Line>& others = {}, const std::vector<Line>& swaps = {},
+                                 const std::vector<Line>& others = {}, const std::vector<Edits>& edits = {},
                                  const std::set<std::string>& insertions = {});
 
     Dictation Dictate(std::span<const int16_t> sound);
@@ -74,12 +83,12 @@ private:
 
     struct Swapped {
         const Line& line;
-        const Line& swaps;
+        const Edits& edits;
         const std::set<std::string>& insertions;
     };
 
     /// With `changed`, also that line with words of it changed or put in: each such word is any sequence of phones.
-    /// With `swapped`, also each of those lines with one of its words swapped, or with a word put in.
+    /// With `swapped`, also each of those lines said otherwise by one of its edits, or with a word put in.
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
                            const Line* changed = nullptr, std::span<const Swapped> swapped = {});
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);

@@ -145,15 +145,18 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     std::vector<const ExpectedLine*> sources;
     std::set<std::pair<std::string, std::vector<std::string>>> sentences;
     std::set<std::string> languages;
-    std::vector<Decoder::Line> swaps;
+    std::vector<Decoder::Edits> edits;
+    // A line said otherwise that is another line, such as a shorter way to ask for help, is no other sentence.
+    std::set<std::vector<std::string>> texts;
+    for (const ExpectedLine& line : lines) texts.insert(Tokenizer::Words(line.text));
     for (const ExpectedLine& line : lines) {
-        Decoder::Line swapsOfLine;
-        Decoder::Line words = Pronounce(line, ChecksWordByWord(line.language) ? &swapsOfLine : nullptr);
+        Decoder::Edits editsOfLine;
+        Decoder::Line words = Pronounce(line, ChecksWordByWord(line.language) ? &editsOfLine : nullptr, texts);
         if (words.empty()) continue;
         // Two spellings of one sentence are one line.
         if (!sentences.emplace(line.language, Tokenizer::Words(line.text)).second) continue;
         grammar.push_back(std::move(words));
-        swaps.push_back(std::move(swapsOfLine));
+        edits.push_back(std::move(editsOfLine));
         sources.push_back(&line);
         languages.insert(line.language);
     }
@@ -167,7 +170,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
     const std::set<std::string> none;
     const std::string& language = lines.empty() ? "" : lines.front().language;
-    const auto choice = _chooser->Choose(sound, grammar, others, swaps,
+    const auto choice = _chooser->Choose(sound, grammar, others, edits,
                                          ChecksWordByWord(language) ? ContrastsIn(language).insertable : none);
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
@@ -176,7 +179,8 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     }
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {};
-    return Match{sources[chosen.line]->text, ConfidenceOf(chosen)};
+    const ExpectedLine& source = *sources[chosen.line];
+    return Match{source.shownAs.empty() ? source.text : source.shownAs, ConfidenceOf(chosen)};
 }
 
 /// Dictation finds words in any sound, so it counts by how sure it is of them.
@@ -187,45 +191,86 @@ Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior)};
 }
 
-Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Line* swaps) {
+Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* edits,
+                                    const std::set<std::vector<std::string>>& lines) {
+    const std::vector<std::string> tokens = Tokenizer::Words(line.text);
     Decoder::Line words;
-    for (const std::string& word : Tokenizer::Words(line.text)) {
-        auto pronunciations = Pronunciation::Of(word, line.language);
-        const std::string reading = _synthesizer.ReadingOf(word);
-        if (reading != word) pronunciations.merge(Pronunciation::Of(reading, line.language));
-        if (pronunciations.empty()) continue;
-        if (swaps) {
-            // The other words of its groups, less any that sounds the same.
-            std::set<std::string>& others = swaps->emplace_back();
-            for (const auto& group : ContrastsIn(line.language).groups) {
-                if (!group.contains(word)) continue;
-                for (const auto& [other, ways] : group) {
-                    if (other != word) others.insert(ways.begin(), ways.end());
+    // Where each word lies among those that are said.
+    std::vector<size_t> positions;
+    for (const std::string& word : tokens) {
+        positions.push_back(words.size());
+        if (const auto& sounds = SoundsOf(word, line.language); !sounds.empty()) words.push_back(sounds);
+    }
+    positions.push_back(words.size());
+    if (!edits) return words;
+
+    for (const WordContrasts::Edit& edit : ContrastsIn(line.language).words.EditsOf(tokens)) {
+        Decoder::Edit said{.first = positions[edit.first], .last = positions[edit.last]};
+        const size_t count = said.last - said.first;
+        const std::set<std::string> own =
+            SoundsOf(std::span(tokens).subspan(edit.first, edit.last - edit.first), line.language);
+        for (const std::vector<std::string>& way : edit.ways) {
+            std::vector<std::string> sentence(tokens.begin(), tokens.begin() + static_cast<ptrdiff_t>(edit.first));
+            sentence.insert(sentence.end(), way.begin(), way.end());
+            sentence.insert(sentence.end(), tokens.begin() + static_cast<ptrdiff_t>(edit.last), tokens.end());
+            if (lines.contains(sentence)) continue;
+            if (!way.empty()) {
+                // Less any way that sounds the same.
+                for (const std::string& sounds : SoundsOf(way, line.language)) {
+                    if (!own.contains(sounds)) said.ways.insert(sounds);
                 }
+                continue;
             }
-            for (const std::string& same : pronunciations) others.erase(same);
+            // A word of one phone, such as "a", left out, fits a plain answer that says it lightly about as well; and
+            // a line left out whole is no line at all.
+            const bool isOnePhone =
+                count == 1 && std::ranges::none_of(words[said.first], [](const std::string& pronunciation) {
+                    return Strings::Contains(pronunciation, " ");
+                });
+            if (count > 0 && count < words.size() && !isOnePhone) said.ways.insert("");
         }
-        words.push_back(std::move(pronunciations));
+        if (!said.ways.empty()) edits->push_back(std::move(said));
     }
     return words;
+}
+
+const std::set<std::string>& Recognizer::SoundsOf(const std::string& word, const std::string& language) {
+    const auto [found, isNew] = _sounds.try_emplace({language, word});
+    if (isNew) {
+        found->second = Pronunciation::Of(word, language);
+        const std::string reading = _synthesizer.ReadingOf(word);
+        if (reading != word) found->second.merge(Pronunciation::Of(reading, language));
+    }
+    return found->second;
+}
+
+std::set<std::string> Recognizer::SoundsOf(std::span<const std::string> words, const std::string& language) {
+    // Few words, of one or two ways each; beyond a handful of ways, the first few are enough.
+    constexpr size_t MOST_WAYS = 8;
+    std::set<std::string> ways = {""};
+    for (const std::string& word : words) {
+        const auto& sounds = SoundsOf(word, language);
+        if (sounds.empty()) continue;
+        std::set<std::string> longer;
+        for (const std::string& start : ways) {
+            for (const std::string& next : sounds) {
+                if (longer.size() < MOST_WAYS) longer.insert(start.empty() ? next : start + ' ' + next);
+            }
+        }
+        ways = std::move(longer);
+    }
+    ways.erase("");
+    return ways;
 }
 
 const Recognizer::Contrasts& Recognizer::ContrastsIn(const std::string& language) {
     const auto found = _contrasts.find(language);
     if (found != _contrasts.end()) return found->second;
     Contrasts& contrasts = _contrasts[language];
-    const WordContrasts& texts = _contrastTexts[language];
-    for (const std::vector<std::string>& group : texts.swappable) {
-        auto& words = contrasts.groups.emplace_back();
-        for (const std::string& text : group) {
-            const auto folded = Tokenizer::Words(text);
-            if (folded.size() == 1) words[folded.front()].merge(Pronunciation::Of(folded.front(), language));
-        }
-        std::erase_if(words, [](const auto& word) { return word.second.empty(); });
-    }
-    for (const std::string& text : texts.insertable) {
+    contrasts.words = _contrastTexts[language];
+    for (const std::string& text : contrasts.words.insertable) {
         const auto folded = Tokenizer::Words(text);
-        if (folded.size() == 1) contrasts.insertable.merge(Pronunciation::Of(folded.front(), language));
+        if (folded.size() == 1) contrasts.insertable.merge(std::set(SoundsOf(folded.front(), language)));
     }
     return contrasts;
 }

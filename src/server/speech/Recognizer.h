@@ -18,6 +18,8 @@ namespace Velquor::Server {
 struct ExpectedLine {
     std::string text;
     std::string language;
+    /// The text given when it is heard, when that is another, such as the line that a shorter way says.
+    std::string shownAs;
 };
 
 struct Recognition {
@@ -63,15 +65,18 @@ private:
     };
 
     struct Contrasts {
-        /// The pronunciations of the words of each group, by word.
-        std::vector<std::map<std::string, std::set<std::string>>> groups;
+        WordContrasts words;
         std::set<std::string> insertable;
     };
 
     Match Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines);
     Match Dictate(std::span<const int16_t> sound);
-    /// With `swaps`, also what each word of the line may be swapped for.
-    Decoder::Line Pronounce(const ExpectedLine& line, Decoder::Line* swaps = nullptr);
+    /// With `edits`, also the ways to say the line otherwise, less those that say one of `lines`, by their words.
+    Decoder::Line Pronounce(const ExpectedLine& line, Decoder::Edits* edits = nullptr,
+                            const std::set<std::vector<std::string>>& lines = {});
+    /// Each way to say the words one after the other.
+    const std::set<std::string>& SoundsOf(const std::string& word, const std::string& language);
+    std::set<std::string> SoundsOf(std::span<const std::string> words, const std::string& language);
     const Contrasts& ContrastsIn(const std::string& language);
     const std::vector<Known>& KnownIn(const std::string& language);
 
@@ -81,6 +86,8 @@ private:
     std::map<std::string, std::vector<Known>> _known;
     std::map<std::string, WordContrasts> _contrastTexts;
     std::map<std::string, Contrasts> _contrasts;
+    /// By language and folded word.
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> _sounds;
     std::mutex _mutex;
     std::optional<Decoder> _chooser;
     std::optional<Decoder> _dictation;

@@ -1,16 +1,48 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Velquor::Server {
 
-/// The words of one language by which a sentence can be made to mean something else.
+/// The words of one language by which a sentence can be made to mean something else, and the sentences that they make
+/// of one. Words are folded, as `Tokenizer::Words` gives them.
 struct WordContrasts {
-    /// Groups of single words that can take one another's place, such as the nouns.
+    /// A word with the person that it speaks of: 1 to 3, or 0 for none.
+    struct Personal {
+        std::string text;
+        int person = 0;
+        bool isPlural = false;
+    };
+
+    /// A sentence said otherwise: its words from `first` up to `last` said as one of `ways`, each a list of words. A
+    /// way without words leaves them out; one where `first` is `last` puts words in.
+    struct Edit {
+        size_t first = 0;
+        size_t last = 0;
+        std::vector<std::vector<std::string>> ways;
+    };
+
+    /// Groups of words, or short phrases, that can take one another's place, such as the nouns, or the numerals and
+    /// the words for a quantity.
     std::vector<std::vector<std::string>> swappable;
-    /// Single words that turn what a sentence means when they are put into it, such as "no".
+    /// Single words that turn what a sentence means when they are put into it, such as "no" or "only".
     std::vector<std::string> insertable;
+    /// Groups of pronouns or possessives of every person, such as "I", "you" and "he", or "mi", "tu" and "su".
+    std::vector<std::vector<Personal>> persons;
+    /// Each verb's forms, with the persons of those that have one.
+    std::vector<std::vector<Personal>> verbs;
+    /// Verbs that go before their subject in a question, as "would" in "Would you like...?".
+    std::vector<std::string> auxiliaries;
+    /// A subject and a verb written as one, such as "it's": the word, its subject and its verb.
+    std::vector<std::array<std::string, 3>> contractions;
+
+    /// Every way to say `words` otherwise by one of the changes above (but for words put in, which may go anywhere):
+    /// a word or phrase swapped for another of its group, a pronoun for another person's with the verb that follows
+    /// it, a verb for another person's form, the subject and its verb the other way round, and each word left out.
+    std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 
 }  // namespace Velquor::Server

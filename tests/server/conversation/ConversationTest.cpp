@@ -121,6 +121,14 @@ TEST_F(ServerConversation, AnAnswerThatMeansOtherwiseOrWasHeardUnsurelyIsNoPerfe
     EXPECT_EQ(arabic.Judge(3, "نعم، فكرة جميلة!", false), Fit::Close);
     EXPECT_EQ(arabic.Judge(3, "لا، فكرة جميلة!", false), Fit::Miss);
 
+    // Something else said is no answer said wrong.
+    const Script english(content,
+                         {.language = "en", .characterId = content.characters.front().id, .missionId = intro.id});
+    EXPECT_TRUE(english.IsOffScript(0, "What is your name?"));
+    EXPECT_TRUE(english.IsOffScript(0, "Where do you live?"));
+    EXPECT_FALSE(english.IsOffScript(0, "I'm fine, thanks."));
+    EXPECT_FALSE(english.IsOffScript(0, "I don't understand."));
+
     // What the app says it heard counts as surely as the recogniser took it down.
     Start(intro);
     const std::string answer = "Estoy bien, gracias.";

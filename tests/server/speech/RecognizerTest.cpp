@@ -74,6 +74,9 @@ protected:
         for (const auto& list : {turn.answers, content.phrases.at(PhraseKind::HelpRequest)}) {
             for (const Line& line : list) lines.push_back({line.In(language), language});
         }
+        for (const auto& [shortForm, request] : content.ShortHelpRequests()) {
+            lines.push_back({shortForm->In(language), language, request->In(language)});
+        }
         return lines;
     }
 
@@ -305,6 +308,49 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
     }
 }
 
+TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
+    struct Case {
+        std::string mission;
+        int step;
+        std::string line;
+        std::string said;
+        std::string language;
+    };
+    const Case cases[] = {
+        // A statement asked, and a question stated.
+        {"dinner", 1, "I would like the fish.", "Would you like the fish?", "en"},
+        {"groceries", 0, "Where are the oranges?", "Here are the oranges.", "en"},
+        {"first-day", 2, "¿Dónde está la cocina?", "Aquí está la cocina.", "es"},
+        // A word put in, or left out.
+        {"hobbies", 2, "Only at home.", "Not at home.", "en"},
+        {"free-talk", 3, "Todavía no lo sé.", "Todavía lo sé.", "es"},
+        // Another number or quantity.
+        {"groceries", 1, "I need five.", "I need ten.", "en"},
+        {"see-a-doctor", 2, "Sí, un poco.", "Sí, mucho.", "es"},
+        // Another person, with the verb that follows.
+        {"see-a-doctor", 0, "I have a cough.", "You have a cough.", "en"},
+        {"see-a-doctor", 0, "Me duele la cabeza.", "Te duele la cabeza.", "es"},
+        {"see-a-doctor", 0, "Tengo tos.", "Tiene tos.", "es"},
+    };
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const std::vector<ExpectedLine> lines = Expected(mission.turns[one.step], one.language);
+        const Recognition other = recognizer.Recognize(Record(one.said, one.language), lines, false);
+        EXPECT_FALSE(other.outcome == Outcome::Recognized && other.text == one.line &&
+                     CoachingEndpoints::IsSure(other.confidence))
+            << one.said << " taken for " << other.text << " at " << other.confidence;
+    }
+}
+
+TEST_F(ServerRecognizer, AShortWayToAskForHelpIsHeardAsTheHelpCardsLine) {
+    const std::vector<ExpectedLine> lines = Expected(content.IntroMission().turns[0], "es");
+    const Recognition heard = recognizer.Recognize(Record("No entiendo.", "es"), lines, false);
+    EXPECT_EQ(heard.text, "Perdona, no entiendo.");
+    const Recognition english = recognizer.Recognize(Record("I don't understand.", "en"),
+                                                     Expected(content.IntroMission().turns[0], "en"), true);
+    EXPECT_EQ(english.text, "Sorry, I don't understand.");
+}
+
 TEST_F(ServerRecognizer, ASentenceAWordFromTheNextBestLineIsMostlyNotTakenSurelyForTheBest) {
     // "Sí, busco la estación." is a line of this turn too. Said by each voice, the sentence is nearer the first line;
     // by five of them it was taken for it surely while only that line was heard with a word swapped.
@@ -342,9 +388,7 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     const std::vector<Decoder::Line> lines = {lineOf("A chocolate cake, please."), lineOf("A cup of tea, please.")};
     const std::vector<Decoder::Line> known = {lineOf("A chocolate cake, thanks."), lineOf("A cup of coffee, please.")};
     // "Cake" may be heard as "pie", and a "not" anywhere.
-    Decoder::Line cakeSwaps(4);
-    cakeSwaps[2] = Pronunciation::Of("pie", "en");
-    const std::vector<Decoder::Line> swaps = {cakeSwaps, Decoder::Line(5)};
+    const std::vector<Decoder::Edits> swaps = {{{.first = 2, .last = 3, .ways = Pronunciation::Of("pie", "en")}}, {}};
     const std::set<std::string> insertions = Pronunciation::Of("not", "en");
     const Audio line = Record("A chocolate cake, please.", "en");
     Audio hiss{Recognizer::SAMPLE_RATE};

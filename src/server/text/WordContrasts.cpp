@@ -1,0 +1,133 @@
+#include "server/text/WordContrasts.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "server/text/Tokenizer.h"
+
+namespace Velquor::Server {
+namespace {
+
+using Personal = WordContrasts::Personal;
+using Words = std::vector<std::string>;
+
+/// The ways to say each stretch of a sentence otherwise, each once.
+class Edits {
+public:
+    explicit Edits(std::span<const std::string> words) : _words(words) {}
+
+    void Add(size_t first, size_t last, Words way) {
+        if (last > _words.size() || std::ranges::equal(way, _words.subspan(first, last - first))) return;
+        auto& ways = _ways[{first, last}];
+        if (std::ranges::find(ways, way) == ways.end()) ways.push_back(std::move(way));
+    }
+
+    std::vector<WordContrasts::Edit> Take() {
+        std::vector<WordContrasts::Edit> edits;
+        for (auto& [stretch, ways] : _ways) edits.push_back({stretch.first, stretch.second, std::move(ways)});
+        return edits;
+    }
+
+private:
+    std::span<const std::string> _words;
+    std::map<std::pair<size_t, size_t>, std::vector<Words>> _ways;
+};
+
+}  // namespace
+
+std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::string> words) const {
+    const auto verbOf = [&](const std::string& word) -> std::pair<const std::vector<Personal>*, const Personal*> {
+        for (const auto& verb : verbs) {
+            const auto form = std::ranges::find(verb, word, &Personal::text);
+            if (form != verb.end()) return {&verb, &*form};
+        }
+        return {nullptr, nullptr};
+    };
+    const auto isContraction = [&](const std::string& word) {
+        return std::ranges::any_of(contractions, [&](const auto& contraction) { return contraction[0] == word; });
+    };
+    // The verb's form that goes with a subject of that person, written out; the verb as it is when it has none.
+    const auto formFor = [&](const std::string& verb, const Personal& subject) -> std::string {
+        const auto [forms, own] = verbOf(verb);
+        if (!forms) return verb;
+        const Personal* found = nullptr;
+        for (const Personal& form : *forms) {
+            if (form.person != subject.person || isContraction(form.text)) continue;
+            if (!found || (form.isPlural == subject.isPlural && found->isPlural != subject.isPlural)) found = &form;
+        }
+        return found ? found->text : verb;
+    };
+    const auto groupOf = [&](const std::string& word) -> const std::vector<Personal>* {
+        for (const auto& group : persons) {
+            if (std::ranges::find(group, word, &Personal::text) != group.end()) return &group;
+        }
+        return nullptr;
+    };
+    const auto isAuxiliary = [&](const std::string& word) {
+        return std::ranges::find(auxiliaries, word) != auxiliaries.end();
+    };
+
+    Edits edits(words);
+    const size_t count = words.size();
+    for (size_t index = 0; index < count; ++index) {
+        const std::string& word = words[index];
+        const bool hasNext = index + 1 < count;
+        for (const auto& group : swappable) {
+            for (const std::string& member : group) {
+                const Words own = Tokenizer::Words(member);
+                if (own.empty() || index + own.size() > count ||
+                    !std::ranges::equal(own, words.subspan(index, own.size()))) {
+                    continue;
+                }
+                for (const std::string& other : group) edits.Add(index, index + own.size(), Tokenizer::Words(other));
+            }
+        }
+        // Another person, with the verb that follows in that person's form.
+        const auto* group = groupOf(word);
+        const bool isVerbNext = hasNext && verbOf(words[index + 1]).first;
+        if (group) {
+            for (const Personal& other : *group) {
+                if (isVerbNext) {
+                    edits.Add(index, index + 2, {other.text, formFor(words[index + 1], other)});
+                } else {
+                    edits.Add(index, index + 1, {other.text});
+                }
+            }
+        }
+        // A verb that says its person in another person's form.
+        if (const auto [forms, own] = verbOf(word); forms && own->person != 0) {
+            for (const Personal& form : *forms) {
+                if (form.person != 0 && form.person != own->person) edits.Add(index, index + 1, {form.text});
+            }
+        }
+        // A statement asked, or a question stated: the subject and its verb the other way round.
+        if (group && hasNext && isAuxiliary(words[index + 1])) {
+            for (const Personal& other : *group)
+                edits.Add(index, index + 2, {formFor(words[index + 1], other), other.text});
+        }
+        if (isAuxiliary(word) && hasNext) {
+            if (const auto* subjects = groupOf(words[index + 1])) {
+                for (const Personal& other : *subjects) {
+                    const std::string verb = formFor(word, other);
+                    edits.Add(index, index + 2, {other.text, verb});
+                    for (const auto& [joined, subject, joinedVerb] : contractions) {
+                        if (subject == other.text && joinedVerb == verb) edits.Add(index, index + 2, {joined});
+                    }
+                }
+            }
+        }
+        for (const auto& [joined, subject, verb] : contractions) {
+            if (joined != word) continue;
+            edits.Add(index, index + 1, {verb, subject});
+            if (const auto* subjects = groupOf(subject)) {
+                for (const Personal& other : *subjects) edits.Add(index, index + 1, {formFor(verb, other), other.text});
+            }
+        }
+        if (count > 1) edits.Add(index, index + 1, {});
+    }
+    return edits.Take();
+}
+
+}  // namespace Velquor::Server

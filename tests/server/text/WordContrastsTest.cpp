@@ -1,0 +1,61 @@
+#include "server/text/WordContrasts.h"
+
+#include "engine/core/Strings.h"
+#include "server/content/Content.h"
+#include "server/text/Tokenizer.h"
+
+namespace Velquor::Server {
+namespace {
+
+/// Every sentence that one edit makes of a line, in words.
+std::set<std::string> SaidOtherwise(const WordContrasts& contrasts, const std::string& line) {
+    const std::vector<std::string> words = Tokenizer::Words(line);
+    std::set<std::string> sentences;
+    for (const WordContrasts::Edit& edit : contrasts.EditsOf(words)) {
+        for (const auto& way : edit.ways) {
+            std::vector<std::string> said(words.begin(), words.begin() + static_cast<ptrdiff_t>(edit.first));
+            said.insert(said.end(), way.begin(), way.end());
+            said.insert(said.end(), words.begin() + static_cast<ptrdiff_t>(edit.last), words.end());
+            sentences.insert(Strings::Join(said, " "));
+        }
+    }
+    return sentences;
+}
+
+TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
+    const auto contrasts = Content::Load().glossary.Contrasts();
+    struct Case {
+        std::string language;
+        std::string line;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        // Asked, or stated.
+        {"en", "I would like the fish.", {"would you like the fish", "would i like the fish"}},
+        {"en", "Would you like a tea?", {"you would like a tea", "i would like a tea"}},
+        {"en", "It's small but beautiful.", {"is it small but beautiful"}},
+        {"en", "Is it far from here?", {"it is far from here", "it's far from here"}},
+        {"en", "Where are the oranges?", {"here are the oranges", "there are the oranges"}},
+        {"es", "¿Dónde está la cocina?", {"aquí está la cocina"}},
+        // Another number or quantity, of a word or two.
+        {"en", "I need five.", {"i need ten", "i need half", "i need a little"}},
+        {"es", "Sí, un poco.", {"sí mucho", "sí dos"}},
+        {"es", "Tengo mucho trabajo.", {"tengo un poco trabajo", "tengo tres trabajo"}},
+        // Another person, and the verb that follows in its form.
+        {"en", "I have a cough.", {"you have a cough", "he has a cough"}},
+        {"es", "Me duele la cabeza.", {"te duele la cabeza", "le duele la cabeza"}},
+        {"es", "Mi gato es blanco.", {"tu gato es blanco", "su gato es blanco"}},
+        {"es", "Tengo tos.", {"tienes tos", "tiene tos"}},
+        // A word left out.
+        {"en", "A table for two, please.", {"a table for please", "table for two please"}},
+    };
+    for (const Case& one : cases) {
+        EXPECT_THAT(SaidOtherwise(contrasts.at(one.language), one.line), testing::IsSupersetOf(one.said)) << one.line;
+    }
+    // A word is not said as itself, and a line of one word is not left out whole.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I need five.").contains("i need five"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Claro.").contains(""));
+}
+
+}  // namespace
+}  // namespace Velquor::Server
