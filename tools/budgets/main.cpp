@@ -2,10 +2,11 @@
 // Every measurement is a process of its own, on a manual clock: the waits that the app makes on purpose cost nothing,
 // and all work counts. It draws in a real window when there is a display, as the app is used, and off screen otherwise.
 //
-//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions] [hour]     all four when none is named
+//   velquor-budgets [--size WxH] [--frames N] [launch] [conversation] [sessions] [hour] [cities]   all when none is
+//   named
 //
-// The hour takes --rounds, --language en|ar, and --in-place for a profiler that follows no fork: `heaptrack
-// build/release/bin/velquor-budgets --size 1280x800 --language en --rounds 4 --in-place hour`.
+// The hour and the cities take --rounds, --language en|ar, and --in-place for a profiler that follows no fork:
+// `heaptrack build/release/bin/velquor-budgets --size 1280x800 --language en --rounds 4 --in-place hour`.
 //
 // Under a profiler, fewer frames of the conversation do: `LP_NUM_THREADS=0 valgrind --tool=callgrind
 // --collect-atstart=no --toggle-collect='*DrawFrames*' build/release/bin/velquor-budgets conversation --frames 5`
@@ -236,25 +237,36 @@ const FrameHook DRAWING(FramePhase::Draw, [] {
     DrawFrame();
 });
 
-/// Rounds of the hour, unless --rounds gives fewer, as for a heap profiler.
+/// Rounds of the hour, and at most of the cities, when --rounds gives a number, as for a heap profiler.
 int hourRounds = 12;
+size_t citiesRounds = SIZE_MAX;
 /// Only this interface language, when --language names one.
 std::string hourLanguage;
 /// Each measurement in this process, for a profiler that follows no fork.
 bool inPlace = false;
 
-/// An hour of use in a few minutes of a manual clock, drawn as a window shows it. A learner's hour is about twelve
-/// rounds of five minutes: a conversation of four turns in one place after another (about three minutes of speaking
-/// and listening), its summary, and the home. Every other round, the globe with the city chosen again, and the window
-/// minimised for a while. In each round, the window is dragged to two other sizes, and every size it passes through on
-/// the way is drawn. Resident memory after the hour may be half as much again as after the first conversation and its
-/// summary.
+/// Real use in a few minutes of a manual clock, drawn as a window shows it. A round is a conversation of four turns in
+/// a place (about three minutes of speaking and listening), its summary, and the home; in each round the window is
+/// dragged to two other sizes, every size it passes through on the way drawn, and every other round it is minimised
+/// for a while. Resident memory at the end may be half as much again as after the first conversation and its summary.
+///
+/// The hour is a learner's hour, about twelve rounds of five minutes in one city's places in turn, with the globe and
+/// the city chosen again every other round. The cities are every place of each of the three cities in turn, with the
+/// globe between one city and the next.
 class HourOfUse : public ConversationTest {
 public:
+    enum class Walk { Hour, Cities };
+
     /// In the interface's language, "en" or "ar".
-    void Measure(std::string language) {
+    void Measure(std::string language, Walk walk) {
         _language = std::move(language);
-        fixture = _language == "ar" ? "all-levels-arabic" : "all-levels";
+        _walk = walk;
+        if (walk == Walk::Hour) {
+            fixture = _language == "ar" ? "all-levels-arabic" : "all-levels";
+        } else {
+            fixture = _language == "ar" ? "all-cities-arabic" : "all-cities";
+        }
+        _rounds = walk == Walk::Hour ? hourRounds : static_cast<int>(std::min(citiesRounds, CITY_KEYS.size() * LEVELS));
         OpenWindow();
         _size = Device::GetScreenSize();
         SetUp();
@@ -264,7 +276,7 @@ public:
         drawEvery = FRAMES_BETWEEN_DRAWN;
         TimeFrames();
         const double start = Milliseconds();
-        for (int round = 1; round <= hourRounds; ++round) {
+        for (int round = 1; round <= _rounds; ++round) {
             PlayRound(round);
             PrintMemory(fmt::format("{:>2}", round), start);
         }
@@ -275,9 +287,10 @@ public:
             "{} window drags ({} sizes), {} minimised\n",
             _counts.conversations, TURNS, _counts.answered, _counts.summaries, _counts.homes, _counts.globes,
             _counts.drags, _counts.sizes, _counts.minimised);
-        fmt::print("Resident after the first conversation {:.1f} MiB, after the hour {:.1f} MiB ({})\n",
-                   _firstConversation / MEBIBYTE, last / MEBIBYTE, _language);
-        Report(fmt::format("Resident after an hour, against after the first conversation ({})", _language),
+        const char* const what = walk == Walk::Hour ? "an hour" : "the places of three cities";
+        fmt::print("Resident after the first conversation {:.1f} MiB, after {} {:.1f} MiB ({})\n",
+                   _firstConversation / MEBIBYTE, what, last / MEBIBYTE, _language);
+        Report(fmt::format("Resident after {}, against after the first conversation ({})", what, _language),
                100 * last / _firstConversation, "%", 150);
         fmt::print(
             "Longest frame coming back to the globe {:.0f} ms ({:.0f} ms of the main thread), at the home after it "
@@ -288,9 +301,13 @@ public:
 private:
     static constexpr int TURNS = 4;
     static constexpr int FRAMES_BETWEEN_DRAWN = 20;
-    /// The places of the city, in turn.
-    static constexpr int FIRST_LEVEL = 101;
+    /// The places of a city, in turn. A place has the same number in every city, after the city's hundreds.
+    static constexpr int FIRST_LEVEL = 1;
     static constexpr int LEVELS = 9;
+    static constexpr int LEVEL_IDS_PER_CITY = 100;
+    /// The cities in turn, each with its number on the server; the fixtures begin in the first.
+    static constexpr std::array<std::pair<std::string_view, int>, 3> CITY_KEYS = {
+        {{"madrid", 1}, {"new-york", 2}, {"cairo", 3}}};
     static constexpr int RESIZE_POLLS = 200;
     static constexpr int DRAG_STEPS = 12;
     static constexpr std::array<ScreenSize, 5> OTHER_SIZES = {
@@ -343,8 +360,14 @@ private:
         std::fflush(stdout);
     }
 
+    /// The city of a round, as an index of `CITY_KEYS`.
+    size_t CityOfRound(int round) const {
+        return _walk == Walk::Hour ? 0 : static_cast<size_t>((round - 1) / LEVELS) % CITY_KEYS.size();
+    }
+
     void PlayRound(int round) {
-        StartSession({.LevelId = FIRST_LEVEL + (round - 1) % LEVELS});
+        const int cityNumber = CITY_KEYS[CityOfRound(round)].second;
+        StartSession({.LevelId = cityNumber * LEVEL_IDS_PER_CITY + FIRST_LEVEL + (round - 1) % LEVELS});
         hand.Tap("Cards/Body");
         hand.Tap("RandomMission");
         WaitForTurn();
@@ -374,7 +397,10 @@ private:
         WaitForState("CityHomeState");
         RunFor(HOME_SECONDS);
         ++_counts.homes;
-        if (round % 2 == 0) VisitTheGlobe();
+        if (_walk == Walk::Hour && round % 2 == 0) VisitTheGlobe(CITY_KEYS[0].first);
+        if (_walk == Walk::Cities && round < _rounds && CityOfRound(round + 1) != CityOfRound(round)) {
+            VisitTheGlobe(CITY_KEYS[CityOfRound(round + 1)].first);
+        }
         for (int drag = 0; drag < 2; ++drag) DragTo(OTHER_SIZES[(2 * (round - 1) + drag) % OTHER_SIZES.size()]);
         DragTo(_size);
         if (round % 2 == 1) Minimise();
@@ -396,7 +422,7 @@ private:
         return said;
     }
 
-    void VisitTheGlobe() {
+    void VisitTheGlobe(std::string_view cityKey) {
         // Below what the Earth holds alone, its pictures were let go and are read again.
         const double picturesBefore = static_cast<double>(Texture::LoadedBytes()) / MEBIBYTE;
         _longest = {};
@@ -405,8 +431,8 @@ private:
         WaitUntil([this] { return !_cities.empty(); });
         RunFor(2);
         const Longest onGlobe = std::exchange(_longest, {});
-        const auto city = std::ranges::find(_cities, std::string("madrid"), &CityGameDto::Key);
-        if (city == _cities.end()) throw std::runtime_error("No Madrid on the globe");
+        const auto city = std::ranges::find(_cities, cityKey, &CityGameDto::Key);
+        if (city == _cities.end()) throw std::runtime_error(fmt::format("No {} on the globe", cityKey));
         Game().SelectCityState->HandleCitySelected(*city);
         WaitFor(CityHomeState::OnLoadCityHomeOverviewComplete);
         RunFor(HOME_SECONDS);
@@ -472,6 +498,8 @@ private:
     }
 
     std::string _language;
+    Walk _walk = Walk::Hour;
+    int _rounds = 0;
     ScreenSize _size;
     std::vector<CityGameDto> _cities;
     double _firstConversation = 0;
@@ -535,9 +563,10 @@ int main(int argc, char** argv) {
         return isSize ? std::string() : "expected WxH, such as 1280x800";
     });
     commandLine.add_option("--frames", framesDrawn, "Frames drawn of the conversation")->check(CLI::PositiveNumber);
-    commandLine.add_option("--rounds", hourRounds, "Rounds of the hour, fewer for a heap profiler")
-        ->check(CLI::Range(1, 100));
-    commandLine.add_option("--language", hourLanguage, "Only this language in the hour")
+    const auto rounds =
+        commandLine.add_option("--rounds", hourRounds, "Rounds of the hour or the cities, fewer for a heap profiler")
+            ->check(CLI::Range(1, 100));
+    commandLine.add_option("--language", hourLanguage, "Only this language in the hour and the cities")
         ->check(CLI::IsMember({"en", "ar"}));
     size_t pictureBudget = 0;
     commandLine
@@ -545,12 +574,16 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     commandLine.add_flag("--in-place", inPlace, "Measures in this process, for a profiler; one measurement only");
     commandLine.add_option("measurements", measurements, "Only these")
-        ->check(CLI::IsMember({"launch", "conversation", "sessions", "hour"}));
+        ->check(CLI::IsMember({"launch", "conversation", "sessions", "hour", "cities"}));
     CLI11_PARSE(commandLine, argc, argv);
-    if (inPlace && (measurements.size() != 1 || (measurements[0] == "hour" && hourLanguage.empty()))) {
-        fmt::print(stderr, "--in-place measures one thing: name one measurement, and for the hour one language\n");
+    const bool isWalk = measurements.size() == 1 && (measurements[0] == "hour" || measurements[0] == "cities");
+    if (inPlace && (measurements.size() != 1 || (isWalk && hourLanguage.empty()))) {
+        fmt::print(stderr,
+                   "--in-place measures one thing: name one measurement, and for the hour or the cities one "
+                   "language\n");
         return 2;
     }
+    if (rounds->count() > 0) citiesRounds = static_cast<size_t>(hourRounds);
 
     if (pictureBudget > 0) Texture::SetLoadedBudget(pictureBudget * 1024 * 1024);
     ScreenSize screen;
@@ -568,7 +601,13 @@ int main(int argc, char** argv) {
     if (holds && wanted("sessions")) holds = Run<LongUse>();
     for (const char* language : {"en", "ar"}) {
         const bool isWanted = hourLanguage.empty() || hourLanguage == language;
-        if (holds && isWanted && wanted("hour")) holds = Run<HourOfUse>(std::string(language));
+        if (holds && isWanted && wanted("hour")) holds = Run<HourOfUse>(std::string(language), HourOfUse::Walk::Hour);
+    }
+    for (const char* language : {"en", "ar"}) {
+        const bool isWanted = hourLanguage.empty() || hourLanguage == language;
+        if (holds && isWanted && wanted("cities")) {
+            holds = Run<HourOfUse>(std::string(language), HourOfUse::Walk::Cities);
+        }
     }
     return holds ? EXIT_SUCCESS : EXIT_FAILURE;
 }
