@@ -3,6 +3,7 @@
 #include "app/StateSwitchHelper.h"
 #include "app/auth/AuthHelper.h"
 #include "app/managers/PreferencesManager.h"
+#include "app/util/UnsentTexts.h"
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeState.h"
 #include "cityhome/globe/SelectCityState.h"
@@ -33,7 +34,10 @@ Task<> InitState::ChooseFirstState() {
         if (HasActiveUser()) co_await Seconds(AUTH_RETRY_SECONDS);
     }
 
-    if (HasActiveUser()) co_await StoreOriginLanguageFromDevice();
+    if (HasActiveUser()) {
+        UnsentTexts::SendKept();
+        co_await StoreOriginLanguageFromDevice();
+    }
     if (!HasActiveUser()) {
         _context->SwitchToState(_context->FirstStartState);
     } else if (HasSelectedCity()) {

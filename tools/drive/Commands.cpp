@@ -136,6 +136,17 @@ void RunConsole(Driver& driver, Arguments arguments) {
     driver.RunFrames();
 }
 
+void Comment(Driver& driver, Arguments arguments) {
+    const std::string& comment = arguments.Text(0);
+    const auto isKept = [&] {
+        const std::vector<std::string> comments = driver.SessionCommentsOnServer();
+        return std::ranges::find(comments, comment) != comments.end();
+    };
+    if (!driver.RunUntil(isKept, arguments.Timeout())) {
+        throw std::runtime_error(fmt::format("the server keeps no comment \"{}\" on a session", comment));
+    }
+}
+
 void Shot(Driver& driver, Arguments arguments) {
     driver.SavePicture(arguments.Text(0));
 }
@@ -195,6 +206,7 @@ constexpr Command COMMANDS[] = {
     {"mic", "FILE.wav | on | off", 1, 1, Mic},
     {"say", "LANGUAGE \"text\" | LANGUAGE TARGET", 2, 2, Say},
     {"monkey", "[SECONDS]", 0, 1, PlayMonkey},
+    {"comment", "\"text\" [SECONDS]", 1, 2, Comment},
     {RESTART_COMMAND, "", 0, 0, nullptr},
     {QUIT_COMMAND, "", 0, 0, nullptr},
     {"shot", "NAME", 1, 1, Shot},

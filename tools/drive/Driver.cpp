@@ -13,6 +13,7 @@
 #include "engine/text/StringTables.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
+#include "server/store/Database.h"
 #include "support/app/IdleGameManager.h"
 
 namespace Velquor {
@@ -252,6 +253,17 @@ bool Driver::IsLogClean() {
     FrameLoop::RaiseLog();
     for (const std::string& fault : _faults) fmt::print(stderr, "FAILED because of the log: {}\n", fault);
     return _faults.empty();
+}
+
+std::vector<std::string> Driver::SessionCommentsOnServer() const {
+    if (_options.serverData.empty()) throw std::runtime_error("the server is not the driver's own");
+    Server::Database database(_options.serverData / SERVER_DATABASE);
+    std::vector<std::string> comments;
+    for (const Server::Row& row :
+         database.Query("SELECT feedback_comment FROM sessions WHERE feedback_comment IS NOT NULL ORDER BY rowid")) {
+        comments.push_back(row.Text("feedback_comment"));
+    }
+    return comments;
 }
 
 std::vector<std::string> Driver::ServerDisagreements(ServerCheck check) const {

@@ -58,6 +58,8 @@ public:
     bool CheckAgainstServer();
     /// How what the app holds now differs from what the server stored; nothing without a server of the driver's own.
     std::vector<std::string> ServerDisagreements(ServerCheck check) const;
+    /// The comments that the server keeps on the learner's sessions. Throws without a server of the driver's own.
+    std::vector<std::string> SessionCommentsOnServer() const;
 
     double MonkeySeconds(double scripted) const { return _options.monkeySeconds.value_or(scripted); }
     /// Differs from one monkey of a run to the next.

@@ -67,6 +67,35 @@ void PreferencesManager::SetSearchQuery(const std::optional<std::string>& search
     SetText(BOOKMARKS_SEARCH_QUERY, *searchQuery);
 }
 
+void PreferencesManager::SetActiveProfileUuid(std::string_view text) {
+    if (text != GetActiveProfileUuid()) {
+        ClearUnsentSessionFeedback();
+        ClearUnsentPlayerName();
+    }
+    SetText(PREFS_PROFILE_UUID, text);
+}
+
+std::optional<SendSessionFeedbackDto> PreferencesManager::GetUnsentSessionFeedback() const {
+    const std::string comment = Preferences::GetString(UNSENT_FEEDBACK_COMMENT);
+    if (comment.empty()) return std::nullopt;
+    return SendSessionFeedbackDto{Preferences::GetString(UNSENT_FEEDBACK_SESSION_UUID),
+                                  Preferences::GetInt(UNSENT_FEEDBACK_RATING), comment};
+}
+
+void PreferencesManager::SetUnsentSessionFeedback(const SendSessionFeedbackDto& feedback) {
+    Preferences::SetString(UNSENT_FEEDBACK_SESSION_UUID, feedback.SessionUuid);
+    Preferences::SetInt(UNSENT_FEEDBACK_RATING, feedback.Rating);
+    Preferences::SetString(UNSENT_FEEDBACK_COMMENT, feedback.Comment.value_or(""));
+    SaveAndAnnounce({UNSENT_FEEDBACK_SESSION_UUID, UNSENT_FEEDBACK_RATING, UNSENT_FEEDBACK_COMMENT});
+}
+
+void PreferencesManager::ClearUnsentSessionFeedback() {
+    for (const char* key : {UNSENT_FEEDBACK_SESSION_UUID, UNSENT_FEEDBACK_RATING, UNSENT_FEEDBACK_COMMENT}) {
+        Preferences::Delete(key);
+    }
+    SaveAndAnnounce({UNSENT_FEEDBACK_SESSION_UUID, UNSENT_FEEDBACK_RATING, UNSENT_FEEDBACK_COMMENT});
+}
+
 std::optional<std::string> PreferencesManager::GetUnlessEmpty(const char* key) {
     const std::string text = Preferences::GetString(key);
     return text.empty() ? std::nullopt : std::optional(text);

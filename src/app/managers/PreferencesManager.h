@@ -5,6 +5,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/SecretStore.h"
 #include "profile/settings/DisplayedStats.h"
+#include "records/feedback/SessionFeedback.h"
 #include "records/progress/Statistics.h"
 #include "records/vocabulary/Bookmarks.h"
 
@@ -49,12 +50,17 @@ public:
     static constexpr const char* BOOKMARKS_FAMILIARITY_TIER_FILTER = "familiarityTierFilter";
     static constexpr const char* BOOKMARKS_CATEGORY_FILTER = "knowledgeCategoryFilter";
     static constexpr const char* BOOKMARKS_SEARCH_QUERY = "searchQuery";
+    static constexpr const char* UNSENT_FEEDBACK_SESSION_UUID = "unsentFeedbackSessionUuid";
+    static constexpr const char* UNSENT_FEEDBACK_RATING = "unsentFeedbackRating";
+    static constexpr const char* UNSENT_FEEDBACK_COMMENT = "unsentFeedbackComment";
+    static constexpr const char* UNSENT_PLAYER_NAME = "unsentPlayerName";
 
     Event<std::string> OnPreferencesKeyChanged;
 
     // Account.
     std::string GetActiveProfileUuid() const { return Preferences::GetString(PREFS_PROFILE_UUID); }
-    void SetActiveProfileUuid(std::string_view text) { SetText(PREFS_PROFILE_UUID, text); }
+    /// Another profile drops what the last one had typed and not yet sent.
+    void SetActiveProfileUuid(std::string_view text);
     std::string GetUserUuid() const { return Preferences::GetString(PREFS_USER_UUID); }
     void SetUserUuid(std::string_view text) { SetText(PREFS_USER_UUID, text); }
     bool GetUserIsAnonymous() const { return Preferences::GetInt(PREFS_USER_IS_ANONYMOUS, 1) != 0; }
@@ -151,6 +157,14 @@ public:
     }
     std::optional<std::string> GetSearchQuery() const;
     void SetSearchQuery(const std::optional<std::string>& searchQuery);
+
+    // What the learner typed and the backend does not have yet, kept until it does, across starts.
+    std::optional<SendSessionFeedbackDto> GetUnsentSessionFeedback() const;
+    void SetUnsentSessionFeedback(const SendSessionFeedbackDto& feedback);
+    void ClearUnsentSessionFeedback();
+    std::optional<std::string> GetUnsentPlayerName() const { return GetUnlessEmpty(UNSENT_PLAYER_NAME); }
+    void SetUnsentPlayerName(std::string_view name) { SetText(UNSENT_PLAYER_NAME, name); }
+    void ClearUnsentPlayerName() { Clear(UNSENT_PLAYER_NAME); }
 
 private:
     static constexpr int NO_FILTER = -1;

@@ -3,6 +3,7 @@
 #include "app/StateSwitchHelper.h"
 #include "app/auth/AuthHelper.h"
 #include "app/managers/VrManager.h"
+#include "app/util/UnsentTexts.h"
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeState.h"
 #include "cityhome/globe/SelectCityState.h"
@@ -140,8 +141,11 @@ Task<> SessionSummaryState::SendSessionFeedbackRating(int rating) {
 
 Task<> SessionSummaryState::SendSessionFeedbackComment(std::string comment) {
     if (!_sessionRating) throw std::logic_error("You must send a rating before you can send a comment");
-    const SendSessionFeedbackDto feedback{GetSessionUuid(), *_sessionRating, std::move(comment)};
-    co_await _context->NetworkManager->SendSessionFeedback(feedback, "Error sending feedback.").Start();
+    co_await UnsentTexts::SendSessionComment({GetSessionUuid(), *_sessionRating, std::move(comment)});
+}
+
+void SessionSummaryState::KeepSessionFeedbackComment(const std::string& comment) {
+    if (_sessionRating) UnsentTexts::KeepSessionComment({GetSessionUuid(), *_sessionRating, comment});
 }
 
 }  // namespace Velquor

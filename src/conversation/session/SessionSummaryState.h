@@ -43,6 +43,8 @@ public:
     Task<> SendSessionFeedbackRating(int rating);
     /// Goes with the latest rating, and fails without one.
     Task<> SendSessionFeedbackComment(std::string comment);
+    /// A comment being typed, kept on the device so that it goes at the next start if it is never sent.
+    void KeepSessionFeedbackComment(const std::string& comment);
 
     /// Empty outside the state.
     std::string GetSessionUuid() const { return _session ? _session->Uuid : ""; }

@@ -14,6 +14,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int MINIMIZED_FRAME_RATE = 10;
+/// After the window is closed, at most so many frames apply what was typed just before.
+constexpr int MOST_CLOSING_FRAMES = 10;
 
 std::string ReadClipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -44,7 +46,14 @@ public:
     }
 
     void Run() {
-        while (!FrameLoop::IsQuitRequested()) {
+        // Keys typed just before the window closed arrive with the close, and a frame applies one stroke of each key:
+        // the app ends once the frames after it have applied them all.
+        int closingFrames = 0;
+        const auto isRunning = [&closingFrames] {
+            if (!FrameLoop::IsQuitRequested()) return true;
+            return Input::HasPendingInput() && closingFrames++ < MOST_CLOSING_FRAMES;
+        };
+        while (isRunning()) {
             const auto start = SteadyClock::now();
             for (const WindowEvent& event : _window.PollEvents()) Handle(event);
             FrameLoop::Step();

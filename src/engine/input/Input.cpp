@@ -190,6 +190,10 @@ void Input::SetTextInputArea(Rect area) {
     if (Window* window = Window::Current()) window->SetTextInputArea(pixels.x, pixels.y, pixels.z, pixels.w);
 }
 
+bool Input::HasPendingInput() {
+    return !state.pending.empty();
+}
+
 void Input::Inject::MouseMove(Vec2 position) {
     state.pending.push_back([position] { return ApplyMouseMove(position); });
 }

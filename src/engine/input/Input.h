@@ -81,6 +81,9 @@ bool IsTextInputOn();
 /// Where the caret is on the screen, so that an input method can show its choices beside it.
 void SetTextInputArea(Rect area);
 
+/// Whether injected input waits for a later frame: a frame applies one change of each key, in the order given.
+bool HasPendingInput();
+
 namespace Inject {
 
 void MouseMove(Vec2 position);

@@ -1,5 +1,7 @@
 #include "onboarding/intro/IntroController.h"
 
+#include "ui/common/animation/FadeUI.h"
+
 #include "onboarding/intro/IntroStateOne.h"
 #include "onboarding/intro/IntroStateTwo.h"
 #include "onboarding/intro/screens/InputInterestsUI.h"
@@ -9,6 +11,7 @@
 #include "services/localization/Localizor.h"
 #include "services/localization/TextFormatHelper.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
+#include "ui/common/animation/FadeUI.h"
 #include "ui/common/buttons/ButtonUI.h"
 #include "ui/common/gestures/ClickAnywhereDetector.h"
 #include "ui/conversation/settings/IntroQuickSettingsButtonUI.h"
@@ -32,7 +35,7 @@ void IntroController::Describe(Fields& fields) {
     VQ_REQUIRED(fields, introConfiguration, robot, clickAnywhereDetector, quickSettingsButton, clickToContinueButton);
     VQ_REQUIRED(fields, uiContainer2D, inputNameTemplate, inputSkillTemplate, inputInterestsTemplate);
     VQ_REQUIRED(fields, inputMotivationTemplate, inputAmbitionTemplate, askForNotificationPermissionIntroUI);
-    VQ_REQUIRED(fields, floatingDisplayContainer, floatingDisplayTemplate);
+    VQ_REQUIRED(fields, floatingDisplayContainer, floatingDisplayTemplate, microphoneWait);
     fields.SetMissingText("RobotIntroController is missing required references");
 }
 
@@ -172,6 +175,10 @@ void IntroController::EndIntro() {
     } else {
         GameManager::Instance->IntroStateTwo->FinishIntro();
     }
+}
+
+void IntroController::ShowMicrophoneWait(bool shown) {
+    shown ? microphoneWait->AnimateIn() : microphoneWait->AnimateOut();
 }
 
 void IntroController::TeleportOutRobot() {

@@ -15,6 +15,7 @@ namespace Velquor {
 
 class ButtonUI;
 class ClickAnywhereDetector;
+class FadeUI;
 class InputInterestsUI;
 class IntroFloatingDisplayUI;
 class IntroQuickSettingsButtonUI;
@@ -36,6 +37,8 @@ public:
     void BeginIntroOne(const StartIntroResponseDto& startIntroDto);
     void BeginIntroTwo(const StartIntroResponseDto& startIntroDto);
     void TeleportOutRobot();
+    /// Says on the screen, for as long as it is shown, that the first conversation waits for a microphone.
+    void ShowMicrophoneWait(bool shown);
 
     // What the steps call.
     Ref<Robot> GetRobot() const { return robot; }
@@ -88,6 +91,7 @@ private:
     Ref<Object> askForNotificationPermissionIntroUI;
     Ref<Object> floatingDisplayContainer;
     Ref<IntroFloatingDisplayUI> floatingDisplayTemplate;
+    Ref<FadeUI> microphoneWait;
 
     IntroType _currentIntro{};
     StringArguments _contextVariables;

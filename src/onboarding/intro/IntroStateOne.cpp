@@ -4,7 +4,6 @@
 #include "app/auth/AuthHelper.h"
 #include "app/managers/AssetLoadingManager.h"
 #include "app/managers/ErrorManager.h"
-#include "app/managers/InfoManager.h"
 #include "app/managers/LevelManager.h"
 #include "backend/NetworkManager.h"
 #include "conversation/session/SessionState.h"
@@ -13,7 +12,6 @@
 #include "services/AnalyticsManager.h"
 #include "services/PermissionHelper.h"
 #include "services/audio/AudioManager.h"
-#include "ui/common/gestures/GlobalClickDetector.h"
 #include "ui/common/transitions/TeleportEffectController.h"
 
 namespace Velquor {
@@ -133,17 +131,10 @@ Task<> IntroStateOne::AwaitMicrophone() {
     // Where the platform asks for the permission, the session asks.
     if (PermissionHelper::AsksForMicrophone() || Microphone::IsAvailable()) co_return;
     Log::Warning("IntroStateOne: No microphone for the first conversation; waiting for one");
-    // A touch while it waits tells the learner again what it waits for. The notice lies over the quick settings, so
-    // it does not stay.
-    const auto tell = [this, text = PermissionHelper::MicrophoneRefusedText()] {
-        _context->InfoManager->ShowNewInfo(text, InfoManager::DEFAULT_DISPLAY_TIME, true,
-                                           InfoManager::DEFAULT_DISPLAY_TIME);
-    };
-    tell();
-    Subscription retell = Listen(GlobalClickDetector::OnGlobalClick, [tell](Vec2) { tell(); });
-    const ScopeGuard endNotices([&retell] {
-        retell.End();
-        InfoManager::HideInfo();
+    // The words stay until a microphone comes, at the foot of the screen, clear of the quick settings.
+    _introController->ShowMicrophoneWait(true);
+    const ScopeGuard endWait([controller = _introController] {
+        if (controller) controller->ShowMicrophoneWait(false);
     });
     while (!Microphone::IsAvailable()) co_await RealSeconds(MICROPHONE_LOOK_SECONDS);
     Log::Info("IntroStateOne: A microphone is there; the first conversation begins");

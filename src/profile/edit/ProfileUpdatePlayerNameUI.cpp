@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/managers/ProfileManager.h"
 #include "app/util/MainThreadDispatcher.h"
+#include "app/util/UnsentTexts.h"
 #include "backend/NetworkManager.h"
 #include "cityhome/CityHomeState.h"
 #include "engine/ui/controls/InputField.h"
@@ -39,7 +40,9 @@ void ProfileUpdatePlayerNameUI::FillField(const std::string& name) {
     playerNameInputField->SetTextWithoutNotify(name);
 }
 
-void ProfileUpdatePlayerNameUI::HandlePlayerNameInputFieldChanged(const std::string&) {
+void ProfileUpdatePlayerNameUI::HandlePlayerNameInputFieldChanged(const std::string& text) {
+    // Kept until saved, so that a window that closes first loses nothing.
+    UnsentTexts::KeepPlayerName(text);
     _isSavePending = true;
     _playerNameUpdateDebounce.Debounce([this] { UpdatePlayerNameDebounced(); });
 }
@@ -61,6 +64,7 @@ Task<> ProfileUpdatePlayerNameUI::UpdatePlayerName() {
         if (self) self->SetLoading(false);
     });
     const auto response = co_await GameManager::Instance->NetworkManager->UpdateProfile({.PlayerName = name}).Start();
+    UnsentTexts::SettlePlayerName(name, response);
     if (response.IsSuccess()) co_await GameManager::Instance->CityHomeState->ReloadCityHomeOverviewData();
 }
 

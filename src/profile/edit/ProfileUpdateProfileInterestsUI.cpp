@@ -42,7 +42,7 @@ std::string ProfileUpdateProfileInterestsUI::JoinedNames(const IntroConfiguratio
     const std::string language = Localizor::GetSelectedLocaleCode();
     std::ranges::sort(names,
                       [&](const std::string& a, const std::string& b) { return Strings::Collate(a, b, language) < 0; });
-    return Strings::Join(names, ", ");
+    return Localizor::JoinList(names);
 }
 
 Task<> ProfileUpdateProfileInterestsUI::UpdateButtonText() {

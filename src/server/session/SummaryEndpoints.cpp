@@ -127,7 +127,8 @@ FinishSessionResponseDto Settle(Learner& learner, const Session& session, int se
         .AverageAnswerDuration = Ratio(tally.spokenSeconds, tally.answers),
         .DistinctWordsUsed = static_cast<float>(tally.distinctWords),
         .TotalAmountWordsUsed = static_cast<float>(tally.words),
-        .SuggestionWordsUsedPercentage = 100 * Ratio(static_cast<float>(tally.suggestedWords), tally.words)};
+        // A share of 1, as the field's name notwithstanding every client reads it.
+        .SuggestionWordsUsedPercentage = Ratio(static_cast<float>(tally.suggestedWords), tally.words)};
 
     learner.coins += reply.CoinsEarnedSession + reply.CoinsEarnedMissionProgression;
     if (course.introStage == IntroStage::FirstPartFinished && learner.cityId == session.cityId) {

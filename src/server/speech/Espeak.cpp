@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Utf16.h"
+
 namespace Velquor::Server::Espeak {
 namespace {
 
@@ -78,6 +80,50 @@ private:
     std::scoped_lock<std::mutex> _lock{_mutex};
 };
 
+constexpr char32_t ALEF = U'\u0627';
+constexpr char32_t ALEF_WASLA = U'\u0671';
+constexpr char32_t LAM = U'\u0644';
+constexpr char32_t SHADDA = U'\u0651';
+constexpr char32_t TATWEEL = U'\u0640';
+constexpr std::u32string_view SUN_LETTERS =
+    U"\u062A\u062B\u062F\u0630\u0631\u0632\u0633\u0634\u0635\u0636\u0637\u0638\u0644\u0646";
+
+/// The short vowels, with and without nunation.
+bool IsVowelMark(char32_t c) {
+    return c >= U'\u064B' && c <= U'\u0650';
+}
+
+/// An Arabic letter or mark, as opposed to a space or a punctuation mark.
+bool IsWithinWord(char32_t c) {
+    return (c >= U'\u0610' && c <= U'\u061A') || (c >= U'\u0620' && c <= U'\u065F') ||
+           (c >= U'\u0670' && c <= U'\u06D3');
+}
+
+/// Whether a word begins at `index` with the article "ال". After a prefix such as "وَ" eSpeak reads the shadda well.
+bool IsArticleAt(std::u32string_view text, size_t index) {
+    return index + 1 < text.size() && (text[index] == ALEF || text[index] == ALEF_WASLA) && text[index + 1] == LAM &&
+           (index == 0 || !IsWithinWord(text[index - 1]));
+}
+
+/// eSpeak's Arabic rules drop a short vowel written before the shadda, where Unicode's canonical order puts it, and
+/// double a sun letter once for the article and again for its shadda ("السَّلامَة" came out as "ʔassslˈaːmat"). The
+/// shadda goes first, and the one that the article's assimilation already says is covered by a tatweel, which eSpeak
+/// passes over: the text keeps its length in code points, and the word positions of the speech stay true.
+std::string SpelledForEspeak(const std::string& text, std::string_view language) {
+    if (language != "ar") return text;
+    std::u32string letters = Utf16::ToCodePoints(text);
+    for (size_t index = 0; index + 1 < letters.size(); ++index) {
+        if (IsVowelMark(letters[index]) && letters[index + 1] == SHADDA) std::swap(letters[index], letters[index + 1]);
+    }
+    for (size_t index = 0; index + 3 < letters.size(); ++index) {
+        if (IsArticleAt(letters, index) && SUN_LETTERS.find(letters[index + 2]) != std::u32string::npos &&
+            letters[index + 3] == SHADDA) {
+            letters[index + 3] = TATWEEL;
+        }
+    }
+    return Utf16::FromCodePoints(letters);
+}
+
 }  // namespace
 
 void Start() {
@@ -99,7 +145,9 @@ Speech Synthesize(const std::string& text, const Settings& settings) {
     espeak_SetParameter(espeakWORDGAP, settings.separatesWords ? 1 : 0, 0);
 
     Speech speech{.audio = {Turn::sampleRate}};
-    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &speech) != EE_OK) {
+    const std::string spelled = SpelledForEspeak(text, settings.language);
+    if (espeak_Synth(spelled.c_str(), spelled.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &speech) !=
+        EE_OK) {
         throw std::runtime_error("eSpeak NG cannot speak the text");
     }
     return speech;
@@ -108,12 +156,15 @@ Speech Synthesize(const std::string& text, const Settings& settings) {
 std::string Phonetics(const std::string& text, std::string_view language) {
     const Turn turn(language, {});
     std::string phonetics;
-    for (const void* rest = text.c_str(); rest;) {
+    const std::string spelled = SpelledForEspeak(text, language);
+    for (const void* rest = spelled.c_str(); rest;) {
         const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
         if (!clause) break;
         if (!phonetics.empty() && *clause) phonetics += ' ';
         phonetics += clause;
     }
+    // A syllable break that eSpeak marks where two vowels meet is no sound, and only a stray dot to a learner.
+    std::erase(phonetics, '.');
     return phonetics;
 }
 

@@ -81,6 +81,24 @@ std::string SingleSpaced(const std::string& text) {
     return spaced;
 }
 
+/// The translator sets a mark apart from its sentence where the source had a contraction ("I'm a student." comes back
+/// as "Soy un estudiante ."), and a sentence takes no space before a closing mark or after an opening one.
+std::string Punctuated(const std::string& text) {
+    static constexpr std::string_view CLOSING[] = {".", ",", ";", ":", "!", "?", "…", ")", "»"};
+    static constexpr std::string_view OPENING[] = {"¿", "¡", "(", "«"};
+    std::string punctuated;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const std::string_view rest = std::string_view(text).substr(index);
+        const auto begins = [&](std::string_view mark) { return rest.starts_with(" " + std::string(mark)); };
+        const bool closes = text[index] == ' ' && std::ranges::any_of(CLOSING, begins);
+        const bool opened = text[index] == ' ' && std::ranges::any_of(OPENING, [&](std::string_view mark) {
+                                return std::string_view(punctuated).ends_with(mark);
+                            });
+        if (!closes && !opened) punctuated += text[index];
+    }
+    return punctuated;
+}
+
 /// The parent's environment in a locale that reads UTF-8.
 std::vector<std::string> Environment() {
     std::vector<std::string> variables;
@@ -198,7 +216,7 @@ std::optional<std::string> MachineTranslator::Translate(const std::string& text,
     reading.Close();
     if (!Finish(child, deadline, failed)) return std::nullopt;
 
-    std::string translation = SingleSpaced(output);
+    std::string translation = Punctuated(SingleSpaced(output));
     if (translation.empty()) return std::nullopt;
     return translation;
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/managers/PreferencesManager.h"
+#include "engine/core/Strings.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/WallClock.h"
 #include "services/localization/LocalizationManager.h"
@@ -23,6 +24,10 @@ std::string GetSelectedLocaleCode() {
 std::string GetLanguageCodeBasedOnTextType(TextType type) {
     const PreferencesManager& preferences = *GameManager::Instance->PreferencesManager;
     return type == TextType::Origin ? preferences.GetSelectedOriginLanguage() : preferences.GetSelectedTargetLanguage();
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    return Strings::Join(items, IsArabicScript(GetSelectedLocaleCode()) ? "\u060C " : ", ");
 }
 
 bool IsArabicScript(std::string_view languageCode) {

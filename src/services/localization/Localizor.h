@@ -21,6 +21,9 @@ std::string GetSelectedLocaleCode();
 /// The stored code, empty when there is none. Here `Custom` counts as `Target`.
 std::string GetLanguageCodeBasedOnTextType(TextType type);
 
+/// Items joined for display as the interface's language writes a list: with "، " in Arabic script, else ", ".
+std::string JoinList(const std::vector<std::string>& items);
+
 bool IsArabicScript(std::string_view languageCode);
 bool IsHebrewScript(std::string_view languageCode);
 bool IsOriginArabicScript();

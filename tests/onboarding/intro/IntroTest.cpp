@@ -270,11 +270,9 @@ TEST_F(IntroTest, WithoutAMicrophoneTheIntroWaitsUnfinishedAndGoesOnOnceOneIsThe
     Continue();
     const ScreenTarget notice = ScreenTarget::Text("There is no microphone. Connect one to talk.");
     See(notice);
-    RunFor(10);
-    EXPECT_FALSE(notice.IsVisible());
-    hand.TapAt(EMPTY_SKY);
-    EXPECT_TRUE(notice.IsVisible()) << "a touch while the intro waits tells again why";
-    hand.Tap("InfoBanner/Dismiss");
+    RunFor(20);
+    EXPECT_TRUE(notice.IsVisible()) << "the screen keeps saying what the intro waits for";
+    // The quick settings stay within reach.
     Exit();
     EXPECT_FALSE(notice.IsVisible());
     Microphone::SetSimulatedConnected(true);

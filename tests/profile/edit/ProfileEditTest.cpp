@@ -1,5 +1,7 @@
 #include "app/managers/InfoManager.h"
+#include "app/managers/PreferencesManager.h"
 #include "app/managers/ProfileManager.h"
+#include "app/util/UnsentTexts.h"
 #include "cityhome/CityHomeTest.h"
 #include "engine/core/Files.h"
 #include "engine/device/Device.h"
@@ -19,6 +21,7 @@
 #include "profile/edit/ProfileUpdatePlayerNameUI.h"
 #include "profile/edit/ProfileUpdateProfileInterestsUI.h"
 #include "profile/edit/ProfileUpdateUI.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/app/Journal.h"
 #include "ui/common/animation/LoadingContentUI.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -341,6 +344,27 @@ TEST_F(ProfileEditTest, ClosingStillSavesButAGoneSectionSendsNothing) {
     EXPECT_EQ(Sent<UpdateGameMenuProfileDto>(PROFILE).size(), 1u);
 }
 
+TEST_F(ProfileEditTest, ANameNotYetSavedIsKeptOnTheDeviceAndSentAtTheNextStart) {
+    PreferencesManager& preferences = *Game().PreferencesManager;
+    Open();
+    NameField()->SetText("Robin");
+    RunFor(0.5);
+    EXPECT_EQ(preferences.GetUnsentPlayerName(), "Robin") << "before the wait for more keystrokes is over";
+    RunFor(2);
+    EXPECT_EQ(preferences.GetUnsentPlayerName(), std::nullopt) << "a saved name is forgotten";
+
+    NameField()->SetText("Kim");
+    The<ProfileUpdateUI>().Self()->Destroy();
+    RunFor(3);
+    EXPECT_EQ(Sent<UpdateGameMenuProfileDto>(PROFILE).size(), 1u);
+    UnsentTexts::SendKept();
+    RunFor(1);
+    const auto updates = Sent<UpdateGameMenuProfileDto>(PROFILE);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[1].PlayerName, "Kim");
+    EXPECT_EQ(preferences.GetUnsentPlayerName(), std::nullopt);
+}
+
 TEST_F(ProfileEditTest, AFailedSaveKeepsTheTypedName) {
     Open();
     Refuse(PROFILE, 400, "BROKEN");
@@ -382,6 +406,10 @@ TEST_F(ProfileEditTest, TheSummaryIsSortedByNameOrAskedFor) {
     Profile().SelectedInterests = {"technology", "art", "knitting"};
     Game().ProfileManager->SetProfile(Profile());
     EXPECT_EQ(Summary(), "Art, knitting, Tech");
+
+    ASSERT_TRUE(Await(Game().LocalizationManager->SetOriginLanguage("ar")));
+    Game().ProfileManager->SetProfile(Profile());
+    EXPECT_THAT(Summary(), AllOf(HasSubstr("، "), Not(HasSubstr(","))));
 }
 
 TEST_F(ProfileEditTest, TheInterestsLoadEachTimeBehindTheSpinnerForAWhile) {

@@ -1,5 +1,6 @@
 #include "SummaryTest.h"
 #include "app/managers/PreferencesManager.h"
+#include "app/util/UnsentTexts.h"
 #include "engine/core/Utf16.h"
 #include "progression/summary/feedback/RandomTextSwitcher.h"
 #include "progression/summary/feedback/SessionFeedbackMessageUI.h"
@@ -69,6 +70,52 @@ TEST_F(SessionFeedbackTest, ACommentTypedAndNotSentLeavesWithTheSummary) {
     EXPECT_EQ(Feedback(), (Texts{"1:", "1:More time to answer"}));
     RunFor(2);
     EXPECT_EQ(Feedback().size(), 2u) << "it is sent once";
+}
+
+TEST_F(SessionFeedbackTest, ACommentTypedIsKeptOnTheDeviceUntilTheServerHasIt) {
+    PreferencesManager& preferences = *Game().PreferencesManager;
+    hand.Tap("Faces/Good");
+    RunFor(1.5);
+    hand.Tap("Feedback/Comment");
+    hand.Type("Slower, please");
+    const auto kept = preferences.GetUnsentSessionFeedback();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(
+        std::tie(kept->SessionUuid, kept->Rating, kept->Comment),
+        std::tuple(Game().SessionSummaryState->GetSessionUuid(), 1, std::optional<std::string>("Slower, please")));
+    EXPECT_EQ(Feedback(), Texts{"1:"}) << "nothing goes while it is typed";
+
+    // What a start sends when the window closed before the comment went.
+    UnsentTexts::SendKept();
+    EXPECT_EQ(Feedback(), (Texts{"1:", "1:Slower, please"}));
+    EXPECT_FALSE(preferences.GetUnsentSessionFeedback());
+
+    hand.Type(" and more");
+    hand.TapKey("Return");
+    EXPECT_EQ(Feedback().back(), "1:Slower, please and more");
+    EXPECT_FALSE(preferences.GetUnsentSessionFeedback()) << "a comment sent is forgotten";
+}
+
+TEST_F(SessionFeedbackTest, AKeptCommentThatTheServerCouldNotTakeStaysForTheNextStart) {
+    hand.Tap("Faces/Good");
+    RunFor(1.5);
+    hand.Tap("Feedback/Comment");
+    hand.Type("Lovely");
+    // A server error of its own, which the call tries again later, long after this test.
+    tap->Refuse("/sessionFeedback/send", 500);
+    hand.TapKey("Return");
+    EXPECT_EQ(Feedback(), (Texts{"1:", "1:Lovely"}));
+    EXPECT_TRUE(Game().PreferencesManager->GetUnsentSessionFeedback());
+}
+
+TEST_F(SessionFeedbackTest, AnotherProfileDropsWhatTheLastOneKept) {
+    PreferencesManager& preferences = *Game().PreferencesManager;
+    preferences.SetUnsentSessionFeedback({"session-1", 1, "Nice"});
+    preferences.SetUnsentPlayerName("Sam");
+    preferences.SetActiveProfileUuid(preferences.GetActiveProfileUuid());
+    EXPECT_TRUE(preferences.GetUnsentSessionFeedback() && preferences.GetUnsentPlayerName());
+    preferences.SetActiveProfileUuid("another-profile");
+    EXPECT_FALSE(preferences.GetUnsentSessionFeedback() || preferences.GetUnsentPlayerName());
 }
 
 TEST_F(SessionFeedbackTest, TheQuestionChangesWheneverItCan) {

@@ -104,6 +104,31 @@ TEST_F(SummarySequenceTest, AGreatSessionShowsEveryFigureInItsTurn) {
     EXPECT_FALSE(TextOf("Coach/Message").empty());
 }
 
+TEST_F(SummarySequenceTest, TheShareOfSuggestedWordsReadsAsAWholePercentage) {
+    // The server's own figures, for answers that are the script's suggestions word for word.
+    std::optional<float> share;
+    Listen(SessionSummaryState::OnShowSessionSummary,
+           [&](const SessionGameDto&, const FinishSessionResponseDto& results) {
+               share = results.SuggestionWordsUsedPercentage;
+           });
+    EnterConversation();
+    for (const char* answer : ANSWERS) {
+        Say(answer);
+        WaitForTurn();
+    }
+    EnterSummary();
+    ASSERT_TRUE(share);
+    EXPECT_GT(*share, 0.5f) << "most of those words came from suggestions";
+    EXPECT_LE(*share, 1.f) << "a share of 1";
+
+    TimeOf("WaysOut");
+    hand.Tap("Details/Vocabulary");
+    RunFor(0.5);
+    const std::string shown = Part("RatingInfo/Vocabulary")->FindChild("Text")->Find<TextField>()->Text();
+    const std::string figure = fmt::format(">{}<", static_cast<int>(std::lround(*share * 100)));
+    EXPECT_THAT(shown, testing::HasSubstr(figure + "/color></b>% came from suggestions")) << shown;
+}
+
 TEST_F(SummarySequenceTest, APoorSessionLeavesOutWhatItDidNotEarn) {
     Finish([](Results& results) {
         results.ScoreDetails.PointsBase = 95;

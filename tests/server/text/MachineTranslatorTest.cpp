@@ -15,6 +15,9 @@ TEST(ServerMachineTranslator, TranslatesBetweenEnglishAndSpanish) {
     const MachineTranslator translator;
     EXPECT_EQ(translator.Translate("I want a coffee with milk.", "en", "es"), "Quiero un café con leche.");
     EXPECT_EQ(translator.Translate("  Mañana\tvisitaré el museo.\n", "es", "en"), "Tomorrow I will visit the museum.");
+    // A contraction in the source leaves no space before the full stop.
+    EXPECT_EQ(translator.Translate("I'm a student.", "en", "es"), "Soy un estudiante.");
+    EXPECT_EQ(translator.Translate("It's my first week, isn't it?", "en", "es"), "Es mi primera semana, no es lo?");
 
     // The text is only read, as text.
     const TemporaryFolder folder;

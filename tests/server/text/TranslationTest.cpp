@@ -1,5 +1,7 @@
+#include "engine/core/Utf16.h"
 #include "server/FakeProgress.h"
 #include "server/RouterFixture.h"
+#include "server/speech/Espeak.h"
 #include "server/text/TokenInfo.h"
 #include "server/text/TranslationEndpoints.h"
 
@@ -62,6 +64,29 @@ TEST_F(ServerTranslation, TheExplorerExplainsAWordInItsForm) {
         Call<TranslateWordResponseDto>("/wordExplorer/translateWord", TranslateWordDto{"ar", "en", "بالحليب"});
     EXPECT_EQ(std::tie(translated.WordTranslated, translated.DefinitionTranslated, translated.CategoryTranslated),
               std::tuple("milk", "A white drink from cows.", "Noun"));
+}
+
+TEST_F(ServerTranslation, AnArabicWordReadsAsItIsSaid) {
+    // Among them a sun letter with its shadda after the article, and a vowel after a shadda.
+    const std::pair<const char*, const char*> readings[] = {
+        {"السلامة", "ʔassalˌaːmah"}, {"السمك", "ʔassamˌak"}, {"النافذة", "ʔannˈaːfiðˌah"}, {"السبت", "ʔassabt"},
+        {"مرة", "mˈarrah"},          {"سكر", "sukːˌar"},     {"محطة", "mˈaħat̪ːˌah"},       {"الشاي", "ʔaʃʃˈaːj"},
+    };
+    for (const auto& [word, reading] : readings) EXPECT_EQ(Explore("ar", word).Phonetics, reading) << word;
+}
+
+TEST_F(ServerTranslation, NoArabicReadingTriplesALetterOrShowsASyllableBreak) {
+    const auto isTripled = [](std::u32string_view reading) {
+        for (size_t index = 2; index < reading.size(); ++index) {
+            if (reading[index] == reading[index - 1] && reading[index] == reading[index - 2]) return true;
+        }
+        return false;
+    };
+    for (const auto& [word, spelling] : content.glossary.Readings()) {
+        const std::string reading = Espeak::Phonetics(spelling, "ar");
+        EXPECT_FALSE(isTripled(Utf16::ToCodePoints(reading))) << word << " reads " << reading;
+        EXPECT_FALSE(Strings::Contains(reading, ".")) << word << " reads " << reading;
+    }
 }
 
 TEST_F(ServerTranslation, TheExplorerOpensOnTheWordAndTranslatesWhatTheGlossaryLacks) {

@@ -67,6 +67,8 @@ Task<> SessionFeedbackUI::AskForMessage() {
 void SessionFeedbackUI::OnMessageInputFieldChanged(const std::string& text) {
     confirmAnswerButton->SetInteractable(!text.empty());
     confirmAnswerButtonPulsatingEffect->SetEnabled(!text.empty());
+    // What is typed outlasts a window that closes before it is sent.
+    if (_hasRated && !_hasCommented) GameManager::Instance->SessionSummaryState->KeepSessionFeedbackComment(text);
 }
 
 void SessionFeedbackUI::OnMessageInputFieldSubmit() {

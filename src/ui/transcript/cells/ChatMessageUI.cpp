@@ -2,6 +2,7 @@
 
 #include "engine/text/TextField.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "services/localization/Localizor.h"
 #include "services/localization/TextLocalizationFixer.h"
 #include "services/localization/TimeHelper.h"
 #include "ui/common/buttons/ButtonUI.h"
@@ -13,7 +14,7 @@ std::string ChatMessageUI::GetMessageTimestampText(DateTime createdAt, TimeSyste
     const DateTime date = createdAt.AddHours(timeZoneOffset).Date();
     const DateTime now = TimeHelper::GetCurrentTime();
     if (date == now.Date()) return time;
-    return TimeHelper::FormatDateToSpecificShortForm(date, now) + ", " + time;
+    return Localizor::JoinList({TimeHelper::FormatDateToSpecificShortForm(date, now), time});
 }
 
 void ChatMessageUI::Describe(Fields& fields) {
@@ -42,7 +43,8 @@ void ChatMessageUI::OnInitialize(const ChatCellContext& context) {
     const std::string time =
         GetMessageTimestampText(_data->CreatedAt, conversation.TimeSystem, conversation.TimezoneOffset);
     // The name is isolated, or one in a right-to-left script would pull the digits of the time to its side.
-    metaInfoText->SetText(fmt::format("\u2068{}\u2069{}{}", _data->Speaker, isFromCoach ? ", " : " — ", time));
+    const std::string speaker = fmt::format("\u2068{}\u2069", _data->Speaker);
+    metaInfoText->SetText(isFromCoach ? Localizor::JoinList({speaker, time}) : speaker + " — " + time);
     messageButton->SetInteractable(!isFromCoach);
     ShowMessageText(context.calculateLayout);
     SetBottomInset(_data->IsExpanded ? ChatCellData::EXPANDED_EXTRA_HEIGHT : 0);
