@@ -99,7 +99,7 @@ private:
     /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
     /// the handshake's first record is in.
     asio::awaitable<void> StartTls() {
-        StartWaiting();
+        StartWaiting(Seats::Stage::Greeting);
         Socket().expires_at(_headBy);
         const Greeting greeting = co_await ReadGreeting(Socket(), _buffer, _isEnded);
         if (greeting == Greeting::Gone) co_return;
@@ -413,7 +413,7 @@ void StartConnection(tcp::socket socket, const Shared& shared, Seats::Seat seat)
     const auto executor = socket.get_executor();
     auto connection =
         std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared, std::move(seat));
-    shared.seats.Enter(*connection, Seats::Stage::Waiting);
+    shared.seats.Enter(*connection, shared.tls ? Seats::Stage::Greeting : Seats::Stage::Waiting);
     asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
 }
 

@@ -31,7 +31,8 @@ private:
 };
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
-/// new connection takes the place of the one that has waited longest for a head (idle since its last reply, or since
+/// new connection takes the place of the one that has waited longest for the first record of its TLS handshake, or
+/// else of the one that has waited longest for a head (idle since its last reply, or since
 /// it connected, or dropping what comes after its last reply), or else of the one whose reply has made no progress the
 /// longest, or else of the one that has been reading a body the longest: so however many a program leaves idle, half
 /// open, slow or unread, the newest is always taken. When every connection has its request at work or its reply on
@@ -57,9 +58,10 @@ public:
         Seats* _seats = nullptr;
     };
 
-    /// Those that may be ended to make room, in the order in which they are. `Stalled` is a reply that has made no
-    /// progress for `STALLED_SECONDS`: its reader takes nothing.
-    enum class Stage { Waiting, Stalled, Reading };
+    /// Those that may be ended to make room, in the order in which they are. `Greeting` is a connection to a port that
+    /// speaks TLS whose handshake's first record has not come whole, as a client's does at once; `Stalled` a reply that
+    /// has made no progress for a while, as its reader takes nothing.
+    enum class Stage { Greeting, Waiting, Stalled, Reading };
 
     explicit Seats(size_t most) : _most(most) {}
 
@@ -102,7 +104,7 @@ private:
     /// How far beyond `_most` the connections being ended may take the count.
     static constexpr size_t ENDING = 32;
 
-    static constexpr size_t STAGES = 3;
+    static constexpr size_t STAGES = 4;
     using Lists = std::array<std::list<std::weak_ptr<Held>>, STAGES>;
 
     void Unlist(Held& held) {
