@@ -1028,21 +1028,27 @@ TEST(ServerReplies, AReplyThatMakesNoProgressMayBeEndedToMakeRoom) {
     RaiseOwnFileLimit();
     std::signal(SIGPIPE, SIG_IGN);
     const TemporaryFolder folder;
-    // It holds 48 connections.
-    const LocalServer server{{.dataDir = folder.Path(), .fileLimits = std::pair<uint64_t, uint64_t>{96, 96}}};
+    // It holds 80 connections, and keeps as many files for itself.
+    constexpr int MOST = 80;
+    const LocalServer server{
+        {.dataDir = folder.Path(), .fileLimits = std::pair<uint64_t, uint64_t>{2 * MOST, 2 * MOST}}};
     const int port = Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value();
     std::string maps;
     // More than the socket buffers between them hold, so that each connection's reply stalls.
     for (int count = 0; count < 32; ++count)
         maps += fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", MAP, port);
     std::deque<Connection> unread;
-    for (int count = 0; count < 48; ++count) unread.emplace_back(port, 4096).Send(maps);
-    // Each is at work until its reply has stalled for a while.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int count = 0; count < MOST; ++count) unread.emplace_back(port, 4096).Send(maps);
+    const auto sent = steady_clock::now();
+    // Each is at work until its reply has stalled for a while; the app is answered well before those replies' own
+    // deadline would end them.
     httplib::Client app(server.Address());
-    const auto reply = app.Get("/static/emojis/star.png");
-    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
-    EXPECT_EQ(reply->status, 200);
+    int status = 0;
+    while (status == 0 && steady_clock::now() - sent < std::chrono::seconds(HttpListener::TRANSFER_SECONDS - 1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (const auto reply = app.Get("/static/emojis/star.png")) status = reply->status;
+    }
+    EXPECT_EQ(status, 200);
 }
 
 TEST_P(ServerConnections, LargeHeadsAndHalfHandshakesCostAboutWhatTheySent) {
