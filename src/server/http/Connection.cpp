@@ -387,8 +387,9 @@ private:
     /// The TLS handshake and the first head share this, as each later head does with nothing.
     Clock::time_point _headBy;
     asio::steady_timer _bodyTimer;
-    /// Counts the pieces of replies written, so that a stalled write's watch knows whether its piece is still going.
+    /// Wakes when a piece of a reply has made no progress for a while.
     asio::steady_timer _stallTimer;
+    /// Counts the pieces of replies written, so that a stalled write's watch knows whether its piece is still going.
     uint64_t _pieces = 0;
     bool _isStalled = false;
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
