@@ -3,14 +3,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
+#include <vector>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "server/Application.h"
+#include "server/ChildProcess.h"
 #include "server/http/HttpListener.h"
 #include "server/speech/Espeak.h"
+
+extern char** environ;
 
 namespace Velquor::Server {
 namespace {
@@ -31,16 +37,40 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
+constexpr const char* SLICES = "G_SLICE";
+constexpr const char* SLICES_IN_THE_HEAP = "always-malloc";
+/// Carries what the server was started with across its start again: empty when it had no setting of its slices,
+/// otherwise "=" and that setting.
+constexpr const char* FORMER_SLICES = "VELQUOR_SERVER_FORMER_G_SLICE";
+
 /// GLib keeps the small blocks of its objects, such as a form's parts, in slabs of its own, which hold what was freed
 /// for good: beyond the reach of the heap's trim. It reads how to allocate them as it loads, before `main`, so the
 /// server starts itself again with them in the heap.
 void KeepSlicesInTheHeap(char** argv) {
-    constexpr const char* SETTING = "G_SLICE";
-    constexpr const char* IN_THE_HEAP = "always-malloc";
-    if (Environment(SETTING) == IN_THE_HEAP) return;
-    setenv(SETTING, IN_THE_HEAP, 1);
+    if (Environment(SLICES) == SLICES_IN_THE_HEAP) return;
+    const char* former = std::getenv(SLICES);
+    setenv(FORMER_SLICES, former ? fmt::format("={}", former).c_str() : "", 1);
+    setenv(SLICES, SLICES_IN_THE_HEAP, 1);
     execv("/proc/self/exe", argv);
     // Where that fails the server goes on, with what its forms leave.
+    if (former) setenv(SLICES, std::string(std::getenv(FORMER_SLICES) + 1).c_str(), 1);
+    if (!former) unsetenv(SLICES);
+    unsetenv(FORMER_SLICES);
+}
+
+/// The environment that the server was started with, before it set its slices: its children's, which have no use for
+/// the setting, and are not to take it from the server.
+std::vector<std::string> StartingEnvironment() {
+    const char* former = std::getenv(FORMER_SLICES);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text = *variable;
+        const std::string_view name = text.substr(0, text.find('='));
+        if (former && (name == SLICES || name == FORMER_SLICES)) continue;
+        variables.emplace_back(text);
+    }
+    if (former && *former == '=') variables.push_back(fmt::format("{}{}", SLICES, former));
+    return variables;
 }
 
 std::filesystem::path DefaultDataFolder() {
@@ -89,6 +119,7 @@ void Serve(int port, const std::filesystem::path& dataFolder, const std::optiona
 int main(int argc, char** argv) {
     using namespace Velquor;
     Server::KeepSlicesInTheHeap(argv);
+    Server::ChildProcess::KeepOrigin(Server::StartingEnvironment());
     Server::HttpListener::RaiseFileLimit();
     mallopt(M_ARENA_MAX, Server::HEAPS);
     mallopt(M_MMAP_THRESHOLD, Server::SEPARATE_BLOCK);

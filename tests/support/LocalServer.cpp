@@ -7,10 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <string_view>
 
 #include "engine/core/AssetFiles.h"
+
+extern char** environ;
 
 namespace Velquor {
 namespace {
@@ -21,11 +25,21 @@ std::filesystem::path Program() {
     return AssetFiles::ProgramFolder() / "velquor-server";
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int output,
-            const std::optional<std::pair<uint64_t, uint64_t>>& fileLimits) {
+pid_t Spawn(std::vector<std::string> arguments, int output, const LocalServer::Options& options) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+    const auto nameOf = [](std::string_view variable) { return variable.substr(0, variable.find('=')); };
+    std::vector<std::string> variables = options.environment;
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::ranges::none_of(options.environment,
+                                 [&](const auto& set) { return nameOf(set) == nameOf(*variable); }))
+            variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const auto& fileLimits = options.fileLimits;
 
     const pid_t parent = getpid();
     const pid_t child = fork();
@@ -35,7 +49,8 @@ pid_t Spawn(std::vector<std::string> arguments, int output,
         const rlimit files{.rlim_cur = fileLimits->first, .rlim_max = fileLimits->second};
         if (setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(EXIT_FAILURE);
     }
-    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0) execv(pointers[0], pointers.data());
+    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0)
+        execve(pointers[0], pointers.data(), environment.data());
     _exit(EXIT_FAILURE);
 }
 
@@ -67,7 +82,7 @@ LocalServer::LocalServer(const Options& options) {
         Program().string(),           "--port", "0",        "--data-dir", options.dataDir.string(), "--seed",
         std::to_string(options.seed), "--now",  options.now};
     std::ranges::copy(options.arguments, std::back_inserter(arguments));
-    _process = Spawn(arguments, ends[1], options.fileLimits);
+    _process = Spawn(arguments, ends[1], options);
     close(ends[1]);
 
     _address = ReadAddress(_output);

@@ -27,6 +27,8 @@ public:
         std::vector<std::string> arguments;
         /// The limits of open files that it starts with, soft and hard, when they are not this process's.
         std::optional<std::pair<uint64_t, uint64_t>> fileLimits;
+        /// Variables ("NAME=value") of its environment in place of this process's of the same name.
+        std::vector<std::string> environment;
     };
 
     static bool IsBuilt();

@@ -127,11 +127,22 @@ class Server:
         raw.settimeout(timeout)
         raw.connect((self.host, self.port))
         if tls if tls is not None else self.is_tls:
-            context = ssl.create_default_context()
-            context.check_hostname = False
-            context.verify_mode = ssl.CERT_NONE
-            return context.wrap_socket(raw, server_hostname=self.host)
+            return unverified_context().wrap_socket(raw, server_hostname=self.host)
         return raw
+
+
+_UNVERIFIED = []
+
+
+def unverified_context():
+    """One TLS context for every raw connection of a process, trusting any certificate: making one reads the system's
+    certificates, which takes longer than the handshake."""
+    if not _UNVERIFIED:
+        context = ssl.create_default_context()
+        context.check_hostname = False
+        context.verify_mode = ssl.CERT_NONE
+        _UNVERIFIED.append(context)
+    return _UNVERIFIED[0]
 
 
 def make_certificate(folder):
@@ -272,7 +283,8 @@ class Watch:
         median = sorted(self.waits)[len(self.waits) // 2] if self.waits else None
         return {"app calls": len(self.waits), "slowest app call (s)": round(slowest, 3) if slowest else None,
                 "median app call (s)": round(median, 3) if median else None,
-                "app call errors": self.errors[:10], "peak RSS (MB)": self.peak // MB,
+                "app call errors": self.errors[:10], "app calls failed": len(self.errors),
+                "peak RSS (MB)": self.peak // MB,
                 "stopped at the memory cap": self.over.is_set()}
 
 

@@ -25,7 +25,15 @@ Tries:
   fat-heads     1,000 heads of 60 KB, 10,000 fields each, that announce a body of 16 MB and send none, kept up for 20 s
                 (each that the server ends is made again at once)
   full-heads    the same with heads of 59 KB in 100 fields, as many as a head may have, which the server keeps
-  half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, kept up for 10 s
+  half-handshakes  5,000 TLS handshakes cut after 100 bytes of their ClientHello, kept up for 10 s, to a server with
+                its usual limit of open files and to one at 256
+  whole-hellos  the same with each ClientHello whole, so that each has its TLS state, and nothing after it
+  tls-kept      3,600 TLS connections made over 20 s and kept up, each sending a GET every 2 s, for 40 s in all (each
+                that the server ends is made again)
+  unread-maps   150 clients, each asking for a city's map 32 times on one connection and reading nothing, kept up
+                for 20 s, to a server at 256 open files
+  read-maps     900 maps read whole at once on connections that the server ends after them and that are left open,
+                and then the app's own fetch of the map, eight times in 4 s
   forms         32 forms of 60,000 parts (3.7 MB each) at once, without a token to the recognition and to a picture's
                 upload, and then with one to the upload, also with the parts inside one part's multipart, or as the
                 600,000 lines of one part's head
@@ -40,6 +48,7 @@ Tries:
 import argparse
 import base64
 import json
+import multiprocessing
 import os
 import resource
 import socket
@@ -471,6 +480,179 @@ def half_handshakes(server, token, watch):
     return {"connections": len(sockets), "refused": refused, **keep_up(server, sockets, watch, 10, hello)}
 
 
+def whole_hellos(server, token, watch):
+    if not server.is_tls:
+        return {"skipped": "needs a TLS server"}
+    hello = client_hello(1 << 16)
+    sockets, refused = connect_many(server, 5000, hello)
+    return {"hello bytes": len(hello), "connections": len(sockets), "refused": refused,
+            **keep_up(server, sockets, watch, 10, hello)}
+
+
+MAP = "/static/cities/cairo-map.png"
+
+
+def read_reply(sock):
+    """A whole reply, by its length; its status, or what the connection did instead."""
+    data = b""
+    while b"\r\n\r\n" not in data:
+        more = sock.recv(65536)
+        if not more:
+            return "closed"
+        data += more
+    head, body = data.split(b"\r\n\r\n", 1)
+    lines = head.decode(errors="replace").split("\r\n")
+    length = next((int(line.split(":", 1)[1]) for line in lines if line.lower().startswith("content-length:")), 0)
+    while len(body) < length:
+        more = sock.recv(min(1 << 20, length - len(body)))
+        if not more:
+            return "cut"
+        body += more
+    return lines[0].split(" ")[1]
+
+
+def tls_keeper(arguments):
+    """In a process of its own: `count` TLS connections, made over the first half of the time, each sending a GET every
+    `period` s, and each that the server ends made again."""
+    url, token, count, period, seconds = arguments
+    server = common.Server(url)
+    request = head("GET", "/gameMenu/profile", server.authority, [f"Authorization: Bearer {token}"])
+    started = time.monotonic()
+    stop_at = started + seconds
+    found = {"connections made": 0, "made again": 0, "failed to connect": 0, "replies": {}}
+    sockets = []
+
+    def connect():
+        try:
+            sock = server.socket(10)
+            found["connections made"] += 1
+            return sock
+        except OSError:
+            found["failed to connect"] += 1
+            return None
+
+    while time.monotonic() < stop_at:
+        round_started = time.monotonic()
+        wanted = min(count, int(count * (round_started - started) / (seconds / 2)) + 1)
+        while len(sockets) < wanted and time.monotonic() - round_started < period / 2:
+            sockets.append(connect())
+        for index, sock in enumerate(sockets):
+            status = "closed"
+            if sock is not None:
+                try:
+                    sock.sendall(request)
+                    status = read_reply(sock)
+                except (OSError, ValueError) as error:
+                    status = type(error).__name__
+            found["replies"][status] = found["replies"].get(status, 0) + 1
+            if status != "200":
+                if sock is not None:
+                    sock.close()
+                sockets[index] = connect()
+                found["made again"] += 1
+        time.sleep(max(0.0, period - (time.monotonic() - round_started)))
+    found["held at the end"] = sum(sock is not None for sock in sockets)
+    for sock in sockets:
+        if sock is not None:
+            sock.close()
+    return found
+
+
+def tls_kept(server, token, watch):
+    if not server.is_tls:
+        return {"skipped": "needs a TLS server"}
+    count, processes, seconds = 3600, 12, 40
+    with multiprocessing.Pool(processes) as pool:
+        results = pool.map(tls_keeper, [(server.url, token, count // processes, 2.0, seconds)] * processes)
+    found = {"replies": {}}
+    for result in results:
+        for key, value in result.items():
+            if key == "replies":
+                for status, times in value.items():
+                    found["replies"][status] = found["replies"].get(status, 0) + times
+            else:
+                found[key] = found.get(key, 0) + value
+    return found
+
+
+def unread_maps(server, token, watch):
+    # More than the socket buffers hold (some 2.8 MB here), so that the replies stall.
+    request = head("GET", MAP, server.authority) * 32
+
+    def make():
+        sock = server.socket(10, receive_buffer=4096)
+        sock.sendall(request)
+        return sock
+
+    def is_open(sock):
+        # Its state, read without reading what came: ESTABLISHED until the server ends it.
+        return sock.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 1)[0] == 1
+
+    sockets, refused, ended, again, failed = [], 0, 0, 0, 0
+    for _ in range(150):
+        try:
+            sockets.append(make())
+        except OSError:
+            sockets.append(None)
+            refused += 1
+    until = time.monotonic() + 20
+    while time.monotonic() < until and not watch.over.is_set():
+        for index, sock in enumerate(sockets):
+            if sock is not None and is_open(sock):
+                continue
+            if sock is not None:
+                ended += 1
+                sock.close()
+            try:
+                sockets[index] = make()
+                again += 1
+            except OSError:
+                sockets[index] = None
+                failed += 1
+        watch.over.wait(0.05)
+    for sock in sockets:
+        if sock is not None:
+            sock.close()
+    return {"connections": 150 - refused, "refused": refused, "ended by the server": ended, "made again": again,
+            "failed to connect again": failed}
+
+
+def read_maps(server, token, watch):
+    request = head("GET", MAP, server.authority, ["Connection: close"])
+    sockets = []
+    lock = threading.Lock()
+
+    def one(_):
+        try:
+            sock = server.socket(30)
+            sock.sendall(request)
+            status = read_reply(sock)
+        except OSError as error:
+            return type(error).__name__
+        with lock:
+            sockets.append(sock)
+        return status
+
+    with ThreadPoolExecutor(64) as pool:
+        statuses = list(pool.map(one, range(900)))
+    found = {"maps read": {s: statuses.count(s) for s in set(statuses)}}
+    # The app's own fetch, while those are left open.
+    fetched = []
+    for _ in range(8):
+        try:
+            sock = server.socket(30)
+            sock.sendall(head("GET", MAP, server.authority))
+            fetched.append(read_reply(sock))
+            sock.close()
+        except OSError as error:
+            fetched.append(type(error).__name__)
+        time.sleep(0.5)
+    found["the app's fetches of the map"] = fetched
+    for sock in sockets:
+        sock.close()
+    return found
+
+
 def forms(server, token, watch):
     boundary = "b"
     part = f'--{boundary}\r\nContent-Disposition: form-data; name="a"\r\n\r\n{"x" * 11}\r\n'.encode()
@@ -641,9 +823,12 @@ TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "
          "longest-syntheses": longest_syntheses, "pictures": pictures, "photos": photos,
          "protocol": protocol,
          "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads, "full-heads": full_heads,
-         "half-handshakes": half_handshakes, "forms": forms, "idle": idle, "trailers": trailers}
+         "half-handshakes": half_handshakes, "forms": forms, "idle": idle, "trailers": trailers,
+         "whole-hellos": whole_hellos, "tls-kept": tls_kept, "unread-maps": unread_maps, "read-maps": read_maps}
 # Tries that want a TLS server.
-ON_TLS = {"handshakes", "half-handshakes"}
+ON_TLS = {"handshakes", "half-handshakes", "whole-hellos", "tls-kept"}
+# The limits of open files that the server is started with for a try, when not this process's.
+FILES = {"half-handshakes": [None, (256, 256)], "whole-hellos": [None, (256, 256)], "unread-maps": [(256, 256)]}
 
 
 def run(name, server, tls_server, memory_cap, label=""):
@@ -686,7 +871,7 @@ def main():
             continue
         _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
         # The idle try, at a desktop's usual limit that the server may raise, and at one that it may not.
-        for files in [(1024, hard), (1024, 1024)] if name == "idle" else [None]:
+        for files in [(1024, hard), (1024, 1024)] if name == "idle" else FILES.get(name, [None]):
             started = []
             try:
                 server = common.Server.start(options.binary, tls=name in ON_TLS, files=files)

@@ -25,6 +25,13 @@ namespace Velquor::Server::Listening {
 namespace {
 
 constexpr const char* ALLOWED_WITHOUT_ROUTE = "OPTIONS";
+/// A reply that has made no progress for this long is not work in progress: its reader takes nothing.
+constexpr int STALLED_SECONDS = 1;
+/// A new connection whose TLS state finds no room ends one that has waited, and waits for its share this many times
+/// this long, and then ends another, up to this many.
+constexpr int TLS_ROOM_WAITS = 50;
+constexpr auto TLS_ROOM_PAUSE = std::chrono::milliseconds(1);
+constexpr int MOST_ENDED_FOR_TLS = 4;
 
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
@@ -36,7 +43,8 @@ public:
     Connection(Stream stream, const Shared& shared, Seats::Seat seat, beast::flat_buffer buffer = {},
                Clock::time_point headBy = Clock::now() + std::chrono::seconds(HttpListener::HEAD_SECONDS),
                Share tlsShare = Share())
-        : _stream(std::move(stream)),
+        : Held(std::is_same_v<Stream, TlsStream>),
+          _stream(std::move(stream)),
           _shared(shared),
           _seat(std::move(seat)),
           _tlsShare(std::move(tlsShare)),
@@ -44,7 +52,8 @@ public:
           _executor(Socket().get_executor()),
           _buffer(std::move(buffer)),
           _headBy(headBy),
-          _bodyTimer(_executor) {
+          _bodyTimer(_executor),
+          _stallTimer(_executor) {
         _buffer.max_size(LARGEST_READ_BUFFER);
     }
     ~Connection() override { _shared.seats.Leave(*this); }
@@ -90,7 +99,7 @@ private:
     /// A client that speaks plain HTTP to this port is told so. One that starts a handshake gets its TLS state once
     /// the handshake's first record is in.
     asio::awaitable<void> StartTls() {
-        StartWaiting();
+        StartWaiting(Seats::Stage::Greeting);
         Socket().expires_at(_headBy);
         const Greeting greeting = co_await ReadGreeting(Socket(), _buffer, _isEnded);
         if (greeting == Greeting::Gone) co_return;
@@ -100,12 +109,26 @@ private:
             co_return;
         }
         Share tlsShare(&_shared.budget, true);
-        if (!tlsShare.Resize(TLS_STATE)) co_return;
+        if (!co_await TakeTlsShare(tlsShare)) co_return;
         StopWaiting();
         auto secure =
             std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
                                                     std::move(_seat), std::move(_buffer), _headBy, std::move(tlsShare));
         co_await secure->Serve();
+    }
+
+    /// When the budget has no room for a new connection's TLS state, the one with TLS state that has waited longest is
+    /// ended to make it, a few at most, and their shares are waited for.
+    asio::awaitable<bool> TakeTlsShare(Share& share) {
+        asio::steady_timer pause(_executor);
+        for (int waits = 0; !share.Resize(TLS_STATE); ++waits) {
+            if (_isEnded || waits == TLS_ROOM_WAITS * MOST_ENDED_FOR_TLS) co_return false;
+            if (waits % TLS_ROOM_WAITS == 0 && !_shared.seats.EndForTls()) co_return false;
+            ErrorCode error;
+            pause.expires_after(TLS_ROOM_PAUSE);
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+        }
+        co_return true;
     }
 
     asio::awaitable<bool> Handshake() {
@@ -298,12 +321,11 @@ private:
         if (!share.Resize(response.body.size())) response = RefusalFor(503);
         Reply reply = MakeReply(std::move(response), version, keepAlive, _isHead);
         if (!keepAlive) {
-            co_await WriteAndEnd(std::move(reply), isPlain);
+            co_await WriteAndEnd(std::move(reply), isPlain, std::move(share));
             co_return false;
         }
-        ErrorCode error;
         Socket().expires_after(TransferTime(reply.body().size()));
-        co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
+        const ErrorCode error = co_await Send(_stream, reply);
         // A connection that waits for its next request holds no more than a small buffer.
         if (_buffer.size() == 0 && _buffer.capacity() > SMALL_READ_BUFFER) _buffer.shrink_to_fit();
         _bufferShare.Resize(_buffer.capacity());
@@ -311,20 +333,45 @@ private:
         co_return !error;
     }
 
-    /// Writes the reply, then lingers.
-    asio::awaitable<void> WriteAndEnd(Reply reply, bool isPlain) {
-        ErrorCode error;
+    /// Writes the reply, then lingers with the socket alone: the reply, its share and all else that the connection
+    /// holds go as soon as it is written.
+    asio::awaitable<void> WriteAndEnd(Reply reply, bool isPlain, Share share) {
         reply.keep_alive(false);
         Socket().expires_after(TransferTime(reply.body().size()));
-        if (isPlain) {
-            co_await http::async_write(Socket(), reply, asio::redirect_error(asio::use_awaitable, error));
-        } else {
-            co_await http::async_write(_stream, reply, asio::redirect_error(asio::use_awaitable, error));
-        }
+        ErrorCode error = isPlain ? co_await Send(Socket(), reply) : co_await Send(_stream, reply);
+        reply = {};
+        share.Resize(0);
         if (error) co_return;
         Socket().socket().shutdown(tcp::socket::shutdown_send, error);
-        StartWaiting();
-        if (!error) co_await Linger(Socket());
+        if (!error) StartLinger(beast::tcp_stream(std::move(Socket())), _shared.seats, std::move(_seat));
+    }
+
+    /// Writes the reply a piece at a time. While a piece has made no progress for `STALLED_SECONDS`, as when its reader
+    /// takes nothing, the connection may be ended to make room.
+    template <class Target>
+    asio::awaitable<ErrorCode> Send(Target& target, Reply& reply) {
+        ErrorCode error;
+        http::serializer<false, http::string_body> serializer(reply);
+        while (!error && !serializer.is_done()) {
+            WatchForStall();
+            co_await http::async_write_some(target, serializer, asio::redirect_error(asio::use_awaitable, error));
+            ++_pieces;
+            if (std::exchange(_isStalled, false)) StopWaiting();
+        }
+        _stallTimer.cancel();
+        if (std::exchange(_isStalled, false)) StopWaiting();
+        if (_isEnded && !error) error = asio::error::operation_aborted;
+        co_return error;
+    }
+
+    void WatchForStall() {
+        _stallTimer.expires_after(std::chrono::seconds(STALLED_SECONDS));
+        _stallTimer.async_wait([connection = weak_from_this(), this, piece = _pieces](const ErrorCode& error) {
+            // One that had already expired when its piece went may still come.
+            if (error || !connection.lock() || _pieces != piece) return;
+            _isStalled = true;
+            StartWaiting(Seats::Stage::Stalled);
+        });
     }
 
     Stream _stream;
@@ -340,13 +387,18 @@ private:
     /// The TLS handshake and the first head share this, as each later head does with nothing.
     Clock::time_point _headBy;
     asio::steady_timer _bodyTimer;
+    /// Wakes when a piece of a reply has made no progress for a while.
+    asio::steady_timer _stallTimer;
+    /// Counts the pieces of replies written, so that a stalled write's watch knows whether its piece is still going.
+    uint64_t _pieces = 0;
+    bool _isStalled = false;
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
     uint64_t _bodyReads = 0;
     bool _isLate = false;
     /// Whether the request being answered is a HEAD.
     bool _isHead = false;
-    /// While it waits for a head or its TLS handshake, reads a body or drops what comes after its last reply: it may
-    /// then be ended to make room.
+    /// While it waits for a head or its TLS handshake, reads a body or writes a reply that has stalled: it may then be
+    /// ended to make room.
     bool _mayBeEnded = true;
     bool _isEnded = false;
 };
@@ -362,7 +414,7 @@ void StartConnection(tcp::socket socket, const Shared& shared, Seats::Seat seat)
     const auto executor = socket.get_executor();
     auto connection =
         std::make_shared<Connection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), shared, std::move(seat));
-    shared.seats.Enter(*connection, Seats::Stage::Waiting);
+    shared.seats.Enter(*connection, shared.tls ? Seats::Stage::Greeting : Seats::Stage::Waiting);
     asio::co_spawn(executor, Serve(std::move(connection)), asio::detached);
 }
 

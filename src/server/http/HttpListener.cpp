@@ -1,5 +1,6 @@
 #include "server/http/HttpListener.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <boost/asio/co_spawn.hpp>
@@ -32,6 +33,14 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 /// While connections ended to make room are still going, a new one waits for theirs for up to this long.
 constexpr auto ENDING_PAUSE = std::chrono::milliseconds(1);
 constexpr int ENDING_WAITS = 100;
+
+/// No program that the server starts is to hold one of its sockets.
+template <class Socket>
+void CloseOnExec(Socket& socket) {
+    const int fd = socket.native_handle();
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+}
 
 }  // namespace
 
@@ -82,6 +91,7 @@ asio::awaitable<void> HttpListener::State::Accept() {
             for (const auto& each : ios) each->stop();
             co_return;
         }
+        CloseOnExec(socket);
         auto seat = seats.Take();
         for (int tries = 0; !seat && seats.IsEnding() && tries < ENDING_WAITS; ++tries) {
             pause.expires_after(ENDING_PAUSE);
@@ -130,6 +140,7 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     const tcp::endpoint endpoint(asio::ip::make_address(HOST), static_cast<uint16_t>(port));
     auto& acceptor = _state->acceptor;
     acceptor.open(endpoint.protocol(), error);
+    if (!error) CloseOnExec(acceptor);
     // Lets a restarted server take its port at once, though never a second one beside it.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor.bind(endpoint, error);

@@ -13,6 +13,8 @@ namespace Velquor::Server::Listening {
 /// A connection that the listener may end to make room for a new one.
 class Held : public std::enable_shared_from_this<Held> {
 public:
+    /// `holdsTls` for one that has its TLS state, which it may also be ended to make room for.
+    explicit Held(bool holdsTls = false) : _holdsTls(holdsTls) {}
     virtual ~Held() = default;
 
     /// Ends it soon, from any thread, if it may still be ended then.
@@ -20,16 +22,22 @@ public:
 
 private:
     friend class Seats;
-    /// Where it is in the seats' lists while it may be ended, under their lock.
+    /// Where it is in the seats' lists while it may be ended, under their lock: among all, and among those with TLS
+    /// state.
     std::list<std::weak_ptr<Held>>::iterator _place;
+    std::list<std::weak_ptr<Held>>::iterator _tlsPlace;
     int _stage = -1;
+    const bool _holdsTls;
 };
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
-/// new connection takes the place of the one that has waited longest for a head (idle since its last reply, or since
-/// it connected, or dropping what comes after its last reply), or else of the one that has been reading a body the
-/// longest: so however many a program leaves idle, half open or slow, the newest is always taken. When every
-/// connection has its request at work or its reply on the way, a new one is refused at once.
+/// new connection takes the place of the one that has waited longest for the first record of its TLS handshake, or
+/// else of the one that has waited longest for a head (idle since its last reply, or since
+/// it connected, or dropping what comes after its last reply), or else of the one whose reply has made no progress the
+/// longest, or else of the one that has been reading a body the longest: so however many a program leaves idle, half
+/// open, slow or unread, the newest is always taken. When every connection has its request at work or its reply on
+/// the way, a new one is refused at once. A new connection whose TLS state finds no room in the budget makes room in
+/// the same order among those that have TLS state.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -50,8 +58,10 @@ public:
         Seats* _seats = nullptr;
     };
 
-    /// Those that may be ended to make room, in the order in which they are.
-    enum class Stage { Waiting, Reading };
+    /// Those that may be ended to make room, in the order in which they are. `Greeting` is a connection to a port that
+    /// speaks TLS whose handshake's first record has not come whole, as a client's does at once; `Stalled` a reply that
+    /// has made no progress for a while, as its reader takes nothing.
+    enum class Stage { Greeting, Waiting, Stalled, Reading };
 
     explicit Seats(size_t most) : _most(most) {}
 
@@ -59,7 +69,7 @@ public:
     std::optional<Seat> Take() {
         if (_taken.load() >= _most) {
             // What is ended gives its seat back a moment later, so it may be taken now, though never far beyond.
-            if (_taken.load() >= _most + ENDING || !EndLongestWaiting()) return std::nullopt;
+            if (_taken.load() >= _most + ENDING || !EndLongestWaiting(_lists)) return std::nullopt;
         }
         _taken.fetch_add(1);
         return Seat(this);
@@ -67,6 +77,10 @@ public:
 
     /// Whether connections that were ended to make room are still going, so that a seat is free in a moment.
     bool IsEnding() const { return _taken.load() > _most; }
+
+    /// Ends the connection with TLS state that has waited longest, for the TLS state of a new one. False when none may
+    /// be ended.
+    bool EndForTls() { return EndLongestWaiting(_tlsLists); }
 
     /// The connection is at that stage from now on, unless it was already.
     void Enter(Held& held, Stage stage) {
@@ -76,6 +90,9 @@ public:
         held._stage = static_cast<int>(stage);
         auto& list = _lists[held._stage];
         held._place = list.insert(list.end(), held.weak_from_this());
+        if (!held._holdsTls) return;
+        auto& tlsList = _tlsLists[held._stage];
+        held._tlsPlace = tlsList.insert(tlsList.end(), held.weak_from_this());
     }
 
     void Leave(Held& held) {
@@ -87,18 +104,22 @@ private:
     /// How far beyond `_most` the connections being ended may take the count.
     static constexpr size_t ENDING = 32;
 
+    static constexpr size_t STAGES = 4;
+    using Lists = std::array<std::list<std::weak_ptr<Held>>, STAGES>;
+
     void Unlist(Held& held) {
         if (held._stage < 0) return;
         _lists[held._stage].erase(held._place);
+        if (held._holdsTls) _tlsLists[held._stage].erase(held._tlsPlace);
         held._stage = -1;
     }
 
-    bool EndLongestWaiting() {
+    bool EndLongestWaiting(Lists& lists) {
         std::shared_ptr<Held> longest;
         {
             const std::lock_guard lock(_mutex);
             // One that is going away already leaves its place as it goes.
-            for (auto& list : _lists) {
+            for (auto& list : lists) {
                 for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
             }
             if (!longest) return false;
@@ -111,8 +132,9 @@ private:
     const size_t _most;
     std::atomic<size_t> _taken = 0;
     std::mutex _mutex;
-    /// By stage, the longest at it first.
-    std::array<std::list<std::weak_ptr<Held>>, 2> _lists;
+    /// By stage, the longest at it first: all of them, and those with TLS state.
+    Lists _lists;
+    Lists _tlsLists;
 };
 
 }  // namespace Velquor::Server::Listening

@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <csignal>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "server/ChildProcess.h"
 
 namespace Velquor::Server {
 namespace {
@@ -99,16 +99,6 @@ std::string Punctuated(const std::string& text) {
     return punctuated;
 }
 
-/// The parent's environment in a locale that reads UTF-8.
-std::vector<std::string> Environment() {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "LC_ALL=", 7) != 0) variables.emplace_back(*variable);
-    }
-    variables.emplace_back("LC_ALL=C.UTF-8");
-    return variables;
-}
-
 /// A command that ends before it reads its input makes the write fail rather than raise SIGPIPE in this process.
 bool WriteQuietly(int fd, const std::string& bytes) {
     sigset_t pipeSignal, before;
@@ -160,37 +150,10 @@ std::optional<std::string> MachineTranslator::Translate(const std::string& text,
     if (::pipe2(fromChild.data(), O_CLOEXEC) != 0) return std::nullopt;
     Descriptor reading(fromChild[0]), childOutput(fromChild[1]);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, childInput.Get(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, childOutput.Get(), STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    // A group of its own, so that the whole pipeline that the command starts can be ended together; and the signals
-    // as a new program expects them, whatever this server ignores or blocks.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    const std::vector<std::string> variables = Environment();
-    std::vector<char*> environment;
-    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
-    environment.push_back(nullptr);
-    std::string program = _program, unmarked = "-u", mode = pair->mode;
-    char* arguments[] = {program.data(), unmarked.data(), mode.data(), nullptr};
-
-    pid_t child = -1;
-    const int spawned = ::posix_spawnp(&child, _program.c_str(), &actions, &attributes, arguments, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) return std::nullopt;
+    // A locale that reads UTF-8, whatever the server was started in.
+    const auto child =
+        ChildProcess::Start({_program, "-u", pair->mode}, childInput.Get(), childOutput.Get(), {"LC_ALL=C.UTF-8"});
+    if (!child) return std::nullopt;
     childInput.Close();
     childOutput.Close();
 
@@ -214,7 +177,7 @@ std::optional<std::string> MachineTranslator::Translate(const std::string& text,
     }
     writing.Close();
     reading.Close();
-    if (!Finish(child, deadline, failed)) return std::nullopt;
+    if (!Finish(*child, deadline, failed)) return std::nullopt;
 
     std::string translation = Punctuated(SingleSpaced(output));
     if (translation.empty()) return std::nullopt;

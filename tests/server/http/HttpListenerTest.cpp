@@ -1001,6 +1001,56 @@ TEST(ServerFiles, TheServerRaisesItsFileLimitToTheHighestItMay) {
     EXPECT_EQ(FileLimit(server.Process()), 2048u);
 }
 
+/// A picture larger than the share that a small reply may take beyond the budget.
+constexpr const char* MAP = "/static/cities/cairo-map.png";
+
+TEST(ServerReplies, AReplyGivesItsShareBackOnceWrittenWhileItsConnectionLingers) {
+    RaiseOwnFileLimit();
+    const TemporaryFolder folder;
+    const LocalServer server{{.dataDir = folder.Path()}};
+    const int port = Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value();
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    // Between them more than the whole budget, each read whole on a connection that the server ends after it, and
+    // that is left open while the server lingers.
+    std::deque<Connection> readers;
+    for (int count = 0; count < 800; ++count) {
+        const std::string reply = readers.emplace_back(port).Exchange(
+            fmt::format("GET {} HTTP/1.1\r\n{}Connection: close\r\n\r\n", MAP, host), "", 0, "");
+        ASSERT_EQ(Statuses(reply), std::vector<int>{200}) << count;
+    }
+    httplib::Client app(server.Address());
+    const auto map = app.Get(MAP);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->status, 200);
+}
+
+TEST(ServerReplies, AReplyThatMakesNoProgressMayBeEndedToMakeRoom) {
+    RaiseOwnFileLimit();
+    std::signal(SIGPIPE, SIG_IGN);
+    const TemporaryFolder folder;
+    // It holds 80 connections, and keeps as many files for itself.
+    constexpr int MOST = 80;
+    const LocalServer server{
+        {.dataDir = folder.Path(), .fileLimits = std::pair<uint64_t, uint64_t>{2 * MOST, 2 * MOST}}};
+    const int port = Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value();
+    std::string maps;
+    // More than the socket buffers between them hold, so that each connection's reply stalls.
+    for (int count = 0; count < 32; ++count)
+        maps += fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", MAP, port);
+    std::deque<Connection> unread;
+    for (int count = 0; count < MOST; ++count) unread.emplace_back(port, 4096).Send(maps);
+    const auto sent = steady_clock::now();
+    // Each is at work until its reply has stalled for a while; the app is answered well before those replies' own
+    // deadline would end them.
+    httplib::Client app(server.Address());
+    int status = 0;
+    while (status == 0 && steady_clock::now() - sent < std::chrono::seconds(HttpListener::TRANSFER_SECONDS - 1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (const auto reply = app.Get("/static/emojis/star.png")) status = reply->status;
+    }
+    EXPECT_EQ(status, 200);
+}
+
 TEST_P(ServerConnections, LargeHeadsAndHalfHandshakesCostAboutWhatTheySent) {
     if (!LocalServer::MEASURES_MEMORY) GTEST_SKIP() << "This build does not measure memory";
     RaiseOwnFileLimit();

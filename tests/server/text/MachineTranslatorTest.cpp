@@ -1,9 +1,16 @@
 #include "server/text/MachineTranslator.h"
 
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "engine/core/Strings.h"
+#include "records/profile/Auth.h"
+#include "records/vocabulary/WordExplorer.h"
+#include "server/http/Router.h"
+#include "support/LocalServer.h"
 #include "support/TemporaryFolder.h"
 
 namespace Velquor::Server {
@@ -56,6 +63,65 @@ TEST(ServerMachineTranslator, AFailingCommandIsBoundInTimeAndOutput) {
         EXPECT_EQ(MachineTranslator(program, 300ms).Translate("Hello.", "en", "es"), std::nullopt) << program;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << program;
     }
+}
+
+std::string Read(const std::filesystem::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+TEST(ServerMachineTranslator, ATranslationsProcessesHaveNoneOfTheServersFilesNorWhatItSetForItself) {
+    if (!LocalServer::IsBuilt()) GTEST_SKIP() << "velquor-server is not built";
+    // In place of the translator, a program that says what it was given.
+    const TemporaryFolder folder;
+    std::ofstream(folder / "apertium")
+        << "#!/bin/sh\n"
+           "cat >/dev/null\n"
+           "for fd in /proc/$$/fd/*; do echo \"$fd $(readlink \"$fd\")\"; done >\"$REPORT.fds\"\n"
+           "echo \"${G_SLICE-none}\" >\"$REPORT.slices\"\n"
+           "ulimit -n >\"$REPORT.files\"\n"
+           "echo \"I will visit\"\n";
+    ::chmod((folder / "apertium").c_str(), 0700);
+    const std::string report = folder / "report";
+    const LocalServer server{
+        {.dataDir = folder / "server",
+         .fileLimits = std::pair<uint64_t, uint64_t>{256, 2048},
+         .environment = {fmt::format("PATH={}:{}", folder.Path().string(), std::getenv("PATH")), "REPORT=" + report}}};
+
+    // Each of the server's sockets closes itself for a program that it starts, its listening one among them.
+    httplib::Client idle(server.Address()), client(server.Address());
+    idle.set_keep_alive(true);
+    client.set_keep_alive(true);
+    ASSERT_TRUE(idle.Get("/speech/connect"));
+    const auto registered = client.Post("/auth/anonymous/register", R"({"OriginLanguageCode": "en"})", Response::JSON);
+    ASSERT_TRUE(registered && registered->status == 200);
+    int sockets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", server.Process()))) {
+        std::error_code error;
+        if (!std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:")) continue;
+        ++sockets;
+        const std::string info =
+            Read(fmt::format("/proc/{}/fdinfo/{}", server.Process(), entry.path().filename().string()));
+        const auto flags = Strings::SplitWords(info.substr(info.find("flags:")))[1];
+        EXPECT_NE(std::stoul(flags, nullptr, 8) & O_CLOEXEC, 0u) << entry.path() << " " << flags;
+    }
+    EXPECT_GE(sockets, 3);
+
+    const std::string token = FromJson<RegisterAnonymousResponseDto>(registered->body).value().AccessToken;
+    const auto translated = client.Post("/wordExplorer/translateWord", {{"Authorization", "Bearer " + token}},
+                                        ToJson(TranslateWordDto{"es", "en", "visitaré"}), Response::JSON);
+    ASSERT_TRUE(translated);
+    ASSERT_EQ(translated->status, 200) << translated->body;
+    EXPECT_EQ(FromJson<TranslateWordResponseDto>(translated->body).value().WordTranslated, "I will visit");
+
+    // The standard three and the shell's own, none of the server's; nor its slices, nor its raised limit.
+    const std::string descriptors = Read(report + ".fds");
+    EXPECT_THAT(descriptors, testing::Not(testing::HasSubstr("socket:")));
+    EXPECT_THAT(descriptors, testing::Not(testing::HasSubstr((folder / "server").string())));
+    EXPECT_THAT(descriptors, testing::HasSubstr("/dev/null"));
+    EXPECT_EQ(Read(report + ".slices"), "none\n");
+    EXPECT_EQ(Read(report + ".files"), "256\n");
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "server/http/Seats.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Velquor::Server::Listening {
+namespace {
+
+using Stage = Seats::Stage;
+
+/// A connection that notes when it is ended.
+class Fake : public Held {
+public:
+    Fake(std::string name, std::vector<std::string>& ended, bool holdsTls = false)
+        : Held(holdsTls), _name(std::move(name)), _ended(ended) {}
+    void End() override { _ended.push_back(_name); }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _ended;
+};
+
+class ServerSeats : public testing::Test {
+protected:
+    Fake& Make(const std::string& name, bool holdsTls = false) {
+        return *held.emplace_back(std::make_shared<Fake>(name, ended, holdsTls));
+    }
+
+    std::vector<std::string> ended;
+    std::deque<std::shared_ptr<Fake>> held;
+    Seats seats{2};
+    std::deque<Seats::Seat> taken;
+};
+
+TEST_F(ServerSeats, ANewConnectionEndsTheLongestAtTheFirstStageThatHasOneAndNeverOneAtWork) {
+    for (int count = 0; count < 2; ++count) taken.push_back(*seats.Take());
+    // Listed in an order unlike that of their stages, and one at work that is never listed.
+    const struct {
+        const char* name;
+        Stage stage;
+    } listed[] = {{"reading", Stage::Reading},   {"stalled", Stage::Stalled},   {"waiting", Stage::Waiting},
+                  {"greeting", Stage::Greeting}, {"stalled 2", Stage::Stalled}, {"waiting 2", Stage::Waiting}};
+    for (const auto& [name, stage] : listed) seats.Enter(Make(name), stage);
+    Make("at work");
+    // One that has moved on takes its place at the end of its new stage.
+    Fake& movedOn = Make("moved on");
+    seats.Enter(movedOn, Stage::Greeting);
+    seats.Enter(movedOn, Stage::Waiting);
+
+    // What is ended gives its seat back a moment later, so only a few may be taken beyond the most.
+    for (int count = 0; count < 7; ++count) {
+        auto seat = seats.Take();
+        ASSERT_TRUE(seat) << count;
+        taken.push_back(std::move(*seat));
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{"greeting", "waiting", "waiting 2", "moved on", "stalled", "stalled 2",
+                                               "reading"}));
+    EXPECT_FALSE(seats.Take());
+    EXPECT_EQ(ended.size(), 7u);
+}
+
+TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
+    seats.Enter(Make("plain waiting"), Stage::Waiting);
+    seats.Enter(Make("tls reading", true), Stage::Reading);
+    Fake& left = Make("tls left", true);
+    seats.Enter(left, Stage::Waiting);
+    seats.Enter(Make("tls waiting", true), Stage::Waiting);
+    seats.Leave(left);
+    // Gone without leaving: its place is skipped.
+    seats.Enter(Make("tls gone", true), Stage::Waiting);
+    held.pop_back();
+    Make("tls at work", true);
+
+    EXPECT_TRUE(seats.EndForTls());
+    EXPECT_TRUE(seats.EndForTls());
+    EXPECT_FALSE(seats.EndForTls());
+    EXPECT_EQ(ended, (std::vector<std::string>{"tls waiting", "tls reading"}));
+    // Those ended are no longer listed for a seat either.
+    taken.push_back(*seats.Take());
+    taken.push_back(*seats.Take());
+    ASSERT_TRUE(seats.Take());
+    EXPECT_EQ(ended.back(), "plain waiting");
+}
+
+}  // namespace
+}  // namespace Velquor::Server::Listening
