@@ -40,6 +40,19 @@ float PixelSize(vec2 point) {
     return max(length(dFdx(point)), 1e-6);
 }
 
+// How far the box's distance moves in one screen pixel at a point near its edge. Under a scale that squeezes one
+// side, a pixel spans more of the box across that side than along the other, and the edge fades over one pixel on both.
+float EdgePixelSize(vec2 point, vec2 halfSize, vec4 radii) {
+    vec2 side = point.x < 0.0 ? radii.xw : radii.yz;
+    float radius = point.y > 0.0 ? side.x : side.y;
+    vec2 corner = abs(point) - halfSize + radius;
+    vec2 normal = corner.x > 0.0 && corner.y > 0.0 ? normalize(corner)
+                  : corner.x > corner.y                ? vec2(1.0, 0.0)
+                                                       : vec2(0.0, 1.0);
+    normal *= vec2(point.x < 0.0 ? -1.0 : 1.0, point.y < 0.0 ? -1.0 : 1.0);
+    return max(length(vec2(dot(dFdx(point), normal), dot(dFdy(point), normal))), 1e-6);
+}
+
 void main() {
     vec4 color = vColor;
 
@@ -49,14 +62,17 @@ void main() {
 #endif
 
 #ifdef SHAPE
-    float pixel = PixelSize(vLocal);
+    float pixel = EdgePixelSize(vLocal, vShape.xy, vRadii);
     float outside = BoxDistance(vLocal, vShape.xy, vRadii);
     if (vShape.z > 0.0) outside = max(outside, -outside - vShape.z);
 #ifdef WEDGE
     outside = max(outside, -(vWedge.z > 0.5 ? max(vWedge.x, vWedge.y) : min(vWedge.x, vWedge.y)));
 #endif
     float cover = clamp(0.5 - outside / max(1.4 * pixel, vShape.w), 0.0, 1.0);
-    color *= cover * cover * (3.0 - 2.0 * cover);
+    // A box narrower than a pixel covers no more of it than its width, so that it fades as it collapses.
+    vec2 pixels = 2.0 * vShape.xy / max(vec2(length(vec2(dFdx(vLocal).x, dFdy(vLocal).x)),
+                                             length(vec2(dFdx(vLocal).y, dFdy(vLocal).y))), 1e-6);
+    color *= cover * cover * (3.0 - 2.0 * cover) * clamp(min(pixels.x, pixels.y), 0.0, 1.0);
 #endif
 
 #ifdef CLIP

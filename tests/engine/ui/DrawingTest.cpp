@@ -48,6 +48,28 @@ TEST_F(DrawingTest, ShapesCoverWhatTheyShould) {
     }
 }
 
+TEST_F(DrawingTest, ABoxSqueezedByItsScaleKeepsWithinItsOwnHeightAndFadesAsItCollapses) {
+    // A rounded bar collapsing sideways, as a progress bar does when it leaves: its edge fades over a pixel across
+    // the narrow side, never over as many units of its height as the squeeze makes of one pixel, and once it is
+    // narrower than a pixel it covers no more than its width.
+    const struct {
+        float squeeze;
+        int lowestMiddle;
+        int highestMiddle;
+    } cases[] = {{0.05f, 250, 255}, {0.01f, 60, 255}, {0.002f, 0, 40}};
+    for (const auto& [squeeze, lowest, highest] : cases) {
+        Show(
+            fmt::format(R"(<Object name="Bar" size="200 20" scale="{} 1 1"><Image radius="full"/></Object>)", squeeze));
+        const Bitmap picture = Presenter::Screenshot();
+        for (const int x : {-2, -1, 0, 1}) {
+            EXPECT_LT(RedAt(picture, {x, 14}), 5) << squeeze << " at " << x;
+            EXPECT_LT(RedAt(picture, {x, -15}), 5) << squeeze << " at " << x;
+        }
+        EXPECT_GE(RedAt(picture, {0, 0}), lowest) << squeeze;
+        EXPECT_LE(RedAt(picture, {0, 0}), highest) << squeeze;
+    }
+}
+
 TEST_F(DrawingTest, ATranslucentBoxHasNoSeams) {
     Show(
         R"(<Object name="Box" size="301 301" rotation="0 0 20"><CanvasGroup alpha="0.5"/><Image radius="40"/></Object>)");

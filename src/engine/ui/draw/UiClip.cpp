@@ -50,4 +50,8 @@ Rect Inset(const Rect& rect, float distance) {
     return {rect.min + distance, rect.size - 2 * distance};
 }
 
+Rect Inset(const Rect& rect, Vec2 distance) {
+    return {rect.min + distance, rect.size - 2.f * distance};
+}
+
 }  // namespace Velquor

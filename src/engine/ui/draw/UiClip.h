@@ -42,5 +42,7 @@ Rect TransformedBounds(const Mat4& transform, const Rect& rect);
 /// Negative insets enlarge.
 Rect Inset(const Rect& rect, const Insets& insets);
 Rect Inset(const Rect& rect, float distance);
+/// By `distance.x` on the left and right, and `distance.y` at the top and bottom.
+Rect Inset(const Rect& rect, Vec2 distance);
 
 }  // namespace Velquor

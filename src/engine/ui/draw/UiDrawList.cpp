@@ -77,9 +77,12 @@ bool UiDrawList::IsVisibleInCanvas(const Rect& area) const {
 
 void UiDrawList::AddBox(const UiBox& box) {
     const bool isClear = box.paint.color.a <= 0 && (!box.paint.endColor || box.paint.endColor->a <= 0);
-    if (isClear || !HasArea(box.rect) || Scale() < MIN_SCALE) return;
+    const Vec2 scale = AxisScale();
+    if (isClear || !HasArea(box.rect) || std::min(scale.x, scale.y) < MIN_SCALE) return;
 
-    const float pixel = 1 / Scale();
+    // A canvas unit in local units along each side: a box squeezed along one side keeps its edge a pixel wide across
+    // the other.
+    const Vec2 pixel = 1.f / scale;
     if (HasPlainEdges(box) && IsPixelAligned()) {
         // Whole pixels keep thin lines crisp, and at least one keeps them from vanishing.
         const Rect part = box.window.value_or(box.rect);
@@ -88,14 +91,15 @@ void UiDrawList::AddBox(const UiBox& box) {
         return;
     }
 
-    const float fade = box.softness / 2 + pixel;
+    const Vec2 fade = box.softness / 2 + pixel;
     const Rect outer = Inset(box.rect, -fade);
     if (box.window) return AddBoxPart(box, *box.window, SHAPE);
 
     const Vec4 radii = RoundedRect{box.rect, box.radii}.FittedRadii();
     const float cornerDepth = std::max({radii.x, radii.y, radii.z, radii.w}) * CORNER_DEPTH;
-    const Rect inner = Inset(box.rect, cornerDepth + box.coveredDepth.value_or(box.stroke + fade) + pixel);
-    const bool isWorthSplitting = HasArea(inner) && inner.size.x * inner.size.y > MIN_SPLIT_AREA * pixel * pixel;
+    const Vec2 edge = box.coveredDepth ? Vec2(*box.coveredDepth) : box.stroke + fade;
+    const Rect inner = Inset(box.rect, cornerDepth + edge + pixel);
+    const bool isWorthSplitting = HasArea(inner) && inner.size.x * inner.size.y > MIN_SPLIT_AREA * pixel.x * pixel.y;
     if (!isWorthSplitting || box.arc) return AddBoxPart(box, outer, SHAPE);
 
     if (box.stroke == 0 && !box.coveredDepth) AddBoxPart(box, inner, 0);

@@ -103,6 +103,8 @@ public:
 
     /// Canvas units for one local unit, with every scale above the graphic. On an overlay those are screen pixels.
     float Scale() const { return glm::length(Vec2(_toCanvas[0])); }
+    /// Canvas units for one local unit along the local X and along the local Y, which differ under a squeezing scale.
+    Vec2 AxisScale() const { return {glm::length(Vec2(_toCanvas[0])), glm::length(Vec2(_toCanvas[1]))}; }
     /// On the screen, and not turned.
     bool IsPixelAligned() const;
     /// The nearest point that falls on a corner of a screen pixel. In the world, or when turned, the point itself.
