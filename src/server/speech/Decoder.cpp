@@ -1,5 +1,10 @@
 #include "server/speech/Decoder.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -443,9 +448,36 @@ std::vector<Decoder::Segment> Decoder::Segments(ps_decoder_t* decoder) {
 
 namespace Velquor::Server {
 
+namespace {
+
+constexpr std::string_view SCORES_FOLDER = "velquor-scores-";
+
+/// A server that was ended by a signal left its folder behind: those of processes that are gone are removed.
+void RemoveFoldersOfEndedProcesses(const std::filesystem::path& temporary) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(SCORES_FOLDER)) continue;
+        const std::string rest = name.substr(SCORES_FOLDER.size());
+        const auto process = Strings::ParseInt(rest.substr(0, rest.find('-')));
+        struct stat status{};
+        if (!process || *process <= 0 || lstat(entry.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != geteuid()) {
+            continue;
+        }
+        if (kill(*process, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), error);
+    }
+}
+
+}  // namespace
+
 Decoder::Scores::Scores(bool isWanted) {
     if (!isWanted) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "velquor-scores-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    RemoveFoldersOfEndedProcesses(temporary);
+    std::string pattern = (temporary / fmt::format("{}{}-XXXXXX", SCORES_FOLDER, getpid())).string();
     if (mkdtemp(pattern.data())) _path = pattern;
 }
 
