@@ -17,15 +17,22 @@ namespace {
 constexpr const char* LINE = "La estación está cerca del parque. ¿Quieres caminar o tomar el autobús?";
 constexpr const char* ANSWER = "Una tarta de chocolate y un café, por favor.";
 
+/// The app waits this long for a reply; a benchmark measures how long it takes, and must not give up sooner on a busy
+/// machine.
+constexpr std::chrono::seconds REPLY_TIMEOUT(60);
+
 struct Connection {
     Connection() {
         client.set_keep_alive(true);
         client.set_tcp_nodelay(true);
+        client.set_read_timeout(REPLY_TIMEOUT);
+        client.set_write_timeout(REPLY_TIMEOUT);
     }
 
     std::string Post(const char* path, const std::string& body, const char* type = "application/json") {
         const auto result = client.Post(path, body, type);
-        if (!result || result->status != 200) throw std::runtime_error(fmt::format("{} failed", path));
+        if (!result) throw std::runtime_error(fmt::format("{} failed: {}", path, httplib::to_string(result.error())));
+        if (result->status != 200) throw std::runtime_error(fmt::format("{} failed: {}", path, result->status));
         return result->body;
     }
 

@@ -1,5 +1,14 @@
 #include "server/speech/Decoder.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <numeric>
 #include <ranges>
@@ -48,9 +57,13 @@ const Settings DICTATING = {
     {"-lm", LANGUAGE_MODEL}, {"-dict", DICTIONARY}, {"-maxhmmpf", "3000"}, {"-maxwpf", "10"}, {"-bestpath", "yes"},
 };
 
-ps_decoder_t* Open(Decoder::Purpose purpose) {
+/// With `scores`, the decoder writes the scores of the model's states for each frame that it hears to a file in that
+/// folder.
+ps_decoder_t* Open(Decoder::Purpose purpose, const std::string& scores = "") {
     std::vector<char*> arguments;
-    for (const Settings& settings : {COMMON, purpose == Decoder::Purpose::Choosing ? CHOOSING : DICTATING}) {
+    Settings logged;
+    if (!scores.empty()) logged.emplace_back("-senlogdir", scores.c_str());
+    for (const Settings& settings : {COMMON, purpose == Decoder::Purpose::Choosing ? CHOOSING : DICTATING, logged}) {
         for (const auto& [name, value] : settings) {
             arguments.push_back(const_cast<char*>(name));
             arguments.push_back(const_cast<char*>(value));
@@ -145,22 +158,31 @@ bool Spells(const std::vector<std::string>& words, const Decoder::Line& line) {
 
 }  // namespace
 
-Decoder::Decoder(Purpose purpose) : _decoder(nullptr, ps_free), _phones(nullptr, ps_free) {
+Decoder::Decoder(Purpose purpose)
+    : _scores(purpose == Purpose::Choosing),
+      _decoder(nullptr, ps_free),
+      _phones(nullptr, ps_free),
+      _changes(nullptr, ps_free),
+      _others(nullptr, ps_free) {
     err_set_logfp(nullptr);
     if (purpose == Purpose::Dictating) {
         _decoder.reset(Open(purpose));
         return;
     }
-    // Both load at once, since the first recording waits for them.
-    auto phones = std::async(std::launch::async, [] {
-        Handle decoder(Open(Purpose::Choosing), ps_free);
+    // All load at once, since the first recording waits for them.
+    auto phones = std::async(std::launch::async, [this] {
+        Handle decoder(Open(Purpose::Choosing, _scores.Path()), ps_free);
         if (ps_set_allphone(decoder.get(), PHONE_SEARCH, nullptr) < 0) {
             throw std::runtime_error("Cannot set the phones");
         }
         return decoder;
     });
+    auto changes = std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); });
+    auto others = std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); });
     _decoder.reset(Open(purpose));
     _phones = phones.get();
+    _changes = changes.get();
+    _others = others.get();
 }
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
@@ -169,11 +191,21 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     if (lines.empty()) return std::nullopt;
     SetGrammar(_decoder.get(), _words, lines);
 
+    _scores.Clear();
     // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
     auto phones = std::async(std::launch::async, [&] { return Decode(_phones.get(), PHONE_SEARCH, sound); });
     const std::vector<Segment> lineSegments = Decode(_decoder.get(), LINE_SEARCH, sound);
     const std::optional<int> best = PathScore(_decoder.get());
     const std::vector<Segment> phoneSegments = phones.get();
+    // The phones' search has scored the model's states for every frame, which takes most of a search's time: the
+    // searches that follow read those scores instead of working them out again. They are the same scores either way.
+    const std::string scores = _decodesSound ? "" : _scores.Take();
+    // A decoder that has heard a recording whole keeps buffers that no longer fit scores read in, so once scores
+    // are missing, every search hears the sound itself.
+    _decodesSound = scores.empty();
+    const auto decode = [&](ps_decoder_t* decoder) {
+        return scores.empty() ? Decode(decoder, LINE_SEARCH, sound) : Replay(decoder, LINE_SEARCH, scores);
+    };
 
     std::vector<std::string> words;
     int loss = 0;
@@ -203,7 +235,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
             cmd_ln_set_float_r(ps_get_config(decoder), beam, changed ? CHANGED_BEAM : WIDEST_BEAM);
         }
         SetGrammar(decoder, words, ways, changed, swapped);
-        const auto segments = Decode(decoder, LINE_SEARCH, sound);
+        const auto segments = decode(decoder);
         if (taken) *taken = segments;
         if (changed) {
             isChanged = std::ranges::any_of(
@@ -218,17 +250,16 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return Swapped{lines[index], index < edits.size() ? edits[index] : noEdits, insertions};
     };
     const auto hasSwaps = [&](const Swapped& swapped) { return !insertions.empty() || !swapped.edits.empty(); };
-    // The others, and then the line with a word changed or put in, which would hide a sentence that means otherwise,
-    // are searched on the phones' decoder while the other lines, and then the line with a word swapped, are searched
-    // on this one.
-    auto overOthersAndChanged = std::async(std::launch::async, [&] {
-        const float overOthers = others.empty()
+    // The line with a word changed or put in, which would hide a sentence that means otherwise, takes longest: it is
+    // searched on a decoder of its own while the others, the other lines and then the line with a word swapped are
+    // searched on another.
+    auto overChanged =
+        std::async(std::launch::async, [&] { return leadOver(_changes.get(), _changeWords, {}, &*line); });
+    const float leadOverOthers = others.empty()
                                      ? std::numeric_limits<float>::infinity()
-                                     : leadOver(_phones.get(), _phoneWords, NearestTo(*line, others), nullptr);
-        return std::pair(overOthers, leadOver(_phones.get(), _phoneWords, {}, &*line));
-    });
+                                     : leadOver(_others.get(), _otherWords, NearestTo(*line, others), nullptr);
     std::vector<Segment> rivalSegments;
-    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr, {}, &rivalSegments);
+    const float lead = leadOver(_others.get(), _otherWords, rivals, nullptr, {}, &rivalSegments);
     // The line, and the next best line, each with a word swapped: a sentence that differs from the next best by a word
     // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
     // estación.".
@@ -243,14 +274,15 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) swapped.push_back(other);
     }
     const float overSwapped = swapped.empty() ? std::numeric_limits<float>::infinity()
-                                              : leadOver(_decoder.get(), _words, {}, nullptr, swapped);
-    const auto [leadOverOthers, overChanged] = overOthersAndChanged.get();
+                                              : leadOver(_others.get(), _otherWords, {}, nullptr, swapped);
+    const float leadOverChanged = overChanged.get();
+    _scores.Clear();
     return Choice{.line = chosen,
                   .misfit = static_cast<float>(loss) / frames,
                   .lead = lead,
                   .leadOverOthers = leadOverOthers,
                   .leadOverSwapped = overSwapped,
-                  .leadOverChanged = isChanged ? overChanged : std::numeric_limits<float>::infinity()};
+                  .leadOverChanged = isChanged ? leadOverChanged : std::numeric_limits<float>::infinity()};
 }
 
 Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
@@ -383,7 +415,20 @@ std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char*
     // pieces, the decoder would start each recording from the mean of those before it.
     ps_process_raw(decoder, sound.data(), sound.size(), false, true);
     ps_end_utt(decoder);
+    return Segments(decoder);
+}
 
+std::vector<Decoder::Segment> Decoder::Replay(ps_decoder_t* decoder, const char* search, const std::string& scores) {
+    if (ps_set_search(decoder, search) < 0 || ps_start_stream(decoder) < 0) {
+        throw std::runtime_error("Cannot start recognition");
+    }
+    const std::unique_ptr<FILE, decltype(&fclose)> file(fmemopen(const_cast<char*>(scores.data()), scores.size(), "rb"),
+                                                        fclose);
+    if (!file || ps_decode_senscr(decoder, file.get()) < 0) throw std::runtime_error("Cannot read the scores");
+    return Segments(decoder);
+}
+
+std::vector<Decoder::Segment> Decoder::Segments(ps_decoder_t* decoder) {
     std::vector<Segment> segments;
     for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment)) {
         int first = 0;
@@ -397,6 +442,66 @@ std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char*
             {ps_seg_word(segment), last - first + 1, acousticScore, logmath_exp(ps_get_logmath(decoder), posterior)});
     }
     return segments;
+}
+
+}  // namespace Velquor::Server
+
+namespace Velquor::Server {
+
+namespace {
+
+constexpr std::string_view SCORES_FOLDER = "velquor-scores-";
+
+/// A server that was ended by a signal left its folder behind: those of processes that are gone are removed.
+void RemoveFoldersOfEndedProcesses(const std::filesystem::path& temporary) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(SCORES_FOLDER)) continue;
+        const std::string rest = name.substr(SCORES_FOLDER.size());
+        const auto process = Strings::ParseInt(rest.substr(0, rest.find('-')));
+        struct stat status{};
+        if (!process || *process <= 0 || lstat(entry.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != geteuid()) {
+            continue;
+        }
+        if (kill(*process, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), error);
+    }
+}
+
+}  // namespace
+
+Decoder::Scores::Scores(bool isWanted) {
+    if (!isWanted) return;
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    RemoveFoldersOfEndedProcesses(temporary);
+    std::string pattern = (temporary / fmt::format("{}{}-XXXXXX", SCORES_FOLDER, getpid())).string();
+    if (mkdtemp(pattern.data())) _path = pattern;
+}
+
+Decoder::Scores::~Scores() {
+    std::error_code error;
+    if (!_path.empty()) std::filesystem::remove_all(_path, error);
+}
+
+std::string Decoder::Scores::Take() {
+    std::string scores;
+    std::error_code error;
+    if (_path.empty()) return scores;
+    for (const auto& entry : std::filesystem::directory_iterator(_path, error)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        scores.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    Clear();
+    return scores;
+}
+
+void Decoder::Scores::Clear() {
+    std::error_code error;
+    if (_path.empty()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(_path, error)) std::filesystem::remove(entry, error);
 }
 
 }  // namespace Velquor::Server

@@ -81,6 +81,24 @@ private:
 
     using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
+    /// A private folder where the phones' decoder leaves the scores of the model's states for each frame of a
+    /// recording. Without one, each search works them out itself.
+    class Scores {
+    public:
+        explicit Scores(bool isWanted);
+        ~Scores();
+        Scores(const Scores&) = delete;
+        Scores& operator=(const Scores&) = delete;
+
+        const std::string& Path() const { return _path; }
+        /// Those of the last recording, or nothing.
+        std::string Take();
+        void Clear();
+
+    private:
+        std::string _path;
+    };
+
     struct Swapped {
         const Line& line;
         const Edits& edits;
@@ -92,15 +110,27 @@ private:
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
                            const Line* changed = nullptr, std::span<const Swapped> swapped = {});
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
+    /// Searches scores that a decoder wrote, as it would the sound that they came from.
+    static std::vector<Segment> Replay(ps_decoder_s* decoder, const char* search, const std::string& scores);
+    static std::vector<Segment> Segments(ps_decoder_s* decoder);
 
+    /// Made before the decoders and removed after them.
+    Scores _scores;
     Handle _decoder;
     /// When choosing: the free sequence of phones, on a decoder of its own so that it is searched while the lines are.
-    /// Its scores are those that the first decoder would give, since every recording starts afresh, so it also
-    /// searches the others while the lines' decoder searches the other lines.
+    /// Its scores are those that the first decoder would give, since every recording starts afresh; it leaves the
+    /// scores of the model's states for each frame in `_scores`.
     Handle _phones;
+    /// When choosing, the searches that follow those two, from the scores that the phones' search left: the line
+    /// with a word changed, the longest of them, on a decoder of its own, and the rest on another.
+    Handle _changes;
+    Handle _others;
+    /// Whether the searches that follow hear the sound themselves, since no scores were left.
+    bool _decodesSound = false;
     /// The words that each decoder has been given.
     std::set<std::string> _words;
-    std::set<std::string> _phoneWords;
+    std::set<std::string> _changeWords;
+    std::set<std::string> _otherWords;
 };
 
 }  // namespace Velquor::Server
