@@ -116,6 +116,23 @@ Task<> PointAtWordsAndType(bool* finished) {
     FrameLoop::RequestQuit();
 }
 
+/// What the search field showed last, whichever frame that was in.
+std::string searchText;
+
+/// Keys typed just before a signal ends the app, as a desktop session ends it at logout, still reach their field.
+Task<> TypeAndEndBySignal(bool* finished) {
+    co_await Frames(2);
+    Xdotool({"windowfocus"});
+    const Ref<InputField> field = Scenes::Find<InputField>();
+    static Lifetime listener;
+    field->OnValueChanged.Subscribe(listener, [](const std::string& text) { searchText = text; });
+    Click("Search");
+    co_await Eventually("focused", [&] { return field->HasFocus(); });
+    Device::RunProcess({"xdotool", "key", "H", "o", "l", "a"});
+    *finished = true;
+    std::raise(SIGTERM);
+}
+
 void RunInAWindow(const char* scene, Task<> (*play)(bool*)) {
     const VirtualDisplay display;
     setenv("SDL_VIDEODRIVER", "x11", true);
@@ -135,6 +152,11 @@ TEST(MainLoop, RunsInARealWindowWithMouseAndKeyboard) {
 
 TEST(MainLoop, APointerInARealWindowFindsWordsInEveryScript) {
     RunInAWindow("TextSampler", PointAtWordsAndType);
+}
+
+TEST(MainLoop, EndsAtASignalOnceTheKeysTypedBeforeItAreApplied) {
+    RunInAWindow("Controls", TypeAndEndBySignal);
+    EXPECT_EQ(searchText, "Hola");
 }
 
 TEST(MainLoop, FailsInOneLineWithoutADisplay) {
