@@ -128,7 +128,10 @@ Task<> TypeAndEndBySignal(bool* finished) {
     field->OnValueChanged.Subscribe(listener, [](const std::string& text) { searchText = text; });
     Click("Search");
     co_await Eventually("focused", [&] { return field->HasFocus(); });
-    Device::RunProcess({"xdotool", "key", "H", "o", "l", "a"});
+    // All at once, far more than a frame applies.
+    std::vector<std::string> keys{"xdotool", "key", "--delay", "0"};
+    for (const char key : std::string_view("holaquetalestashoy")) keys.emplace_back(1, key);
+    Device::RunProcess(keys);
     *finished = true;
     std::raise(SIGTERM);
 }
@@ -156,7 +159,7 @@ TEST(MainLoop, APointerInARealWindowFindsWordsInEveryScript) {
 
 TEST(MainLoop, EndsAtASignalOnceTheKeysTypedBeforeItAreApplied) {
     RunInAWindow("Controls", TypeAndEndBySignal);
-    EXPECT_EQ(searchText, "Hola");
+    EXPECT_EQ(searchText, "holaquetalestashoy");
 }
 
 TEST(MainLoop, FailsInOneLineWithoutADisplay) {
