@@ -14,8 +14,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int MINIMIZED_FRAME_RATE = 10;
-/// After the window is closed, at most so many frames apply what was typed just before.
-constexpr int MOST_CLOSING_FRAMES = 10;
 
 std::string ReadClipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -46,12 +44,14 @@ public:
     }
 
     void Run() {
-        // Keys typed just before the window closed arrive with the close, and a frame applies one stroke of each key:
-        // the app ends once the frames after it have applied them all.
-        int closingFrames = 0;
+        // Keys typed just before the window closed may still wait, as a frame applies one stroke of each key, and
+        // more of them the slower the frames: the app ends once the frames after the close have applied all that
+        // waited then. Each frame applies at least the first, so as many frames as waited are enough.
+        std::optional<size_t> closingFrames;
         const auto isRunning = [&closingFrames] {
             if (!FrameLoop::IsQuitRequested()) return true;
-            return Input::HasPendingInput() && closingFrames++ < MOST_CLOSING_FRAMES;
+            if (!closingFrames) closingFrames = Input::PendingInputCount();
+            return Input::PendingInputCount() > 0 && (*closingFrames)-- > 0;
         };
         while (isRunning()) {
             const auto start = SteadyClock::now();

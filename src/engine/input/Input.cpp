@@ -190,8 +190,8 @@ void Input::SetTextInputArea(Rect area) {
     if (Window* window = Window::Current()) window->SetTextInputArea(pixels.x, pixels.y, pixels.z, pixels.w);
 }
 
-bool Input::HasPendingInput() {
-    return !state.pending.empty();
+size_t Input::PendingInputCount() {
+    return state.pending.size();
 }
 
 void Input::Inject::MouseMove(Vec2 position) {

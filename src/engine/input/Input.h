@@ -81,8 +81,9 @@ bool IsTextInputOn();
 /// Where the caret is on the screen, so that an input method can show its choices beside it.
 void SetTextInputArea(Rect area);
 
-/// Whether injected input waits for a later frame: a frame applies one change of each key, in the order given.
-bool HasPendingInput();
+/// How many changes of injected input wait for a later frame: a frame applies one change of each key, in the order
+/// given, and always the first that waits.
+size_t PendingInputCount();
 
 namespace Inject {
 

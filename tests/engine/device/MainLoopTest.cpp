@@ -116,6 +116,26 @@ Task<> PointAtWordsAndType(bool* finished) {
     FrameLoop::RequestQuit();
 }
 
+/// What the search field showed last, whichever frame that was in.
+std::string searchText;
+
+/// Keys typed just before a signal ends the app, as a desktop session ends it at logout, still reach their field.
+Task<> TypeAndEndBySignal(bool* finished) {
+    co_await Frames(2);
+    Xdotool({"windowfocus"});
+    const Ref<InputField> field = Scenes::Find<InputField>();
+    static Lifetime listener;
+    field->OnValueChanged.Subscribe(listener, [](const std::string& text) { searchText = text; });
+    Click("Search");
+    co_await Eventually("focused", [&] { return field->HasFocus(); });
+    // All at once, far more than a frame applies.
+    std::vector<std::string> keys{"xdotool", "key", "--delay", "0"};
+    for (const char key : std::string_view("holaquetalestashoy")) keys.emplace_back(1, key);
+    Device::RunProcess(keys);
+    *finished = true;
+    std::raise(SIGTERM);
+}
+
 void RunInAWindow(const char* scene, Task<> (*play)(bool*)) {
     const VirtualDisplay display;
     setenv("SDL_VIDEODRIVER", "x11", true);
@@ -135,6 +155,11 @@ TEST(MainLoop, RunsInARealWindowWithMouseAndKeyboard) {
 
 TEST(MainLoop, APointerInARealWindowFindsWordsInEveryScript) {
     RunInAWindow("TextSampler", PointAtWordsAndType);
+}
+
+TEST(MainLoop, EndsAtASignalOnceTheKeysTypedBeforeItAreApplied) {
+    RunInAWindow("Controls", TypeAndEndBySignal);
+    EXPECT_EQ(searchText, "holaquetalestashoy");
 }
 
 TEST(MainLoop, FailsInOneLineWithoutADisplay) {
