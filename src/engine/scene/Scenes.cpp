@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/Templates.h"
 #include "engine/assets/TreeLoader.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/scene/SceneGraph.h"
@@ -32,6 +33,7 @@ void Activate(const std::string& name, Object& content) {
     }
     activeName = name;
     SceneGraph::Get().AttachChildrenOf(content);
+    Templates::ReleaseUnused();
     Scenes::OnSceneLoaded.Raise(name, SceneLoadMode::Single);
 }
 

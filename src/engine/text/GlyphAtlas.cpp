@@ -35,6 +35,14 @@ GlyphAtlas& GlyphAtlas::Scalable() {
     return scalable ? *scalable : scalable.emplace(true);
 }
 
+size_t GlyphAtlas::HeldBytes() {
+    size_t bytes = 0;
+    for (const auto* atlas : {&exact, &scalable}) {
+        if (*atlas) bytes += (*atlas)->_texture.Pixels().Pixels().size_bytes();
+    }
+    return bytes;
+}
+
 GlyphAtlas::GlyphAtlas(bool mipmaps)
     : _texture(Bitmap(WIDTH, FIRST_HEIGHT), {.mipmaps = mipmaps}), _padding(mipmaps ? MIPMAP_PADDING : 0) {}
 

@@ -31,6 +31,8 @@ public:
     Entry Get(GlyphId glyph, int sizeSteps, int shiftSteps);
     Texture& GetTexture() { return _texture; }
     void ClearIfNearlyFull();
+    /// What the atlases made so far hold in pixels.
+    static size_t HeldBytes();
 
 private:
     struct Shelf {
