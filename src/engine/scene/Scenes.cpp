@@ -4,6 +4,7 @@
 #include "engine/assets/TreeLoader.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Velquor {
 
@@ -34,6 +35,7 @@ void Activate(const std::string& name, Object& content) {
     activeName = name;
     SceneGraph::Get().AttachChildrenOf(content);
     Templates::ReleaseUnused();
+    GlyphAtlas::StartAfreshSoon();
     Scenes::OnSceneLoaded.Raise(name, SceneLoadMode::Single);
 }
 

@@ -14,10 +14,13 @@ constexpr int MIPMAP_PADDING = 6;
 
 std::optional<GlyphAtlas> exact;
 std::optional<GlyphAtlas> scalable;
+bool mustStartAfresh = false;
 
 const FrameHook MAKE_ROOM(FramePhase::Layout, [] {
-    if (exact) exact->ClearIfNearlyFull();
-    if (scalable) scalable->ClearIfNearlyFull();
+    const bool afresh = std::exchange(mustStartAfresh, false);
+    for (std::optional<GlyphAtlas>* atlas : {&exact, &scalable}) {
+        if (*atlas) (*atlas)->MakeRoom(afresh);
+    }
 });
 
 const FrameHook RELEASE_ATLASES(FramePhase::Shutdown, [] {
@@ -62,8 +65,16 @@ GlyphAtlas::Entry GlyphAtlas::Get(GlyphId glyph, int sizeSteps, int shiftSteps) 
                *area, {{image.left, image.top - image.height}, {image.width, image.height}}, image.colored};
 }
 
+void GlyphAtlas::StartAfreshSoon() {
+    mustStartAfresh = true;
+}
+
 void GlyphAtlas::ClearIfNearlyFull() {
-    if (UsedHeight() < NEARLY_FULL_HEIGHT) return;
+    MakeRoom(false);
+}
+
+void GlyphAtlas::MakeRoom(bool afresh) {
+    if (UsedHeight() < NEARLY_FULL_HEIGHT && !(afresh && _texture.Height() > FIRST_HEIGHT)) return;
     _entries.clear();
     _shelves.clear();
     _texture.SetPixels(Bitmap(WIDTH, FIRST_HEIGHT));
