@@ -28,11 +28,16 @@
 #include "cityhome/CityHomeState.h"
 #include "cityhome/globe/SelectCityState.h"
 #include "conversation/session/SessionSummaryState.h"
+#include "engine/assets/Templates.h"
 #include "engine/device/Device.h"
 #include "engine/device/Presenter.h"
 #include "engine/device/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/model/Model.h"
+#include "engine/render/pipeline/ShaderLibrary.h"
+#include "engine/text/GlyphAtlas.h"
 #include "services/localization/LocalizationManager.h"
 #include "speech/recognition/SpeechDetectionControllerV2.h"
 #include "speech/synthesis/SpeechSynthesisController.h"
@@ -352,11 +357,17 @@ private:
 
     void PrintMemory(const std::string& when, double start) {
         const struct mallinfo2 heap = mallinfo2();
-        fmt::print("  {}: resident {:.1f} MiB, heap in use {:.1f} MiB of {:.1f} MiB, pictures {:.1f} MiB, {:.0f} s\n",
-                   when, static_cast<double>(Device::UsedMemoryBytes()) / MEBIBYTE,
-                   static_cast<double>(heap.uordblks + heap.hblkhd) / MEBIBYTE,
-                   static_cast<double>(heap.arena + heap.hblkhd) / MEBIBYTE,
-                   static_cast<double>(Texture::LoadedBytes()) / MEBIBYTE, (Milliseconds() - start) / 1e3);
+        const Texture::Census textures = Texture::All();
+        fmt::print(
+            "  {}: resident {:.1f} MiB, heap in use {:.1f} MiB of {:.1f} MiB, pictures {:.1f} MiB, {:.0f} s; "
+            "{} templates, {} models, {} textures {:.1f} MiB, {} meshes {:.1f} MiB, {} shaders, glyphs {:.1f} MiB\n",
+            when, static_cast<double>(Device::UsedMemoryBytes()) / MEBIBYTE,
+            static_cast<double>(heap.uordblks + heap.hblkhd) / MEBIBYTE,
+            static_cast<double>(heap.arena + heap.hblkhd) / MEBIBYTE,
+            static_cast<double>(Texture::LoadedBytes()) / MEBIBYTE, (Milliseconds() - start) / 1e3, Templates::Count(),
+            Model::LoadedCount(), textures.count, static_cast<double>(textures.bytes) / MEBIBYTE, Mesh::LiveCount(),
+            static_cast<double>(Mesh::LiveBytes()) / MEBIBYTE, ShaderLibrary::CompiledCount(),
+            static_cast<double>(GlyphAtlas::HeldBytes()) / MEBIBYTE);
         std::fflush(stdout);
     }
 

@@ -30,6 +30,12 @@ public:
     }
 
     void Clear() { _assets.clear(); }
+    /// Drops one that is not being loaded. Anything that points into it is left dangling or empty.
+    void Erase(std::string_view name) {
+        if (const auto found = _assets.find(name); found != _assets.end() && found->second) _assets.erase(found);
+    }
+    size_t Count() const { return _assets.size(); }
+    bool Contains(std::string_view name) const { return _assets.contains(name); }
 
 private:
     std::map<std::string, std::unique_ptr<T>, std::less<>> _assets;

@@ -9,16 +9,28 @@ namespace Velquor {
 
 namespace Templates {
 
-/// The template's root. It is loaded once and must not be changed. Throws `AssetError`.
+/// The template's root. It is loaded once, kept until the app ends, and must not be changed. Throws `AssetError`.
 Ref<Object> Load(std::string_view name);
+/// A detached copy of the template. A template only ever copied is let go by `ReleaseUnused` once no copy was asked
+/// for over the last scenes, and read again when next asked for. Throws `AssetError`.
+std::unique_ptr<Object> Copy(std::string_view name);
+/// After a scene has replaced the one before: lets go of what only copies were made from, in neither this scene nor
+/// the two before it. What it held (meshes, materials, pictures) goes with the last copy that still uses it.
+void ReleaseUnused();
+/// The templates kept now.
+size_t Count();
+bool IsKept(std::string_view name);
 void UnloadAll();
 
 }  // namespace Templates
 
 /// Builds the templates whose names begin with a prefix, such as "models/", from something other than XML. The function
-/// gets the whole name and returns a tree begun with `Object::CreateDetached`. Define one at namespace scope.
+/// gets the whole name and returns a tree begun with `Object::CreateDetached`. `releaseUnused`, when given, is called
+/// after `Templates::ReleaseUnused` has let go of templates, to let go of what the importer keeps for them. Define one
+/// at namespace scope.
 struct TemplateImporter {
-    TemplateImporter(std::string prefix, std::function<std::unique_ptr<Object>(std::string_view name)> import);
+    TemplateImporter(std::string prefix, std::function<std::unique_ptr<Object>(std::string_view name)> import,
+                     std::function<void()> releaseUnused = {});
 };
 
 struct Pose {

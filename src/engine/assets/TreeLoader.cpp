@@ -30,7 +30,7 @@ Component* FindComponent(const Object& object, std::string_view typeName, size_t
 
 std::unique_ptr<Object> CopyOfTemplate(const std::string& name, const XmlElement& use) {
     try {
-        return Templates::Load(name)->Copy();
+        return Templates::Copy(name);
     } catch (const AssetError& error) {
         use.Fail(error.what());
     }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr size_t MAX_FILE_BYTES = 24 * 1024 * 1024;
 constexpr int MAX_SIDE = 2048;
-constexpr size_t MAX_RECENT_PIXELS = 12 * 1024 * 1024;
+/// About sixteen portraits: a screen of them and the one before. Each picture drawn holds the driver's copy besides.
+constexpr size_t MAX_RECENT_PIXELS = 4 * 1024 * 1024;
 
 using TexturePtr = std::shared_ptr<Texture>;
 using Progress = std::function<void(int)>;

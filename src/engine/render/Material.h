@@ -54,6 +54,12 @@ private:
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
+/// What lives as long as a material and its copies, whatever else they hold the same.
+struct KeptAlong {
+    std::shared_ptr<const void> held;
+    bool operator==(const KeptAlong&) const { return true; }
+};
+
 class Material : public PropertyBlock {
 public:
     explicit Material(std::string name) : _name(std::move(name)) {}
@@ -87,6 +93,8 @@ public:
     Shader shader = Shader::Lit;
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
+    /// The pictures of the model it was read from, which go with the last material that shows them.
+    KeptAlong keptAlong;
 
 private:
     std::string _name;

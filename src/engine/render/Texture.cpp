@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
@@ -21,6 +23,17 @@ constexpr uint64_t IDLE_FRAMES = 120;
 
 std::unordered_map<const Texture*, std::unique_ptr<Texture>> sharedTextures;
 std::map<std::filesystem::path, Ref<Texture>> texturesByFile;
+/// Every texture alive. A texture may be made and dropped on a worker, such as a picture downloaded, before it is
+/// drawn. Never destroyed, so that a texture may end after any other list.
+struct Alive {
+    std::mutex mutex;
+    std::unordered_set<const Texture*> textures;
+};
+
+Alive& AliveTextures() {
+    static auto* alive = new Alive;
+    return *alive;
+}
 size_t loadedBudget = LOADED_BUDGET;
 uint64_t frame = 1;
 
@@ -211,9 +224,17 @@ private:
     }
 };
 
-Texture::Texture(Bitmap pixels, TextureOptions options) : _pixels(std::move(pixels)), _options(options) {}
+Texture::Texture(Bitmap pixels, TextureOptions options) : _pixels(std::move(pixels)), _options(options) {
+    Alive& alive = AliveTextures();
+    const std::scoped_lock lock(alive.mutex);
+    alive.textures.insert(this);
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    Alive& alive = AliveTextures();
+    const std::scoped_lock lock(alive.mutex);
+    alive.textures.erase(this);
+}
 
 Ref<Texture> Texture::Create(Bitmap pixels, TextureOptions options) {
     auto texture = std::make_unique<Texture>(std::move(pixels), options);
@@ -332,6 +353,17 @@ size_t Texture::LoadedBytes() {
     size_t bytes = 0;
     for (const auto& [file, texture] : texturesByFile) bytes += texture ? texture->HeldBytes() : 0;
     return bytes;
+}
+
+Texture::Census Texture::All() {
+    Census census;
+    Alive& alive = AliveTextures();
+    const std::scoped_lock lock(alive.mutex);
+    for (const Texture* texture : alive.textures) {
+        ++census.count;
+        census.bytes += texture->HeldBytes();
+    }
+    return census;
 }
 
 size_t Texture::SetLoadedBudget(size_t bytes) {

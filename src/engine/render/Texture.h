@@ -52,6 +52,14 @@ public:
     /// Returns the budget before.
     static size_t SetLoadedBudget(size_t bytes);
 
+    struct Census {
+        size_t count = 0;
+        /// Their pixels and the graphics driver's copies.
+        size_t bytes = 0;
+    };
+    /// Every texture alive, of any kind.
+    static Census All();
+
     int Width() const { return Pixels().Width(); }
     int Height() const { return Pixels().Height(); }
     Vec2 Size() const { return {Width(), Height()}; }

@@ -1,8 +1,10 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/Templates.h"
 #include "engine/assets/TreeLoader.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Velquor {
 
@@ -32,6 +34,8 @@ void Activate(const std::string& name, Object& content) {
     }
     activeName = name;
     SceneGraph::Get().AttachChildrenOf(content);
+    Templates::ReleaseUnused();
+    GlyphAtlas::StartAfreshSoon();
     Scenes::OnSceneLoaded.Raise(name, SceneLoadMode::Single);
 }
 

@@ -14,10 +14,13 @@ constexpr int MIPMAP_PADDING = 6;
 
 std::optional<GlyphAtlas> exact;
 std::optional<GlyphAtlas> scalable;
+bool mustStartAfresh = false;
 
 const FrameHook MAKE_ROOM(FramePhase::Layout, [] {
-    if (exact) exact->ClearIfNearlyFull();
-    if (scalable) scalable->ClearIfNearlyFull();
+    const bool afresh = std::exchange(mustStartAfresh, false);
+    for (std::optional<GlyphAtlas>* atlas : {&exact, &scalable}) {
+        if (*atlas) (*atlas)->MakeRoom(afresh);
+    }
 });
 
 const FrameHook RELEASE_ATLASES(FramePhase::Shutdown, [] {
@@ -33,6 +36,14 @@ GlyphAtlas& GlyphAtlas::Exact() {
 
 GlyphAtlas& GlyphAtlas::Scalable() {
     return scalable ? *scalable : scalable.emplace(true);
+}
+
+size_t GlyphAtlas::HeldBytes() {
+    size_t bytes = 0;
+    for (const auto* atlas : {&exact, &scalable}) {
+        if (*atlas) bytes += (*atlas)->_texture.Pixels().Pixels().size_bytes();
+    }
+    return bytes;
 }
 
 GlyphAtlas::GlyphAtlas(bool mipmaps)
@@ -54,8 +65,16 @@ GlyphAtlas::Entry GlyphAtlas::Get(GlyphId glyph, int sizeSteps, int shiftSteps) 
                *area, {{image.left, image.top - image.height}, {image.width, image.height}}, image.colored};
 }
 
+void GlyphAtlas::StartAfreshSoon() {
+    mustStartAfresh = true;
+}
+
 void GlyphAtlas::ClearIfNearlyFull() {
-    if (UsedHeight() < NEARLY_FULL_HEIGHT) return;
+    MakeRoom(false);
+}
+
+void GlyphAtlas::MakeRoom(bool afresh) {
+    if (UsedHeight() < NEARLY_FULL_HEIGHT && !(afresh && _texture.Height() > FIRST_HEIGHT)) return;
     _entries.clear();
     _shelves.clear();
     _texture.SetPixels(Bitmap(WIDTH, FIRST_HEIGHT));

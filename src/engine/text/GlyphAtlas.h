@@ -7,7 +7,8 @@
 namespace Velquor {
 
 /// The pictures of the glyphs in use, of all fonts, in one texture. A glyph is drawn into it when first asked for. The
-/// texture grows as needed, and starts afresh between two frames when it is nearly full. Main thread.
+/// texture grows as needed, and starts afresh between two frames when it is nearly full, or after a new scene once it
+/// has grown, so that it holds the glyphs of what is shown now. Main thread.
 class GlyphAtlas {
 public:
     /// Sizes and shifts are counted in this many steps to the pixel.
@@ -31,6 +32,12 @@ public:
     Entry Get(GlyphId glyph, int sizeSteps, int shiftSteps);
     Texture& GetTexture() { return _texture; }
     void ClearIfNearlyFull();
+    /// Starts afresh when nearly full, or when `afresh` and the texture has grown.
+    void MakeRoom(bool afresh);
+    /// The atlases start afresh between two frames, those that have grown beyond their first size.
+    static void StartAfreshSoon();
+    /// What the atlases made so far hold in pixels.
+    static size_t HeldBytes();
 
 private:
     struct Shelf {

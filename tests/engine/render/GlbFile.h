@@ -23,6 +23,15 @@ public:
         return static_cast<int>(_accessors.size()) - 1;
     }
 
+    /// Bytes that no accessor reads, such as a picture, after all accessors. Returns the buffer view's index.
+    int AddView(std::string_view bytes) {
+        _views.push_back(
+            fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}}})", _binary.size(), bytes.size()));
+        _binary.append(bytes);
+        Pad(_binary, '\0');
+        return static_cast<int>(_views.size()) - 1;
+    }
+
     /// The JSON of a file with these accessors and more top-level members.
     std::string Json(std::string_view members) const {
         return fmt::format(

@@ -1,8 +1,10 @@
 #include "engine/render/model/Model.h"
 
+#include "engine/assets/Templates.h"
 #include "engine/render/GlbFile.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/model/GltfReader.h"
 
 namespace Velquor {
@@ -80,6 +82,51 @@ TEST_F(ModelTest, OneNodeIsATemplateAtTheOrigin) {
     EXPECT_THAT(sign->Position(), IsNear({0, 0, 0}));
     EXPECT_TRUE(sign->Find<MeshRenderer>());
     EXPECT_THROW(Instantiate("models/puppet#Hand"), AssetError);
+}
+
+TEST_F(ModelTest, APlaceLeftBehindLetsGoOfItsModelAndPicturesOnceTheLastMaterialShowingThemGoes) {
+    GlbFile file = PuppetData();
+    const int picture = file.AddView(Bitmap(2, 2, {255, 0, 0, 255}).EncodePng());
+    WriteAsset("models/sign.glb", file.Bytes(file.Json(fmt::format(R"(
+        "materials":[{{"name":"Paint","pbrMetallicRoughness":{{"baseColorTexture":{{"index":0}}}}}}],
+        "textures":[{{"source":0}}], "images":[{{"bufferView":{},"mimeType":"image/png"}}],
+        "meshes":[{{"primitives":[{{"material":0,"indices":1,"attributes":{{"POSITION":0}}}}]}}],
+        "nodes":[{{"name":"Board","mesh":0}}])",
+                                                                   picture))));
+    WriteAsset("scenes/Street.xml", R"(<Scene><Object name="Sign" template="models/sign"/></Scene>)");
+    WriteAsset("scenes/Home.xml", R"(<Scene><Object name="Room"/></Scene>)");
+    WriteAsset("templates/Lamp.xml", R"(<Object name="Lamp" template="models/puppet#Sign"/>)");
+    const Ref<Object> shared = Templates::Load("Lamp");
+    const auto paintOfTheStreet = [] {
+        return Scenes::FindObject("Sign/Board")->Find<MeshRenderer>()->SharedMaterial()->MainTexture();
+    };
+
+    Scenes::LoadNow("Street");
+    const Ref<Texture> paint = paintOfTheStreet();
+    ASSERT_TRUE(paint);
+    EXPECT_EQ(paint->GetPixel(0, 0).ToHtml(), "FF0000");
+    const size_t texturesOnTheStreet = Texture::All().count;
+    const int board = Scenes::FindObject("Sign/Board")->Find<MeshRenderer>()->mesh->InstanceId();
+    MaterialPtr kept = Scenes::FindObject("Sign/Board")->Find<MeshRenderer>()->SharedMaterial()->Copy();
+
+    // The home right after a place keeps what the place was made of, for going back.
+    Scenes::LoadNow("Home");
+    EXPECT_TRUE(Templates::IsKept("models/sign"));
+    Scenes::LoadNow("Home");
+    EXPECT_FALSE(Templates::IsKept("models/sign"));
+    RunFrames();
+    EXPECT_TRUE(paint) << "a copy of its material still shows it";
+    kept.reset();
+    EXPECT_FALSE(paint);
+    EXPECT_EQ(Texture::All().count, texturesOnTheStreet - 1);
+    // Handed out as a reference, a template stays; the one it was made from is let go all the same.
+    EXPECT_TRUE(shared);
+    EXPECT_TRUE(Templates::IsKept("Lamp"));
+    EXPECT_FALSE(Templates::IsKept("models/puppet#Sign"));
+
+    Scenes::LoadNow("Street");
+    EXPECT_EQ(paintOfTheStreet()->GetPixel(0, 0).ToHtml(), "FF0000");
+    EXPECT_NE(Scenes::FindObject("Sign/Board")->Find<MeshRenderer>()->mesh->InstanceId(), board) << "read again";
 }
 
 TEST(GltfReaderTest, DamageIsAnErrorThatNamesTheFile) {

@@ -243,6 +243,20 @@ TEST_F(TextFieldTest, KeepsDrawingAfterTheAtlasRunsFullOrTheScreenVanishes) {
     EXPECT_EQ(Presenter::Screenshot().Width(), 1);
 }
 
+TEST_F(TextFieldTest, ANewSceneGivesBackTheAtlasThatGrewForTheOneBeforeAndItsTextStillDraws) {
+    const Ref<TextField> field = Show(R"(text="H" color="#000000")");
+    const int before = DarkInk().count;
+    const size_t first = GlyphAtlas::HeldBytes();
+    const GlyphId glyph = field->Info().Glyphs()[0].id;
+    for (int size = 2000; GlyphAtlas::HeldBytes() < 4 * first; size += 40) GlyphAtlas::Exact().Get(glyph, size, 0);
+    RunFrames();
+    EXPECT_GE(GlyphAtlas::HeldBytes(), 4 * first) << "kept while the scene lasts";
+
+    Show(R"(text="H" color="#000000")");
+    EXPECT_EQ(GlyphAtlas::HeldBytes(), first);
+    EXPECT_EQ(DarkInk().count, before);
+}
+
 TEST_F(TextFieldTest, IconsAreFoundByNameAndArrowsTurnWithTheInterface) {
     const Ref<Icon> icon = Show("")->Self()->Add<Icon>();
     icon->SetGlyph("arrow_back_ios");

@@ -32,6 +32,9 @@ int NextInstanceId() {
     return ++last;
 }
 
+std::atomic<size_t> liveCount;
+std::atomic<size_t> liveBytes;
+
 }  // namespace
 
 bool IsMirroring(const Mat4& matrix) {
@@ -80,7 +83,29 @@ MeshPtr Mesh::LoadAsset(std::string_view name) {
     return Model::Load(file)->MeshOf(part);
 }
 
+Mesh::~Mesh() {
+    --liveCount;
+    liveBytes -= Bytes();
+}
+
+size_t Mesh::LiveCount() {
+    return liveCount;
+}
+
+size_t Mesh::LiveBytes() {
+    return liveBytes;
+}
+
+size_t Mesh::Bytes() const {
+    size_t bytes = _data.vertices.size() * sizeof(MeshVertex) + _data.indices.size() * sizeof(uint32_t) +
+                   _data.skin.size() * sizeof(JointWeights) + _data.bindPoses.size() * sizeof(Mat4);
+    for (const BlendShape& shape : _data.blendShapes) bytes += shape.offsets.size() * sizeof(shape.offsets[0]);
+    return bytes;
+}
+
 Mesh::Mesh(MeshData data) : _data(std::move(data)), _instanceId(NextInstanceId()) {
+    ++liveCount;
+    liveBytes += Bytes();
     for (const MeshVertex& vertex : _data.vertices) _bounds.Include(vertex.position);
     _jointBounds.resize(_data.bindPoses.size());
     for (size_t vertex = 0; vertex < _data.skin.size(); ++vertex) {

@@ -88,8 +88,16 @@ public:
     Bounds PosedBounds(std::span<const Mat4> jointMatrices) const;
     std::optional<int> FindBlendShape(std::string_view name) const;
 
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    /// The meshes alive, and the bytes of their data.
+    static size_t LiveCount();
+    static size_t LiveBytes();
+
 private:
     explicit Mesh(MeshData data);
+    size_t Bytes() const;
 
     MeshData _data;
     int _instanceId;

@@ -139,6 +139,20 @@ tinygltf::Model Parse(std::string_view bytes) {
     return file;
 }
 
+/// A model's pictures, made for it alone.
+struct OwnedTextures {
+    std::vector<Ref<Texture>> textures;
+
+    OwnedTextures() = default;
+    OwnedTextures(const OwnedTextures&) = delete;
+    OwnedTextures& operator=(const OwnedTextures&) = delete;
+    ~OwnedTextures() {
+        for (const Ref<Texture>& texture : textures) {
+            if (texture) texture->Destroy();
+        }
+    }
+};
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : _file(Parse(bytes)) {}
@@ -213,7 +227,9 @@ private:
         Bitmap pixels = Bitmap::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         const int sampler = _file.textures[index].sampler;
         const bool repeat = sampler < 0 || Item(_file.samplers, sampler).wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-        return _textures[source] = Texture::Create(std::move(pixels), {.repeat = repeat});
+        const Ref<Texture> texture = Texture::Create(std::move(pixels), {.repeat = repeat});
+        _owned->textures.push_back(texture);
+        return _textures[source] = texture;
     }
 
     MaterialPtr ReadMaterial(const tinygltf::Material& source) {
@@ -222,6 +238,7 @@ private:
 
         const auto& surface = source.pbrMetallicRoughness;
         auto material = std::make_shared<Material>(source.name);
+        material->keptAlong.held = _owned;
         material->SetMainColor(FromLinear(surface.baseColorFactor));
         material->SetColor("_EmissionColor", FromLinear(source.emissiveFactor));
         material->SetFloat("_Glossiness", 1 - surface.roughnessFactor);
@@ -420,6 +437,7 @@ private:
     Model _model;
     std::map<std::pair<int, int>, MeshPtr> _meshes;
     std::map<int, Ref<Texture>> _textures;
+    std::shared_ptr<OwnedTextures> _owned = std::make_shared<OwnedTextures>();
 };
 
 }  // namespace

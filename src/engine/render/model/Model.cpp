@@ -7,7 +7,8 @@
 namespace Velquor {
 namespace {
 
-std::map<std::string, std::shared_ptr<const Model>, std::less<>> loaded;
+/// Never destroyed: a model's pictures end on the main thread, at shutdown or sooner.
+auto& loaded = *new std::map<std::string, std::shared_ptr<const Model>, std::less<>>;
 const FrameHook UNLOAD(FramePhase::Shutdown, [] { loaded.clear(); });
 
 [[noreturn]] void ThrowMissing(const Model& model, std::string_view kind, std::string_view name) {
@@ -22,6 +23,14 @@ std::shared_ptr<const Model> Model::Load(std::string_view name) {
     auto model = std::make_shared<const Model>(ReadGltf(name, AssetFiles::Read(fmt::format("{}.glb", name))));
     loaded.emplace(name, model);
     return model;
+}
+
+void Model::ReleaseUnused() {
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+size_t Model::LoadedCount() {
+    return loaded.size();
 }
 
 std::pair<std::string_view, std::string_view> Model::SplitName(std::string_view name) {

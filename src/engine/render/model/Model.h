@@ -58,6 +58,11 @@ struct ModelClip {
 struct Model {
     /// Loads `name`.glb from the assets. Throws `AssetError`, naming the file.
     static std::shared_ptr<const Model> Load(std::string_view name);
+    /// Lets go of the models that nothing but this list holds any more: their templates and all made from them are
+    /// gone. They are read again when next asked for.
+    static void ReleaseUnused();
+    /// The models read and kept.
+    static size_t LoadedCount();
     /// "models/kit/street#Lamp" as the file and the part, which may be empty.
     static std::pair<std::string_view, std::string_view> SplitName(std::string_view name);
 

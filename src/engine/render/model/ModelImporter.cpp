@@ -1,7 +1,9 @@
 // Makes every model a template: a tree of objects, named after the nodes, with renderers.
 
+#include "engine/assets/Templates.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/model/Model.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace Velquor {
 namespace {
@@ -56,10 +58,14 @@ private:
     std::vector<Ref<Object>> _objects;
 };
 
+/// The models of the templates kept, by the template's name, so that a model is read once while its template lives.
+auto& held = *new std::map<std::string, std::shared_ptr<const Model>, std::less<>>;
+
 /// A single node is put at the origin, wherever it lies in its file.
 std::unique_ptr<Object> Import(std::string_view name) {
     const auto [file, part] = Model::SplitName(name);
     const auto model = Model::Load(file);
+    held[std::string(name)] = model;
     auto root = Object::CreateDetached(std::string(part.empty() ? file.substr(file.rfind('/') + 1) : part));
     TreeBuilder builder(*model);
     if (part.empty()) {
@@ -71,7 +77,13 @@ std::unique_ptr<Object> Import(std::string_view name) {
     return root;
 }
 
-const TemplateImporter MODELS("models/", Import);
+void ReleaseUnused() {
+    std::erase_if(held, [](const auto& entry) { return !Templates::IsKept(entry.first); });
+    Model::ReleaseUnused();
+}
+
+const FrameHook FORGET_MODELS(FramePhase::Shutdown, [] { held.clear(); });
+const TemplateImporter MODELS("models/", Import, ReleaseUnused);
 
 }  // namespace
 }  // namespace Velquor

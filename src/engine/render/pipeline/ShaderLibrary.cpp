@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/ShaderLibrary.h"
 
+#include <atomic>
+
 namespace Velquor {
 namespace {
 
@@ -65,12 +67,25 @@ GlProgram Compile(Program program, uint32_t features) {
     return variant;
 }
 
+std::atomic<size_t> compiled;
+
 }  // namespace
+
+ShaderLibrary::~ShaderLibrary() {
+    compiled -= _variants.size();
+}
+
+size_t ShaderLibrary::CompiledCount() {
+    return compiled;
+}
 
 GlProgram& ShaderLibrary::Use(Program program, uint32_t features) {
     const std::pair key(program, features);
     auto found = _variants.find(key);
-    if (found == _variants.end()) found = _variants.emplace(key, Compile(program, features)).first;
+    if (found == _variants.end()) {
+        found = _variants.emplace(key, Compile(program, features)).first;
+        ++compiled;
+    }
     found->second.Use();
     return found->second;
 }

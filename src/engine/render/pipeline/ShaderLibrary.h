@@ -57,7 +57,14 @@ struct UniformBlock {
 /// Compiles the variants of the scene's shaders as they are first needed.
 class ShaderLibrary {
 public:
+    ShaderLibrary() = default;
+    ShaderLibrary(const ShaderLibrary&) = delete;
+    ShaderLibrary& operator=(const ShaderLibrary&) = delete;
+    ~ShaderLibrary();
+
     GlProgram& Use(Program program, uint32_t features = 0);
+    /// The programs compiled by every library alive.
+    static size_t CompiledCount();
 
 private:
     std::map<std::pair<Program, uint32_t>, GlProgram> _variants;

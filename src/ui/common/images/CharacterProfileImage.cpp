@@ -1,5 +1,6 @@
 #include "ui/common/images/CharacterProfileImage.h"
 
+#include <deque>
 #include <mutex>
 
 #include "engine/net/ImageDownloader.h"
@@ -12,14 +13,27 @@ namespace {
 
 constexpr float QUESTION_MARK_DELAY = 0.005f;
 
-/// By the portrait's address. Whoever reads or changes it holds `cacheLock`.
-std::map<std::string, std::shared_ptr<Texture>> strangerPreviewTextureCache;
+/// The strangers of a place and of the one before; an older preview is made again from its portrait.
+constexpr size_t MAX_PREVIEWS = 8;
+
+/// By the portrait's address, the latest used in front. Whoever reads or changes it holds `cacheLock`.
+std::deque<std::pair<std::string, std::shared_ptr<Texture>>> strangerPreviewTextureCache;
 std::mutex cacheLock;
 
 std::shared_ptr<Texture> CachedPreview(const std::string& url) {
     const std::scoped_lock lock(cacheLock);
-    const auto found = strangerPreviewTextureCache.find(url);
-    return found == strangerPreviewTextureCache.end() ? nullptr : found->second;
+    const auto found =
+        std::ranges::find(strangerPreviewTextureCache, url, &decltype(strangerPreviewTextureCache)::value_type::first);
+    if (found == strangerPreviewTextureCache.end()) return nullptr;
+    std::rotate(strangerPreviewTextureCache.begin(), found, found + 1);
+    return strangerPreviewTextureCache.front().second;
+}
+
+void CachePreview(const std::string& url, std::shared_ptr<Texture> preview) {
+    const std::scoped_lock lock(cacheLock);
+    std::erase_if(strangerPreviewTextureCache, [&](const auto& entry) { return entry.first == url; });
+    strangerPreviewTextureCache.emplace_front(url, std::move(preview));
+    if (strangerPreviewTextureCache.size() > MAX_PREVIEWS) strangerPreviewTextureCache.resize(MAX_PREVIEWS);
 }
 
 const FrameHook FORGET_PREVIEWS(FramePhase::Shutdown, CharacterProfileImage::ClearCache);
@@ -76,8 +90,7 @@ Task<> CharacterProfileImage::ShowStrangerPreview(CharacterProfilePictureDto dto
         const Color background = Color::TryFromHtml(dto.BackgroundColorHex).value_or(Color::Clear());
         const auto portrait = std::make_shared<const Bitmap>(profileImage->GetSprite().GetTexture()->Pixels());
         preview = std::make_shared<Texture>(co_await Silhouette::OfOnWorkers(portrait, background));
-        const std::scoped_lock lock(cacheLock);
-        strangerPreviewTextureCache[dto.ImageUrl] = preview;
+        CachePreview(dto.ImageUrl, preview);
     }
     SetPreview(preview);
     co_await Seconds(QUESTION_MARK_DELAY);
