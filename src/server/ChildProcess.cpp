@@ -73,23 +73,6 @@ std::optional<std::string> Find(const std::string& program, const std::vector<st
     return std::nullopt;
 }
 
-/// Closes a descriptor when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : _fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-    int Get() const { return _fd; }
-    void Close() {
-        if (_fd >= 0) ::close(_fd);
-        _fd = -1;
-    }
-
-private:
-    int _fd;
-};
-
 /// In the child, between the fork and the program: only calls that are safe in a copy of a process with other threads.
 /// A failure is written to `failures` as its errno.
 [[noreturn]] void BecomeChild(const char* path, char* const* arguments, char* const* environment,
@@ -125,6 +108,11 @@ private:
 }
 
 }  // namespace
+
+void Descriptor::Close() {
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
+}
 
 void ChildProcess::KeepOrigin(std::vector<std::string> environment) {
     Origin origin{.environment = std::move(environment)};

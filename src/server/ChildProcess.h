@@ -13,6 +13,21 @@
 
 namespace Velquor::Server {
 
+/// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    int Get() const { return _fd; }
+    void Close();
+
+private:
+    int _fd;
+};
+
 class ChildProcess {
 public:
     /// Keeps the environment that children are given, and this process's limit of open files as it is now. Called at

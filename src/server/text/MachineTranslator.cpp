@@ -40,24 +40,6 @@ const Pair* FindPair(const std::string& from, const std::string& to) {
     return nullptr;
 }
 
-/// Closes a descriptor when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : _fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-
-    int Get() const { return _fd; }
-    void Close() {
-        if (_fd >= 0) ::close(_fd);
-        _fd = -1;
-    }
-
-private:
-    int _fd;
-};
-
 /// Control characters would end a line or a block in the command's stream; they say nothing in a sentence.
 std::string OneLine(const std::string& text) {
     std::string line = text;
