@@ -22,28 +22,30 @@ void Headers::Add(std::string_view name, std::string_view value) {
     }
 }
 
-std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) const {
-    std::optional<std::string_view> found;
-    const std::string_view text = _text;
+namespace {
+
+/// Calls `use` with each value of the field named `lowerCaseName`, in the order they came.
+template <typename Use>
+void EachValue(std::string_view text, std::string_view lowerCaseName, Use&& use) {
     for (size_t at = 0; at < text.size();) {
         const size_t nameEnd = text.find('\0', at);
         const size_t valueEnd = text.find('\0', nameEnd + 1);
-        if (text.substr(at, nameEnd - at) == lowerCaseName) found = text.substr(nameEnd + 1, valueEnd - nameEnd - 1);
+        if (text.substr(at, nameEnd - at) == lowerCaseName) use(text.substr(nameEnd + 1, valueEnd - nameEnd - 1));
         at = valueEnd + 1;
     }
+}
+
+}  // namespace
+
+std::optional<std::string_view> Headers::Find(std::string_view lowerCaseName) const {
+    std::optional<std::string_view> found;
+    EachValue(_text, lowerCaseName, [&](std::string_view value) { found = value; });
     return found;
 }
 
 std::vector<std::string_view> Headers::FindAll(std::string_view lowerCaseName) const {
     std::vector<std::string_view> found;
-    const std::string_view text = _text;
-    for (size_t at = 0; at < text.size();) {
-        const size_t nameEnd = text.find('\0', at);
-        const size_t valueEnd = text.find('\0', nameEnd + 1);
-        if (text.substr(at, nameEnd - at) == lowerCaseName)
-            found.push_back(text.substr(nameEnd + 1, valueEnd - nameEnd - 1));
-        at = valueEnd + 1;
-    }
+    EachValue(_text, lowerCaseName, [&](std::string_view value) { found.push_back(value); });
     return found;
 }
 
