@@ -404,7 +404,9 @@ def keep_up(server, sockets, watch, seconds, first_bytes=b""):
         for index, sock in enumerate(sockets):
             if sock is not None:
                 try:
-                    if sock.recv(65536, socket.MSG_DONTWAIT) != b"":
+                    # A socket with a timeout waits that long for a recv even when told not to: this one looks only.
+                    sock.settimeout(0)
+                    if sock.recv(65536) != b"":
                         continue
                 except BlockingIOError:
                     continue
