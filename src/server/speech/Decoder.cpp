@@ -491,8 +491,13 @@ std::string Decoder::Scores::Take() {
     std::error_code error;
     if (_path.empty()) return scores;
     for (const auto& entry : std::filesystem::directory_iterator(_path, error)) {
+        // Read whole: a few megabytes, which take long to read a character at a time.
+        std::error_code sizeError;
+        const auto size = std::filesystem::file_size(entry.path(), sizeError);
+        if (sizeError) continue;
         std::ifstream file(entry.path(), std::ios::binary);
-        scores.assign(std::istreambuf_iterator<char>(file), {});
+        scores.resize(size);
+        if (!file.read(scores.data(), static_cast<std::streamsize>(size))) scores.clear();
     }
     Clear();
     return scores;
