@@ -70,15 +70,20 @@ TEST_F(HudPanelsTest, TheMissionCardShowsItsWordsAllTheWayThroughItsCompletion) 
     RunFor(1);
     const Ref<CanvasGroup> mission = Part("Mission")->FindDeep("Info")->Find<CanvasGroup>();
     const Ref<CanvasGroup> hint = Part("Mission")->FindDeep("Hint")->Find<CanvasGroup>();
+    const Ref<Object> bar = Part("Mission")->FindDeep("Bar");
     ReportMission(3, 3);
     float blank = 0;
     float longestBlank = 0;
+    float widestBarUnderTheHint = 0;
     for (float time = 0; time < 3; time += 0.02f) {
         RunFor(0.02);
         blank = std::max(mission->Alpha(), hint->Alpha()) < 0.3f ? blank + 0.02f : 0;
         longestBlank = std::max(longestBlank, blank);
+        // The bar lies where the hint's words come, so it has collapsed before they show.
+        if (hint->Alpha() > 0) widestBarUnderTheHint = std::max(widestBarUnderTheHint, bar->LocalScale().x);
     }
     EXPECT_LT(longestBlank, 0.15f);
+    EXPECT_LT(widestBarUnderTheHint, 0.01f);
     EXPECT_EQ(mission->Alpha(), 0);
     EXPECT_EQ(hint->Alpha(), 1);
 }

@@ -21,7 +21,8 @@ constexpr float PROGRESS_DURATION = 0.3f;
 constexpr float INFO_FADE_DURATION = 0.25f;
 constexpr float INFO_RISE_DURATION = 0.3f;
 constexpr float INFO_RISE = 24;
-constexpr float BAR_COLLAPSE_DURATION = 0.5f;
+/// The bar lies where the hint comes, so it is gone as the mission's words are.
+constexpr float BAR_COLLAPSE_DURATION = INFO_FADE_DURATION;
 constexpr float HINT_FADE_DURATION = 0.3f;
 
 constexpr float PAUSE_BEFORE_BADGE = 0.75f;
