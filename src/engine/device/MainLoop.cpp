@@ -49,6 +49,8 @@ public:
             _events.Apply();
             FrameLoop::Step();
             Device::Counters().mainThreadNanoseconds = std::chrono::nanoseconds(SteadyClock::now() - start).count();
+            // The frames from a close on only apply what was typed before it: nobody sees them, nor waits for them.
+            if (FrameLoop::IsQuitRequested()) continue;
             if (!_events.IsMinimized()) Presenter::Present();
             std::this_thread::sleep_until(start + FramePeriod());
         }
