@@ -209,6 +209,7 @@ constexpr Command COMMANDS[] = {
     {"comment", "\"text\" [SECONDS]", 1, 2, Comment},
     {RESTART_COMMAND, "", 0, 0, nullptr},
     {QUIT_COMMAND, "", 0, 0, nullptr},
+    {TERMINATE_COMMAND, "", 0, 0, nullptr},
     {"shot", "NAME", 1, 1, Shot},
     {"dump", "NAME", 1, 1, Dump},
 };

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Presenter.h"
+#include "engine/device/Window.h"
+#include "engine/device/WindowEvents.h"
 #include "engine/text/StringTables.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
@@ -60,6 +62,8 @@ Driver::Driver(const DriveOptions& options, double elapsedSeconds, FaultLog* fau
     Random::Seed(options.seed);
     SetCalendar(DateTime::Parse(options.now).value().AddSeconds(std::ceil(elapsedSeconds)).ToUnixSeconds());
     keepsRealTime = options.realTime;
+    // The app's window, whose events the end of a life reads: a desktop ends the app through them.
+    Window::EnsureContext(true);
     options.app.Apply();
     // A journey reads the same words on every machine.
     if (options.app.language.empty()) Device::SetSystemLanguage(std::string(StringTables::FALLBACK_LOCALE));
@@ -229,12 +233,28 @@ void Driver::EndAfterRefusal(const ScriptLine& line, std::string_view failure) {
                line.file, line.number, line.source, failure);
 }
 
-bool Driver::Quit() {
+bool Driver::End(Ending ending, const std::function<void()>& awaitSignal) {
+    constexpr std::chrono::seconds LONGEST_WAIT(5);
     // A window does not wait for transfers before the frame in which it closes.
     waitsForOutsideWork = false;
-    return Finish({.source = std::string(QUIT_COMMAND)}, [this] {
-        FrameLoop::RequestQuit();
-        RunFrames();
+    const std::string_view command = ending == Ending::Close ? QUIT_COMMAND : TERMINATE_COMMAND;
+    return Finish({.source = std::string(command)}, [&] {
+        Window& window = *Window::Current();
+        WindowEvents events(window);
+        if (ending == Ending::Close) {
+            window.PostClose();
+        } else {
+            awaitSignal();
+        }
+        const auto end = std::chrono::steady_clock::now() + LONGEST_WAIT;
+        for (Closing closing; closing.GoesOn();) {
+            if (!FrameLoop::IsQuitRequested() && std::chrono::steady_clock::now() > end) {
+                throw std::runtime_error(ending == Ending::Close ? "the app did not take its window's close"
+                                                                 : "the app did not take the signal");
+            }
+            events.Apply();
+            RunFrames();
+        }
         FrameLoop::Shutdown();
     });
 }

@@ -30,6 +30,14 @@ struct DriveOptions {
     AppOptions app;
 };
 
+/// How a desktop ends the app.
+enum class Ending {
+    /// The window's close, as the window system gives it when a window manager closes the window.
+    Close,
+    /// A SIGTERM to the app's process.
+    Signal,
+};
+
 enum class PlayOutcome {
     Passed,
     Failed,
@@ -50,9 +58,10 @@ public:
     /// resumes plays from where the app stands after its start.
     PlayOutcome Play(std::span<const ScriptLine> lines);
     double ElapsedSeconds() const { return Clock::RealTime() - _startTime; }
-    /// Closes the window: the frame in which that comes runs, and the app shuts down. False when the log then holds a
-    /// fault.
-    bool Quit();
+    /// Ends the app as a desktop does, through the window's events, and lets the frames run until it ends as its main
+    /// loop ends it. For a signal, `awaitSignal` is called once the frames that are to take it run; what it calls sends
+    /// the signal, now or a little later. False when the app does not take the close, or the log then holds a fault.
+    bool End(Ending ending, const std::function<void()>& awaitSignal = {});
     /// Starts the app, lets it settle, and compares what it holds with what the server stored. False when they differ
     /// or the log holds a fault.
     bool CheckAgainstServer();

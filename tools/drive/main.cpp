@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -32,8 +33,10 @@ constexpr double LONGEST_QUIT_SECONDS = 1;
 struct SharedState {
     double elapsed = 0;
     FaultLog faultLog;
-    /// When the window was closed, on the steady clock, or below zero.
+    /// When the window was closed or the signal sent, on the steady clock, or below zero.
     double quitAt = -1;
+    /// Set by a life that is ready for its SIGTERM, which this process sends.
+    std::atomic<bool> awaitsSignal = false;
     /// When the app's exit handlers were done. A sanitizer's leak check comes after them, and takes its own time.
     double exitedAt = -1;
 };
@@ -86,9 +89,9 @@ void CheckScript(const Script& script) {
     }
 }
 
-/// A life ends with the end of its lines, or is killed, or quits as closing its window does.
-[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled, bool quits,
-                       SharedState& shared, FaultRole role = FaultRole::None) {
+/// A life ends with the end of its lines, or is killed, or ends as a desktop ends it.
+[[noreturn]] void Live(const DriveOptions& options, std::span<const ScriptLine> lines, bool isKilled,
+                       std::optional<Ending> ending, SharedState& shared, FaultRole role = FaultRole::None) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Runs after the exit handlers and static destructors that the app adds from now on.
     sharedState = &shared;
@@ -100,9 +103,9 @@ void CheckScript(const Script& script) {
         if (outcome == PlayOutcome::Passed) status = EXIT_SUCCESS;
         if (outcome == PlayOutcome::Stopped) status = EXIT_STOPPED;
         shared.elapsed += driver.ElapsedSeconds();
-        if (outcome == PlayOutcome::Passed && quits) {
-            shared.quitAt = SteadySeconds();
-            if (!driver.Quit()) status = EXIT_FAILURE;
+        if (outcome == PlayOutcome::Passed && ending) {
+            if (ending == Ending::Close) shared.quitAt = SteadySeconds();
+            if (!driver.End(*ending, [&shared] { shared.awaitsSignal = true; })) status = EXIT_FAILURE;
         }
         std::fflush(nullptr);
         if (isKilled) _exit(status);
@@ -131,8 +134,9 @@ void CheckScript(const Script& script) {
     std::exit(status);
 }
 
-/// Waits for the app to end. One that is still there long after its window was closed is killed.
-int WaitFor(pid_t app, const SharedState& shared) {
+/// Waits for the app to end, and sends it the SIGTERM that it awaits. One that is still there long after its window
+/// was closed is killed.
+int WaitFor(pid_t app, SharedState& shared) {
     constexpr double LONGEST_HANG_SECONDS = 10;
     int status = 0;
     if (app < 0) throw std::system_error(errno, std::generic_category(), "fork");
@@ -140,6 +144,10 @@ int WaitFor(pid_t app, const SharedState& shared) {
         const pid_t ended = waitpid(app, &status, WNOHANG);
         if (ended < 0) throw std::system_error(errno, std::generic_category(), "waitpid");
         if (ended == app) return status;
+        if (shared.awaitsSignal.exchange(false)) {
+            shared.quitAt = SteadySeconds();
+            if (kill(app, SIGTERM) != 0) throw std::system_error(errno, std::generic_category(), "kill");
+        }
         if (!isKilled && shared.quitAt >= 0 && SteadySeconds() - shared.quitAt > LONGEST_HANG_SECONDS) {
             fmt::print(stderr, "FAILED: the app hangs after its window was closed\n");
             isKilled = kill(app, SIGKILL) == 0;
@@ -157,14 +165,22 @@ int Await(pid_t app, SharedState& shared, bool isVerbose = false) {
 
     const double ended = shared.exitedAt < 0 ? SteadySeconds() : shared.exitedAt;
     const double quitting = ended - std::exchange(shared.quitAt, -1);
-    if (isVerbose) fmt::print(stderr, "The app ended {:.3f} s after its window was closed\n", quitting);
+    if (isVerbose) fmt::print(stderr, "The app ended {:.3f} s after its window was closed or the signal\n", quitting);
     if (quitting <= LONGEST_QUIT_SECONDS) return exitCode;
-    fmt::print(stderr, "FAILED: the app took {:.2f} s to end after its window was closed\n", quitting);
+    fmt::print(stderr, "FAILED: the app took {:.2f} s to end after its window was closed or the signal\n", quitting);
     return EXIT_FAILURE;
 }
 
 bool EndsLife(const ScriptLine& line) {
-    return line.command == RESTART_COMMAND || line.command == QUIT_COMMAND;
+    return line.command == RESTART_COMMAND || line.command == QUIT_COMMAND || line.command == TERMINATE_COMMAND;
+}
+
+/// How the life that ends at that line ends, if a desktop ends it.
+std::optional<Ending> EndingAt(std::vector<ScriptLine>::const_iterator line, const std::vector<ScriptLine>& lines) {
+    if (line == lines.end()) return std::nullopt;
+    if (line->command == QUIT_COMMAND) return Ending::Close;
+    if (line->command == TERMINATE_COMMAND) return Ending::Signal;
+    return std::nullopt;
 }
 
 SharedState& MakeSharedState() {
@@ -178,10 +194,10 @@ bool PlayLives(const DriveOptions& options, const std::vector<ScriptLine>& lines
     for (auto first = lines.begin();;) {
         const auto last = std::ranges::find_if(first, lines.end(), EndsLife);
         const bool isKilled = last != lines.end() && last->command == RESTART_COMMAND;
-        const bool quits = last != lines.end() && last->command == QUIT_COMMAND;
+        const std::optional<Ending> ending = EndingAt(last, lines);
         shared.exitedAt = -1;
         const pid_t app = fork();
-        if (app == 0) Live(options, {first, last}, isKilled, quits, shared);
+        if (app == 0) Live(options, {first, last}, isKilled, ending, shared);
         if (Await(app, shared, options.verbose) != EXIT_SUCCESS) return false;
         if (last == lines.end()) return true;
         first = last + 1;
@@ -219,13 +235,13 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
     for (auto first = lines.begin();;) {
         const auto last = std::ranges::find_if(first, lines.end(), EndsLife);
         const bool isRestarted = last != lines.end() && last->command == RESTART_COMMAND;
-        const bool quits = last != lines.end() && last->command == QUIT_COMMAND;
+        const std::optional<Ending> ending = EndingAt(last, lines);
         const std::span<const ScriptLine> life{first, last};
         const FaultRole role = isPlayedOut ? FaultRole::Follows : FaultRole::Meets;
         // What is printed before a fork would be printed by the child too.
         std::fflush(nullptr);
         pid_t app = fork();
-        if (app == 0) Live(options, life, role == FaultRole::Meets || isRestarted, quits, shared, role);
+        if (app == 0) Live(options, life, role == FaultRole::Meets || isRestarted, ending, shared, role);
         const int status = Await(app, shared);
         if (role == FaultRole::Meets && (log.isStruck || last == lines.end())) {
             // The fault has played out in this life, or it never came.
@@ -241,7 +257,7 @@ bool PlayWithFault(DriveOptions options, const std::vector<ScriptLine>& lines) {
             if (status == EXIT_STOPPED) {
                 std::fflush(nullptr);
                 app = fork();
-                if (app == 0) Live(options, life, isRestarted, quits, shared, FaultRole::Resumes);
+                if (app == 0) Live(options, life, isRestarted, ending, shared, FaultRole::Resumes);
                 if (Await(app, shared) != EXIT_SUCCESS) {
                     tellCalls();
                     return false;

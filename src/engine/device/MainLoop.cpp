@@ -6,7 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Presenter.h"
 #include "engine/device/Window.h"
-#include "engine/input/Input.h"
+#include "engine/device/WindowEvents.h"
 
 namespace Velquor {
 namespace {
@@ -34,7 +34,7 @@ public:
             {.readClipboard = ReadClipboard,
              .writeClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
              .openUrl = OpenUrl});
-        ReportSize();
+        _events.ReportSize();
         FrameLoop::Start();
     }
 
@@ -44,59 +44,28 @@ public:
     }
 
     void Run() {
-        // Keys typed just before the window closed may still wait, as a frame applies one stroke of each key, and
-        // more of them the slower the frames: the app ends once the frames after the close have applied all that
-        // waited then. Each frame applies at least the first, so as many frames as waited are enough.
-        std::optional<size_t> closingFrames;
-        const auto isRunning = [&closingFrames] {
-            if (!FrameLoop::IsQuitRequested()) return true;
-            if (!closingFrames) closingFrames = Input::PendingInputCount();
-            return Input::PendingInputCount() > 0 && (*closingFrames)-- > 0;
-        };
-        while (isRunning()) {
+        for (Closing closing; closing.GoesOn();) {
             const auto start = SteadyClock::now();
-            for (const WindowEvent& event : _window.PollEvents()) Handle(event);
+            _events.Apply();
             FrameLoop::Step();
             Device::Counters().mainThreadNanoseconds = std::chrono::nanoseconds(SteadyClock::now() - start).count();
-            if (!_isMinimized) Presenter::Present();
+            // The frames from a close on only apply what was typed before it: nobody sees them, nor waits for them.
+            if (FrameLoop::IsQuitRequested()) continue;
+            if (!_events.IsMinimized()) Presenter::Present();
             std::this_thread::sleep_until(start + FramePeriod());
         }
     }
 
 private:
-    void ReportSize() { Device::SetScreenSize({_window.Width(), _window.Height()}); }
-
     /// A little short, so that where the display paces the swaps, the sleep never makes a frame miss its turn.
     std::chrono::microseconds FramePeriod() const {
         constexpr std::chrono::microseconds NEARLY_A_SECOND(980'000);
-        if (_isMinimized) return NEARLY_A_SECOND / MINIMIZED_FRAME_RATE;
+        if (_events.IsMinimized()) return NEARLY_A_SECOND / MINIMIZED_FRAME_RATE;
         return NEARLY_A_SECOND / (Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : _window.RefreshRate());
     }
 
-    void Handle(const WindowEvent& event) {
-        using enum WindowEvent::Kind;
-        switch (event.kind) {
-            case Quit: FrameLoop::RequestQuit(); break;
-            case Resized: ReportSize(); break;
-            case Focus: FrameLoop::SetFocused(event.on); break;
-            case Minimized:
-                _isMinimized = event.on;
-                FrameLoop::SetPaused(event.on);
-                break;
-            case MouseMoved: Input::Inject::MouseMove({event.x, event.y}); break;
-            case MouseButton:
-                Input::Inject::MouseMove({event.x, event.y});
-                Input::Inject::Button(static_cast<Velquor::MouseButton>(event.button), event.on, event.clicks);
-                break;
-            case Wheel: Input::Inject::Wheel(Vec2(event.x, event.y)); break;
-            case Key: Input::Inject::Key(event.text, event.on); break;
-            case Text: Input::Inject::Text(event.text); break;
-            case Composition: Input::Inject::Composition(event.text); break;
-        }
-    }
-
     Window _window;
-    bool _isMinimized = false;
+    WindowEvents _events{_window};
 };
 
 }  // namespace

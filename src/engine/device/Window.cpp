@@ -126,11 +126,10 @@ Window::Window(const Options& options) {
     if (current) throw std::logic_error("A window is already open");
     if (!options.offscreen && !IsDisplayNamed()) throw WindowError(NO_DISPLAY);
 
-    if (options.offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Nobody reads a hidden window's events, so signals must keep their usual effect.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    _readsEvents = !options.offscreen || options.readsEvents;
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Where nobody reads the window's events, signals must keep their usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _readsEvents ? "0" : "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(NO_DISPLAY);
     if (!options.offscreen && !HasRealDisplay()) Fail(NO_DISPLAY);
@@ -169,9 +168,15 @@ Window* Window::Current() {
     return current;
 }
 
-void Window::EnsureContext() {
+void Window::EnsureContext(bool readsEvents) {
+    if (current && readsEvents && !current->_readsEvents) {
+        throw std::logic_error("A hidden window whose events nobody reads is open already");
+    }
     // Never closed: the graphics driver's own exit handlers may run before ours.
-    if (!current) new Window({.width = HIDDEN_WINDOW_SIZE, .height = HIDDEN_WINDOW_SIZE, .offscreen = true});
+    if (!current) {
+        new Window(
+            {.width = HIDDEN_WINDOW_SIZE, .height = HIDDEN_WINDOW_SIZE, .offscreen = true, .readsEvents = readsEvents});
+    }
 }
 
 int Window::Width() const {
@@ -211,6 +216,18 @@ std::vector<WindowEvent> Window::PollEvents() {
         if (auto translated = Translate(event, mapping)) events.push_back(std::move(*translated));
     }
     return events;
+}
+
+void Window::PostClose() {
+    // As on X11 when the window manager sends its request to delete the window: the window's close, and as it is the
+    // program's last window, the program's quit.
+    SDL_Event close{};
+    close.window = {.type = SDL_WINDOWEVENT, .windowID = SDL_GetWindowID(_window), .event = SDL_WINDOWEVENT_CLOSE};
+    SDL_Event quit{};
+    quit.quit.type = SDL_QUIT;
+    if (SDL_PushEvent(&close) < 0 || SDL_PushEvent(&quit) < 0) {
+        throw std::runtime_error(std::string("Cannot post the window's close: ") + SDL_GetError());
+    }
 }
 
 void Window::Swap() {

@@ -38,6 +38,8 @@ public:
         int width = 540;
         int height = 960;
         bool offscreen = false;
+        /// For a hidden window: someone reads its events, so that a signal may become its close, as for a visible one.
+        bool readsEvents = false;
     };
 
     /// A visible window keeps its proportions but shrinks to fit the display. Throws `WindowError`.
@@ -48,8 +50,10 @@ public:
 
     /// The open window, or null.
     static Window* Current();
-    /// Makes sure that OpenGL can be called. Throws `WindowError`.
-    static void EnsureContext();
+    /// Makes sure that OpenGL can be called. Throws `WindowError`. A hidden window opened here turns SIGINT and SIGTERM
+    /// into its close, as a visible one does, only when its events are to be read; else a signal ends the program.
+    /// Throws `std::logic_error` when they are and a hidden window whose events nobody reads is open already.
+    static void EnsureContext(bool readsEvents = false);
     /// An OpenGL function beyond OpenGL ES 3.0, which not every platform's library exports, or null.
     static void* FindGlFunction(const char* name);
 
@@ -60,6 +64,9 @@ public:
     std::string GpuName() const;
 
     std::vector<WindowEvent> PollEvents();
+    /// Puts among the window's events the close that the window system gives when a window manager closes the window:
+    /// for a window that no one can close by hand, such as a hidden one.
+    void PostClose();
     void Swap();
 
     /// Turns text entry (input methods, the on-screen keyboard) on or off.
@@ -73,6 +80,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _readsEvents = true;
 };
 
 }  // namespace Velquor

@@ -124,6 +124,43 @@ std::string SpelledForEspeak(const std::string& text, std::string_view language)
     return Utf16::FromCodePoints(letters);
 }
 
+bool IsProsodyMark(char32_t c) {
+    return c == U'ˈ' || c == U'ˌ' || c == U'.';
+}
+
+/// eSpeak's Arabic rules read a yā' or a wāw with a sukūn after a fatḥa as the short vowel "i" or "u", so that the
+/// diphthongs of "لَيْل" and "يَوْم" came out as two vowels, "laˈil" and "jˈaum"; no Arabic syllable begins with a
+/// vowel, so an "a" that another short vowel follows is always such a diphthong. It is written "aj" and "aw", with the
+/// stress that eSpeak put on the second vowel on the first.
+std::string JoinedDiphthongs(const std::string& phonetics) {
+    const std::u32string sounds = Utf16::ToCodePoints(phonetics);
+    std::u32string joined;
+    for (size_t index = 0; index < sounds.size(); ++index) {
+        joined += sounds[index];
+        if (sounds[index] != U'a') continue;
+        size_t next = index + 1;
+        char32_t stress = 0;
+        for (; next < sounds.size() && IsProsodyMark(sounds[next]); ++next) {
+            if (sounds[next] != U'.' && stress != U'ˈ') stress = sounds[next];
+        }
+        const bool isShortVowel = next < sounds.size() && (sounds[next] == U'i' || sounds[next] == U'u') &&
+                                  (next + 1 == sounds.size() || sounds[next + 1] != U'ː');
+        if (!isShortVowel) continue;
+        if (stress) {
+            joined.pop_back();
+            if (!joined.empty() && (joined.back() == U'ˈ' || joined.back() == U'ˌ')) {
+                if (joined.back() == U'ˈ') stress = U'ˈ';
+                joined.pop_back();
+            }
+            joined += stress;
+            joined += U'a';
+        }
+        joined += sounds[next] == U'i' ? U'j' : U'w';
+        index = next;
+    }
+    return Utf16::FromCodePoints(joined);
+}
+
 }  // namespace
 
 void Start() {
@@ -163,6 +200,7 @@ std::string Phonetics(const std::string& text, std::string_view language) {
         if (!phonetics.empty() && *clause) phonetics += ' ';
         phonetics += clause;
     }
+    if (language == "ar") phonetics = JoinedDiphthongs(phonetics);
     // A syllable break that eSpeak marks where two vowels meet is no sound, and only a stray dot to a learner.
     std::erase(phonetics, '.');
     return phonetics;

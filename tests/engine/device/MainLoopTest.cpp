@@ -5,7 +5,9 @@
 #include <csignal>
 
 #include "engine/device/Device.h"
+#include "engine/device/Window.h"
 #include "engine/input/Input.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/text/TextField.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/InputField.h"
@@ -119,8 +121,9 @@ Task<> PointAtWordsAndType(bool* finished) {
 /// What the search field showed last, whichever frame that was in.
 std::string searchText;
 
-/// Keys typed just before a signal ends the app, as a desktop session ends it at logout, still reach their field.
-Task<> TypeAndEndBySignal(bool* finished) {
+/// Types into the search field, all at once, far more than a frame applies.
+Task<> TypeFast() {
+    searchText.clear();
     co_await Frames(2);
     Xdotool({"windowfocus"});
     const Ref<InputField> field = Scenes::Find<InputField>();
@@ -128,12 +131,28 @@ Task<> TypeAndEndBySignal(bool* finished) {
     field->OnValueChanged.Subscribe(listener, [](const std::string& text) { searchText = text; });
     Click("Search");
     co_await Eventually("focused", [&] { return field->HasFocus(); });
-    // All at once, far more than a frame applies.
     std::vector<std::string> keys{"xdotool", "key", "--delay", "0"};
     for (const char key : std::string_view("holaquetalestashoy")) keys.emplace_back(1, key);
     Device::RunProcess(keys);
+}
+
+/// Keys typed just before a signal ends the app, as a desktop session ends it at logout, still reach their field.
+Task<> TypeAndEndBySignal(bool* finished) {
+    co_await TypeFast();
     *finished = true;
     std::raise(SIGTERM);
+}
+
+int64_t drawCallsAfterTheClose = -1;
+
+/// The same when a window manager closes the window; nothing is drawn from then on.
+Task<> TypeAndCloseTheWindow(bool* finished) {
+    co_await TypeFast();
+    Window::Current()->PostClose();
+    // The close comes among the events of the next frame, before its update.
+    co_await NextFrame();
+    drawCallsAfterTheClose = Gl::DrawCallCount();
+    *finished = true;
 }
 
 void RunInAWindow(const char* scene, Task<> (*play)(bool*)) {
@@ -160,6 +179,12 @@ TEST(MainLoop, APointerInARealWindowFindsWordsInEveryScript) {
 TEST(MainLoop, EndsAtASignalOnceTheKeysTypedBeforeItAreApplied) {
     RunInAWindow("Controls", TypeAndEndBySignal);
     EXPECT_EQ(searchText, "holaquetalestashoy");
+}
+
+TEST(MainLoop, EndsAtItsWindowsCloseOnceTheKeysTypedBeforeItAreAppliedAndDrawsNoMore) {
+    RunInAWindow("Controls", TypeAndCloseTheWindow);
+    EXPECT_EQ(searchText, "holaquetalestashoy");
+    EXPECT_EQ(Gl::DrawCallCount(), drawCallsAfterTheClose) << "the frames after the close drew";
 }
 
 TEST(MainLoop, FailsInOneLineWithoutADisplay) {

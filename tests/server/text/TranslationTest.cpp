@@ -67,24 +67,45 @@ TEST_F(ServerTranslation, TheExplorerExplainsAWordInItsForm) {
 }
 
 TEST_F(ServerTranslation, AnArabicWordReadsAsItIsSaid) {
-    // Among them a sun letter with its shadda after the article, and a vowel after a shadda.
+    // Among them a sun letter with its shadda after the article, a vowel after a shadda, and diphthongs.
     const std::pair<const char*, const char*> readings[] = {
-        {"السلامة", "ʔassalˌaːmah"}, {"السمك", "ʔassamˌak"}, {"النافذة", "ʔannˈaːfiðˌah"}, {"السبت", "ʔassabt"},
-        {"مرة", "mˈarrah"},          {"سكر", "sukːˌar"},     {"محطة", "mˈaħat̪ːˌah"},       {"الشاي", "ʔaʃʃˈaːj"},
+        {"السلامة", "ʔassalˌaːmah"},
+        {"السمك", "ʔassamˌak"},
+        {"النافذة", "ʔannˈaːfiðˌah"},
+        {"السبت", "ʔassabt"},
+        {"مرة", "mˈarrah"},
+        {"سكر", "sukːˌar"},
+        {"محطة", "mˈaħat̪ːˌah"},
+        {"الشاي", "ʔaʃʃˈaːj"},
+        {"الليل", "ʔallˌajl"},
+        {"يوم", "jˈawm"},
+        {"صيف", "s̪ˈajf"},
     };
     for (const auto& [word, reading] : readings) EXPECT_EQ(Explore("ar", word).Phonetics, reading) << word;
 }
 
-TEST_F(ServerTranslation, NoArabicReadingTriplesALetterOrShowsASyllableBreak) {
+TEST_F(ServerTranslation, NoArabicReadingTriplesALetterSplitsADiphthongOrShowsASyllableBreak) {
     const auto isTripled = [](std::u32string_view reading) {
         for (size_t index = 2; index < reading.size(); ++index) {
             if (reading[index] == reading[index - 1] && reading[index] == reading[index - 2]) return true;
         }
         return false;
     };
+    // No Arabic syllable begins with a vowel: "a" and then a short vowel is a diphthong read as two.
+    const auto hasVowelsMeeting = [](std::u32string reading) {
+        std::erase_if(reading, [](char32_t c) { return c == U'ˈ' || c == U'ˌ'; });
+        for (size_t index = 1; index < reading.size(); ++index) {
+            const bool isShort = index + 1 == reading.size() || reading[index + 1] != U'ː';
+            if (reading[index - 1] == U'a' && (reading[index] == U'i' || reading[index] == U'u') && isShort)
+                return true;
+        }
+        return false;
+    };
     for (const auto& [word, spelling] : content.glossary.Readings()) {
         const std::string reading = Espeak::Phonetics(spelling, "ar");
-        EXPECT_FALSE(isTripled(Utf16::ToCodePoints(reading))) << word << " reads " << reading;
+        const std::u32string sounds = Utf16::ToCodePoints(reading);
+        EXPECT_FALSE(isTripled(sounds)) << word << " reads " << reading;
+        EXPECT_FALSE(hasVowelsMeeting(sounds)) << word << " reads " << reading;
         EXPECT_FALSE(Strings::Contains(reading, ".")) << word << " reads " << reading;
     }
 }
