@@ -31,7 +31,7 @@ constexpr const char* ALLOWED_WITHOUT_ROUTE = "OPTIONS";
 constexpr auto STALLED = std::chrono::seconds(1);
 /// Nor is one that makes none for this long after it began while an earlier reply still waited in the socket: its
 /// reader asked for it before taking the last one, and has taken nothing since.
-constexpr auto STALLED_BEHIND_UNTAKEN = std::chrono::milliseconds(250);
+constexpr auto STALLED_BEHIND_UNTAKEN = std::chrono::milliseconds(50);
 /// A new connection whose TLS state finds no room ends one that has waited, and waits for its share this many times
 /// this long, and then ends another, up to this many.
 constexpr int TLS_ROOM_WAITS = 50;
