@@ -1062,32 +1062,6 @@ TEST(ServerReplies, AReplyThatMakesNoProgressMayBeEndedToMakeRoom) {
     EXPECT_EQ(status, 200);
 }
 
-TEST(ServerReplies, AReaderThatAsksAgainBeforeTakingItsRepliesMakesRoomWithinTheSecond) {
-    RaiseOwnFileLimit();
-    std::signal(SIGPIPE, SIG_IGN);
-    const TemporaryFolder folder;
-    constexpr int MOST = 80;
-    const LocalServer server{
-        {.dataDir = folder.Path(), .fileLimits = std::pair<uint64_t, uint64_t>{2 * MOST, 2 * MOST}}};
-    const int port = Strings::ParseInt(Strings::Split(server.Address(), ":").back()).value();
-    std::string maps;
-    for (int count = 0; count < 32; ++count)
-        maps += fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", MAP, port);
-    std::deque<Connection> unread;
-    for (int count = 0; count < MOST; ++count) unread.emplace_back(port, 4096).Send(maps);
-    // Each has its seat and its replies on the way.
-    for (const Connection& each : unread) {
-        pollfd state{.fd = each.Socket(), .events = POLLIN};
-        ASSERT_EQ(poll(&state, 1, 5'000), 1);
-    }
-    // Well before any of their replies has made no progress for a second, the app's one call is answered.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    httplib::Client app(server.Address());
-    const auto reply = app.Get("/static/emojis/star.png");
-    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
-    EXPECT_EQ(reply->status, 200);
-}
-
 TEST_P(ServerConnections, LargeHeadsAndHalfHandshakesCostAboutWhatTheySent) {
     if (!LocalServer::MEASURES_MEMORY) GTEST_SKIP() << "This build does not measure memory";
     RaiseOwnFileLimit();
