@@ -239,12 +239,16 @@ class Watch:
         self.done = threading.Event()
         self.waits = []
         self.errors = []
+        # When each failed call was made, in seconds from the start of the watch.
+        self.failed_at = []
         self.peak = 0
         self.threads = []
 
     def _calls(self):
+        first = time.monotonic()
         while not self.done.is_set():
             started = time.monotonic()
+            failed = len(self.errors)
             try:
                 connection = self.server.connection(timeout=60)
                 status, _ = call(connection, "GET", "/gameMenu/profile", self.token)
@@ -255,6 +259,8 @@ class Watch:
                 self.errors.append(type(error).__name__)
             waited = time.monotonic() - started
             self.waits.append(waited)
+            if len(self.errors) > failed:
+                self.failed_at.append(round(started - first, 2))
             self.done.wait(max(0.0, self.period - waited))
 
     def _memory(self):
@@ -284,6 +290,7 @@ class Watch:
         return {"app calls": len(self.waits), "slowest app call (s)": round(slowest, 3) if slowest else None,
                 "median app call (s)": round(median, 3) if median else None,
                 "app call errors": self.errors[:10], "app calls failed": len(self.errors),
+                "failed calls made at (s)": self.failed_at[:10],
                 "peak RSS (MB)": self.peak // MB,
                 "stopped at the memory cap": self.over.is_set()}
 

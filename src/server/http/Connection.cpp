@@ -1,5 +1,7 @@
 #include "server/http/Connection.h"
 
+#include <sys/ioctl.h>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
@@ -26,7 +28,10 @@ namespace {
 
 constexpr const char* ALLOWED_WITHOUT_ROUTE = "OPTIONS";
 /// A reply that has made no progress for this long is not work in progress: its reader takes nothing.
-constexpr int STALLED_SECONDS = 1;
+constexpr auto STALLED = std::chrono::seconds(1);
+/// Nor is one that makes none for this long after it began while an earlier reply still waited in the socket: its
+/// reader asked for it before taking the last one, and has taken nothing since.
+constexpr auto STALLED_BEHIND_UNTAKEN = std::chrono::milliseconds(50);
 /// A new connection whose TLS state finds no room ends one that has waited, and waits for its share this many times
 /// this long, and then ends another, up to this many.
 constexpr int TLS_ROOM_WAITS = 50;
@@ -346,14 +351,17 @@ private:
         if (!error) StartLinger(beast::tcp_stream(std::move(Socket())), _shared.seats, std::move(_seat));
     }
 
-    /// Writes the reply a piece at a time. While a piece has made no progress for `STALLED_SECONDS`, as when its reader
-    /// takes nothing, the connection may be ended to make room.
+    /// Writes the reply a piece at a time. While a piece has made no progress for `STALLED`, as when its reader takes
+    /// nothing, the connection may be ended to make room; so it may sooner when the reader has yet to take the reply
+    /// before, as one that asks again and again and reads nothing does.
     template <class Target>
     asio::awaitable<ErrorCode> Send(Target& target, Reply& reply) {
         ErrorCode error;
         http::serializer<false, http::string_body> serializer(reply);
+        const auto stalled = _hasWritten && HasUntaken() ? STALLED_BEHIND_UNTAKEN : STALLED;
+        _hasWritten = true;
         while (!error && !serializer.is_done()) {
-            WatchForStall();
+            WatchForStall(stalled);
             co_await http::async_write_some(target, serializer, asio::redirect_error(asio::use_awaitable, error));
             ++_pieces;
             if (std::exchange(_isStalled, false)) StopWaiting();
@@ -364,8 +372,14 @@ private:
         co_return error;
     }
 
-    void WatchForStall() {
-        _stallTimer.expires_after(std::chrono::seconds(STALLED_SECONDS));
+    /// Whether the socket still holds what was written before for the reader to take.
+    bool HasUntaken() {
+        int queued = 0;
+        return ::ioctl(Socket().socket().native_handle(), TIOCOUTQ, &queued) == 0 && queued > 0;
+    }
+
+    void WatchForStall(Clock::duration after) {
+        _stallTimer.expires_after(after);
         _stallTimer.async_wait([connection = weak_from_this(), this, piece = _pieces](const ErrorCode& error) {
             // One that had already expired when its piece went may still come.
             if (error || !connection.lock() || _pieces != piece) return;
@@ -392,6 +406,8 @@ private:
     /// Counts the pieces of replies written, so that a stalled write's watch knows whether its piece is still going.
     uint64_t _pieces = 0;
     bool _isStalled = false;
+    /// Whether a reply has been written on it before, whose reader may not have taken it yet.
+    bool _hasWritten = false;
     /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
     uint64_t _bodyReads = 0;
     bool _isLate = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -22,10 +23,15 @@ public:
 
 private:
     friend class Seats;
+    struct Listed {
+        std::weak_ptr<Held> held;
+        /// When it came to its stage.
+        std::chrono::steady_clock::time_point since;
+    };
     /// Where it is in the seats' lists while it may be ended, under their lock: among all, and among those with TLS
     /// state.
-    std::list<std::weak_ptr<Held>>::iterator _place;
-    std::list<std::weak_ptr<Held>>::iterator _tlsPlace;
+    std::list<Listed>::iterator _place;
+    std::list<Listed>::iterator _tlsPlace;
     int _stage = -1;
     const bool _holdsTls;
 };
@@ -35,9 +41,10 @@ private:
 /// else of the one that has waited longest for a head (idle since its last reply, or since
 /// it connected, or dropping what comes after its last reply), or else of the one whose reply has made no progress the
 /// longest, or else of the one that has been reading a body the longest: so however many a program leaves idle, half
-/// open, slow or unread, the newest is always taken. When every connection has its request at work or its reply on
-/// the way, a new one is refused at once. A new connection whose TLS state finds no room in the budget makes room in
-/// the same order among those that have TLS state.
+/// open, slow or unread, the newest is always taken. One that has waited for its first record or its head for less
+/// than `JUST_COME` has had no time to send it, and comes after all of those. When every connection has its request at
+/// work or its reply on the way, a new one is refused at once. A new connection whose TLS state finds no room in the
+/// budget makes room in the same order among those that have TLS state.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -63,7 +70,11 @@ public:
     /// has made no progress for a while, as its reader takes nothing.
     enum class Stage { Greeting, Waiting, Stalled, Reading };
 
-    explicit Seats(size_t most) : _most(most) {}
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration JUST_COME = std::chrono::seconds(1);
+
+    /// `now` tells the time, which tests may set.
+    explicit Seats(size_t most, Clock::time_point (*now)() = Clock::now) : _most(most), _now(now) {}
 
     /// From the thread that accepts. None when the new connection is to be refused.
     std::optional<Seat> Take() {
@@ -88,11 +99,12 @@ public:
         if (held._stage == static_cast<int>(stage)) return;
         Unlist(held);
         held._stage = static_cast<int>(stage);
+        const Held::Listed listed{held.weak_from_this(), _now()};
         auto& list = _lists[held._stage];
-        held._place = list.insert(list.end(), held.weak_from_this());
+        held._place = list.insert(list.end(), listed);
         if (!held._holdsTls) return;
         auto& tlsList = _tlsLists[held._stage];
-        held._tlsPlace = tlsList.insert(tlsList.end(), held.weak_from_this());
+        held._tlsPlace = tlsList.insert(tlsList.end(), listed);
     }
 
     void Leave(Held& held) {
@@ -105,7 +117,7 @@ private:
     static constexpr size_t ENDING = 32;
 
     static constexpr size_t STAGES = 4;
-    using Lists = std::array<std::list<std::weak_ptr<Held>>, STAGES>;
+    using Lists = std::array<std::list<Held::Listed>, STAGES>;
 
     void Unlist(Held& held) {
         if (held._stage < 0) return;
@@ -118,9 +130,19 @@ private:
         std::shared_ptr<Held> longest;
         {
             const std::lock_guard lock(_mutex);
-            // One that is going away already leaves its place as it goes.
-            for (auto& list : lists) {
-                for (auto place = list.begin(); place != list.end() && !longest; ++place) longest = place->lock();
+            const auto cameBefore = _now() - JUST_COME;
+            // Those that have only just come, last of all. Each stage lists them last.
+            for (const bool takesJustCome : {false, true}) {
+                for (size_t stage = 0; stage < STAGES && !longest; ++stage) {
+                    const bool waitsToSend =
+                        stage == static_cast<size_t>(Stage::Greeting) || stage == static_cast<size_t>(Stage::Waiting);
+                    for (const auto& [held, since] : lists[stage]) {
+                        if (waitsToSend && !takesJustCome && since > cameBefore) break;
+                        // One that is going away already leaves its place as it goes.
+                        if ((longest = held.lock())) break;
+                    }
+                }
+                if (longest) break;
             }
             if (!longest) return false;
             Unlist(*longest);
@@ -130,6 +152,7 @@ private:
     }
 
     const size_t _most;
+    Clock::time_point (*const _now)();
     std::atomic<size_t> _taken = 0;
     std::mutex _mutex;
     /// By stage, the longest at it first: all of them, and those with TLS state.

@@ -716,14 +716,25 @@ TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
     const httplib::Headers signedIn{{"Authorization", "Bearer " + SignIn()}};
     const auto city = client.Put("/gameMenu/profile", signedIn, R"({"TargetLanguageShortName": "es"})", Response::JSON);
     ASSERT_TRUE(city && city->status == 200);
-    std::deque<Connection> senders;
-    for (uint64_t held = 0; held < FILLED; held += SIZE)
-        senders.emplace_back(Port()).Send(announce(std::min(SIZE, FILLED - held)));
+    std::vector<uint64_t> sizes;
+    for (uint64_t held = 0; held < FILLED; held += SIZE) sizes.push_back(std::min(SIZE, FILLED - held));
+    std::deque<std::optional<Connection>> senders(sizes.size());
+    // A sender that is let in hears nothing until its deadline; one that is refused hears its 503.
+    const auto isRefused = [](const std::optional<Connection>& sender) {
+        pollfd state{.fd = sender->Socket(), .events = POLLIN};
+        return poll(&state, 1, 0) != 0;
+    };
 
-    // Once they are all in, the least of large bodies finds no room. (One that comes before them is let in, and then
-    // goes again.)
+    // Once they are all in, the least of large bodies finds no room. The server takes them in its own time: a late
+    // one that comes before one of them is let in, and that one is refused. It is sent again once the late one has
+    // gone.
     std::string refused;
     for (int tries = 0; tries < 5 && Statuses(refused) != std::vector{503}; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (size_t index = 0; index < sizes.size(); ++index) {
+            if (!senders[index] || isRefused(senders[index]))
+                senders[index].emplace(Port()).Send(announce(sizes[index]));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const Connection late(Port());
         late.Send(announce(HttpListener::SMALL_BUFFER + 1));
@@ -740,7 +751,7 @@ TEST_F(ServerHttp, LargeBodiesThatFillTheBudgetLeaveRoomForTheAppsSmallCalls) {
     const auto profile = client.Get("/gameMenu/profile", signedIn);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->status, 200) << profile->body;
-    EXPECT_TRUE(std::ranges::none_of(senders, &Connection::HasEnded));
+    EXPECT_TRUE(std::ranges::none_of(senders, isRefused));
 }
 
 TEST_F(ServerHttp, AfterABurstOfSynthesesTheServerGivesItsMemoryBackOnceIdle) {

@@ -9,6 +9,12 @@ namespace {
 
 using Stage = Seats::Stage;
 
+/// The seats' time, which a test moves on.
+Seats::Clock::time_point now = Seats::Clock::now();
+Seats::Clock::time_point Now() {
+    return now;
+}
+
 /// A connection that notes when it is ended.
 class Fake : public Held {
 public:
@@ -29,7 +35,7 @@ protected:
 
     std::vector<std::string> ended;
     std::deque<std::shared_ptr<Fake>> held;
-    Seats seats{2};
+    Seats seats{2, Now};
     std::deque<Seats::Seat> taken;
 };
 
@@ -47,17 +53,23 @@ TEST_F(ServerSeats, ANewConnectionEndsTheLongestAtTheFirstStageThatHasOneAndNeve
     Fake& movedOn = Make("moved on");
     seats.Enter(movedOn, Stage::Greeting);
     seats.Enter(movedOn, Stage::Waiting);
+    // Those that have only just come to wait for their first record or their head come after all others; one that
+    // stays at its stage keeps its time there.
+    now += Seats::JUST_COME;
+    seats.Enter(Make("waiting just come"), Stage::Waiting);
+    seats.Enter(Make("greeting just come"), Stage::Greeting);
+    seats.Enter(movedOn, Stage::Waiting);
 
     // What is ended gives its seat back a moment later, so only a few may be taken beyond the most.
-    for (int count = 0; count < 7; ++count) {
+    for (int count = 0; count < 9; ++count) {
         auto seat = seats.Take();
         ASSERT_TRUE(seat) << count;
         taken.push_back(std::move(*seat));
     }
     EXPECT_EQ(ended, (std::vector<std::string>{"greeting", "waiting", "waiting 2", "moved on", "stalled", "stalled 2",
-                                               "reading"}));
+                                               "reading", "greeting just come", "waiting just come"}));
     EXPECT_FALSE(seats.Take());
-    EXPECT_EQ(ended.size(), 7u);
+    EXPECT_EQ(ended.size(), 9u);
 }
 
 TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
@@ -71,6 +83,7 @@ TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
     seats.Enter(Make("tls gone", true), Stage::Waiting);
     held.pop_back();
     Make("tls at work", true);
+    now += Seats::JUST_COME;
 
     EXPECT_TRUE(seats.EndForTls());
     EXPECT_TRUE(seats.EndForTls());
