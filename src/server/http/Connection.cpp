@@ -113,7 +113,7 @@ private:
             co_await Write(RefusalFor(400), 11, false, true);
             co_return;
         }
-        Share tlsShare(&_shared.budget, true);
+        Share tlsShare(&_shared.budget);
         if (!co_await TakeTlsShare(tlsShare)) co_return;
         StopWaiting();
         auto secure =
@@ -123,17 +123,27 @@ private:
     }
 
     /// When the budget has no room for a new connection's TLS state, the one with TLS state that has waited longest is
-    /// ended to make it, a few at most, and their shares are waited for.
+    /// ended to make it, a few at most, and their shares are waited for. Only when none may be ended does the state
+    /// draw on the small items' reserve, so that TLS connections beyond a full budget cannot use up what the app's
+    /// small calls rely on.
     asio::awaitable<bool> TakeTlsShare(Share& share) {
         asio::steady_timer pause(_executor);
         for (int waits = 0; !share.Resize(TLS_STATE); ++waits) {
-            if (_isEnded || waits == TLS_ROOM_WAITS * MOST_ENDED_FOR_TLS) co_return false;
-            if (waits % TLS_ROOM_WAITS == 0 && !_shared.seats.EndForTls()) co_return false;
+            if (_isEnded) co_return false;
+            if (waits == TLS_ROOM_WAITS * MOST_ENDED_FOR_TLS) co_return TakeTlsShareFromReserve(share);
+            if (waits % TLS_ROOM_WAITS == 0 && !_shared.seats.EndForTls()) co_return TakeTlsShareFromReserve(share);
             ErrorCode error;
             pause.expires_after(TLS_ROOM_PAUSE);
             co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
         }
         co_return true;
+    }
+
+    bool TakeTlsShareFromReserve(Share& share) {
+        Share small(&_shared.budget, true);
+        if (!small.Resize(TLS_STATE)) return false;
+        share = std::move(small);
+        return true;
     }
 
     asio::awaitable<bool> Handshake() {
