@@ -88,9 +88,7 @@ void ServerHeadInPieces(benchmark::State& state) {
 
 // Pieces of a byte and of a kilobyte; heads of 6 KB and of 60 KB, a little below the largest; no pause, or 20 us.
 BENCHMARK(ServerHeadInPieces)
-    ->ArgsProduct({{1, 1024}, {6 * 1024, 60 * 1024}, {0}})
-    ->Args({1, 6 * 1024, 20})
-    ->Args({1, 60 * 1024, 20})
+    ->ArgsProduct({{1, 1024}, {6 * 1024, 60 * 1024}, {0, 20}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
