@@ -159,7 +159,8 @@ private:
     /// Reads the head a piece at a time, so that what the read buffer grows to while it comes counts against the
     /// budget. `no_buffer_space` when that has no room for it. The parser looks only at what each read added, and
     /// counts the fields as it takes them. The head's deadline is one timer for the whole head, armed once, rather
-    /// than the stream's, which is armed and cancelled again with every read however little it brings.
+    /// than the stream's, which is armed and cancelled again with every read however little it brings; so a plain
+    /// head is read from the socket itself, past the stream that has nothing more to add.
     asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
         ErrorCode error;
         Socket().expires_never();
@@ -173,9 +174,14 @@ private:
                 if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
                 error = {};
             }
-            const size_t count =
-                co_await _stream.async_read_some(_buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER)),
-                                                 asio::redirect_error(asio::use_awaitable, error));
+            const auto space = _buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER));
+            size_t count = 0;
+            if constexpr (std::is_same_v<Stream, TlsStream>) {
+                count = co_await _stream.async_read_some(space, asio::redirect_error(asio::use_awaitable, error));
+            } else {
+                count =
+                    co_await Socket().socket().async_read_some(space, asio::redirect_error(asio::use_awaitable, error));
+            }
             _buffer.commit(count);
             if (_isLate) co_return beast::error::timeout;
             if (!_bufferShare.Resize(_buffer.capacity())) co_return asio::error::no_buffer_space;
