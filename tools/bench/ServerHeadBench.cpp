@@ -87,8 +87,8 @@ void ServerHeadInPieces(benchmark::State& state) {
 }
 
 // Pieces of a byte and of a kilobyte; heads of 6 KB and of 60 KB, a little below the largest; no pause, or 20 us, or
-// for the small head 100 us, long enough for each byte to be a read of its own on a busy machine too (a head of 60 KB
-// would then take longer than a head may).
+// for the small head 100 us, so that on a busy machine too most bytes are a read of their own (a head of 60 KB would
+// then take longer than a head may).
 BENCHMARK(ServerHeadInPieces)
     ->ArgsProduct({{1, 1024}, {6 * 1024, 60 * 1024}, {0, 20}})
     ->ArgsProduct({{1, 1024}, {6 * 1024}, {100}})
