@@ -86,11 +86,12 @@ void ServerHeadInPieces(benchmark::State& state) {
     state.counters["head_bytes"] = static_cast<double>(head.size());
 }
 
-// Pieces of a byte and of a kilobyte; heads of 6 KB and of 60 KB, a little below the largest; no pause, or 20 us.
+// Pieces of a byte and of a kilobyte; heads of 6 KB and of 60 KB, a little below the largest; no pause, or 20 us, or
+// for the small head 100 us, so that on a busy machine too most bytes are a read of their own (a head of 60 KB would
+// then take longer than a head may).
 BENCHMARK(ServerHeadInPieces)
-    ->ArgsProduct({{1, 1024}, {6 * 1024, 60 * 1024}, {0}})
-    ->Args({1, 6 * 1024, 20})
-    ->Args({1, 60 * 1024, 20})
+    ->ArgsProduct({{1, 1024}, {6 * 1024, 60 * 1024}, {0, 20}})
+    ->ArgsProduct({{1, 1024}, {6 * 1024}, {100}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

@@ -57,7 +57,7 @@ public:
           _executor(Socket().get_executor()),
           _buffer(std::move(buffer)),
           _headBy(headBy),
-          _bodyTimer(_executor),
+          _deadline(_executor),
           _stallTimer(_executor) {
         _buffer.max_size(LARGEST_READ_BUFFER);
     }
@@ -156,11 +156,17 @@ private:
         co_return !error && !_isEnded;
     }
 
-    /// Reads the head as Beast would, a piece at a time, so that what the read buffer grows to while it comes counts
-    /// against the budget. `no_buffer_space` when that has no room for it. The parser looks only at what each read
-    /// added, and counts the fields as it takes them.
+    /// Reads the head a piece at a time, so that what the read buffer grows to while it comes counts against the
+    /// budget. `no_buffer_space` when that has no room for it. The parser looks only at what each read added, and
+    /// counts the fields as it takes them. The head's deadline is one timer for the whole head, armed once, rather
+    /// than the stream's, which is armed and cancelled again with every read however little it brings; so a plain
+    /// head is read from the socket itself, past the stream that has nothing more to add.
     asio::awaitable<ErrorCode> ReadHead(Parser& parser) {
         ErrorCode error;
+        Socket().expires_never();
+        _isLate = false;
+        const Deadline ends{*this};
+        WakeAt(_headBy);
         for (;;) {
             if (_buffer.size() > 0) {
                 _buffer.consume(parser.put(_buffer.data(), error));
@@ -168,10 +174,16 @@ private:
                 if (_buffer.size() >= _buffer.max_size()) co_return http::error::buffer_overflow;
                 error = {};
             }
-            const size_t count =
-                co_await _stream.async_read_some(_buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER)),
-                                                 asio::redirect_error(asio::use_awaitable, error));
+            const auto space = _buffer.prepare(beast::read_size(_buffer, LARGEST_READ_BUFFER));
+            size_t count = 0;
+            if constexpr (std::is_same_v<Stream, TlsStream>) {
+                count = co_await _stream.async_read_some(space, asio::redirect_error(asio::use_awaitable, error));
+            } else {
+                count =
+                    co_await Socket().socket().async_read_some(space, asio::redirect_error(asio::use_awaitable, error));
+            }
             _buffer.commit(count);
+            if (_isLate) co_return beast::error::timeout;
             if (!_bufferShare.Resize(_buffer.capacity())) co_return asio::error::no_buffer_space;
             if (error == asio::error::eof) {
                 co_return parser.got_some() || _buffer.size() > 0 ? http::error::partial_message
@@ -187,7 +199,6 @@ private:
         _parser = MakeParser(&_shared.budget);
         Parser* const parser = _parser.get();
         StartWaiting();
-        Socket().expires_at(_headBy);
         error = co_await ReadHead(*parser);
         StopWaiting();
         _isHead = parser->Method() == http::verb::head;
@@ -273,7 +284,7 @@ private:
         const auto start = Clock::now();
         int64_t wireSize = 0;
         _isLate = false;
-        const BodyDeadline ends{*this};
+        const Deadline ends{*this};
         std::optional<Clock::time_point> setDeadline;
         while (!parser.is_done()) {
             ErrorCode error;
@@ -299,22 +310,23 @@ private:
         co_return wireSize;
     }
 
-    /// Ends a body's deadline however its reading ends, so that the deadline never cuts off what comes after it: the
-    /// refusal, or the next request.
-    struct BodyDeadline {
+    /// Ends a head's or a body's deadline however its reading ends, so that the deadline never cuts off what comes
+    /// after it: the refusal, or the next request.
+    struct Deadline {
         Connection& connection;
-        ~BodyDeadline() {
-            ++connection._bodyReads;
-            connection._bodyTimer.cancel();
+        ~Deadline() {
+            ++connection._reads;
+            connection._deadline.cancel();
         }
     };
 
-    /// A body that is late is cut off by cancelling its read, which leaves the connection open for the 408.
+    /// A head or a body that is late is cut off by cancelling its read. A late head ends its connection; a late body
+    /// leaves it open for the 408.
     void WakeAt(Clock::time_point deadline) {
-        _bodyTimer.expires_at(deadline);
-        _bodyTimer.async_wait([connection = weak_from_this(), this, read = _bodyReads](const ErrorCode& error) {
-            // One that had already expired when its body ended may still come.
-            if (error || !connection.lock() || _bodyReads != read) return;
+        _deadline.expires_at(deadline);
+        _deadline.async_wait([connection = weak_from_this(), this, read = _reads](const ErrorCode& error) {
+            // One that had already expired when its reading ended may still come.
+            if (error || !connection.lock() || _reads != read) return;
             _isLate = true;
             ErrorCode ignored;
             Socket().socket().cancel(ignored);
@@ -410,7 +422,8 @@ private:
     std::unique_ptr<Parser> _parser;
     /// The TLS handshake and the first head share this, as each later head does with nothing.
     Clock::time_point _headBy;
-    asio::steady_timer _bodyTimer;
+    /// Of the head or the body being read.
+    asio::steady_timer _deadline;
     /// Wakes when a piece of a reply has made no progress for a while.
     asio::steady_timer _stallTimer;
     /// Counts the pieces of replies written, so that a stalled write's watch knows whether its piece is still going.
@@ -418,8 +431,8 @@ private:
     bool _isStalled = false;
     /// Whether a reply has been written on it before, whose reader may not have taken it yet.
     bool _hasWritten = false;
-    /// Counts the bodies whose reading has ended, so that a body's deadline knows whether its body is still read.
-    uint64_t _bodyReads = 0;
+    /// Counts the heads and bodies whose reading has ended, so that a deadline knows whether its reading goes on.
+    uint64_t _reads = 0;
     bool _isLate = false;
     /// Whether the request being answered is a HEAD.
     bool _isHead = false;

@@ -1098,10 +1098,18 @@ TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
                                         : std::string("GET /static/emojis/star.png HTTP/1.1\r\n");
     std::deque<Connection> senders;
     for (int count = 0; count < SENDERS; ++count) senders.emplace_back(Port());
-    // And a body, after a head that came at once.
-    const Connection bodySender(Port());
-    if (!IsTls()) {
-        bodySender.Send(
+    // And a body, after a head that came at once; over TLS, a head after a whole handshake.
+    const Connection lateSender(Port());
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    const std::string head = "GET /static/emojis/star.png HTTP/1.1\r\n";
+    if (IsTls()) {
+        // Its writes after the server has ended it must not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        SSL_set_fd(tls.get(), lateSender.Socket());
+        ASSERT_EQ(SSL_connect(tls.get()), 1);
+    } else {
+        lateSender.Send(
             fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: 100\r\n\r\n", CloudSpeech::SYNTHESIS_PATH, HostLine()));
     }
     httplib::Client app = AppClient();
@@ -1109,7 +1117,11 @@ TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     const auto start = steady_clock::now();
     for (int second = 0; second < SECONDS; ++second) {
         for (const Connection& sender : senders) sender.TrySend(dribble.substr(second, 1));
-        bodySender.TrySend(" ");
+        if (IsTls()) {
+            SSL_write(tls.get(), head.data() + second, 1);
+        } else {
+            lateSender.TrySend(" ");
+        }
         const auto asked = steady_clock::now();
         const auto reply = app.Get("/static/emojis/star.png");
         ASSERT_TRUE(reply) << second << ": " << httplib::to_string(reply.error());
@@ -1119,7 +1131,16 @@ TEST_P(ServerConnections, SendersThatDribbleLeaveTheAppItsAnswers) {
     }
     // None paused for long, but each has had longer than a head may take.
     EXPECT_EQ(std::ranges::count_if(senders, &Connection::HasEnded), SENDERS);
-    if (!IsTls()) EXPECT_EQ(Statuses(bodySender.Receive()), std::vector{408});
+    if (!IsTls()) {
+        EXPECT_EQ(Statuses(lateSender.Receive()), std::vector{408});
+        return;
+    }
+    // The head's sender reads what came after the handshake, and then finds its connection ended, rather than
+    // waiting on it until its read gives up.
+    char byte = 0;
+    const int read = SSL_read(tls.get(), &byte, 1);
+    EXPECT_LE(read, 0);
+    EXPECT_NE(SSL_get_error(tls.get(), read), SSL_ERROR_WANT_READ);
 }
 
 TEST_P(ServerConnections, ASenderThatReadsOnlyOnceItHasSentEverythingGetsItsRefusal) {
