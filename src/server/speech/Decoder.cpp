@@ -91,7 +91,15 @@ constexpr int OTHER_PHONE_COST = 580;
 /// much at 350, 17 % at 580 and 14 % at 900.
 constexpr int CHANGED_PHONE_COST = 350;
 constexpr double WIDEST_BEAM = 1e-200;
+/// The line with a word changed may follow any phones, which a search that keeps every way takes long to follow. Most
+/// of its time goes to passing word ends on, so it keeps fewer of those than of the ways through words. Measured on
+/// 1,390 recordings of near misses (463 sentences, by three voices), each searched both ways: with word ends at 1e-60
+/// rather than 1e-80 the search takes 73 % of the time and no lead moves, and 429 of English answers are judged the
+/// same even with every beam at 1e-60. With every beam at 1e-60 (64 %), a near miss leads "Repeat, please." by -4.7
+/// rather than -11.1 and is taken for it unsurely rather than not at all; with word ends at 1e-50 or 1e-40, "Antes del
+/// trabajo." is taken so for "Después del trabajo.".
 constexpr double CHANGED_BEAM = 1e-80;
+constexpr double CHANGED_WORD_END_BEAM = 1e-60;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
@@ -230,12 +238,19 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
                               const Line* changed, std::span<const Swapped> swapped = {},
                               std::vector<Segment>* taken = nullptr) {
-        // A changed word may be any phones, which a search that keeps every way takes long to follow.
-        for (const char* beam : {"-beam", "-pbeam", "-wbeam"}) {
-            cmd_ln_set_float_r(ps_get_config(decoder), beam, changed ? CHANGED_BEAM : WIDEST_BEAM);
-        }
-        SetGrammar(decoder, words, ways, changed, swapped);
-        const auto segments = decode(decoder);
+        const double beam = changed ? CHANGED_BEAM : WIDEST_BEAM;
+        const auto search = [&](double wordEndBeam) {
+            cmd_ln_set_float_r(ps_get_config(decoder), "-beam", beam);
+            cmd_ln_set_float_r(ps_get_config(decoder), "-pbeam", beam);
+            cmd_ln_set_float_r(ps_get_config(decoder), "-wbeam", wordEndBeam);
+            // The search takes its beams when it is set.
+            SetGrammar(decoder, words, ways, changed, swapped);
+            return decode(decoder);
+        };
+        auto segments = search(changed ? CHANGED_WORD_END_BEAM : beam);
+        // Word ends kept too narrowly can lose every way to the end, which would read as no rival at all and leave the
+        // line sure: then it keeps as many word ends as ways.
+        if (changed && !PathScore(decoder)) segments = search(beam);
         if (taken) *taken = segments;
         if (changed) {
             isChanged = std::ranges::any_of(
