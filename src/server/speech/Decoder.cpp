@@ -316,7 +316,7 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
                          const Line* changed, std::span<const Swapped> swapped) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
-    if (changed) stateCount += 3 * static_cast<int>(changed->size()) - 1;
+    if (changed) stateCount += 4 * static_cast<int>(changed->size()) - 1;
     for (const Swapped& each : swapped) stateCount += 2 * static_cast<int>(each.line.size());
     const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
@@ -347,22 +347,24 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
     if (changed) {
         // The line with at least one word changed, or put in: its words lead from one state to the next, as long as
         // none has changed, and from one changed state to the next once one has. A changed word is a loop of phones,
-        // which leads on to the next word (one put in) or past it (one changed).
+        // which leads on to the next word (one put in) or past it (one changed). Each loop's phones leave from one
+        // state of their own, which the states before it and the loop itself lead to: the search then follows each
+        // phone once there, rather than once for each way into the loop, and the ways through are the same.
         const int count = static_cast<int>(changed->size());
         std::vector<int> clean = {START_STATE};
         std::vector<int> dirty;
         for (int index = 1; index < count; ++index) clean.push_back(++lastState);
         for (int index = 0; index < count; ++index) dirty.push_back(++lastState);
         dirty.push_back(FINAL_STATE);
+        // `to` holds the state before the word, through which the loop leads back to its phones.
         const auto addLoop = [&](int loop, std::initializer_list<int> from, std::initializer_list<int> to) {
+            const int entry = ++lastState;
+            for (const int state : from) fsg_model_null_trans_add(grammar.get(), state, entry, 0);
             for (const char* phone : PHONES) {
                 const std::string word = CHANGED_MARK + std::string(phone);
                 if (words.insert(word).second) ps_add_word(decoder, word.c_str(), phone, false);
-                const int id = fsg_model_word_add(grammar.get(), word.c_str());
-                for (const int state : from) {
-                    fsg_model_trans_add(grammar.get(), state, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT), id);
-                }
-                fsg_model_trans_add(grammar.get(), loop, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT), id);
+                fsg_model_trans_add(grammar.get(), entry, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT),
+                                    fsg_model_word_add(grammar.get(), word.c_str()));
             }
             for (const int state : to) fsg_model_null_trans_add(grammar.get(), loop, state, 0);
         };
