@@ -378,9 +378,9 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return Swapped{lines[index], index < edits.size() ? edits[index] : noEdits, insertions};
     };
     const auto hasSwaps = [&](const Swapped& swapped) { return !insertions.empty() || !swapped.edits.empty(); };
-    // Each search below has a decoder of its own, and they run side by side: the line with a word changed or put
-    // in, which would hide a sentence that means otherwise and takes longest; the others; the line with a word
-    // swapped; and the other lines, then the next best of them with a word swapped.
+    // The searches below run side by side, each on a decoder of its own: the line with a word changed or put in,
+    // which would hide a sentence that means otherwise and takes longest; the others; the line with a word swapped;
+    // and the other lines.
     constexpr float NO_RIVAL = std::numeric_limits<float>::infinity();
     auto overChanged =
         std::async(std::launch::async, [&] { return leadOver(_changes.get(), _changeWords, {}, &*line); });
@@ -389,8 +389,10 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     });
     // The line, and the next best line, each with a word swapped: a sentence that differs from the next best by a word
     // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
-    // estación.". Each is searched apart, and the better of the two ways is the one that a search of both would
-    // find.
+    // estación.". The line's own are searched at once, beside the other lines; should those find a next best line
+    // with words of its own to swap, both are searched together after all. Searched apart, they would not always
+    // give the same lead: a search keeps at most so many ways through each frame, and two searches may keep ways
+    // that one search of both would drop.
     const Swapped own = swappedOf(chosen);
     auto overOwnSwapped = std::async(std::launch::async, [&] {
         return hasSwaps(own) ? leadOver(_phones.get(), _phoneWords, {}, nullptr, std::span(&own, 1)) : NO_RIVAL;
@@ -401,14 +403,18 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     for (const Segment& segment : rivalSegments) {
         if (!IsFiller(segment.word)) rivalWords.push_back(segment.word);
     }
-    float overSwapped = NO_RIVAL;
+    std::optional<float> overBothSwapped;
     const auto next = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(rivalWords, candidate); });
     if (next != lines.end() && next != line) {
         if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) {
-            overSwapped = leadOver(_decoder.get(), _words, {}, nullptr, std::span(&other, 1));
+            std::vector<Swapped> both;
+            if (hasSwaps(own)) both.push_back(own);
+            both.push_back(other);
+            overBothSwapped = leadOver(_decoder.get(), _words, {}, nullptr, both);
         }
     }
-    overSwapped = std::min(overSwapped, overOwnSwapped.get());
+    const float overOwn = overOwnSwapped.get();
+    const float overSwapped = overBothSwapped.value_or(overOwn);
     const float leadOverOthers = overOthers.get();
     const float leadOverChanged = overChanged.get();
     return Choice{.line = chosen,
