@@ -449,7 +449,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"held", "tune", "fresh", "later", "kinds", "tune2", "all"}));
     app.add_option("--voices", voiceCount, "How many voices say each of them: three, or five with two at other rates");
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
-    app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on two threads");
+    app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on several threads");
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
     app.add_option("files", files, "Recordings of 16 kHz 16-bit mono PCM");
     CLI11_PARSE(app, argc, argv);

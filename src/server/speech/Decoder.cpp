@@ -14,7 +14,10 @@
 #include <ranges>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fe.h>
+#include <sphinxbase/feat.h>
 
 #include "engine/core/Strings.h"
 
@@ -26,6 +29,7 @@ constexpr const char* LANGUAGE_MODEL = VELQUOR_SPEECH_MODELS "/en-us/en-us.lm.bi
 constexpr const char* DICTIONARY = VELQUOR_SPEECH_MODELS "/en-us/cmudict-en-us.dict";
 constexpr const char* LINE_SEARCH = "lines";
 constexpr const char* PHONE_SEARCH = "phones";
+constexpr const char* SCORING_SEARCH = "scoring";
 constexpr int START_STATE = 0;
 constexpr int FINAL_STATE = 1;
 /// The state of the way through the grammar that any sound can take: a loop of the model's phones.
@@ -91,7 +95,22 @@ constexpr int OTHER_PHONE_COST = 580;
 /// much at 350, 17 % at 580 and 14 % at 900.
 constexpr int CHANGED_PHONE_COST = 350;
 constexpr double WIDEST_BEAM = 1e-200;
+/// The line with a word changed may follow any phones, which a search that keeps every way takes long to follow. Most
+/// of its time goes to passing word ends on, so it keeps fewer of those than of the ways through words. Measured on
+/// 1,390 recordings of near misses (463 sentences, by three voices), each searched both ways: with word ends at 1e-60
+/// rather than 1e-80 the search takes 73 % of the time and no lead moves, and 429 of English answers are judged the
+/// same even with every beam at 1e-60. With every beam at 1e-60 (64 %), a near miss leads "Repeat, please." by -4.7
+/// rather than -11.1 and is taken for it unsurely rather than not at all; with word ends at 1e-50 or 1e-40, "Antes del
+/// trabajo." is taken so for "Después del trabajo.".
 constexpr double CHANGED_BEAM = 1e-80;
+constexpr double CHANGED_WORD_END_BEAM = 1e-60;
+/// The recording's frames are scored in this many slices side by side.
+constexpr size_t SLICES = 4;
+/// A frame's scores depend a little on the frame before it, from which the search for the model's nearest densities
+/// starts: each slice is scored from this many frames before its own, so that its first frames score as they would
+/// in a search of the whole recording. Measured on 181 recordings, each scored both ways: without them the scores of
+/// two differed in a frame just after a slice began; with them, none did.
+constexpr int LEAD_IN = 10;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
@@ -159,19 +178,15 @@ bool Spells(const std::vector<std::string>& words, const Decoder::Line& line) {
 }  // namespace
 
 Decoder::Decoder(Purpose purpose)
-    : _scores(purpose == Purpose::Choosing),
-      _decoder(nullptr, ps_free),
-      _phones(nullptr, ps_free),
-      _changes(nullptr, ps_free),
-      _others(nullptr, ps_free) {
+    : _decoder(nullptr, ps_free), _phones(nullptr, ps_free), _changes(nullptr, ps_free), _others(nullptr, ps_free) {
     err_set_logfp(nullptr);
     if (purpose == Purpose::Dictating) {
         _decoder.reset(Open(purpose));
         return;
     }
     // All load at once, since the first recording waits for them.
-    auto phones = std::async(std::launch::async, [this] {
-        Handle decoder(Open(Purpose::Choosing, _scores.Path()), ps_free);
+    auto phones = std::async(std::launch::async, [] {
+        Handle decoder(Open(Purpose::Choosing), ps_free);
         if (ps_set_allphone(decoder.get(), PHONE_SEARCH, nullptr) < 0) {
             throw std::runtime_error("Cannot set the phones");
         }
@@ -179,10 +194,117 @@ Decoder::Decoder(Purpose purpose)
     });
     auto changes = std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); });
     auto others = std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); });
+    std::vector<std::future<Handle>> scorers;
+    for (size_t slice = 0; slice < SLICES; ++slice) {
+        _sliceScores.push_back(std::make_unique<Scores>(true));
+        if (_sliceScores.back()->Path().empty()) break;
+        scorers.push_back(std::async(std::launch::async, [path = _sliceScores.back()->Path()] {
+            Handle decoder(Open(Purpose::Choosing, path), ps_free);
+            SetScoring(decoder.get());
+            return decoder;
+        }));
+    }
     _decoder.reset(Open(purpose));
     _phones = phones.get();
     _changes = changes.get();
     _others = others.get();
+    for (auto& scorer : scorers) _scorers.push_back(scorer.get());
+    // The scores can be shared only when each slice's may be worked out from the recording's cepstra alone: when the
+    // cepstral mean is that of the whole recording, which is taken once, and there is no gain control.
+    const bool isSliceable = std::ranges::all_of(_scorers, [](const Handle& scorer) {
+        const feat_t* feat = ps_get_feat(scorer.get());
+        return feat->cmn == CMN_BATCH && feat->agc == AGC_NONE;
+    });
+    if (_scorers.size() < SLICES || !isSliceable) {
+        _scorers.clear();
+        _sliceScores.clear();
+        return;
+    }
+    // Each slice is given cepstra whose mean has already been taken away.
+    for (const Handle& scorer : _scorers) ps_get_feat(scorer.get())->cmn = CMN_NONE;
+}
+
+void Decoder::SetScoring(ps_decoder_t* decoder) {
+    // Any search scores every state of every frame; this one has next to nothing to follow.
+    const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
+        fsg_model_init(SCORING_SEARCH, ps_get_logmath(decoder), 1, 2), fsg_model_free);
+    grammar->start_state = START_STATE;
+    grammar->final_state = FINAL_STATE;
+    const std::string word = OTHER_MARK + std::string("SIL");
+    ps_add_word(decoder, word.c_str(), "SIL", false);
+    const int id = fsg_model_word_add(grammar.get(), word.c_str());
+    fsg_model_trans_add(grammar.get(), START_STATE, FINAL_STATE, 0, id);
+    fsg_model_trans_add(grammar.get(), FINAL_STATE, FINAL_STATE, 0, id);
+    if (ps_set_fsg(decoder, SCORING_SEARCH, grammar.get()) < 0 || ps_set_search(decoder, SCORING_SEARCH) < 0) {
+        throw std::runtime_error("Cannot set the scoring search");
+    }
+}
+
+std::string Decoder::Score(std::span<const int16_t> sound) {
+    if (_scorers.empty()) return "";
+    // The cepstra of the whole recording, made as a decoder makes them when it hears a recording whole, and their mean
+    // taken away.
+    ps_decoder_t* first = _scorers.front().get();
+    fe_t* frontEnd = ps_get_fe(first);
+    feat_t* feat = ps_get_feat(first);
+    fe_start_stream(frontEnd);
+    fe_start_utt(frontEnd);
+    const int16* samples = sound.data();
+    size_t sampleCount = sound.size();
+    int32 frames = 0;
+    if (fe_process_frames(frontEnd, nullptr, &sampleCount, nullptr, &frames, nullptr) < 0) return "";
+    const size_t width = static_cast<size_t>(fe_get_output_size(frontEnd));
+    std::vector<mfcc_t> cepstra((static_cast<size_t>(frames) + 1) * width);
+    std::vector<mfcc_t*> rows(static_cast<size_t>(frames) + 1);
+    for (size_t row = 0; row < rows.size(); ++row) rows[row] = cepstra.data() + row * width;
+    fe_start_utt(frontEnd);
+    if (fe_process_frames(frontEnd, &samples, &sampleCount, rows.data(), &frames, nullptr) < 0) return "";
+    int32 tail = 0;
+    fe_end_utt(frontEnd, rows[static_cast<size_t>(frames)], &tail);
+    frames += tail;
+    if (frames <= 0) return "";
+    cmn(feat->cmn_struct, rows.data(), feat->varnorm, frames);
+
+    // Each slice is heard with the frames around it that its first and last frames' dynamic features reach, and
+    // scores only its own.
+    const int window = feat_window_size(feat);
+    const int count = std::min(static_cast<int>(_scorers.size()), frames);
+    std::vector<std::future<std::string>> slices;
+    for (int slice = 0; slice < count; ++slice) {
+        const int first = frames * slice / count;
+        const int last = frames * (slice + 1) / count;
+        slices.push_back(std::async(std::launch::async, [&, slice, first, last]() -> std::string {
+            ps_decoder_t* scorer = _scorers[static_cast<size_t>(slice)].get();
+            const int from = std::max(0, first - window - LEAD_IN);
+            const int to = std::min(frames, last + window);
+            _sliceScores[static_cast<size_t>(slice)]->Clear();
+            if (ps_start_stream(scorer) < 0 || ps_start_utt(scorer) < 0) return "";
+            std::vector<mfcc_t*> heard(rows.begin() + from, rows.begin() + to);
+            const int scored = ps_process_cep(scorer, heard.data(), to - from, false, true);
+            ps_end_utt(scorer);
+            std::string file = _sliceScores[static_cast<size_t>(slice)]->Take();
+            if (scored < 0) return "";
+            // A header, then a record for each frame: the number of states and each state's score.
+            constexpr std::string_view HEADER_END = "\nendhdr\n";
+            const size_t end = file.find(HEADER_END);
+            if (end == std::string::npos) return "";
+            const size_t header = end + HEADER_END.size() + sizeof(int32);
+            if (file.size() < header || (file.size() - header) % static_cast<size_t>(to - from) != 0) return "";
+            const size_t record = (file.size() - header) / static_cast<size_t>(to - from);
+            std::string own = slice == 0 ? file.substr(0, header) : "";
+            own.append(file, header + record * static_cast<size_t>(first - from),
+                       record * static_cast<size_t>(last - first));
+            return own;
+        }));
+    }
+    std::string scores;
+    bool isWhole = true;
+    for (auto& slice : slices) {
+        const std::string own = slice.get();
+        isWhole = isWhole && !own.empty();
+        scores += own;
+    }
+    return isWhole ? scores : "";
 }
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
@@ -191,21 +313,20 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     if (lines.empty()) return std::nullopt;
     SetGrammar(_decoder.get(), _words, lines);
 
-    _scores.Clear();
-    // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
-    auto phones = std::async(std::launch::async, [&] { return Decode(_phones.get(), PHONE_SEARCH, sound); });
-    const std::vector<Segment> lineSegments = Decode(_decoder.get(), LINE_SEARCH, sound);
-    const std::optional<int> best = PathScore(_decoder.get());
-    const std::vector<Segment> phoneSegments = phones.get();
-    // The phones' search has scored the model's states for every frame, which takes most of a search's time: the
-    // searches that follow read those scores instead of working them out again. They are the same scores either way.
-    const std::string scores = _decodesSound ? "" : _scores.Take();
+    // Scoring the model's states for every frame takes most of a search's time: it is done once, in slices side by
+    // side, and every search reads those scores. They are the same scores as a search that heard the sound would give.
+    const std::string scores = _decodesSound ? "" : Score(sound);
     // A decoder that has heard a recording whole keeps buffers that no longer fit scores read in, so once scores
     // are missing, every search hears the sound itself.
     _decodesSound = scores.empty();
-    const auto decode = [&](ps_decoder_t* decoder) {
-        return scores.empty() ? Decode(decoder, LINE_SEARCH, sound) : Replay(decoder, LINE_SEARCH, scores);
+    const auto decode = [&](ps_decoder_t* decoder, const char* search = LINE_SEARCH) {
+        return scores.empty() ? Decode(decoder, search, sound) : Replay(decoder, search, scores);
     };
+    // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
+    auto phones = std::async(std::launch::async, [&] { return decode(_phones.get(), PHONE_SEARCH); });
+    const std::vector<Segment> lineSegments = decode(_decoder.get());
+    const std::optional<int> best = PathScore(_decoder.get());
+    const std::vector<Segment> phoneSegments = phones.get();
 
     std::vector<std::string> words;
     int loss = 0;
@@ -230,12 +351,19 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
                               const Line* changed, std::span<const Swapped> swapped = {},
                               std::vector<Segment>* taken = nullptr) {
-        // A changed word may be any phones, which a search that keeps every way takes long to follow.
-        for (const char* beam : {"-beam", "-pbeam", "-wbeam"}) {
-            cmd_ln_set_float_r(ps_get_config(decoder), beam, changed ? CHANGED_BEAM : WIDEST_BEAM);
-        }
-        SetGrammar(decoder, words, ways, changed, swapped);
-        const auto segments = decode(decoder);
+        const double beam = changed ? CHANGED_BEAM : WIDEST_BEAM;
+        const auto search = [&](double wordEndBeam) {
+            cmd_ln_set_float_r(ps_get_config(decoder), "-beam", beam);
+            cmd_ln_set_float_r(ps_get_config(decoder), "-pbeam", beam);
+            cmd_ln_set_float_r(ps_get_config(decoder), "-wbeam", wordEndBeam);
+            // The search takes its beams when it is set.
+            SetGrammar(decoder, words, ways, changed, swapped);
+            return decode(decoder);
+        };
+        auto segments = search(changed ? CHANGED_WORD_END_BEAM : beam);
+        // Word ends kept too narrowly can lose every way to the end, which would read as no rival at all and leave the
+        // line sure: then it keeps as many word ends as ways.
+        if (changed && !PathScore(decoder)) segments = search(beam);
         if (taken) *taken = segments;
         if (changed) {
             isChanged = std::ranges::any_of(
@@ -250,33 +378,45 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         return Swapped{lines[index], index < edits.size() ? edits[index] : noEdits, insertions};
     };
     const auto hasSwaps = [&](const Swapped& swapped) { return !insertions.empty() || !swapped.edits.empty(); };
-    // The line with a word changed or put in, which would hide a sentence that means otherwise, takes longest: it is
-    // searched on a decoder of its own while the others, the other lines and then the line with a word swapped are
-    // searched on another.
+    // The searches below run side by side, each on a decoder of its own: the line with a word changed or put in,
+    // which would hide a sentence that means otherwise; the others; the line with a word swapped; and the other
+    // lines. The first and the third take longest.
+    constexpr float NO_RIVAL = std::numeric_limits<float>::infinity();
     auto overChanged =
         std::async(std::launch::async, [&] { return leadOver(_changes.get(), _changeWords, {}, &*line); });
-    const float leadOverOthers = others.empty()
-                                     ? std::numeric_limits<float>::infinity()
-                                     : leadOver(_others.get(), _otherWords, NearestTo(*line, others), nullptr);
-    std::vector<Segment> rivalSegments;
-    const float lead = leadOver(_others.get(), _otherWords, rivals, nullptr, {}, &rivalSegments);
+    auto overOthers = std::async(std::launch::async, [&] {
+        return others.empty() ? NO_RIVAL : leadOver(_others.get(), _otherWords, NearestTo(*line, others), nullptr);
+    });
     // The line, and the next best line, each with a word swapped: a sentence that differs from the next best by a word
     // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
-    // estación.".
-    std::vector<Swapped> swapped;
-    if (const Swapped own = swappedOf(chosen); hasSwaps(own)) swapped.push_back(own);
+    // estación.". The line's own are searched at once, beside the other lines; should those find a next best line
+    // with words of its own to swap, both are searched together after all. Searches of parts do not always find the
+    // lead that one search of all finds, though every beam is the widest: with the line's own split in two halves,
+    // 25 of 300 leads moved, by up to 1.7 either way.
+    const Swapped own = swappedOf(chosen);
+    auto overOwnSwapped = std::async(std::launch::async, [&] {
+        return hasSwaps(own) ? leadOver(_phones.get(), _phoneWords, {}, nullptr, std::span(&own, 1)) : NO_RIVAL;
+    });
+    std::vector<Segment> rivalSegments;
+    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr, {}, &rivalSegments);
     std::vector<std::string> rivalWords;
     for (const Segment& segment : rivalSegments) {
         if (!IsFiller(segment.word)) rivalWords.push_back(segment.word);
     }
+    std::optional<float> overBothSwapped;
     const auto next = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(rivalWords, candidate); });
     if (next != lines.end() && next != line) {
-        if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) swapped.push_back(other);
+        if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) {
+            std::vector<Swapped> both;
+            if (hasSwaps(own)) both.push_back(own);
+            both.push_back(other);
+            overBothSwapped = leadOver(_decoder.get(), _words, {}, nullptr, both);
+        }
     }
-    const float overSwapped = swapped.empty() ? std::numeric_limits<float>::infinity()
-                                              : leadOver(_others.get(), _otherWords, {}, nullptr, swapped);
+    const float overOwn = overOwnSwapped.get();
+    const float overSwapped = overBothSwapped.value_or(overOwn);
+    const float leadOverOthers = overOthers.get();
     const float leadOverChanged = overChanged.get();
-    _scores.Clear();
     return Choice{.line = chosen,
                   .misfit = static_cast<float>(loss) / frames,
                   .lead = lead,
@@ -301,7 +441,7 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
                          const Line* changed, std::span<const Swapped> swapped) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
-    if (changed) stateCount += 3 * static_cast<int>(changed->size()) - 1;
+    if (changed) stateCount += 4 * static_cast<int>(changed->size()) - 1;
     for (const Swapped& each : swapped) stateCount += 2 * static_cast<int>(each.line.size());
     const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(
@@ -332,22 +472,24 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
     if (changed) {
         // The line with at least one word changed, or put in: its words lead from one state to the next, as long as
         // none has changed, and from one changed state to the next once one has. A changed word is a loop of phones,
-        // which leads on to the next word (one put in) or past it (one changed).
+        // which leads on to the next word (one put in) or past it (one changed). Each loop's phones leave from one
+        // state of their own, which the states before it and the loop itself lead to: the search then follows each
+        // phone once there, rather than once for each way into the loop, and the ways through are the same.
         const int count = static_cast<int>(changed->size());
         std::vector<int> clean = {START_STATE};
         std::vector<int> dirty;
         for (int index = 1; index < count; ++index) clean.push_back(++lastState);
         for (int index = 0; index < count; ++index) dirty.push_back(++lastState);
         dirty.push_back(FINAL_STATE);
+        // `to` holds the state before the word, through which the loop leads back to its phones.
         const auto addLoop = [&](int loop, std::initializer_list<int> from, std::initializer_list<int> to) {
+            const int entry = ++lastState;
+            for (const int state : from) fsg_model_null_trans_add(grammar.get(), state, entry, 0);
             for (const char* phone : PHONES) {
                 const std::string word = CHANGED_MARK + std::string(phone);
                 if (words.insert(word).second) ps_add_word(decoder, word.c_str(), phone, false);
-                const int id = fsg_model_word_add(grammar.get(), word.c_str());
-                for (const int state : from) {
-                    fsg_model_trans_add(grammar.get(), state, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT), id);
-                }
-                fsg_model_trans_add(grammar.get(), loop, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT), id);
+                fsg_model_trans_add(grammar.get(), entry, loop, -(CHANGED_PHONE_COST << SCORE_SHIFT),
+                                    fsg_model_word_add(grammar.get(), word.c_str()));
             }
             for (const int state : to) fsg_model_null_trans_add(grammar.get(), loop, state, 0);
         };

@@ -1,7 +1,7 @@
 #pragma once
 
 // PocketSphinx with its English acoustic model. Making one takes a noticeable time. For one thread at a time, though
-// choosing a line keeps a second thread busy while it lasts.
+// choosing a line keeps several threads busy while it lasts.
 
 #include <memory>
 #include <set>
@@ -81,8 +81,7 @@ private:
 
     using Handle = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
-    /// A private folder where the phones' decoder leaves the scores of the model's states for each frame of a
-    /// recording. Without one, each search works them out itself.
+    /// A private folder where a decoder leaves the scores of the model's states for each frame that it hears.
     class Scores {
     public:
         explicit Scores(bool isWanted);
@@ -109,26 +108,33 @@ private:
     /// With `swapped`, also each of those lines said otherwise by one of its edits, or with a word put in.
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
                            const Line* changed = nullptr, std::span<const Swapped> swapped = {});
+    /// A search that follows next to nothing, for a decoder that only scores.
+    static void SetScoring(ps_decoder_s* decoder);
+    /// The scores of the model's states for every frame of the sound, as a decoder that heard it would write them.
+    /// Empty when they cannot be had, and then each search works them out itself.
+    std::string Score(std::span<const int16_t> sound);
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
     /// Searches scores that a decoder wrote, as it would the sound that they came from.
     static std::vector<Segment> Replay(ps_decoder_s* decoder, const char* search, const std::string& scores);
     static std::vector<Segment> Segments(ps_decoder_s* decoder);
 
-    /// Made before the decoders and removed after them.
-    Scores _scores;
+    /// One for each of `_scorers`, made before them and removed after them.
+    std::vector<std::unique_ptr<Scores>> _sliceScores;
     Handle _decoder;
     /// When choosing: the free sequence of phones, on a decoder of its own so that it is searched while the lines are.
-    /// Its scores are those that the first decoder would give, since every recording starts afresh; it leaves the
-    /// scores of the model's states for each frame in `_scores`.
     Handle _phones;
-    /// When choosing, the searches that follow those two, from the scores that the phones' search left: the line
-    /// with a word changed, the longest of them, on a decoder of its own, and the rest on another.
+    /// When choosing, two of the searches that follow those two, each on a decoder of its own, beside the first two
+    /// decoders, which take two more.
     Handle _changes;
     Handle _others;
+    /// When choosing, the decoders that score a slice of a recording's frames each, from its cepstra; every search
+    /// reads their scores. None when the scores cannot be shared.
+    std::vector<Handle> _scorers;
     /// Whether the searches that follow hear the sound themselves, since no scores were left.
     bool _decodesSound = false;
     /// The words that each decoder has been given.
     std::set<std::string> _words;
+    std::set<std::string> _phoneWords;
     std::set<std::string> _changeWords;
     std::set<std::string> _otherWords;
 };

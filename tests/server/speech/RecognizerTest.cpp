@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <numbers>
@@ -22,8 +24,8 @@ namespace {
 
 using Outcome = Recognition::Outcome;
 
-/// Recognisers that hear one test's recordings side by side. Each keeps up to two threads busy, and the tests of the
-/// three languages run at the same time.
+/// Recognisers that hear one test's recordings side by side. Each keeps several threads busy for a while, and the tests
+/// of the three languages run at the same time.
 size_t Hearers() {
     constexpr size_t MOST = 4;
     return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, MOST);
@@ -379,17 +381,34 @@ TEST_F(ServerRecognizer, ALineThatAnotherKnownSentenceExplainsBetterIsRatedLow) 
     EXPECT_EQ(CoachingEndpoints::QualityOf(line.confidence), SpeechToTextResponseDto::ResultQuality::HighQuality);
 }
 
-TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
-    const auto lineOf = [](const std::string& text) {
+/// Two English lines, with others that sound like them, a word that may be swapped and one that may be put in.
+struct Choosing {
+    static Decoder::Line LineOf(const std::string& text) {
         Decoder::Line line;
         for (const std::string& word : Tokenizer::Words(text)) line.push_back(Pronunciation::Of(word, "en"));
         return line;
-    };
-    const std::vector<Decoder::Line> lines = {lineOf("A chocolate cake, please."), lineOf("A cup of tea, please.")};
-    const std::vector<Decoder::Line> known = {lineOf("A chocolate cake, thanks."), lineOf("A cup of coffee, please.")};
+    }
+
+    /// Each figure of the choice.
+    auto Figures(Decoder& chooser, const Audio& sound) const {
+        const auto choice = chooser.Choose(sound.samples, lines, known, swaps, insertions);
+        EXPECT_TRUE(choice);
+        return choice ? std::tuple(choice->line, choice->misfit, choice->lead, choice->leadOverOthers,
+                                   choice->leadOverSwapped, choice->leadOverChanged)
+                      : std::tuple(SIZE_MAX, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+
+    const std::vector<Decoder::Line> lines = {LineOf("A chocolate cake, please."), LineOf("A cup of tea, please.")};
+    const std::vector<Decoder::Line> known = {LineOf("A chocolate cake, thanks."), LineOf("A cup of coffee, please.")};
     // "Cake" may be heard as "pie", and a "not" anywhere.
     const std::vector<Decoder::Edits> swaps = {{{.first = 2, .last = 3, .ways = Pronunciation::Of("pie", "en")}}, {}};
     const std::set<std::string> insertions = Pronunciation::Of("not", "en");
+};
+
+TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
+    const Choosing choosing;
+    const auto& [lines, known, swaps, insertions] =
+        std::tie(choosing.lines, choosing.known, choosing.swaps, choosing.insertions);
     const Audio line = Record("A chocolate cake, please.", "en");
     Audio hiss{Recognizer::SAMPLE_RATE};
     std::minstd_rand random;
@@ -401,13 +420,7 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     // The decoders are kept from one recording to the next; each figure of a recording comes out the same when it is
     // heard again at once, and after others.
     Decoder chooser(Decoder::Purpose::Choosing);
-    const auto figures = [&](const Audio& sound) {
-        const auto choice = chooser.Choose(sound.samples, lines, known, swaps, insertions);
-        EXPECT_TRUE(choice);
-        return choice ? std::tuple(choice->line, choice->misfit, choice->lead, choice->leadOverOthers,
-                                   choice->leadOverSwapped, choice->leadOverChanged)
-                      : std::tuple(SIZE_MAX, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    };
+    const auto figures = [&](const Audio& sound) { return choosing.Figures(chooser, sound); };
     const auto chosen = figures(line);
     EXPECT_EQ(figures(line), chosen);
     for (const Audio& other : others) chooser.Choose(other.samples, lines, known, swaps, insertions);
@@ -419,6 +432,28 @@ TEST_F(ServerRecognizer, EachRecordingIsHeardOnItsOwn) {
     const Decoder::Dictation dictatedAgain = dictation.Dictate(line.samples);
     EXPECT_EQ(dictatedAgain.text, dictated.text);
     EXPECT_EQ(dictatedAgain.posterior, dictated.posterior);
+}
+
+TEST_F(ServerRecognizer, ScoresSharedBetweenTheSearchesGiveTheFiguresOfSearchesThatHearTheSoundThemselves) {
+    // Without a temporary folder the scores cannot be shared, and each search works them out from the sound.
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string kept = temporary ? temporary : "";
+    setenv("TMPDIR", (std::filesystem::temp_directory_path() / "velquor-no-such-folder").c_str(), 1);
+    Decoder hearing(Decoder::Purpose::Choosing);
+    if (temporary) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    Decoder sharing(Decoder::Purpose::Choosing);
+
+    // One of each line, and one with a word swapped, each with figures of its own.
+    const Choosing choosing;
+    for (const char* said : {"A cup of tea, please.", "A chocolate pie, please.", "A chocolate cake, please."}) {
+        SCOPED_TRACE(said);
+        const Audio sound = Record(said, "en");
+        EXPECT_EQ(choosing.Figures(sharing, sound), choosing.Figures(hearing, sound));
+    }
 }
 
 TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
