@@ -194,6 +194,24 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
                 std::ranges::copy(list, std::back_inserter(turning[language]));
             }
         }
+        if (entry.category == WordCategory::Noun || entry.category == WordCategory::Article) {
+            std::map<std::string, std::vector<std::string>> words;
+            wordsOf(entry, words);
+            for (auto& [language, list] : words) {
+                auto& into =
+                    entry.category == WordCategory::Noun ? contrasts[language].nouns : contrasts[language].articles;
+                for (const std::string& word : list) into.push_back(Tokenizer::Fold(word));
+            }
+        }
+        // The possessives and the single words that count.
+        for (const auto& [language, forms] : entry.forms) {
+            for (const Form& form : forms) {
+                const bool isPossessive = entry.category == WordCategory::Determiner && form.person != 0;
+                if ((isPossessive || entry.counts) && Tokenizer::Words(form.text).size() == 1) {
+                    contrasts[language].qualifiers.push_back(Tokenizer::Fold(form.text));
+                }
+            }
+        }
         if (entry.counts) {
             std::map<std::string, std::vector<std::string>> words;
             wordsOf(entry, words, true);

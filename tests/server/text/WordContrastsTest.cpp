@@ -63,6 +63,10 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"es", "Prefiero un té, gracias.", {"prefieres un té gracias", "prefiere un té gracias"}},
         {"en", "I like it.", {"he likes it", "you like it"}},
         {"en", "I study here.", {"he studies here"}},
+        // A possessive or a quantity before a noun, or in its article's place.
+        {"es", "Solo en casa.", {"solo en tu casa", "solo en mi casa"}},
+        {"es", "Sí, con leche, por favor.", {"sí con poca leche por favor", "sí con mucha leche por favor"}},
+        {"en", "I have the bag.", {"i have your bag", "i have many bag"}},
         // An object pronoun for another before its verb.
         {"es", "Sí, la veo.", {"sí lo veo", "sí te veo"}},
         // A word left out.
