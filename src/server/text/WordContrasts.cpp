@@ -172,13 +172,11 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
                        words.begin() + static_cast<ptrdiff_t>(index));
             edits.Add(0, index + 1, way);
         }
-        // A possessive or a quantity before a noun: "Solo en tu casa." for "Solo en casa.".
-        if (isIn(nouns, word) && (index == 0 || !isIn(qualifiers, words[index - 1]))) {
-            const bool hasArticle = index > 0 && isIn(articles, words[index - 1]);
-            for (const std::string& qualifier : qualifiers) {
-                edits.Add(index, index, {qualifier});
-                if (hasArticle) edits.Add(index - 1, index, {qualifier});
-            }
+        // A possessive or a quantity put in before a noun that has neither, nor an article: "Solo en tu casa." for
+        // "Solo en casa.". In an article's place, one fits an English "a" said lightly as well as the "a" does.
+        const bool isBare = index == 0 || (!isIn(qualifiers, words[index - 1]) && !isIn(articles, words[index - 1]));
+        if (isIn(nouns, word) && isBare) {
+            for (const std::string& qualifier : qualifiers) edits.Add(index, index, {qualifier});
         }
         // A line without a verb said with one: "The tree is on the corner." for "The tree on the corner?".
         if (!hasVerb && count > 1) {

@@ -43,8 +43,8 @@ struct WordContrasts {
     /// Pronouns that stand before a verb as its object, as "lo" and "la", each of which may take another's place there;
     /// the verb stays as it is.
     std::vector<std::string> objects;
-    /// The nouns, the articles that may go before them, and the words that may be put in before a noun or in its
-    /// article's place: possessives and words that count, as "tu" in "Solo en tu casa." for "Solo en casa.".
+    /// The nouns, the articles that may go before them, and the words that may be put in before a noun without one:
+    /// possessives and words that count, as "tu" in "Solo en tu casa." for "Solo en casa.".
     std::vector<std::string> nouns;
     std::vector<std::string> articles;
     std::vector<std::string> qualifiers;
@@ -56,7 +56,7 @@ struct WordContrasts {
     /// anywhere): a word or phrase swapped for another of its group, a pronoun for another person's with the verb that
     /// follows it, an object pronoun for another, a verb for another person's form, the subject and its verb the other
     /// way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary moved to the front
-    /// or from it, a copula put into a line without a verb, a qualifier put in before a noun or in its article's place,
+    /// or from it, a copula put into a line without a verb, a qualifier put in before a noun without one,
     /// and each word left out.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };

@@ -63,10 +63,10 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"es", "Prefiero un té, gracias.", {"prefieres un té gracias", "prefiere un té gracias"}},
         {"en", "I like it.", {"he likes it", "you like it"}},
         {"en", "I study here.", {"he studies here"}},
-        // A possessive or a quantity before a noun, or in its article's place.
+        // A possessive or a quantity before a noun without one.
         {"es", "Solo en casa.", {"solo en tu casa", "solo en mi casa"}},
         {"es", "Sí, con leche, por favor.", {"sí con poca leche por favor", "sí con mucha leche por favor"}},
-        {"en", "I have the bag.", {"i have your bag", "i have many bag"}},
+        {"en", "I need water.", {"i need your water", "i need much water"}},
         // An object pronoun for another before its verb.
         {"es", "Sí, la veo.", {"sí lo veo", "sí te veo"}},
         // A word left out.
@@ -82,6 +82,8 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "La casa es grande.").contains("lo casa es grande"));
     EXPECT_TRUE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gusta leer"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gustas leer"));
+    // Not between an article and its noun.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a my bottle of water"));
     // "would" is no form of "want".
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
 }
