@@ -78,15 +78,21 @@ void AddPersons(const std::string& language, std::vector<WordContrasts::Personal
         return;
     }
     if (language != "es") return;
-    // The stem of a form such as "prefiero" or "acabas", and whether the verb is of those in -ar.
+    // The stem of a form such as "acabas" or "prefiero"; the second person's first, since a first person may be
+    // irregular ("veo" for "ves").
     const bool isOfAr = base.ends_with("ar");
     std::string stem;
     for (const auto& form : forms) {
-        if (form.isPlural || form.text.size() < 3) continue;
-        if (form.person == 1 && form.text.ends_with('o')) stem = form.text.substr(0, form.text.size() - 1);
-        if (form.person == 2 && (form.text.ends_with("as") || form.text.ends_with("es")))
+        if (form.person == 2 && !form.isPlural && (form.text.ends_with("as") || form.text.ends_with("es"))) {
             stem = form.text.substr(0, form.text.size() - 2);
+            break;
+        }
+    }
+    for (const auto& form : forms) {
         if (!stem.empty()) break;
+        if (form.person == 1 && !form.isPlural && form.text.size() > 2 && form.text.ends_with('o')) {
+            stem = form.text.substr(0, form.text.size() - 1);
+        }
     }
     if (stem.empty()) return;
     const std::string vowel = isOfAr ? "a" : "e";

@@ -61,6 +61,7 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"es", "Tengo tos.", {"tienes tos", "tiene tos"}},
         // A verb's forms that the glossary lacks, made as the language makes them.
         {"es", "Prefiero un té, gracias.", {"prefieres un té gracias", "prefiere un té gracias"}},
+        {"es", "Veo una película.", {"ve una película"}},
         {"en", "I like it.", {"he likes it", "you like it"}},
         {"en", "I study here.", {"he studies here"}},
         // A possessive or a quantity before a noun without one.
