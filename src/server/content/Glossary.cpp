@@ -35,6 +35,72 @@ std::string AsSpoken(std::string spelling) {
     return endsInVowel ? spelling : spelling + NO_VOWEL;
 }
 
+/// By language: the numerals that the scripts do not name, after one that they do.
+const std::map<std::string, std::vector<std::string>> MORE_NUMERALS = {
+    {"en",
+     {"one", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
+      "twenty", "thirty", "forty", "fifty", "hundred"}},
+    {"es",
+     {"uno", "un", "una", "once", "doce", "trece", "catorce", "quince", "dieciséis", "diecisiete", "dieciocho",
+      "diecinueve", "veinte", "treinta", "cuarenta", "cincuenta", "cien"}},
+};
+
+/// The auxiliaries, whose forms do not follow the others'.
+constexpr std::string_view MODALS[] = {"be", "can", "would", "could", "will", "must", "should"};
+
+bool IsVowel(char letter) {
+    return std::string_view("aeiou").find(letter) != std::string_view::npos;
+}
+
+/// Adds to a verb's forms those of the present for each person that it lacks, as the language makes them: English
+/// puts an s on the third person; Spanish takes the stem of a form in the first or second person.
+void AddPersons(const std::string& language, std::vector<WordContrasts::Personal>& forms) {
+    if (forms.empty()) return;
+    const auto has = [&](int person) {
+        return std::ranges::any_of(forms, [&](const auto& form) { return form.person == person && !form.isPlural; });
+    };
+    const std::string base = forms.front().text;
+    if (language == "en") {
+        const bool isModal = std::ranges::any_of(
+            forms, [](const auto& form) { return std::ranges::find(MODALS, form.text) != std::end(MODALS); });
+        if (isModal) return;
+        for (const int person : {1, 2}) {
+            if (!has(person)) forms.push_back({base, person, false});
+        }
+        if (has(3)) return;
+        const bool takesEs = base.ends_with('s') || base.ends_with("sh") || base.ends_with("ch") ||
+                             base.ends_with('x') || base.ends_with('o');
+        const bool takesIes = base.size() > 1 && base.ends_with('y') && !IsVowel(base[base.size() - 2]);
+        forms.push_back({takesIes  ? base.substr(0, base.size() - 1) + "ies"
+                         : takesEs ? base + "es"
+                                   : base + 's',
+                         3, false});
+        return;
+    }
+    if (language != "es") return;
+    // The stem of a form such as "acabas" or "prefiero"; the second person's first, since a first person may be
+    // irregular ("veo" for "ves").
+    const bool isOfAr = base.ends_with("ar");
+    std::string stem;
+    for (const auto& form : forms) {
+        if (form.person == 2 && !form.isPlural && (form.text.ends_with("as") || form.text.ends_with("es"))) {
+            stem = form.text.substr(0, form.text.size() - 2);
+            break;
+        }
+    }
+    for (const auto& form : forms) {
+        if (!stem.empty()) break;
+        if (form.person == 1 && !form.isPlural && form.text.size() > 2 && form.text.ends_with('o')) {
+            stem = form.text.substr(0, form.text.size() - 1);
+        }
+    }
+    if (stem.empty()) return;
+    const std::string vowel = isOfAr ? "a" : "e";
+    if (!has(1)) forms.push_back({stem + 'o', 1, false});
+    if (!has(2)) forms.push_back({stem + vowel + 's', 2, false});
+    if (!has(3)) forms.push_back({stem + vowel, 3, false});
+}
+
 }  // namespace
 
 const std::vector<Glossary::Form>& Glossary::Entry::FormsIn(std::string_view language) const {
@@ -106,6 +172,7 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
     std::map<std::string, WordContrasts> contrasts;
     std::map<std::string, std::map<WordCategory, std::vector<std::string>>> byCategory;
     std::map<std::string, std::map<WordCategory, std::vector<WordContrasts::Personal>>> byPerson;
+    std::map<std::string, std::vector<std::string>> turning;
     // The single words of an entry in each language, or all of its forms.
     const auto wordsOf = [](const Entry& entry, std::map<std::string, std::vector<std::string>>& words,
                             bool withPhrases = false) {
@@ -128,8 +195,28 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
         if (entry.isTurning) {
             std::map<std::string, std::vector<std::string>> words;
             wordsOf(entry, words);
-            for (auto& [language, list] : words)
+            for (auto& [language, list] : words) {
                 std::ranges::copy(list, std::back_inserter(contrasts[language].insertable));
+                std::ranges::copy(list, std::back_inserter(turning[language]));
+            }
+        }
+        if (entry.category == WordCategory::Noun || entry.category == WordCategory::Article) {
+            std::map<std::string, std::vector<std::string>> words;
+            wordsOf(entry, words);
+            for (auto& [language, list] : words) {
+                auto& into =
+                    entry.category == WordCategory::Noun ? contrasts[language].nouns : contrasts[language].articles;
+                for (const std::string& word : list) into.push_back(Tokenizer::Fold(word));
+            }
+        }
+        // The possessives and the single words that count.
+        for (const auto& [language, forms] : entry.forms) {
+            for (const Form& form : forms) {
+                const bool isPossessive = entry.category == WordCategory::Determiner && form.person != 0;
+                if ((isPossessive || entry.counts) && Tokenizer::Words(form.text).size() == 1) {
+                    contrasts[language].qualifiers.push_back(Tokenizer::Fold(form.text));
+                }
+            }
         }
         if (entry.counts) {
             std::map<std::string, std::vector<std::string>> words;
@@ -144,6 +231,7 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
                 const auto words = Tokenizer::Words(form.text);
                 if (words.size() == 1) personal.push_back({words.front(), form.person, form.isPlural});
             }
+            if (entry.category == WordCategory::Verb) AddPersons(language, personal);
             const bool hasPerson = std::ranges::any_of(personal, [](const auto& form) { return form.person != 0; });
             if (entry.category == WordCategory::Verb && hasPerson) {
                 contrasts[language].verbs.push_back(std::move(personal));
@@ -169,9 +257,38 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
     for (auto& [language, categories] : byPerson) {
         for (auto& [category, words] : categories) contrasts[language].persons.push_back(std::move(words));
     }
+    // Any number for any other, beyond those that the scripts name.
+    for (const auto& [language, numerals] : MORE_NUMERALS) {
+        for (auto& group : contrasts[language].swappable) {
+            if (std::ranges::find(group, numerals.front()) == group.end()) continue;
+            std::ranges::copy(std::span(numerals).subspan(1), std::back_inserter(group));
+        }
+    }
+    // A word that turns what a sentence means may also take an adverb's place ("Never another day." for "Maybe
+    // another day.").
+    for (const Entry& entry : _entries) {
+        if (entry.category != WordCategory::Adverb || entry.isTurning) continue;
+        std::map<std::string, std::vector<std::string>> words;
+        wordsOf(entry, words);
+        for (auto& [language, group] : words) {
+            std::ranges::copy(turning[language], std::back_inserter(group));
+            contrasts[language].swappable.push_back(std::move(group));
+        }
+    }
+    for (const char* reply : {"yes", "no"}) {
+        const auto found = _index.find({"en", {reply}});
+        if (found == _index.end()) continue;
+        std::map<std::string, std::vector<std::string>> words;
+        wordsOf(_entries[found->second.entry], words);
+        for (auto& [language, list] : words) std::ranges::copy(list, std::back_inserter(contrasts[language].replies));
+    }
     // How a statement is asked: English puts the verb before its subject, and both ask with a word that a statement
     // answers with ("Where is...?", "Here is...").
     contrasts["en"].auxiliaries = {"is", "are", "am", "would", "can", "do", "does", "have", "has", "will", "could"};
+    contrasts["en"].copulas = {"is", "are"};
+    contrasts["es"].copulas = {"es", "está"};
+    contrasts["es"].objects = {"me", "te", "le", "lo", "la", "nos", "les", "los", "las"};
+    contrasts["es"].insertable.push_back("demasiado");
     contrasts["en"].contractions = {{{"it's", "it", "is"},
                                      {"that's", "that", "is"},
                                      {"i'm", "i", "am"},

@@ -65,12 +65,24 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         }
         return nullptr;
     };
-    const auto isAuxiliary = [&](const std::string& word) {
-        return std::ranges::find(auxiliaries, word) != auxiliaries.end();
+    const auto isIn = [](const std::vector<std::string>& list, const std::string& word) {
+        return std::ranges::find(list, word) != list.end();
     };
+    const auto isAuxiliary = [&](const std::string& word) { return isIn(auxiliaries, word); };
 
     Edits edits(words);
     const size_t count = words.size();
+    const bool leadsWithReply = count > 1 && isIn(replies, words[0]);
+    // A line asked leaves out the yes or no that it answered with: "Is it far?" for "Yes, it's far.".
+    const auto addTurned = [&](size_t first, size_t last, const Words& way) {
+        edits.Add(first, last, way);
+        if (first == 1 && leadsWithReply) edits.Add(0, last, way);
+    };
+    // The words before a verb that is moved to the front, when they are no pronoun: "Is the tree on the corner?".
+    constexpr size_t LONGEST_SUBJECT = 4;
+    const size_t subjectStart = leadsWithReply ? 1 : 0;
+    const bool hasVerb = std::ranges::any_of(
+        words, [&](const std::string& word) { return verbOf(word).first || isAuxiliary(word) || isContraction(word); });
     for (size_t index = 0; index < count; ++index) {
         const std::string& word = words[index];
         const bool hasNext = index + 1 < count;
@@ -102,27 +114,75 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
                 if (form.person != 0 && form.person != own->person) edits.Add(index, index + 1, {form.text});
             }
         }
+        // An object pronoun for another before its verb: "Sí, lo veo." for "Sí, la veo.".
+        if (isIn(objects, word) && isVerbNext) {
+            for (const std::string& other : objects) edits.Add(index, index + 1, {other});
+        }
         // A statement asked, or a question stated: the subject and its verb the other way round.
         if (group && hasNext && isAuxiliary(words[index + 1])) {
             for (const Personal& other : *group)
-                edits.Add(index, index + 2, {formFor(words[index + 1], other), other.text});
+                addTurned(index, index + 2, {formFor(words[index + 1], other), other.text});
+        }
+        // Asked with a "do" put in before the subject: "Do you have apples?" for "You have apples.".
+        const bool isHaveNext = hasNext && (words[index + 1] == "have" || words[index + 1] == "has");
+        if (group && isVerbNext && isAuxiliary("do") && (!isAuxiliary(words[index + 1]) || isHaveNext) &&
+            !isContraction(words[index + 1])) {
+            const Personal& subject = *std::ranges::find(*group, word, &Personal::text);
+            if (subject.person == 3 && !subject.isPlural) {
+                addTurned(index, index + 2, {"does", word, verbOf(words[index + 1]).first->front().text});
+            } else {
+                addTurned(index, index + 2, {"do", word, words[index + 1]});
+            }
         }
         if (isAuxiliary(word) && hasNext) {
             if (const auto* subjects = groupOf(words[index + 1])) {
+                const bool isDoBeforeVerb =
+                    (word == "do" || word == "does") && index + 2 < count && verbOf(words[index + 2]).first;
                 for (const Personal& other : *subjects) {
                     const std::string verb = formFor(word, other);
-                    edits.Add(index, index + 2, {other.text, verb});
+                    addTurned(index, index + 2, {other.text, verb});
                     for (const auto& [joined, subject, joinedVerb] : contractions) {
-                        if (subject == other.text && joinedVerb == verb) edits.Add(index, index + 2, {joined});
+                        if (subject == other.text && joinedVerb == verb) addTurned(index, index + 2, {joined});
+                    }
+                    // The "do" of a question left out, with the verb in the subject's form.
+                    if (isDoBeforeVerb) {
+                        addTurned(index, index + 3, {other.text, formFor(words[index + 2], other)});
                     }
                 }
             }
         }
         for (const auto& [joined, subject, verb] : contractions) {
             if (joined != word) continue;
-            edits.Add(index, index + 1, {verb, subject});
+            addTurned(index, index + 1, {verb, subject});
             if (const auto* subjects = groupOf(subject)) {
-                for (const Personal& other : *subjects) edits.Add(index, index + 1, {formFor(verb, other), other.text});
+                for (const Personal& other : *subjects) addTurned(index, index + 1, {formFor(verb, other), other.text});
+            }
+        }
+        // An auxiliary moved to the front from after the words before it, or from the front to after those that
+        // follow it, whatever they are.
+        if (isAuxiliary(word) && index == 0) {
+            for (size_t end = 2; end <= std::min(count, LONGEST_SUBJECT + 1); ++end) {
+                Words way(words.begin() + 1, words.begin() + static_cast<ptrdiff_t>(end));
+                way.push_back(word);
+                edits.Add(0, end, way);
+            }
+        } else if (isAuxiliary(word) && index > subjectStart && index <= subjectStart + LONGEST_SUBJECT) {
+            Words way = {word};
+            way.insert(way.end(), words.begin() + static_cast<ptrdiff_t>(subjectStart),
+                       words.begin() + static_cast<ptrdiff_t>(index));
+            edits.Add(0, index + 1, way);
+        }
+        // A possessive or a quantity put in before a noun that has neither, nor an article: "Solo en tu casa." for
+        // "Solo en casa.". In an article's place, one fits an English "a" said lightly as well as the "a" does.
+        const bool isBare = index == 0 || (!isIn(qualifiers, words[index - 1]) && !isIn(articles, words[index - 1]));
+        if (isIn(nouns, word) && isBare) {
+            for (const std::string& qualifier : qualifiers) edits.Add(index, index, {qualifier});
+        }
+        // A line without a verb said with one: "The tree is on the corner." for "The tree on the corner?".
+        if (!hasVerb && count > 1) {
+            for (const std::string& copula : copulas) edits.Add(index, index, {copula});
+            if (index + 1 == count) {
+                for (const std::string& copula : copulas) edits.Add(count, count, {copula});
             }
         }
         if (count > 1) edits.Add(index, index + 1, {});

@@ -38,10 +38,26 @@ struct WordContrasts {
     std::vector<std::string> auxiliaries;
     /// A subject and a verb written as one, such as "it's": the word, its subject and its verb.
     std::vector<std::array<std::string, 3>> contractions;
+    /// The words for yes and no, which a line that answers with one leaves out when it is asked.
+    std::vector<std::string> replies;
+    /// Pronouns that stand before a verb as its object, as "lo" and "la", each of which may take another's place there;
+    /// the verb stays as it is.
+    std::vector<std::string> objects;
+    /// The nouns, the articles that may go before them, and the words that may be put in before a noun without one:
+    /// possessives and words that count, as "tu" in "Solo en tu casa." for "Solo en casa.".
+    std::vector<std::string> nouns;
+    std::vector<std::string> articles;
+    std::vector<std::string> qualifiers;
+    /// Verbs that a line without one may have put in anywhere, as "is" in "The tree is on the corner." for "The tree
+    /// on the corner?".
+    std::vector<std::string> copulas;
 
-    /// Every way to say `words` otherwise by one of the changes above (but for words put in, which may go anywhere):
-    /// a word or phrase swapped for another of its group, a pronoun for another person's with the verb that follows
-    /// it, a verb for another person's form, the subject and its verb the other way round, and each word left out.
+    /// Every way to say `words` otherwise by one of the changes above (but for the insertable words, which may go
+    /// anywhere): a word or phrase swapped for another of its group, a pronoun for another person's with the verb that
+    /// follows it, an object pronoun for another, a verb for another person's form, the subject and its verb the other
+    /// way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary moved to the front
+    /// or from it, a copula put into a line without a verb, a qualifier put in before a noun without one,
+    /// and each word left out.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

@@ -323,7 +323,11 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
         {"dinner", 1, "I would like the fish.", "Would you like the fish?", "en"},
         {"groceries", 0, "Where are the oranges?", "Here are the oranges.", "en"},
         {"first-day", 2, "¿Dónde está la cocina?", "Aquí está la cocina.", "es"},
-        // A word put in, or left out.
+        {"groceries", 0, "Do you have apples?", "You have apples.", "en"},
+        {"directions", 2, "The tree on the corner?", "The tree is on the corner.", "en"},
+        // A word put in, or left out, or one that turns the meaning in an adverb's place.
+        {"intro", 3, "Maybe another day.", "Never another day.", "en"},
+        {"hobbies", 2, "Solo en casa.", "Solo en tu casa.", "es"},
         {"hobbies", 2, "Only at home.", "Not at home.", "en"},
         {"free-talk", 3, "Todavía no lo sé.", "Todavía lo sé.", "es"},
         // Another number or quantity.
@@ -333,6 +337,7 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
         {"see-a-doctor", 0, "I have a cough.", "You have a cough.", "en"},
         {"see-a-doctor", 0, "Me duele la cabeza.", "Te duele la cabeza.", "es"},
         {"see-a-doctor", 0, "Tengo tos.", "Tiene tos.", "es"},
+        {"first-day", 3, "Prefiero un té, gracias.", "Prefieres un té, gracias.", "es"},
     };
     for (const Case& one : cases) {
         const Mission& mission = Require(content.missions, &Mission::key, one.mission);

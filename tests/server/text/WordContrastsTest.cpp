@@ -37,15 +37,39 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"en", "Is it far from here?", {"it is far from here", "it's far from here"}},
         {"en", "Where are the oranges?", {"here are the oranges", "there are the oranges"}},
         {"es", "¿Dónde está la cocina?", {"aquí está la cocina"}},
+        // A yes before it left out, "do" put in or left out, and a verb moved past a subject that is no pronoun.
+        {"en", "Yes, it's delicious!", {"is it delicious"}},
+        {"en", "You have apples.", {"do you have apples"}},
+        {"en", "He lives here.", {"does he live here"}},
+        {"en", "Do you have apples?", {"you have apples", "he has apples"}},
+        {"en", "Is the tree on the corner?", {"the tree is on the corner"}},
+        {"en", "The tree is on the corner.", {"is the tree on the corner"}},
+        {"en", "The tree on the corner?", {"the tree is on the corner", "is the tree on the corner"}},
+        // A word that turns the meaning in an adverb's place.
+        {"en", "Maybe another day.", {"never another day", "only another day"}},
         // Another number or quantity, of a word or two.
         {"en", "I need five.", {"i need ten", "i need half", "i need a little"}},
         {"es", "Sí, un poco.", {"sí mucho", "sí dos"}},
         {"es", "Tengo mucho trabajo.", {"tengo un poco trabajo", "tengo tres trabajo"}},
+        {"en", "I need five.", {"i need fifteen", "i need twenty"}},
+        {"es", "Necesito cinco.", {"necesito quince"}},
+        {"es", "Desde hace una semana.", {"desde hace dos semana"}},
         // Another person, and the verb that follows in its form.
         {"en", "I have a cough.", {"you have a cough", "he has a cough"}},
         {"es", "Me duele la cabeza.", {"te duele la cabeza", "le duele la cabeza"}},
         {"es", "Mi gato es blanco.", {"tu gato es blanco", "su gato es blanco"}},
         {"es", "Tengo tos.", {"tienes tos", "tiene tos"}},
+        // A verb's forms that the glossary lacks, made as the language makes them.
+        {"es", "Prefiero un té, gracias.", {"prefieres un té gracias", "prefiere un té gracias"}},
+        {"es", "Veo una película.", {"ve una película"}},
+        {"en", "I like it.", {"he likes it", "you like it"}},
+        {"en", "I study here.", {"he studies here"}},
+        // A possessive or a quantity before a noun without one.
+        {"es", "Solo en casa.", {"solo en tu casa", "solo en mi casa"}},
+        {"es", "Sí, con leche, por favor.", {"sí con poca leche por favor", "sí con mucha leche por favor"}},
+        {"en", "I need water.", {"i need your water", "i need much water"}},
+        // An object pronoun for another before its verb.
+        {"es", "Sí, la veo.", {"sí lo veo", "sí te veo"}},
         // A word left out.
         {"en", "A table for two, please.", {"a table for please", "table for two please"}},
     };
@@ -55,6 +79,14 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     // A word is not said as itself, and a line of one word is not left out whole.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I need five.").contains("i need five"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Claro.").contains(""));
+    // Those of a clitic before a verb, not of an article before a noun; nor a "gusta" in the pronoun's person.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "La casa es grande.").contains("lo casa es grande"));
+    EXPECT_TRUE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gusta leer"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gustas leer"));
+    // Not between an article and its noun.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a my bottle of water"));
+    // "would" is no form of "want".
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
 }
 
 }  // namespace
