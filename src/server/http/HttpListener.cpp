@@ -12,6 +12,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <csignal>
+#include <deque>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,11 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 /// While connections ended to make room are still going, a new one waits for theirs for up to this long.
 constexpr auto ENDING_PAUSE = std::chrono::milliseconds(1);
 constexpr int ENDING_WAITS = 100;
+/// A new connection that finds no seat but one that has only just come, or none at all, waits beside the accept loop
+/// for one, this many at most at a time, each looking this often for up to a second: the connections in the seats
+/// that have only just come have had no time to send their heads, and those at work may soon stall or end.
+constexpr size_t MOST_WAITING_FOR_SEATS = 32;
+constexpr auto SEAT_LOOK = std::chrono::milliseconds(2);
 
 /// No program that the server starts is to hold one of its sockets.
 template <class Socket>
@@ -49,7 +55,10 @@ struct HttpListener::State {
         : shared{router, origin, authority, workers, budget, activity, seats, nullptr} {}
 
     asio::awaitable<void> Accept();
+    /// Seats those that wait for a seat, the first to come first.
+    asio::awaitable<void> SeatWaiting();
     asio::awaitable<void> WatchActivity();
+    void Start(tcp::socket socket, Seats::Seat seat);
 
     /// The I/O thread that takes the next connection.
     asio::io_context& NextIo() { return *ios[next++ % ios.size()]; }
@@ -72,6 +81,12 @@ struct HttpListener::State {
     size_t next = 0;
     asio::io_context& io = *ios.front();
     tcp::acceptor acceptor{io};
+    struct Waiting {
+        tcp::socket socket;
+        Clock::time_point since;
+    };
+    /// On the accept loop's thread alone.
+    std::deque<Waiting> waiting;
 };
 
 asio::awaitable<void> HttpListener::State::Accept() {
@@ -92,7 +107,15 @@ asio::awaitable<void> HttpListener::State::Accept() {
             co_return;
         }
         CloseOnExec(socket);
-        auto seat = seats.Take();
+        // Behind those that already wait, and ending none that has only just come while there is room to wait.
+        auto seat = waiting.empty() ? seats.Take(false) : std::nullopt;
+        if (!seat && waiting.size() < MOST_WAITING_FOR_SEATS) {
+            waiting.push_back({std::move(socket), Clock::now()});
+            if (waiting.size() == 1) asio::co_spawn(io, SeatWaiting(), asio::detached);
+            continue;
+        }
+        // A flood of new connections beyond those that may wait takes the seats as they come.
+        if (!seat) seat = seats.Take();
         for (int tries = 0; !seat && seats.IsEnding() && tries < ENDING_WAITS; ++tries) {
             pause.expires_after(ENDING_PAUSE);
             co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
@@ -103,9 +126,39 @@ asio::awaitable<void> HttpListener::State::Accept() {
             socket.close(error);
             continue;
         }
-        socket.set_option(tcp::no_delay(true), error);
-        StartConnection(std::move(socket), shared, std::move(*seat));
+        Start(std::move(socket), std::move(*seat));
     }
+}
+
+asio::awaitable<void> HttpListener::State::SeatWaiting() {
+    asio::steady_timer pause(io);
+    while (!waiting.empty()) {
+        auto seat = seats.Take(false);
+        // One that has waited its second may end one that has only just come, as it would have had there been no
+        // room to wait; and when every connection is at work, it is refused.
+        const bool hasWaited = Clock::now() - waiting.front().since >= Seats::JUST_COME;
+        if (!seat && hasWaited) seat = seats.Take();
+        if (seat || hasWaited) {
+            tcp::socket socket = std::move(waiting.front().socket);
+            waiting.pop_front();
+            ErrorCode error;
+            if (seat) {
+                Start(std::move(socket), std::move(*seat));
+            } else {
+                socket.close(error);
+            }
+            continue;
+        }
+        ErrorCode error;
+        pause.expires_after(SEAT_LOOK);
+        co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+    }
+}
+
+void HttpListener::State::Start(tcp::socket socket, Seats::Seat seat) {
+    ErrorCode error;
+    socket.set_option(tcp::no_delay(true), error);
+    StartConnection(std::move(socket), shared, std::move(seat));
 }
 
 asio::awaitable<void> HttpListener::State::WatchActivity() {

@@ -72,6 +72,28 @@ TEST_F(ServerSeats, ANewConnectionEndsTheLongestAtTheFirstStageThatHasOneAndNeve
     EXPECT_EQ(ended.size(), 9u);
 }
 
+TEST_F(ServerSeats, ANewConnectionThatMayWaitEndsNoneThatHasOnlyJustCome) {
+    const auto take = [&](bool mayEndJustCome) {
+        auto seat = seats.Take(mayEndJustCome);
+        if (seat) taken.push_back(std::move(*seat));
+        return seat.has_value();
+    };
+    for (int count = 0; count < 2; ++count) ASSERT_TRUE(take(false));
+    seats.Enter(Make("waiting just come"), Stage::Waiting);
+    seats.Enter(Make("greeting just come"), Stage::Greeting);
+    EXPECT_FALSE(take(false));
+    EXPECT_TRUE(ended.empty());
+    // Once they have had their chance they are ended like any other; one that has only just come is ended only for a
+    // connection that may not wait.
+    now += Seats::JUST_COME;
+    seats.Enter(Make("stalled"), Stage::Stalled);
+    seats.Enter(Make("greeting new"), Stage::Greeting);
+    for (int count = 0; count < 3; ++count) ASSERT_TRUE(take(false)) << count;
+    EXPECT_FALSE(take(false));
+    EXPECT_TRUE(take(true));
+    EXPECT_EQ(ended, (std::vector<std::string>{"greeting just come", "waiting just come", "stalled", "greeting new"}));
+}
+
 TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
     seats.Enter(Make("plain waiting"), Stage::Waiting);
     seats.Enter(Make("tls reading", true), Stage::Reading);
