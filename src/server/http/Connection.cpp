@@ -168,7 +168,7 @@ private:
     }
 
     asio::awaitable<bool> Handshake() {
-        StartWaiting();
+        StartWaiting(Seats::Stage::Handshaking);
         ErrorCode error;
         Socket().expires_at(_headBy);
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),

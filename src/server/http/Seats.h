@@ -38,7 +38,7 @@ private:
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
 /// new connection takes the place of the one that has waited longest for the first record of its TLS handshake, or
-/// else of the one that has waited longest for a head (idle since its last reply, or since
+/// else for the rest of it, or else of the one that has waited longest for a head (idle since its last reply, or since
 /// it connected, or dropping what comes after its last reply), or else of the one whose reply has made no progress the
 /// longest, or else of the one that has been reading a body the longest: so however many a program leaves idle, half
 /// open, slow or unread, the newest is always taken. One that has waited for its first record or its head for less
@@ -67,9 +67,11 @@ public:
     };
 
     /// Those that may be ended to make room, in the order in which they are. `Greeting` is a connection to a port that
-    /// speaks TLS whose handshake's first record has not come whole, as a client's does at once; `Stalled` a reply that
-    /// has made no progress for a while, as its reader takes nothing.
-    enum class Stage { Greeting, Waiting, Stalled, Reading };
+    /// speaks TLS whose handshake's first record has not come whole, as a client's does at once; `Handshaking` one
+    /// whose handshake waits for the client's part of it, which a flood of hellos never sends, and which comes before
+    /// those that have made theirs and wait for a head; `Stalled` a reply that has made no progress for a while, as its
+    /// reader takes nothing.
+    enum class Stage { Greeting, Handshaking, Waiting, Stalled, Reading };
 
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration JUST_COME = std::chrono::seconds(1);
@@ -118,7 +120,7 @@ private:
     /// How far beyond `_most` the connections being ended may take the count.
     static constexpr size_t ENDING = 32;
 
-    static constexpr size_t STAGES = 4;
+    static constexpr size_t STAGES = 5;
     using Lists = std::array<std::list<Held::Listed>, STAGES>;
 
     void Unlist(Held& held) {
@@ -137,8 +139,7 @@ private:
             for (const bool takesJustCome : {false, true}) {
                 if (takesJustCome && !mayEndJustCome) break;
                 for (size_t stage = 0; stage < STAGES && !longest; ++stage) {
-                    const bool waitsToSend =
-                        stage == static_cast<size_t>(Stage::Greeting) || stage == static_cast<size_t>(Stage::Waiting);
+                    const bool waitsToSend = stage <= static_cast<size_t>(Stage::Waiting);
                     for (const auto& [held, since] : lists[stage]) {
                         if (waitsToSend && !takesJustCome && since > cameBefore) break;
                         // One that is going away already leaves its place as it goes.
