@@ -35,9 +35,11 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 constexpr auto ENDING_PAUSE = std::chrono::milliseconds(1);
 constexpr int ENDING_WAITS = 100;
 /// A new connection that finds no seat but one that has only just come, or none at all, waits beside the accept loop
-/// for one, this many at most at a time, each looking this often for up to a second: the connections in the seats
-/// that have only just come have had no time to send their heads, and those at work may soon stall or end.
+/// for one, first come first, this many at most at a time, each looking this often for up to this long: the
+/// connections in the seats that have only just come have had no time to send their heads, and those at work may soon
+/// stall or end.
 constexpr size_t MOST_WAITING_FOR_SEATS = 32;
+constexpr auto SEAT_WAIT = std::chrono::milliseconds(250);
 constexpr auto SEAT_LOOK = std::chrono::milliseconds(2);
 
 /// No program that the server starts is to hold one of its sockets.
@@ -57,6 +59,8 @@ struct HttpListener::State {
     asio::awaitable<void> Accept();
     /// Seats those that wait for a seat, the first to come first.
     asio::awaitable<void> SeatWaiting();
+    /// Starts the one that has waited longest in this seat, or refuses it without one.
+    void SeatFirstWaiting(std::optional<Seats::Seat> seat);
     asio::awaitable<void> WatchActivity();
     void Start(tcp::socket socket, Seats::Seat seat);
 
@@ -109,44 +113,48 @@ asio::awaitable<void> HttpListener::State::Accept() {
         CloseOnExec(socket);
         // Behind those that already wait, and ending none that has only just come while there is room to wait.
         auto seat = waiting.empty() ? seats.Take(false) : std::nullopt;
-        if (!seat && waiting.size() < MOST_WAITING_FOR_SEATS) {
-            waiting.push_back({std::move(socket), Clock::now()});
-            if (waiting.size() == 1) asio::co_spawn(io, SeatWaiting(), asio::detached);
+        if (seat) {
+            Start(std::move(socket), std::move(*seat));
             continue;
         }
-        // A flood of new connections beyond those that may wait takes the seats as they come.
-        if (!seat) seat = seats.Take();
+        waiting.push_back({std::move(socket), Clock::now()});
+        if (waiting.size() == 1) asio::co_spawn(io, SeatWaiting(), asio::detached);
+        if (waiting.size() <= MOST_WAITING_FOR_SEATS) continue;
+        // More come than may wait: the one that has waited longest is seated at once, as it would have been had there
+        // been no room to wait, so that a flood of new connections is not held up here.
+        seat = seats.Take();
         for (int tries = 0; !seat && seats.IsEnding() && tries < ENDING_WAITS; ++tries) {
             pause.expires_after(ENDING_PAUSE);
             co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
             seat = seats.Take();
         }
-        if (!seat) {
-            // Every connection is busy with a request: this one is refused at once rather than kept waiting.
-            socket.close(error);
-            continue;
-        }
-        Start(std::move(socket), std::move(*seat));
+        // Those that waited may have been seated meanwhile.
+        if (!waiting.empty()) SeatFirstWaiting(std::move(seat));
     }
+}
+
+void HttpListener::State::SeatFirstWaiting(std::optional<Seats::Seat> seat) {
+    tcp::socket socket = std::move(waiting.front().socket);
+    waiting.pop_front();
+    if (seat) {
+        Start(std::move(socket), std::move(*seat));
+        return;
+    }
+    // Every connection is busy with a request: this one is refused rather than kept waiting longer.
+    ErrorCode error;
+    socket.close(error);
 }
 
 asio::awaitable<void> HttpListener::State::SeatWaiting() {
     asio::steady_timer pause(io);
     while (!waiting.empty()) {
         auto seat = seats.Take(false);
-        // One that has waited its second may end one that has only just come, as it would have had there been no
-        // room to wait; and when every connection is at work, it is refused.
-        const bool hasWaited = Clock::now() - waiting.front().since >= Seats::JUST_COME;
+        // One that has waited its while may end one that has only just come, as it would have had there been no room
+        // to wait; or it is refused, when every connection is at work.
+        const bool hasWaited = Clock::now() - waiting.front().since >= SEAT_WAIT;
         if (!seat && hasWaited) seat = seats.Take();
         if (seat || hasWaited) {
-            tcp::socket socket = std::move(waiting.front().socket);
-            waiting.pop_front();
-            ErrorCode error;
-            if (seat) {
-                Start(std::move(socket), std::move(*seat));
-            } else {
-                socket.close(error);
-            }
+            SeatFirstWaiting(std::move(seat));
             continue;
         }
         ErrorCode error;
