@@ -205,7 +205,11 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     // Lets a restarted server take its port at once, though never a second one beside it.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor.bind(endpoint, error);
-    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    // The kernel holds no more waiting to be taken than the server holds at once: those beyond would each be taken
+    // only to take the place of another, after every one before them.
+    const int backlog =
+        static_cast<int>(std::min<size_t>(asio::socket_base::max_listen_connections, MostConnections()));
+    if (!error) acceptor.listen(backlog, error);
     if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
     const char* scheme = tls ? "https" : "http";
     const uint16_t bound = acceptor.local_endpoint().port();
