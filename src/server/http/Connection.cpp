@@ -81,14 +81,34 @@ public:
 
     void End() override {
         asio::post(_executor, [connection = weak_from_this(), this] {
-            if (!connection.lock() || !_mayBeEnded) return;
-            _isEnded = true;
-            Socket().cancel();
+            if (!connection.lock()) return;
+            // The seats counted on it ending; one that has meanwhile built its TLS state ends in that.
+            if (const auto secure = _secure.lock()) {
+                secure->EndHere();
+            } else {
+                EndHere();
+            }
         });
     }
 
 private:
+    template <class>
+    friend class Connection;
+
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
+
+    /// On its own thread: ends it if it may still be ended, and takes it out of the seats' lists.
+    void EndHere() {
+        if (!_mayBeEnded) return;
+        _shared.seats.Leave(*this);
+        _isEnded = true;
+        // A cancel reaches only what is pending: an operation that has just completed and is about to start the next,
+        // as a handshake does between its writes and reads, would wait out its deadline. After a shutdown every read
+        // and write ends at once.
+        ErrorCode error;
+        Socket().socket().shutdown(tcp::socket::shutdown_both, error);
+        Socket().cancel();
+    }
 
     /// Until its head, or its handshake, has come, or while it reads a body, it may be ended to make room.
     void StartWaiting(Seats::Stage stage = Seats::Stage::Waiting) {
@@ -119,6 +139,7 @@ private:
         auto secure =
             std::make_shared<Connection<TlsStream>>(TlsStream(std::move(_stream), *_shared.tls), _shared,
                                                     std::move(_seat), std::move(_buffer), _headBy, std::move(tlsShare));
+        _secure = secure;
         co_await secure->Serve();
     }
 
@@ -147,7 +168,7 @@ private:
     }
 
     asio::awaitable<bool> Handshake() {
-        StartWaiting();
+        StartWaiting(Seats::Stage::Handshaking);
         ErrorCode error;
         Socket().expires_at(_headBy);
         const size_t used = co_await _stream.async_handshake(asio::ssl::stream_base::server, _buffer.data(),
@@ -411,6 +432,8 @@ private:
     }
 
     Stream _stream;
+    /// What a plain connection became once its TLS handshake's first record came, which holds its seat from then on.
+    std::weak_ptr<Connection<TlsStream>> _secure;
     const Shared& _shared;
     Seats::Seat _seat;
     Share _tlsShare;

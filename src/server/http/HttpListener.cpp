@@ -12,6 +12,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <csignal>
+#include <deque>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,13 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 /// While connections ended to make room are still going, a new one waits for theirs for up to this long.
 constexpr auto ENDING_PAUSE = std::chrono::milliseconds(1);
 constexpr int ENDING_WAITS = 100;
+/// A new connection that finds no seat but one that has only just come, or none at all, waits beside the accept loop
+/// for one, first come first, this many at most at a time, each looking this often for up to this long: the
+/// connections in the seats that have only just come have had no time to send their heads, and those at work may soon
+/// stall or end.
+constexpr size_t MOST_WAITING_FOR_SEATS = 32;
+constexpr auto SEAT_WAIT = std::chrono::milliseconds(250);
+constexpr auto SEAT_LOOK = std::chrono::milliseconds(2);
 
 /// No program that the server starts is to hold one of its sockets.
 template <class Socket>
@@ -49,7 +57,12 @@ struct HttpListener::State {
         : shared{router, origin, authority, workers, budget, activity, seats, nullptr} {}
 
     asio::awaitable<void> Accept();
+    /// Seats those that wait for a seat, the first to come first.
+    asio::awaitable<void> SeatWaiting();
+    /// Starts the one that has waited longest in this seat, or refuses it without one.
+    void SeatFirstWaiting(std::optional<Seats::Seat> seat);
     asio::awaitable<void> WatchActivity();
+    void Start(tcp::socket socket, Seats::Seat seat);
 
     /// The I/O thread that takes the next connection.
     asio::io_context& NextIo() { return *ios[next++ % ios.size()]; }
@@ -72,6 +85,12 @@ struct HttpListener::State {
     size_t next = 0;
     asio::io_context& io = *ios.front();
     tcp::acceptor acceptor{io};
+    struct Waiting {
+        tcp::socket socket;
+        Clock::time_point since;
+    };
+    /// On the accept loop's thread alone.
+    std::deque<Waiting> waiting;
 };
 
 asio::awaitable<void> HttpListener::State::Accept() {
@@ -92,20 +111,62 @@ asio::awaitable<void> HttpListener::State::Accept() {
             co_return;
         }
         CloseOnExec(socket);
-        auto seat = seats.Take();
+        // Behind those that already wait, and ending none that has only just come while there is room to wait.
+        auto seat = waiting.empty() ? seats.Take(false) : std::nullopt;
+        if (seat) {
+            Start(std::move(socket), std::move(*seat));
+            continue;
+        }
+        waiting.push_back({std::move(socket), Clock::now()});
+        if (waiting.size() == 1) asio::co_spawn(io, SeatWaiting(), asio::detached);
+        if (waiting.size() <= MOST_WAITING_FOR_SEATS) continue;
+        // More come than may wait: the one that has waited longest is seated at once, as it would have been had there
+        // been no room to wait, so that a flood of new connections is not held up here.
+        seat = seats.Take();
         for (int tries = 0; !seat && seats.IsEnding() && tries < ENDING_WAITS; ++tries) {
             pause.expires_after(ENDING_PAUSE);
             co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
             seat = seats.Take();
         }
-        if (!seat) {
-            // Every connection is busy with a request: this one is refused at once rather than kept waiting.
-            socket.close(error);
+        // Those that waited may have been seated meanwhile.
+        if (!waiting.empty()) SeatFirstWaiting(std::move(seat));
+    }
+}
+
+void HttpListener::State::SeatFirstWaiting(std::optional<Seats::Seat> seat) {
+    tcp::socket socket = std::move(waiting.front().socket);
+    waiting.pop_front();
+    if (seat) {
+        Start(std::move(socket), std::move(*seat));
+        return;
+    }
+    // Every connection is busy with a request: this one is refused rather than kept waiting longer.
+    ErrorCode error;
+    socket.close(error);
+}
+
+asio::awaitable<void> HttpListener::State::SeatWaiting() {
+    asio::steady_timer pause(io);
+    while (!waiting.empty()) {
+        auto seat = seats.Take(false);
+        // One that has waited its while may end one that has only just come, as it would have had there been no room
+        // to wait; or it is refused, when every connection is at work.
+        const bool hasWaited = Clock::now() - waiting.front().since >= SEAT_WAIT;
+        if (!seat && hasWaited) seat = seats.Take();
+        if (seat || hasWaited) {
+            SeatFirstWaiting(std::move(seat));
             continue;
         }
-        socket.set_option(tcp::no_delay(true), error);
-        StartConnection(std::move(socket), shared, std::move(*seat));
+        ErrorCode error;
+        pause.expires_after(SEAT_LOOK);
+        co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
     }
+}
+
+void HttpListener::State::Start(tcp::socket socket, Seats::Seat seat) {
+    ErrorCode error;
+    socket.set_option(tcp::no_delay(true), error);
+    StartConnection(std::move(socket), shared, std::move(seat));
 }
 
 asio::awaitable<void> HttpListener::State::WatchActivity() {
@@ -144,7 +205,11 @@ HttpListener::HttpListener(const Router& router, int port, const std::optional<T
     // Lets a restarted server take its port at once, though never a second one beside it.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor.bind(endpoint, error);
-    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    // The kernel holds no more waiting to be taken than the server holds at once: those beyond would each be taken
+    // only to take the place of another, after every one before them.
+    const int backlog =
+        static_cast<int>(std::min<size_t>(asio::socket_base::max_listen_connections, MostConnections()));
+    if (!error) acceptor.listen(backlog, error);
     if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, port));
     const char* scheme = tls ? "https" : "http";
     const uint16_t bound = acceptor.local_endpoint().port();

@@ -22,7 +22,11 @@ public:
 
     void End() override {
         asio::post(_executor, [lingering = weak_from_this(), this] {
-            if (lingering.lock()) _socket.cancel();
+            if (!lingering.lock()) return;
+            // So that a read that is about to start ends at once too.
+            ErrorCode error;
+            _socket.socket().shutdown(tcp::socket::shutdown_both, error);
+            _socket.cancel();
         });
     }
 

@@ -38,13 +38,14 @@ private:
 
 /// The connections that the server holds at once, which the descriptors it may open bound. When they are all taken, a
 /// new connection takes the place of the one that has waited longest for the first record of its TLS handshake, or
-/// else of the one that has waited longest for a head (idle since its last reply, or since
+/// else for the rest of it, or else of the one that has waited longest for a head (idle since its last reply, or since
 /// it connected, or dropping what comes after its last reply), or else of the one whose reply has made no progress the
 /// longest, or else of the one that has been reading a body the longest: so however many a program leaves idle, half
 /// open, slow or unread, the newest is always taken. One that has waited for its first record or its head for less
-/// than `JUST_COME` has had no time to send it, and comes after all of those. When every connection has its request at
-/// work or its reply on the way, a new one is refused at once. A new connection whose TLS state finds no room in the
-/// budget makes room in the same order among those that have TLS state.
+/// than `JUST_COME` has had no time to send it, and comes after all of those: a new connection may rather wait a
+/// moment for another. When every connection has its request at work or its reply on the way, none may be had. A new
+/// connection whose TLS state finds no room in the budget makes room in the same order among those that have TLS
+/// state.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -66,9 +67,11 @@ public:
     };
 
     /// Those that may be ended to make room, in the order in which they are. `Greeting` is a connection to a port that
-    /// speaks TLS whose handshake's first record has not come whole, as a client's does at once; `Stalled` a reply that
-    /// has made no progress for a while, as its reader takes nothing.
-    enum class Stage { Greeting, Waiting, Stalled, Reading };
+    /// speaks TLS whose handshake's first record has not come whole, as a client's does at once; `Handshaking` one
+    /// whose handshake waits for the client's part of it, which a flood of hellos never sends, and which comes before
+    /// those that have made theirs and wait for a head; `Stalled` a reply that has made no progress for a while, as its
+    /// reader takes nothing.
+    enum class Stage { Greeting, Handshaking, Waiting, Stalled, Reading };
 
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration JUST_COME = std::chrono::seconds(1);
@@ -76,11 +79,12 @@ public:
     /// `now` tells the time, which tests may set.
     explicit Seats(size_t most, Clock::time_point (*now)() = Clock::now) : _most(most), _now(now) {}
 
-    /// From the thread that accepts. None when the new connection is to be refused.
-    std::optional<Seat> Take() {
+    /// From the thread that accepts. None when no seat may be had now. Unless `mayEndJustCome`, none is made by ending
+    /// one that has only just come: the new connection may then wait a moment for one that has had its chance.
+    std::optional<Seat> Take(bool mayEndJustCome = true) {
         if (_taken.load() >= _most) {
             // What is ended gives its seat back a moment later, so it may be taken now, though never far beyond.
-            if (_taken.load() >= _most + ENDING || !EndLongestWaiting(_lists)) return std::nullopt;
+            if (_taken.load() >= _most + ENDING || !EndLongestWaiting(_lists, mayEndJustCome)) return std::nullopt;
         }
         _taken.fetch_add(1);
         return Seat(this);
@@ -91,7 +95,7 @@ public:
 
     /// Ends the connection with TLS state that has waited longest, for the TLS state of a new one. False when none may
     /// be ended.
-    bool EndForTls() { return EndLongestWaiting(_tlsLists); }
+    bool EndForTls() { return EndLongestWaiting(_tlsLists, true); }
 
     /// The connection is at that stage from now on, unless it was already.
     void Enter(Held& held, Stage stage) {
@@ -116,7 +120,7 @@ private:
     /// How far beyond `_most` the connections being ended may take the count.
     static constexpr size_t ENDING = 32;
 
-    static constexpr size_t STAGES = 4;
+    static constexpr size_t STAGES = 5;
     using Lists = std::array<std::list<Held::Listed>, STAGES>;
 
     void Unlist(Held& held) {
@@ -126,16 +130,16 @@ private:
         held._stage = -1;
     }
 
-    bool EndLongestWaiting(Lists& lists) {
+    bool EndLongestWaiting(Lists& lists, bool mayEndJustCome) {
         std::shared_ptr<Held> longest;
         {
             const std::lock_guard lock(_mutex);
             const auto cameBefore = _now() - JUST_COME;
             // Those that have only just come, last of all. Each stage lists them last.
             for (const bool takesJustCome : {false, true}) {
+                if (takesJustCome && !mayEndJustCome) break;
                 for (size_t stage = 0; stage < STAGES && !longest; ++stage) {
-                    const bool waitsToSend =
-                        stage == static_cast<size_t>(Stage::Greeting) || stage == static_cast<size_t>(Stage::Waiting);
+                    const bool waitsToSend = stage <= static_cast<size_t>(Stage::Waiting);
                     for (const auto& [held, since] : lists[stage]) {
                         if (waitsToSend && !takesJustCome && since > cameBefore) break;
                         // One that is going away already leaves its place as it goes.

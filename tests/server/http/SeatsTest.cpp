@@ -45,8 +45,9 @@ TEST_F(ServerSeats, ANewConnectionEndsTheLongestAtTheFirstStageThatHasOneAndNeve
     const struct {
         const char* name;
         Stage stage;
-    } listed[] = {{"reading", Stage::Reading},   {"stalled", Stage::Stalled},   {"waiting", Stage::Waiting},
-                  {"greeting", Stage::Greeting}, {"stalled 2", Stage::Stalled}, {"waiting 2", Stage::Waiting}};
+    } listed[] = {{"reading", Stage::Reading},   {"stalled", Stage::Stalled},         {"waiting", Stage::Waiting},
+                  {"greeting", Stage::Greeting}, {"handshaking", Stage::Handshaking}, {"stalled 2", Stage::Stalled},
+                  {"waiting 2", Stage::Waiting}};
     for (const auto& [name, stage] : listed) seats.Enter(Make(name), stage);
     Make("at work");
     // One that has moved on takes its place at the end of its new stage.
@@ -57,19 +58,43 @@ TEST_F(ServerSeats, ANewConnectionEndsTheLongestAtTheFirstStageThatHasOneAndNeve
     // stays at its stage keeps its time there.
     now += Seats::JUST_COME;
     seats.Enter(Make("waiting just come"), Stage::Waiting);
+    seats.Enter(Make("handshaking just come"), Stage::Handshaking);
     seats.Enter(Make("greeting just come"), Stage::Greeting);
     seats.Enter(movedOn, Stage::Waiting);
 
     // What is ended gives its seat back a moment later, so only a few may be taken beyond the most.
-    for (int count = 0; count < 9; ++count) {
+    for (int count = 0; count < 11; ++count) {
         auto seat = seats.Take();
         ASSERT_TRUE(seat) << count;
         taken.push_back(std::move(*seat));
     }
-    EXPECT_EQ(ended, (std::vector<std::string>{"greeting", "waiting", "waiting 2", "moved on", "stalled", "stalled 2",
-                                               "reading", "greeting just come", "waiting just come"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"greeting", "handshaking", "waiting", "waiting 2", "moved on", "stalled",
+                                               "stalled 2", "reading", "greeting just come", "handshaking just come",
+                                               "waiting just come"}));
     EXPECT_FALSE(seats.Take());
-    EXPECT_EQ(ended.size(), 9u);
+    EXPECT_EQ(ended.size(), 11u);
+}
+
+TEST_F(ServerSeats, ANewConnectionThatMayWaitEndsNoneThatHasOnlyJustCome) {
+    const auto take = [&](bool mayEndJustCome) {
+        auto seat = seats.Take(mayEndJustCome);
+        if (seat) taken.push_back(std::move(*seat));
+        return seat.has_value();
+    };
+    for (int count = 0; count < 2; ++count) ASSERT_TRUE(take(false));
+    seats.Enter(Make("waiting just come"), Stage::Waiting);
+    seats.Enter(Make("greeting just come"), Stage::Greeting);
+    EXPECT_FALSE(take(false));
+    EXPECT_TRUE(ended.empty());
+    // Once they have had their chance they are ended like any other; one that has only just come is ended only for a
+    // connection that may not wait.
+    now += Seats::JUST_COME;
+    seats.Enter(Make("stalled"), Stage::Stalled);
+    seats.Enter(Make("greeting new"), Stage::Greeting);
+    for (int count = 0; count < 3; ++count) ASSERT_TRUE(take(false)) << count;
+    EXPECT_FALSE(take(false));
+    EXPECT_TRUE(take(true));
+    EXPECT_EQ(ended, (std::vector<std::string>{"greeting just come", "waiting just come", "stalled", "greeting new"}));
 }
 
 TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
