@@ -33,9 +33,6 @@ public:
 
     const Router& Routes() const { return _router; }
 
-    /// Readies what the first recording would otherwise wait for. Safe beside calls to the endpoints.
-    void PrepareSpeech() { _recognizer.Prepare(); }
-
 private:
     /// The recogniser hears one recording at a time, the longest in about 6 s: one at work and three waiting are
     /// answered well within the app's minute.

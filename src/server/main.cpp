@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -103,19 +102,11 @@ void Serve(int port, const std::filesystem::path& dataFolder, const std::optiona
     umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(dataFolder);
     StartSpeech();
-    Application application({.databaseFile = dataFolder / "server.sqlite",
-                             .speechKey = Environment("VELQUOR_SPEECH_KEY"),
-                             .editorToken = Environment("VELQUOR_EDITOR_TOKEN"),
-                             .initialData = dataFolder / "initial"});
+    const Application application({.databaseFile = dataFolder / "server.sqlite",
+                                   .speechKey = Environment("VELQUOR_SPEECH_KEY"),
+                                   .editorToken = Environment("VELQUOR_EDITOR_TOKEN"),
+                                   .initialData = dataFolder / "initial"});
 
-    // While the server listens: a learner's first turn is then heard as fast as the later ones.
-    const std::jthread preparing([&application] {
-        try {
-            application.PrepareSpeech();
-        } catch (const std::runtime_error& error) {
-            Log::Warning("{}; speech will be tried again when it is asked for", error.what());
-        }
-    });
     HttpListener listener(application.Routes(), port, tls);
     fmt::print("Listening on {}\n", listener.Address());
     std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include <future>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "server/speech/Pronunciation.h"
 #include "server/speech/VoiceActivity.h"
@@ -137,6 +138,18 @@ void Recognizer::Prepare() {
     }
     const std::scoped_lock lock(_mutex);
     Chooser();
+}
+
+void Recognizer::PrepareSoon() {
+    std::call_once(_preparingOnce, [this] {
+        _preparing = std::async(std::launch::async, [this] {
+            try {
+                Prepare();
+            } catch (const std::runtime_error& error) {
+                Log::Warning("{}; the recogniser will load when it is asked for", error.what());
+            }
+        });
+    });
 }
 
 Decoder& Recognizer::Chooser() {

@@ -50,6 +50,9 @@ public:
     /// Loads the models for choosing a line and pronounces every known sentence and contrast, which the first
     /// recording would wait for otherwise. Throws when the models cannot be loaded; a recording tries them again.
     void Prepare();
+    /// The same on a thread of its own, the first time that it is called: when speech is first asked for, so that a
+    /// learner's first turn is heard as fast as the later ones.
+    void PrepareSoon();
 
     /// With `allowsDictation`, speech that is none of the lines is taken down as free English.
     Recognition Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines, bool allowsDictation);
@@ -99,6 +102,9 @@ private:
     std::mutex _mutex;
     std::optional<Decoder> _chooser;
     std::future<Decoder> _loadingChooser;
+    std::once_flag _preparingOnce;
+    /// Last, so that it is waited for before the rest goes.
+    std::future<void> _preparing;
     std::optional<Decoder> _dictation;
 };
 
