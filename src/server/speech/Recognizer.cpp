@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 
+#include <future>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "server/speech/Pronunciation.h"
 #include "server/speech/VoiceActivity.h"
@@ -117,6 +119,45 @@ bool Recognizer::ChecksWordByWord(std::string_view language) {
     return language == "en" || language == "es";
 }
 
+void Recognizer::Prepare() {
+    // The models load on threads of their own while the sentences are pronounced, a language at a time, so that a
+    // recording heard meanwhile waits for one language at most.
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!_chooser && !_loadingChooser.valid()) {
+            _loadingChooser = std::async(std::launch::async, [] { return Decoder(Decoder::Purpose::Choosing); });
+        }
+    }
+    for (const auto& entry : _knownTexts) {
+        const std::scoped_lock lock(_mutex);
+        KnownIn(entry.first);
+    }
+    for (const auto& entry : _contrastTexts) {
+        const std::scoped_lock lock(_mutex);
+        ContrastsIn(entry.first);
+    }
+    const std::scoped_lock lock(_mutex);
+    Chooser();
+}
+
+void Recognizer::PrepareSoon() {
+    std::call_once(_preparingOnce, [this] {
+        _preparing = std::async(std::launch::async, [this] {
+            try {
+                Prepare();
+            } catch (const std::runtime_error& error) {
+                Log::Warning("{}; the recogniser will load when it is asked for", error.what());
+            }
+        });
+    });
+}
+
+Decoder& Recognizer::Chooser() {
+    if (!_chooser)
+        _chooser.emplace(_loadingChooser.valid() ? _loadingChooser.get() : Decoder(Decoder::Purpose::Choosing));
+    return *_chooser;
+}
+
 Recognition Recognizer::Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines,
                                   bool allowsDictation) {
     const Audio audio = recording.Resampled(SAMPLE_RATE);
@@ -167,10 +208,9 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
             if (!sentences.contains({language, known.words})) others.push_back(known.line);
         }
     }
-    if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
     const std::set<std::string> none;
     const std::string& language = lines.empty() ? "" : lines.front().language;
-    const auto choice = _chooser->Choose(sound, grammar, others, edits,
+    const auto choice = Chooser().Choose(sound, grammar, others, edits,
                                          ChecksWordByWord(language) ? ContrastsIn(language).insertable : none);
     if (!choice) return {};
     Decoder::Choice chosen = *choice;

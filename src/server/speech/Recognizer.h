@@ -3,6 +3,7 @@
 // Finds out which of some lines a recording holds, if any. Safe on any thread; recordings take turns. The models load
 // when they are first needed.
 
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,13 @@ public:
                         std::map<std::string, WordContrasts> contrasts = {})
         : _synthesizer(synthesizer), _knownTexts(std::move(known)), _contrastTexts(std::move(contrasts)) {}
 
+    /// Loads the models for choosing a line and pronounces every known sentence and contrast, which the first
+    /// recording would wait for otherwise. Throws when the models cannot be loaded; a recording tries them again.
+    void Prepare();
+    /// The same on a thread of its own, the first time that it is called: when speech is first asked for, so that a
+    /// learner's first turn is heard as fast as the later ones.
+    void PrepareSoon();
+
     /// With `allowsDictation`, speech that is none of the lines is taken down as free English.
     Recognition Recognize(const Audio& recording, const std::vector<ExpectedLine>& lines, bool allowsDictation);
 
@@ -78,10 +86,13 @@ private:
     const std::set<std::string>& SoundsOf(const std::string& word, const std::string& language);
     std::set<std::string> SoundsOf(std::span<const std::string> words, const std::string& language);
     const Contrasts& ContrastsIn(const std::string& language);
+    /// Loaded when it is first needed, unless it is loading already.
+    Decoder& Chooser();
     const std::vector<Known>& KnownIn(const std::string& language);
 
     const Synthesizer& _synthesizer;
-    /// By language. They are pronounced when a recording in that language first needs them.
+    /// By language. They are pronounced when the recogniser is prepared, or when a recording in that language first
+    /// needs them.
     std::map<std::string, std::vector<std::string>> _knownTexts;
     std::map<std::string, std::vector<Known>> _known;
     std::map<std::string, WordContrasts> _contrastTexts;
@@ -90,6 +101,10 @@ private:
     std::map<std::pair<std::string, std::string>, std::set<std::string>> _sounds;
     std::mutex _mutex;
     std::optional<Decoder> _chooser;
+    std::future<Decoder> _loadingChooser;
+    std::once_flag _preparingOnce;
+    /// Last, so that it is waited for before the rest goes.
+    std::future<void> _preparing;
     std::optional<Decoder> _dictation;
 };
 

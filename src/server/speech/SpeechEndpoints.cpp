@@ -88,10 +88,12 @@ SpeechEndpoints::SpeechEndpoints(Router& router, const Synthesizer& synthesizer,
 }
 
 TextToSpeechResponse SpeechEndpoints::Speak(const Request&, const TextToSpeechDto& body) {
+    _recognizer.PrepareSoon();
     return TextToSpeechResponse::Merge(Packets(body)).value();
 }
 
 Response SpeechEndpoints::SpeakStreamed(const Request&, const TextToSpeechDto& body) {
+    _recognizer.PrepareSoon();
     Response response{.contentType = "application/x-ndjson"};
     for (const TextToSpeechResponse& packet : Packets(body)) response.body += ToJson(packet) + '\n';
     return response;
@@ -99,10 +101,13 @@ Response SpeechEndpoints::SpeakStreamed(const Request&, const TextToSpeechDto& b
 
 Response SpeechEndpoints::Connect(const Request& request) {
     Espeak::Start();
+    // Speech is about to be used: the recogniser readies itself meanwhile.
+    _recognizer.PrepareSoon();
     return {.body = "{}"};
 }
 
 CloudSynthesisResponseDto SpeechEndpoints::Synthesize(const Request& request) {
+    _recognizer.PrepareSoon();
     const Ssml ssml = Ssml::Parse(request.body);
     const Utterance utterance = Say(ssml.text, ssml.voice, ssml.pauses);
 

@@ -480,6 +480,25 @@ TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
     EXPECT_EQ(verdict(line), first);
 }
 
+TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) {
+    // Prepared while a recording is heard, and after it.
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
+    const std::vector<ExpectedLine> lines = Expected(mission.turns[2], "es");
+    const Audio said = synthesizer.Speak("Me gusta el verano.", {"es", "Ash"}).audio;
+    const Audio line = Audio::FromOpusPackets(PackForUpload(said), Recognizer::SAMPLE_RATE, 60'000).value();
+    const auto verdict = [&](Recognizer& hearer) {
+        const Recognition heard = hearer.Recognize(line, lines, false);
+        return std::tuple(heard.outcome, heard.text, heard.confidence);
+    };
+    const auto expected = verdict(recognizer);
+    ASSERT_EQ(std::get<Outcome>(expected), Outcome::Recognized);
+    Recognizer prepared{synthesizer, content.SpokenTexts(), content.glossary.Contrasts()};
+    auto preparing = std::async(std::launch::async, [&] { prepared.Prepare(); });
+    EXPECT_EQ(verdict(prepared), expected);
+    preparing.get();
+    EXPECT_EQ(verdict(prepared), expected);
+}
+
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
     const Audio audio = synthesizer.Speak("One, two, three, four.", {"en", "Ash"}).audio;
     const std::vector<ExpectedLine> lines = {{"A chocolate cake, please.", "en"}};
