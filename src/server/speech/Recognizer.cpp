@@ -20,11 +20,13 @@ constexpr float LOWEST_CONFIDENCE = 0.6f;
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
 
-/// The posteriors of dictated words at which confidence is full, and at which the words are not taken down. Measured:
-/// of 16 sentences in German and French heard as English, 15 stay below 0.45; of 24 in English voices made from
-/// people's, 21 lie above it and 15 above 0.65.
+/// The posteriors of dictated words at which confidence is full, and at which the words are not taken down. Measured
+/// through the app's codec: of 32 sentences in German, French, Spanish and Arabic heard as English, all stay below
+/// 0.6 (the highest 0.59, 0.58 and 0.55) and 27 below 0.45; of 24 in English voices made from people's, 17 lie above
+/// 0.62 and 3 above 0.85. English in eSpeak's voices stays below 0.55, among the foreign sentences, so it is mostly
+/// not taken down.
 constexpr float SURE_DICTATION = 0.85f;
-constexpr float UNSURE_DICTATION = 0.45f;
+constexpr float UNSURE_DICTATION = 0.62f;
 
 /// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines

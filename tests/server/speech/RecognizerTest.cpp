@@ -18,6 +18,7 @@
 #include "server/conversation/Script.h"
 #include "server/speech/Pronunciation.h"
 #include "server/text/Tokenizer.h"
+#include "support/TemporaryFolder.h"
 
 namespace Velquor::Server {
 namespace {
@@ -480,13 +481,28 @@ TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
     EXPECT_EQ(verdict(line), first);
 }
 
+/// English said by one of Flite's voices, which are made from recordings of people, through the app's codec.
+Audio SaidByPerson(const std::string& text) {
+    const TemporaryFolder folder;
+    const std::string command = fmt::format("flite -voice rms -t '{}' -o '{}'", text, (folder / "said.wav").string());
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("Cannot run flite");
+    std::ifstream stream(folder / "said.wav", std::ios::binary);
+    const std::string wave{std::istreambuf_iterator<char>(stream), {}};
+    // Its header is the plain one: 16 kHz, 16-bit mono samples after the "data" chunk's name and size.
+    const size_t data = wave.find("data");
+    if (data == std::string::npos) throw std::runtime_error("No sound from flite");
+    const Audio said = Audio::FromPcm(std::string_view(wave).substr(data + 8), Recognizer::SAMPLE_RATE);
+    return Audio::FromOpusPackets(PackForUpload(said), Recognizer::SAMPLE_RATE, 60'000).value();
+}
+
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
-    const Audio audio = synthesizer.Speak("One, two, three, four.", {"en", "Ash"}).audio;
+    // Dictation is made for people: it is unsure of most that a synthetic voice says, as unsure as of other languages.
+    const Audio audio = SaidByPerson("One, two, three, four.");
     const std::vector<ExpectedLine> lines = {{"A chocolate cake, please.", "en"}};
     EXPECT_EQ(recognizer.Recognize(audio, lines, false).outcome, Outcome::NotRecognized);
 
     const Recognition heard = recognizer.Recognize(audio, lines, true);
-    // Dictation is made for people, and gets only part of what a synthetic voice says.
+    EXPECT_EQ(heard.outcome, Outcome::Recognized);
     EXPECT_THAT(heard.text, testing::HasSubstr("three four"));
 }
 
