@@ -437,6 +437,16 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
     return {text ? text : "", frames > 0 ? static_cast<float>(sureness / frames) : 0};
 }
 
+std::vector<std::string> Decoder::Phones(std::span<const int16_t> sound) {
+    std::vector<std::string> phones;
+    for (const Segment& segment : Decode(_phones.get(), PHONE_SEARCH, sound)) {
+        if (std::ranges::find(PHONES, std::string_view(segment.word)) != std::end(PHONES))
+            phones.push_back(segment.word);
+    }
+    _scores.Clear();
+    return phones;
+}
+
 void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
                          const Line* changed, std::span<const Swapped> swapped) {
     int stateCount = OTHER_STATE + 1;

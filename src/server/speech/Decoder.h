@@ -69,6 +69,9 @@ public:
 
     Dictation Dictate(std::span<const int16_t> sound);
 
+    /// The free sequence of the model's phones that best explains the sound, without its silences. When choosing.
+    std::vector<std::string> Phones(std::span<const int16_t> sound);
+
 private:
     struct Segment {
         std::string word;

@@ -20,13 +20,17 @@ constexpr float LOWEST_CONFIDENCE = 0.6f;
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
 
-/// The posteriors of dictated words at which confidence is full, and at which the words are not taken down. Measured
-/// through the app's codec: of 32 sentences in German, French, Spanish and Arabic heard as English, all stay below
-/// 0.6 (the highest 0.59, 0.58 and 0.55) and 27 below 0.45; of 24 in English voices made from people's, 17 lie above
-/// 0.62 and 3 above 0.85. English in eSpeak's voices stays below 0.55, among the foreign sentences, so it is mostly
-/// not taken down.
-constexpr float SURE_DICTATION = 0.85f;
-constexpr float UNSURE_DICTATION = 0.62f;
+/// Dictation tells English from other languages by how sure it is of the words that it heard (their posterior) and by
+/// how much likelier the phones heard are in English than in the likeliest other language of the content, weighed
+/// together. Below the first sureness, nothing is taken down; at the second, it is fully sure. Measured through the
+/// app's codec: of 311 sentences of the content in Spanish and Arabic said by Ash, 2 reach 0.8 (0.85 and 0.97), and of
+/// 32 in Spanish, Arabic, French and German in other eSpeak voices, none; by the posterior alone, 46 of the 343 reach
+/// 0.45 and 6 reach 0.62 (one of them "The mike huckabee her." at full confidence). Of 170 English sentences of the
+/// content said by Ash against a turn that they do not answer, 120 reach 0.8 (131 a posterior of 0.45, 83 of 0.62),
+/// and of 24 in voices made from people's, 18 (22 and 17).
+constexpr float WEIGHT_OF_ENGLISH_LEAD = 0.7f;
+constexpr float UNSURE_DICTATION = 0.8f;
+constexpr float SURE_DICTATION = 1.2f;
 
 /// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
@@ -76,8 +80,8 @@ float ConfidenceOf(const Decoder::Choice& choice) {
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
 }
 
-float ConfidenceOfDictation(float posterior) {
-    const float share = (posterior - UNSURE_DICTATION) / (SURE_DICTATION - UNSURE_DICTATION);
+float ConfidenceOfDictation(float sureness) {
+    const float share = (sureness - UNSURE_DICTATION) / (SURE_DICTATION - UNSURE_DICTATION);
     return std::clamp(std::lerp(LOWEST_CONFIDENCE, 1.0f, share), 0.0f, 1.0f);
 }
 
@@ -185,12 +189,14 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     return Match{source.shownAs.empty() ? source.text : source.shownAs, ConfidenceOf(chosen)};
 }
 
-/// Dictation finds words in any sound, so it counts by how sure it is of them.
+/// Dictation finds English words in any sound, so it counts by how sure it is of them and how English the sound is.
 Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     if (!_dictation) _dictation.emplace(Decoder::Purpose::Dictating);
     const Decoder::Dictation dictation = _dictation->Dictate(sound);
     if (dictation.text.empty()) return {};
-    return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior)};
+    if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
+    const float lead = LeadOfEnglish(_chooser->Phones(sound));
+    return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior + WEIGHT_OF_ENGLISH_LEAD * lead)};
 }
 
 Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* edits,
@@ -275,6 +281,53 @@ const Recognizer::Contrasts& Recognizer::ContrastsIn(const std::string& language
         if (folded.size() == 1) contrasts.insertable.merge(std::set(SoundsOf(folded.front(), language)));
     }
     return contrasts;
+}
+
+float Recognizer::LeadOfEnglish(const std::vector<std::string>& phones) {
+    const auto english = LikelihoodIn("en", phones);
+    std::optional<float> other;
+    for (const auto& [language, texts] : _knownTexts) {
+        const auto likelihood = language == "en" ? std::nullopt : LikelihoodIn(language, phones);
+        if (likelihood && (!other || *likelihood > *other)) other = likelihood;
+    }
+    return english && other ? *english - *other : 0;
+}
+
+std::optional<float> Recognizer::LikelihoodIn(const std::string& language, const std::vector<std::string>& phones) {
+    auto [found, isNew] = _phonotactics.try_emplace(language);
+    Phonotactics& model = found->second;
+    if (isNew) {
+        for (const Known& known : KnownIn(language)) {
+            std::string previous = EDGE;
+            for (const auto& pronunciations : known.line) {
+                for (const std::string& phone : Strings::Split(*pronunciations.begin(), " ")) {
+                    ++model.pairs[{previous, phone}];
+                    ++model.firsts[previous];
+                    previous = phone;
+                }
+            }
+            ++model.pairs[{previous, EDGE}];
+            ++model.firsts[previous];
+        }
+    }
+    if (model.firsts.empty()) return std::nullopt;
+    // Each phone after the one before it, made a little likely even where the texts never have it: there are the
+    // model's phones and the edge.
+    constexpr double UNSEEN = 0.5;
+    constexpr double SYMBOLS = 40;
+    double sum = 0;
+    std::string previous = EDGE;
+    const auto add = [&](const std::string& phone) {
+        const auto pair = model.pairs.find({previous, phone});
+        const auto first = model.firsts.find(previous);
+        const double count = pair == model.pairs.end() ? 0 : pair->second;
+        const double total = first == model.firsts.end() ? 0 : first->second;
+        sum += std::log((count + UNSEEN) / (total + UNSEEN * SYMBOLS));
+        previous = phone;
+    };
+    for (const std::string& phone : phones) add(phone);
+    add(EDGE);
+    return static_cast<float>(sum / static_cast<double>(phones.size() + 1));
 }
 
 const std::vector<Recognizer::Known>& Recognizer::KnownIn(const std::string& language) {
