@@ -36,6 +36,15 @@ constexpr float SURE_DICTATION = 1.2f;
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
 /// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low, the last at the edge of medium.
 constexpr float CLEAR_LEAD = 18.5f;
+/// Arabic's sounds are English phones only roughly, and its lines fit worse than the misfit at which lines are
+/// rejected now and then: a line that fits up to the first, but leads the turn's other lines by the second and is
+/// explained better by no known sentence, is rated low instead. Measured through the app's codec: of the 156 answers
+/// said by every timbre in turn, 9 misfit by 31.5 to 41, 5 of them with such a lead (8.5 to 16); of the 26 sentences
+/// of the content said against a turn that they do not answer, those that misfit by 31 to 42 lead by 7.1 at most,
+/// and that one with another known sentence explaining the sound better.
+constexpr float ROUGH_MISFIT = 36;
+constexpr float LEAD_FOR_ROUGH_FIT = 8;
+
 /// A line that fits the sound, but that another explains as well, such as one that sounds the same, is rated low.
 constexpr float TIED_CONFIDENCE = 0.61f;
 
@@ -180,13 +189,17 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
                                          ChecksWordByWord(language) ? ContrastsIn(language).insertable : none);
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
-    if (!ChecksWordByWord(sources[chosen.line]->language)) {
-        chosen.leadOverChanged = std::numeric_limits<float>::infinity();
-    }
+    const bool isRough = !ChecksWordByWord(sources[chosen.line]->language);
+    if (isRough) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {};
     const ExpectedLine& source = *sources[chosen.line];
-    return Match{source.shownAs.empty() ? source.text : source.shownAs, ConfidenceOf(chosen)};
+    float confidence = ConfidenceOf(chosen);
+    if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
+        chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
+        confidence = TIED_CONFIDENCE;
+    }
+    return Match{source.shownAs.empty() ? source.text : source.shownAs, confidence};
 }
 
 /// Dictation finds English words in any sound, so it counts by how sure it is of them and how English the sound is.
