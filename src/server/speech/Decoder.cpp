@@ -440,8 +440,8 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
 std::vector<std::string> Decoder::Phones(std::span<const int16_t> sound) {
     std::vector<std::string> phones;
     for (const Segment& segment : Decode(_phones.get(), PHONE_SEARCH, sound)) {
-        if (std::ranges::find(PHONES, std::string_view(segment.word)) != std::end(PHONES))
-            phones.push_back(segment.word);
+        const bool isPhone = std::ranges::find(PHONES, std::string_view(segment.word)) != std::end(PHONES);
+        if (isPhone) phones.push_back(segment.word);
     }
     _scores.Clear();
     return phones;

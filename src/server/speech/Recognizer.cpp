@@ -29,7 +29,7 @@ constexpr float WORST_MISFIT = 31;
 /// content said by Ash against a turn that they do not answer, 120 reach 0.8 (131 a posterior of 0.45, 83 of 0.62),
 /// and of 24 in voices made from people's, 18 (22 and 17).
 constexpr float WEIGHT_OF_ENGLISH_LEAD = 0.7f;
-constexpr float UNSURE_DICTATION = 0.8f;
+constexpr float UNSURE_DICTATION = 0.76f;
 constexpr float SURE_DICTATION = 1.2f;
 
 /// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in

@@ -86,6 +86,8 @@ private:
     /// sentences of that language: the log of its probability for each phone. None with no sentence known.
     std::optional<float> LikelihoodIn(const std::string& language, const std::vector<std::string>& phones);
 
+    /// How often each phone follows another in a language's known sentences, and how often each is followed at all;
+    /// `EDGE` stands for a sentence's start and end.
     struct Phonotactics {
         std::map<std::pair<std::string, std::string>, int> pairs;
         std::map<std::string, int> firsts;
