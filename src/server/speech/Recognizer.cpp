@@ -23,11 +23,11 @@ constexpr float WORST_MISFIT = 31;
 /// Dictation tells English from other languages by how sure it is of the words that it heard (their posterior) and by
 /// how much likelier the phones heard are in English than in the likeliest other language of the content, weighed
 /// together. Below the first sureness, nothing is taken down; at the second, it is fully sure. Measured through the
-/// app's codec: of 311 sentences of the content in Spanish and Arabic said by Ash, 2 reach 0.8 (0.85 and 0.97), and of
-/// 32 in Spanish, Arabic, French and German in other eSpeak voices, none; by the posterior alone, 46 of the 343 reach
-/// 0.45 and 6 reach 0.62 (one of them "The mike huckabee her." at full confidence). Of 170 English sentences of the
-/// content said by Ash against a turn that they do not answer, 120 reach 0.8 (131 a posterior of 0.45, 83 of 0.62),
-/// and of 24 in voices made from people's, 18 (22 and 17).
+/// app's codec, with Ash saying every text of the content (the English ones against a turn that they do not answer):
+/// of 509 in Spanish and Arabic, 16 reach 0.76, most of them short, dictated as "Really." or "Two hours."; of 32 in
+/// Spanish, Arabic, French and German in other eSpeak voices, none; of 269 in English, 192; and of 24 English ones in
+/// voices made from people's, 20. By the posterior alone, 0.45 takes down 75 of the 541 foreign ones, 196 of the 269
+/// and 22 of the 24; 0.62 takes down 15 (one as "The mike huckabee her." at full confidence), 126 and 17.
 constexpr float WEIGHT_OF_ENGLISH_LEAD = 0.7f;
 constexpr float UNSURE_DICTATION = 0.76f;
 constexpr float SURE_DICTATION = 1.2f;
