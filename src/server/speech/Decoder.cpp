@@ -443,7 +443,6 @@ std::vector<std::string> Decoder::Phones(std::span<const int16_t> sound) {
         const bool isPhone = std::ranges::find(PHONES, std::string_view(segment.word)) != std::end(PHONES);
         if (isPhone) phones.push_back(segment.word);
     }
-    _scores.Clear();
     return phones;
 }
 
