@@ -182,6 +182,10 @@ Decoder::Decoder(Purpose purpose)
     err_set_logfp(nullptr);
     if (purpose == Purpose::Dictating) {
         _decoder.reset(Open(purpose));
+        // The free phones, by which dictation tells how English the sound is, on a decoder of their own.
+        _phones.reset(Open(Purpose::Choosing));
+        if (ps_set_allphone(_phones.get(), PHONE_SEARCH, nullptr) < 0)
+            throw std::runtime_error("Cannot set the phones");
         return;
     }
     // All load at once, since the first recording waits for them.

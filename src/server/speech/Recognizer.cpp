@@ -207,8 +207,7 @@ Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     if (!_dictation) _dictation.emplace(Decoder::Purpose::Dictating);
     const Decoder::Dictation dictation = _dictation->Dictate(sound);
     if (dictation.text.empty()) return {};
-    if (!_chooser) _chooser.emplace(Decoder::Purpose::Choosing);
-    const float lead = LeadOfEnglish(_chooser->Phones(sound));
+    const float lead = LeadOfEnglish(_dictation->Phones(sound));
     return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior + WEIGHT_OF_ENGLISH_LEAD * lead)};
 }
 
