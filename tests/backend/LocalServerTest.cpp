@@ -80,14 +80,14 @@ protected:
     }
 
     std::vector<uint8_t> Record(const std::string& text) {
-        constexpr int RATE = 48000;
+        constexpr int RATE = VoiceEncoder::SAMPLE_RATE;
         const auto voice = Call(api->TextToSpeech({text, "es", "es-ES-Ash", AudioCodec::Pcm, 1}));
         const std::string pcm = Base64::DecodeToString(voice.audio_base64).value();
         std::vector<int16_t> samples(RATE / 2);
         for (size_t index = 0, at = 0; at + 1 < pcm.size(); at = 2 * (++index * voice.sample_rate / RATE)) {
             samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(pcm[at]) | pcm[at + 1] << 8));
         }
-        return Bytes(PackForUpload(samples, RATE));
+        return Bytes(PackForUpload(samples));
     }
 
     GameMenuCityHomeOverviewResponseDto Overview() { return Call(api->GetCityHomeOverview({})); }

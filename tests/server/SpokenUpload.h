@@ -6,7 +6,7 @@
 namespace Velquor::Server {
 
 inline std::string PackForUpload(const Audio& recording) {
-    return Velquor::PackForUpload(recording.Resampled(Audio::OPUS_RATE).samples, Audio::OPUS_RATE);
+    return Velquor::PackForUpload(recording.Resampled(VoiceEncoder::SAMPLE_RATE).samples);
 }
 
 }  // namespace Velquor::Server

@@ -1,29 +1,29 @@
 #pragma once
 
-#include <opus.h>
-
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "engine/core/VoiceEncoder.h"
 
 namespace Velquor {
 
-/// Mono sound as the app uploads it: Opus packets of 20 ms, each after its length. The rate must be one of Opus's.
-inline std::string PackForUpload(std::span<const int16_t> samples, int sampleRate) {
-    constexpr int FRAMES_PER_SECOND = 50;
-    constexpr int BITRATE = 24000;
-    const int frame = sampleRate / FRAMES_PER_SECOND;
-    OpusEncoder* encoder = opus_encoder_create(sampleRate, 1, OPUS_APPLICATION_VOIP, nullptr);
-    opus_encoder_ctl(encoder, OPUS_SET_BITRATE(BITRATE));
-    opus_encoder_ctl(encoder, OPUS_SET_COMPLEXITY(2));
-
+/// Mono sound at `VoiceEncoder::SAMPLE_RATE` as the app uploads it: its encoder's packets, each after its length. A
+/// last part shorter than a frame is left out, as the app sends whole frames only.
+inline std::string PackForUpload(std::span<const int16_t> samples) {
+    constexpr float FULL_SCALE = 32768;
+    constexpr size_t FRAME = VoiceEncoder::FRAME_SAMPLES;
+    VoiceEncoder encoder;
+    std::vector<float> frame(FRAME);
     std::string upload;
-    for (size_t start = 0; start + frame <= samples.size(); start += frame) {
-        unsigned char packet[1500];
-        const int32_t length = opus_encode(encoder, &samples[start], frame, packet, sizeof packet);
+    for (size_t start = 0; start + FRAME <= samples.size(); start += FRAME) {
+        for (size_t index = 0; index < FRAME; ++index) frame[index] = samples[start + index] / FULL_SCALE;
+        const std::span<const uint8_t> packet = encoder.Encode(frame);
+        const auto length = static_cast<int32_t>(packet.size());
         upload.append(reinterpret_cast<const char*>(&length), sizeof length);
-        upload.append(reinterpret_cast<const char*>(packet), length);
+        upload.append(reinterpret_cast<const char*>(packet.data()), packet.size());
     }
-    opus_encoder_destroy(encoder);
     return upload;
 }
 

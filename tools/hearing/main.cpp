@@ -1,9 +1,10 @@
 // Measures what the recogniser hears, sent through the app's codec and rated as a conversation's speech-to-text rates
-// it. With no files: every answer of every turn, in each language and by three voices, and some sentences that are
-// none of a turn's lines. With files (16 kHz 16-bit mono PCM, as tools/hearing/make-material makes them): each of them
-// against one turn, grouped by the part of its name before the first '-'. With a probe: every text of the content in
-// one language, said by Ash, against one turn. With a list of near misses: each of them and the answers of its turn,
-// judged as a conversation judges them; it fails when a near miss is judged perfect or completes its mission.
+// it. With no files: every answer of every turn, in each language and by three voices (or `--voices 5`), and some
+// sentences that are none of a turn's lines. With files (16 kHz 16-bit mono PCM, as tools/hearing/make-material makes
+// them): each of them against one turn, grouped by the part of its name before the first '-'. With a probe: every text
+// of the content in one language, said by Ash, against one turn. With a list of near misses: each of them and the
+// answers of its turn, judged as a conversation judges them; it fails when a near miss is judged perfect or completes
+// its mission.
 //
 // The recogniser knows the content's sentences, as the server's does; `--known none` knows none, and `--known half`
 // only those of every other mission, and then a probe says only the sentences of the missions left out.
@@ -36,7 +37,7 @@ namespace {
 using Quality = SpeechToTextResponseDto::ResultQuality;
 
 constexpr const char* VOICES[] = {"Ash", "Hazel", "Birch"};
-/// The voices that may say near misses and their answers: the three, and two more at other rates.
+/// The voices that may say the answers and near misses: the three, and two more at other rates.
 constexpr std::pair<const char*, float> SPEAKERS[] = {
     {"Ash", 1}, {"Hazel", 1}, {"Birch", 1}, {"Amber", 0.8f}, {"Flint", 1.25f}};
 constexpr int LONGEST_RECORDING_MS = 60'000;
@@ -98,10 +99,9 @@ public:
     /// As a conversation in the lines' language hears it.
     static Recognition HearOn(Recognizer& recognizer, const Audio& sound, const std::vector<ExpectedLine>& lines) {
         const std::string language = lines.empty() ? "en" : lines.front().language;
-        const Audio upload =
-            Audio::FromOpusPackets(PackForUpload(sound.Resampled(Audio::OPUS_RATE).samples, Audio::OPUS_RATE),
-                                   Recognizer::SAMPLE_RATE, LONGEST_RECORDING_MS)
-                .value();
+        const Audio upload = Audio::FromOpusPackets(PackForUpload(sound.Resampled(VoiceEncoder::SAMPLE_RATE).samples),
+                                                    Recognizer::SAMPLE_RATE, LONGEST_RECORDING_MS)
+                                 .value();
         return recognizer.Recognize(upload, lines, language == "en");
     }
 
@@ -178,7 +178,7 @@ private:
     std::map<std::string, Tally> _tallies;
 };
 
-void HearScript(Hearing& hearing, const std::vector<std::string>& languages) {
+void HearScript(Hearing& hearing, const std::vector<std::string>& languages, size_t voiceCount) {
     for (const std::string& language : languages) {
         size_t voice = 0;
         size_t timbre = 0;
@@ -187,10 +187,12 @@ void HearScript(Hearing& hearing, const std::vector<std::string>& languages) {
             for (const Mission::Turn& turn : mission.turns) {
                 const auto lines = hearing.Expected(turn, language);
                 for (const Line& answer : turn.answers) {
-                    for (const char* timbre : VOICES) {
+                    for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
+                        const auto [timbre, rate] = SPEAKERS[voice];
                         const std::string& text = answer.In(language);
-                        hearing.Hear(language + " lines", fmt::format("{} {}: {}", mission.key, timbre, text),
-                                     hearing.Say(text, language, timbre), lines, text);
+                        const std::string voiceName = rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate);
+                        hearing.Hear(language + " lines", fmt::format("{} {}: {}", mission.key, voiceName, text),
+                                     hearing.Say(text, language, timbre, rate), lines, text);
                     }
                 }
             }
@@ -447,7 +449,8 @@ int main(int argc, char** argv) {
         "A list of near misses (tests/server/speech/near-misses.tsv), heard with the answers of their turns");
     app.add_option("--set", set, "The near misses heard: held, tune, fresh, later, kinds, tune2 or all")
         ->check(CLI::IsMember({"held", "tune", "fresh", "later", "kinds", "tune2", "all"}));
-    app.add_option("--voices", voiceCount, "How many voices say each of them: three, or five with two at other rates");
+    app.add_option("--voices", voiceCount,
+                   "How many voices say each answer or near miss: three, or five with two at other rates");
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
     app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on several threads");
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
@@ -463,9 +466,10 @@ int main(int argc, char** argv) {
     if (!probe.empty()) {
         HearProbe(hearing, language.empty() ? "en" : language, probe, known);
     } else if (files.empty()) {
-        HearScript(hearing, language.empty()
-                                ? std::vector<std::string>(std::begin(Line::LANGUAGES), std::end(Line::LANGUAGES))
-                                : std::vector{language});
+        HearScript(hearing,
+                   language.empty() ? std::vector<std::string>(std::begin(Line::LANGUAGES), std::end(Line::LANGUAGES))
+                                    : std::vector{language},
+                   voiceCount);
     } else {
         HearFiles(hearing, language.empty() ? "en" : language, turn, files);
     }

@@ -182,6 +182,10 @@ Decoder::Decoder(Purpose purpose)
     err_set_logfp(nullptr);
     if (purpose == Purpose::Dictating) {
         _decoder.reset(Open(purpose));
+        // The free phones, by which dictation tells how English the sound is, on a decoder of their own.
+        _phones.reset(Open(Purpose::Choosing));
+        if (ps_set_allphone(_phones.get(), PHONE_SEARCH, nullptr) < 0)
+            throw std::runtime_error("Cannot set the phones");
         return;
     }
     // All load at once, since the first recording waits for them.
@@ -435,6 +439,15 @@ Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
     }
     const char* text = ps_get_hyp(_decoder.get(), nullptr);
     return {text ? text : "", frames > 0 ? static_cast<float>(sureness / frames) : 0};
+}
+
+std::vector<std::string> Decoder::Phones(std::span<const int16_t> sound) {
+    std::vector<std::string> phones;
+    for (const Segment& segment : Decode(_phones.get(), PHONE_SEARCH, sound)) {
+        const bool isPhone = std::ranges::find(PHONES, std::string_view(segment.word)) != std::end(PHONES);
+        if (isPhone) phones.push_back(segment.word);
+    }
+    return phones;
 }
 
 void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,

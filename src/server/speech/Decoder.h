@@ -69,6 +69,9 @@ public:
 
     Dictation Dictate(std::span<const int16_t> sound);
 
+    /// The free sequence of the model's phones that best explains the sound, without its silences. When dictating.
+    std::vector<std::string> Phones(std::span<const int16_t> sound);
+
 private:
     struct Segment {
         std::string word;
@@ -121,7 +124,7 @@ private:
     /// One for each of `_scorers`, made before them and removed after them.
     std::vector<std::unique_ptr<Scores>> _sliceScores;
     Handle _decoder;
-    /// When choosing: the free sequence of phones, on a decoder of its own so that it is searched while the lines are.
+    /// The free sequence of phones: when choosing, on a decoder of its own so that it is searched while the lines are.
     Handle _phones;
     /// When choosing, two of the searches that follow those two, each on a decoder of its own, beside the first two
     /// decoders, which take two more.

@@ -22,16 +22,31 @@ constexpr float LOWEST_CONFIDENCE = 0.6f;
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
 
-/// The posteriors of dictated words at which confidence is full, and at which the words are not taken down. Measured:
-/// of 16 sentences in German and French heard as English, 15 stay below 0.45; of 24 in English voices made from
-/// people's, 21 lie above it and 15 above 0.65.
-constexpr float SURE_DICTATION = 0.85f;
-constexpr float UNSURE_DICTATION = 0.45f;
+/// Dictation tells English from other languages by how sure it is of the words that it heard (their posterior) and by
+/// how much likelier the phones heard are in English than in the likeliest other language of the content, weighed
+/// together. Below the first sureness, nothing is taken down; at the second, it is fully sure. Measured through the
+/// app's codec, with Ash saying every text of the content (the English ones against a turn that they do not answer):
+/// of 509 in Spanish and Arabic, 16 reach 0.76, most of them short, dictated as "Really." or "Two hours."; of 32 in
+/// Spanish, Arabic, French and German in other eSpeak voices, none; of 269 in English, 192; and of 24 English ones in
+/// voices made from people's, 20. By the posterior alone, 0.45 takes down 75 of the 541 foreign ones, 196 of the 269
+/// and 22 of the 24; 0.62 takes down 15 (one as "The mike huckabee her." at full confidence), 126 and 17.
+constexpr float WEIGHT_OF_ENGLISH_LEAD = 0.7f;
+constexpr float UNSURE_DICTATION = 0.76f;
+constexpr float SURE_DICTATION = 1.2f;
 
 /// The lead over the next best way at which confidence is full. Measured: a line heard right leads by at least 4 in
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
 /// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low, the last at the edge of medium.
 constexpr float CLEAR_LEAD = 18.5f;
+/// Arabic's sounds are English phones only roughly, and its lines fit worse than the misfit at which lines are
+/// rejected now and then: a line that fits up to the first, but leads the turn's other lines by the second and is
+/// explained better by no known sentence, is rated low instead. Measured through the app's codec: of the 156 answers
+/// said by every timbre in turn, 9 misfit by 31.5 to 41, 5 of them with such a lead (8.5 to 16); of the 26 sentences
+/// of the content said against a turn that they do not answer, those that misfit by 31 to 42 lead by 7.1 at most,
+/// and that one with another known sentence explaining the sound better.
+constexpr float ROUGH_MISFIT = 36;
+constexpr float LEAD_FOR_ROUGH_FIT = 8;
+
 /// A line that fits the sound, but that another explains as well, such as one that sounds the same, is rated low.
 constexpr float TIED_CONFIDENCE = 0.61f;
 
@@ -76,8 +91,8 @@ float ConfidenceOf(const Decoder::Choice& choice) {
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
 }
 
-float ConfidenceOfDictation(float posterior) {
-    const float share = (posterior - UNSURE_DICTATION) / (SURE_DICTATION - UNSURE_DICTATION);
+float ConfidenceOfDictation(float sureness) {
+    const float share = (sureness - UNSURE_DICTATION) / (SURE_DICTATION - UNSURE_DICTATION);
     return std::clamp(std::lerp(LOWEST_CONFIDENCE, 1.0f, share), 0.0f, 1.0f);
 }
 
@@ -214,21 +229,26 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
                                          ChecksWordByWord(language) ? ContrastsIn(language).insertable : none);
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
-    if (!ChecksWordByWord(sources[chosen.line]->language)) {
-        chosen.leadOverChanged = std::numeric_limits<float>::infinity();
-    }
+    const bool isRough = !ChecksWordByWord(sources[chosen.line]->language);
+    if (isRough) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {};
     const ExpectedLine& source = *sources[chosen.line];
-    return Match{source.shownAs.empty() ? source.text : source.shownAs, ConfidenceOf(chosen)};
+    float confidence = ConfidenceOf(chosen);
+    if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
+        chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
+        confidence = TIED_CONFIDENCE;
+    }
+    return Match{source.shownAs.empty() ? source.text : source.shownAs, confidence};
 }
 
-/// Dictation finds words in any sound, so it counts by how sure it is of them.
+/// Dictation finds English words in any sound, so it counts by how sure it is of them and how English the sound is.
 Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
     if (!_dictation) _dictation.emplace(Decoder::Purpose::Dictating);
     const Decoder::Dictation dictation = _dictation->Dictate(sound);
     if (dictation.text.empty()) return {};
-    return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior)};
+    const float lead = LeadOfEnglish(_dictation->Phones(sound));
+    return {AsSentence(dictation.text), ConfidenceOfDictation(dictation.posterior + WEIGHT_OF_ENGLISH_LEAD * lead)};
 }
 
 Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* edits,
@@ -313,6 +333,53 @@ const Recognizer::Contrasts& Recognizer::ContrastsIn(const std::string& language
         if (folded.size() == 1) contrasts.insertable.merge(std::set(SoundsOf(folded.front(), language)));
     }
     return contrasts;
+}
+
+float Recognizer::LeadOfEnglish(const std::vector<std::string>& phones) {
+    const auto english = LikelihoodIn("en", phones);
+    std::optional<float> other;
+    for (const auto& [language, texts] : _knownTexts) {
+        const auto likelihood = language == "en" ? std::nullopt : LikelihoodIn(language, phones);
+        if (likelihood && (!other || *likelihood > *other)) other = likelihood;
+    }
+    return english && other ? *english - *other : 0;
+}
+
+std::optional<float> Recognizer::LikelihoodIn(const std::string& language, const std::vector<std::string>& phones) {
+    auto [found, isNew] = _phonotactics.try_emplace(language);
+    Phonotactics& model = found->second;
+    if (isNew) {
+        for (const Known& known : KnownIn(language)) {
+            std::string previous = EDGE;
+            for (const auto& pronunciations : known.line) {
+                for (const std::string& phone : Strings::Split(*pronunciations.begin(), " ")) {
+                    ++model.pairs[{previous, phone}];
+                    ++model.firsts[previous];
+                    previous = phone;
+                }
+            }
+            ++model.pairs[{previous, EDGE}];
+            ++model.firsts[previous];
+        }
+    }
+    if (model.firsts.empty()) return std::nullopt;
+    // Each phone after the one before it, made a little likely even where the texts never have it: there are the
+    // model's phones and the edge.
+    constexpr double UNSEEN = 0.5;
+    constexpr double SYMBOLS = 40;
+    double sum = 0;
+    std::string previous = EDGE;
+    const auto add = [&](const std::string& phone) {
+        const auto pair = model.pairs.find({previous, phone});
+        const auto first = model.firsts.find(previous);
+        const double count = pair == model.pairs.end() ? 0 : pair->second;
+        const double total = first == model.firsts.end() ? 0 : first->second;
+        sum += std::log((count + UNSEEN) / (total + UNSEEN * SYMBOLS));
+        previous = phone;
+    };
+    for (const std::string& phone : phones) add(phone);
+    add(EDGE);
+    return static_cast<float>(sum / static_cast<double>(phones.size() + 1));
 }
 
 const std::vector<Recognizer::Known>& Recognizer::KnownIn(const std::string& language) {

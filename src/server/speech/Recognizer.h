@@ -89,6 +89,20 @@ private:
     /// Loaded when it is first needed, unless it is loading already.
     Decoder& Chooser();
     const std::vector<Known>& KnownIn(const std::string& language);
+    /// How much likelier the phones are in English than in the likeliest of the other languages known, for each
+    /// phone; 0 without sentences known in English and in another language.
+    float LeadOfEnglish(const std::vector<std::string>& phones);
+    /// How likely a sequence of phones is in a language, by how often each follows the one before in the known
+    /// sentences of that language: the log of its probability for each phone. None with no sentence known.
+    std::optional<float> LikelihoodIn(const std::string& language, const std::vector<std::string>& phones);
+
+    /// How often each phone follows another in a language's known sentences, and how often each is followed at all;
+    /// `EDGE` stands for a sentence's start and end.
+    struct Phonotactics {
+        std::map<std::pair<std::string, std::string>, int> pairs;
+        std::map<std::string, int> firsts;
+    };
+    static constexpr const char* EDGE = "|";
 
     const Synthesizer& _synthesizer;
     /// By language. They are pronounced when the recogniser is prepared, or when a recording in that language first
@@ -97,6 +111,7 @@ private:
     std::map<std::string, std::vector<Known>> _known;
     std::map<std::string, WordContrasts> _contrastTexts;
     std::map<std::string, Contrasts> _contrasts;
+    std::map<std::string, Phonotactics> _phonotactics;
     /// By language and folded word.
     std::map<std::pair<std::string, std::string>, std::set<std::string>> _sounds;
     std::mutex _mutex;

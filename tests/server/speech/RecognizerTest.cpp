@@ -18,6 +18,7 @@
 #include "server/conversation/Script.h"
 #include "server/speech/Pronunciation.h"
 #include "server/text/Tokenizer.h"
+#include "support/TemporaryFolder.h"
 
 namespace Velquor::Server {
 namespace {
@@ -33,10 +34,11 @@ size_t Hearers() {
 
 class ServerRecognizer : public testing::Test {
 protected:
-    /// Spoken by each timbre in turn, and sent through the app's codec.
-    Audio Record(const std::string& text, const std::string& language) {
+    /// Spoken by each timbre in turn, or by the one given, and sent through the app's codec.
+    Audio Record(const std::string& text, const std::string& language, std::string timbre = "") {
         const auto timbres = Synthesizer::Timbres();
-        const Audio audio = synthesizer.Speak(text, {language, timbres[_recordings++ % timbres.size()]}).audio;
+        if (timbre.empty()) timbre = timbres[_recordings++ % timbres.size()];
+        const Audio audio = synthesizer.Speak(text, {language, timbre}).audio;
         return Audio::FromOpusPackets(PackForUpload(audio), Recognizer::SAMPLE_RATE, 60'000).value();
     }
 
@@ -250,12 +252,21 @@ TEST_F(ServerRecognizer, SilenceAndNoiseAreNotRecognised) {
 
 TEST_F(ServerRecognizer, OtherLanguagesAreNotTakenDownAsEnglish) {
     const std::vector<ExpectedLine> lines = Expected(content.IntroMission().turns[0], "en");
-    for (const auto& [language, text] : std::map<std::string, std::string>{
-             {"es", "Mi hermana vive en una casa pequeña cerca del río."},
-             {"ar", "القطار إلى المطار يغادر في الساعة السابعة."},
+    struct Case {
+        std::string text;
+        std::string language;
+        std::string timbre;
+    };
+    // Dictation is about as sure of the English words that it finds in some of these as in English said by the same
+    // voice: the last was taken down as "The mike huckabee her.", at full confidence.
+    for (const auto& [text, language, timbre] : {
+             Case{"Mi hermana vive en una casa pequeña cerca del río.", "es", ""},
+             Case{"القطار إلى المطار يغادر في الساعة السابعة.", "ar", ""},
+             Case{"Quiero ver el museo.", "es", "Ash"},
+             Case{"فيه مطبخ كبير.", "ar", "Ash"},
          }) {
-        const Recognition heard = recognizer.Recognize(Record(text, language), lines, true);
-        EXPECT_EQ(heard.outcome, Outcome::NotRecognized) << language << ": " << heard.text;
+        const Recognition heard = recognizer.Recognize(Record(text, language, timbre), lines, true);
+        EXPECT_EQ(heard.outcome, Outcome::NotRecognized) << text << ": " << heard.text;
     }
 }
 
@@ -499,14 +510,32 @@ TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) 
     EXPECT_EQ(verdict(prepared), expected);
 }
 
+/// English said by one of Flite's voices, which are made from recordings of people, through the app's codec.
+Audio SaidByPerson(const std::string& text) {
+    const TemporaryFolder folder;
+    const std::string command = fmt::format("flite -voice rms -t '{}' -o '{}'", text, (folder / "said.wav").string());
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("Cannot run flite");
+    std::ifstream stream(folder / "said.wav", std::ios::binary);
+    const std::string wave{std::istreambuf_iterator<char>(stream), {}};
+    // Its header is the plain one: 16 kHz, 16-bit mono samples after the "data" chunk's name and size.
+    const size_t data = wave.find("data");
+    if (data == std::string::npos) throw std::runtime_error("No sound from flite");
+    const Audio said = Audio::FromPcm(std::string_view(wave).substr(data + 8), Recognizer::SAMPLE_RATE);
+    return Audio::FromOpusPackets(PackForUpload(said), Recognizer::SAMPLE_RATE, 60'000).value();
+}
+
 TEST_F(ServerRecognizer, EnglishThatIsNoneOfTheLinesIsDictated) {
-    const Audio audio = synthesizer.Speak("One, two, three, four.", {"en", "Ash"}).audio;
+    const Audio audio = SaidByPerson("One, two, three, four.");
     const std::vector<ExpectedLine> lines = {{"A chocolate cake, please.", "en"}};
     EXPECT_EQ(recognizer.Recognize(audio, lines, false).outcome, Outcome::NotRecognized);
 
     const Recognition heard = recognizer.Recognize(audio, lines, true);
-    // Dictation is made for people, and gets only part of what a synthetic voice says.
+    EXPECT_EQ(heard.outcome, Outcome::Recognized);
     EXPECT_THAT(heard.text, testing::HasSubstr("three four"));
+
+    // A synthetic voice's English is taken down too, though the words are not all right.
+    EXPECT_EQ(recognizer.Recognize(Record("I would like a coffee", "en", "Ash"), lines, true).outcome,
+              Outcome::Recognized);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-
-struct OpusEncoder;
+#include "engine/core/VoiceEncoder.h"
 
 namespace Velquor {
 
@@ -37,9 +36,9 @@ private:
     void Disabled() override;
     void HandleBlock(std::span<const float> samples);
 
-    int bitrate = 32000;
+    int bitrate = VoiceEncoder::BITRATE;
 
-    std::shared_ptr<OpusEncoder> _encoder;
+    std::shared_ptr<VoiceEncoder> _encoder;
 };
 
 }  // namespace Velquor
