@@ -104,6 +104,8 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
             for (const Personal& other : *group) {
                 if (isVerbNext && !isIn(objects, word)) {
                     edits.Add(index, index + 2, {other.text, formFor(words[index + 1], other)});
+                    // A possessive before a noun that is spelled as a verb as well: "tu trabajo" for "mi trabajo".
+                    if (isIn(nouns, words[index + 1])) edits.Add(index, index + 1, {other.text});
                 } else {
                     edits.Add(index, index + 1, {other.text});
                 }

@@ -58,6 +58,7 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"en", "I have a cough.", {"you have a cough", "he has a cough"}},
         {"es", "Me duele la cabeza.", {"te duele la cabeza", "le duele la cabeza"}},
         {"es", "Mi gato es blanco.", {"tu gato es blanco", "su gato es blanco"}},
+        {"es", "Por mi trabajo.", {"por tu trabajo", "por su trabajo"}},
         {"es", "Tengo tos.", {"tienes tos", "tiene tos"}},
         // A verb's forms that the glossary lacks, made as the language makes them.
         {"es", "Prefiero un té, gracias.", {"prefieres un té gracias", "prefiere un té gracias"}},
