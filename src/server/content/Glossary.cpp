@@ -1,5 +1,7 @@
 #include "server/content/Glossary.h"
 
+#include <set>
+
 #include "engine/core/Strings.h"
 #include "server/content/ContentFile.h"
 #include "server/text/Tokenizer.h"
@@ -53,8 +55,9 @@ bool IsVowel(char letter) {
 }
 
 /// Adds to a verb's forms those of the present for each person that it lacks, as the language makes them: English
-/// puts an s on the third person; Spanish takes the stem of a form in the first or second person.
-void AddPersons(const std::string& language, std::vector<WordContrasts::Personal>& forms) {
+/// puts an s on the third person; Spanish takes the stem of a form in the first, second or third person, or else that
+/// of the infinitive. An irregular verb keeps the forms that it lists.
+void AddPersons(const std::string& language, bool isIrregular, std::vector<WordContrasts::Personal>& forms) {
     if (forms.empty()) return;
     const auto has = [&](int person) {
         return std::ranges::any_of(forms, [&](const auto& form) { return form.person == person && !form.isPlural; });
@@ -77,27 +80,33 @@ void AddPersons(const std::string& language, std::vector<WordContrasts::Personal
                          3, false});
         return;
     }
-    if (language != "es") return;
-    // The stem of a form such as "acabas" or "prefiero"; the second person's first, since a first person may be
-    // irregular ("veo" for "ves").
+    if (language != "es" || isIrregular) return;
     const bool isOfAr = base.ends_with("ar");
-    std::string stem;
-    for (const auto& form : forms) {
-        if (form.person == 2 && !form.isPlural && (form.text.ends_with("as") || form.text.ends_with("es"))) {
-            stem = form.text.substr(0, form.text.size() - 2);
-            break;
-        }
-    }
-    for (const auto& form : forms) {
-        if (!stem.empty()) break;
-        if (form.person == 1 && !form.isPlural && form.text.size() > 2 && form.text.ends_with('o')) {
-            stem = form.text.substr(0, form.text.size() - 1);
-        }
-    }
-    if (stem.empty()) return;
     const std::string vowel = isOfAr ? "a" : "e";
+    // The stem of a form such as "acabas", "prefiero" or "duele", which keeps a changed vowel ("duelo", "dueles"); the
+    // second person's first, since a first person may be irregular ("veo" for "ves"). A form in the second person
+    // ending in the vowel alone is the imperative, which is the third person's form ("gira", "bebe").
+    const auto stemOf = [&](int person, std::string_view ending) -> std::string {
+        for (const auto& form : forms) {
+            if (form.person == person && !form.isPlural && form.text.size() > ending.size() &&
+                form.text.ends_with(ending)) {
+                return form.text.substr(0, form.text.size() - ending.size());
+            }
+        }
+        return {};
+    };
+    std::string stem = stemOf(2, vowel + 's');
+    if (stem.empty()) stem = stemOf(1, "o");
+    if (stem.empty()) stem = stemOf(3, vowel);
+    if (stem.empty()) stem = stemOf(2, vowel);
+    const bool isInfinitive = base.size() > 3 && (isOfAr || base.ends_with("er") || base.ends_with("ir"));
+    if (stem.empty() && isInfinitive) stem = base.substr(0, base.size() - 2);
+    if (stem.empty()) return;
     if (!has(1)) forms.push_back({stem + 'o', 1, false});
-    if (!has(2)) forms.push_back({stem + vowel + 's', 2, false});
+    // A second person in the vowel alone is the imperative, beside which the present is made too.
+    const bool hasSecond = std::ranges::any_of(
+        forms, [](const auto& form) { return form.person == 2 && !form.isPlural && form.text.ends_with('s'); });
+    if (!hasSecond) forms.push_back({stem + vowel + 's', 2, false});
     if (!has(3)) forms.push_back({stem + vowel, 3, false});
 }
 
@@ -133,6 +142,7 @@ Glossary Glossary::Load() {
             entry.opposites = Strings::Split(node.attribute("opposite").value(), ", ", Strings::EmptyPieces::Drop);
             entry.counts = node.attribute("counts").as_bool();
             entry.isTurning = node.attribute("turning").as_bool();
+            entry.irregularIn = Strings::Split(node.attribute("irregular").value(), ", ", Strings::EmptyPieces::Drop);
             glossary._entries.push_back(std::move(entry));
         }
     }
@@ -231,7 +241,9 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
                 const auto words = Tokenizer::Words(form.text);
                 if (words.size() == 1) personal.push_back({words.front(), form.person, form.isPlural});
             }
-            if (entry.category == WordCategory::Verb) AddPersons(language, personal);
+            if (entry.category == WordCategory::Verb)
+                AddPersons(language, std::ranges::find(entry.irregularIn, language) != entry.irregularIn.end(),
+                           personal);
             const bool hasPerson = std::ranges::any_of(personal, [](const auto& form) { return form.person != 0; });
             if (entry.category == WordCategory::Verb && hasPerson) {
                 contrasts[language].verbs.push_back(std::move(personal));
@@ -273,6 +285,28 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
         for (auto& [language, group] : words) {
             std::ranges::copy(turning[language], std::back_inserter(group));
             contrasts[language].swappable.push_back(std::move(group));
+        }
+    }
+    // A word of degree before the adjectives, and before the adverbs that have an opposite or are one.
+    std::set<size_t> opposed;
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        for (const std::string& opposite : _entries[index].opposites) {
+            opposed.insert(index);
+            opposed.insert(_index.at({"en", Tokenizer::Words(opposite)}).entry);
+        }
+    }
+    const auto degree = _index.find({"en", {"very"}});
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
+        const bool isGraded = entry.category == WordCategory::Adjective ||
+                              (entry.category == WordCategory::Adverb && opposed.contains(index));
+        const bool isDegree = degree != _index.end() && degree->second.entry == index;
+        if ((!isGraded && !isDegree) || entry.isTurning || entry.counts) continue;
+        std::map<std::string, std::vector<std::string>> words;
+        wordsOf(entry, words);
+        for (const auto& [language, list] : words) {
+            auto& into = isDegree ? contrasts[language].intensifiers : contrasts[language].graded;
+            for (const std::string& word : list) into.push_back(Tokenizer::Fold(word));
         }
     }
     for (const char* reply : {"yes", "no"}) {

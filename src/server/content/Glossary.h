@@ -40,6 +40,8 @@ public:
         bool counts = false;
         /// Whether it turns what a sentence means wherever it is put in, as "never" or "only" do.
         bool isTurning = false;
+        /// The languages in which a verb's forms that it does not list are made otherwise than by the rule.
+        std::vector<std::string> irregularIn;
 
         /// In English for a language that the server lacks.
         const std::vector<Form>& FormsIn(std::string_view language) const;

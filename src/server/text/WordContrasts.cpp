@@ -99,10 +99,13 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         // Another person, with the verb that follows in that person's form.
         const auto* group = groupOf(word);
         const bool isVerbNext = hasNext && verbOf(words[index + 1]).first;
+        // An object pronoun leaves the verb as it is: "te gusta" for "me gusta".
         if (group) {
             for (const Personal& other : *group) {
-                if (isVerbNext) {
+                if (isVerbNext && !isIn(objects, word)) {
                     edits.Add(index, index + 2, {other.text, formFor(words[index + 1], other)});
+                    // A possessive before a noun that is spelled as a verb as well: "tu trabajo" for "mi trabajo".
+                    if (isIn(nouns, words[index + 1])) edits.Add(index, index + 1, {other.text});
                 } else {
                     edits.Add(index, index + 1, {other.text});
                 }
@@ -177,6 +180,12 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         const bool isBare = index == 0 || (!isIn(qualifiers, words[index - 1]) && !isIn(articles, words[index - 1]));
         if (isIn(nouns, word) && isBare) {
             for (const std::string& qualifier : qualifiers) edits.Add(index, index, {qualifier});
+        }
+        // "Very" or "muy" put in before an adjective or adverb that has no such word before it.
+        const bool isPlain =
+            index == 0 || (!isIn(intensifiers, words[index - 1]) && !isIn(insertable, words[index - 1]));
+        if (isIn(graded, word) && isPlain) {
+            for (const std::string& intensifier : intensifiers) edits.Add(index, index, {intensifier});
         }
         // A line without a verb said with one: "The tree is on the corner." for "The tree on the corner?".
         if (!hasVerb && count > 1) {

@@ -51,13 +51,17 @@ struct WordContrasts {
     /// Verbs that a line without one may have put in anywhere, as "is" in "The tree is on the corner." for "The tree
     /// on the corner?".
     std::vector<std::string> copulas;
+    /// Words of degree, as "very", that may be put in before an adjective or adverb of `graded` that has none: "Sí,
+    /// pero muy despacio." for "Sí, pero despacio.".
+    std::vector<std::string> intensifiers;
+    std::vector<std::string> graded;
 
     /// Every way to say `words` otherwise by one of the changes above (but for the insertable words, which may go
     /// anywhere): a word or phrase swapped for another of its group, a pronoun for another person's with the verb that
     /// follows it, an object pronoun for another, a verb for another person's form, the subject and its verb the other
     /// way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary moved to the front
-    /// or from it, a copula put into a line without a verb, a qualifier put in before a noun without one,
-    /// and each word left out.
+    /// or from it, a copula put into a line without a verb, a qualifier put in before a noun without one, a word of
+    /// degree before an adjective or adverb, and each word left out.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

@@ -349,6 +349,8 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
         {"see-a-doctor", 0, "Me duele la cabeza.", "Te duele la cabeza.", "es"},
         {"see-a-doctor", 0, "Tengo tos.", "Tiene tos.", "es"},
         {"first-day", 3, "Prefiero un té, gracias.", "Prefieres un té, gracias.", "es"},
+        // A word of degree put in.
+        {"workout", 3, "Sí, pero despacio.", "Sí, pero muy despacio.", "es"},
     };
     for (const Case& one : cases) {
         const Mission& mission = Require(content.missions, &Mission::key, one.mission);

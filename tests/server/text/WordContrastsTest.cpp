@@ -58,12 +58,19 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"en", "I have a cough.", {"you have a cough", "he has a cough"}},
         {"es", "Me duele la cabeza.", {"te duele la cabeza", "le duele la cabeza"}},
         {"es", "Mi gato es blanco.", {"tu gato es blanco", "su gato es blanco"}},
+        {"es", "Por mi trabajo.", {"por tu trabajo", "por su trabajo"}},
         {"es", "Tengo tos.", {"tienes tos", "tiene tos"}},
         // A verb's forms that the glossary lacks, made as the language makes them.
         {"es", "Prefiero un té, gracias.", {"prefieres un té gracias", "prefiere un té gracias"}},
         {"es", "Veo una película.", {"ve una película"}},
         {"en", "I like it.", {"he likes it", "you like it"}},
         {"en", "I study here.", {"he studies here"}},
+        {"es", "Trabajo en una oficina.", {"trabajas en una oficina", "trabaja en una oficina"}},
+        {"es", "Bebo agua.", {"bebes agua", "bebe agua"}},
+        {"es", "Me duele la cabeza.", {"me duelo la cabeza", "me dueles la cabeza"}},
+        // A word of degree before an adjective or adverb.
+        {"es", "Sí, pero despacio.", {"sí pero muy despacio"}},
+        {"en", "It's small but beautiful.", {"it's very small but beautiful", "it's small but very beautiful"}},
         // A possessive or a quantity before a noun without one.
         {"es", "Solo en casa.", {"solo en tu casa", "solo en mi casa"}},
         {"es", "Sí, con leche, por favor.", {"sí con poca leche por favor", "sí con mucha leche por favor"}},
@@ -83,6 +90,9 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "La casa es grande.").contains("lo casa es grande"));
     EXPECT_TRUE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gusta leer"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gustas leer"));
+    // An irregular verb keeps the forms that it lists, and a word of degree is not put in twice.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Hace calor.").contains("haco calor"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Muy bien.").contains("muy muy bien"));
     // Not between an article and its noun.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a my bottle of water"));
     // "would" is no form of "want".
