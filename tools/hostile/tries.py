@@ -43,7 +43,9 @@ Tries:
                 from a foreign Origin, or as text/plain or a form, 500 of each, and how many accounts were stored
   bodies        OPTIONS and HEAD with a short body and a request 6 s later, a body of 20 MB, a broken chunk
   trailers      1,000 chunked requests at once whose trailer holds 15,000 empty fields, each closed once answered; then
-                1,500 such requests that ask to end after the reply, whose connections are left open for 10 s"""
+                1,500 such requests that ask to end after the reply, whose connections are left open for 10 s
+  translations  six words that the glossary lacks translated while 20 connections are held, and what each process
+                below the server held meanwhile: sockets (the server's among them), G_SLICE, its limit of open files"""
 
 import argparse
 import base64
@@ -816,6 +818,88 @@ def trailers(server, token, watch):
     return found
 
 
+def sockets_of(pid):
+    found = set()
+    try:
+        for fd in os.listdir(f"/proc/{pid}/fd"):
+            try:
+                link = os.readlink(f"/proc/{pid}/fd/{fd}")
+            except OSError:
+                continue
+            if link.startswith("socket:"):
+                found.add(link)
+    except OSError:
+        pass
+    return found
+
+
+def descends_from(pid, ancestor):
+    for _ in range(64):
+        if pid == ancestor:
+            return True
+        try:
+            with open(f"/proc/{pid}/status") as status:
+                pid = next(int(line.split()[1]) for line in status if line.startswith("PPid:"))
+        except (OSError, StopIteration):
+            return False
+        if pid <= 1:
+            return False
+    return False
+
+
+def translations(server, token, watch):
+    if not server.pid:
+        return {"skipped": "needs the server's process"}
+    held = [server.socket(30) for _ in range(20)]
+    time.sleep(0.5)  # for the server to take them
+    theirs = sockets_of(server.pid)
+    stop = threading.Event()
+    seen = {}
+
+    def look():
+        # The pipeline's processes live some tens of milliseconds each, so every one is read as soon as it is found.
+        while not stop.is_set():
+            for name in os.listdir("/proc"):
+                pid = int(name) if name.isdigit() else 0
+                if not pid or pid == server.pid or pid in seen or not descends_from(pid, server.pid):
+                    continue
+                try:
+                    with open(f"/proc/{pid}/environ", "rb") as environ:
+                        variables = environ.read().split(b"\0")
+                    with open(f"/proc/{pid}/limits") as limits:
+                        files = next(line.split()[3] for line in limits if line.startswith("Max open files"))
+                    with open(f"/proc/{pid}/comm") as comm:
+                        command = comm.read().strip()
+                except (OSError, StopIteration):
+                    continue
+                sockets = sockets_of(pid)
+                seen[pid] = (command, len(sockets), len(sockets & theirs),
+                             any(each.startswith(b"G_SLICE=") for each in variables), files)
+
+    looker = threading.Thread(target=look, daemon=True)
+    looker.start()
+    replies = {}
+    for word in ("elefantes", "bicicletas", "murciélago", "ordenador", "zanahoria", "paraguas"):
+        connection = server.connection()
+        status, body = common.call(connection, "POST", "/wordExplorer/translateWord", token,
+                                   {"TargetLanguageShortName": "es", "OriginLanguageShortName": "en", "Word": word})
+        connection.close()
+        replies[word] = json.loads(body)["WordTranslated"] if status == 200 else status
+    time.sleep(0.5)
+    stop.set()
+    looker.join()
+    for sock in held:
+        sock.close()
+    kinds = {}
+    for command, *_ in seen.values():
+        kinds[command] = kinds.get(command, 0) + 1
+    return {"translated": replies, "server's sockets": len(theirs), "processes seen": len(seen), "their kinds": kinds,
+            "holding a socket": sum(each[1] > 0 for each in seen.values()),
+            "holding one of the server's": sum(each[2] > 0 for each in seen.values()),
+            "with G_SLICE": sum(each[3] for each in seen.values()),
+            "their limits of open files": sorted({each[4] for each in seen.values()})}
+
+
 def photos(server, token, watch):
     return pictures(server, token, watch, 6000, 4000, 3)
 
@@ -826,7 +910,8 @@ TRIES = {"ranges": ranges, "chunk-framing": chunk_framing, "uploads": uploads, "
          "protocol": protocol,
          "handshakes": handshakes, "strangers": strangers, "bodies": bodies, "fat-heads": fat_heads, "full-heads": full_heads,
          "half-handshakes": half_handshakes, "forms": forms, "idle": idle, "trailers": trailers,
-         "whole-hellos": whole_hellos, "tls-kept": tls_kept, "unread-maps": unread_maps, "read-maps": read_maps}
+         "whole-hellos": whole_hellos, "tls-kept": tls_kept, "unread-maps": unread_maps, "read-maps": read_maps,
+         "translations": translations}
 # Tries that want a TLS server.
 ON_TLS = {"handshakes", "half-handshakes", "whole-hellos", "tls-kept"}
 # The limits of open files that the server is started with for a try, when not this process's.
@@ -872,8 +957,10 @@ def main():
             run(name, tls_server if name in ON_TLS else server, tls_server, cap)
             continue
         _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-        # The idle try, at a desktop's usual limit that the server may raise, and at one that it may not.
-        for files in [(1024, hard), (1024, 1024)] if name == "idle" else FILES.get(name, [None]):
+        # The idle try, at a desktop's usual limit that the server may raise, and at one that it may not; the
+        # translations at the usual limit, which the server's children should have rather than the one it raised.
+        limits = {"idle": [(1024, hard), (1024, 1024)], "translations": [(1024, hard)]}
+        for files in limits.get(name) or FILES.get(name, [None]):
             started = []
             try:
                 server = common.Server.start(options.binary, tls=name in ON_TLS, files=files)
