@@ -120,6 +120,7 @@ public:
 private:
     /// How far beyond `_most` the connections being ended may take the count.
     static constexpr size_t ENDING = 32;
+    static constexpr Clock::duration GREETING_HEAD_START = std::chrono::milliseconds(250);
 
     static constexpr size_t STAGES = 5;
     /// Greeting, Handshaking and Waiting: those that wait for their client to send.
@@ -158,12 +159,16 @@ private:
     }
 
     /// Under the lock: of those waiting to send that have only just come, the one at its stage the longest; at the
-    /// same time, the one at the earlier stage.
+    /// same time, the one at the earlier stage. One that has yet to send its first record whole counts as having
+    /// waited `GREETING_HEAD_START` longer, as a client sends it at once: so a connection that has moved on to its
+    /// handshake outlasts a flood of cut ones that keep coming, and one taken a moment ago outlasts the handshakes of
+    /// a flood that came before it.
     static std::shared_ptr<Held> LongestJustCome(const Lists& lists) {
         std::shared_ptr<Held> longest;
         Clock::time_point longestSince{};
         for (size_t stage = 0; stage < SENDING_STAGES; ++stage) {
-            for (const auto& [held, since] : lists[stage]) {
+            for (const auto& [held, came] : lists[stage]) {
+                const auto since = stage == static_cast<size_t>(Stage::Greeting) ? came - GREETING_HEAD_START : came;
                 if (longest && since >= longestSince) break;
                 if (auto each = held.lock()) {
                     longest = std::move(each);

@@ -104,10 +104,10 @@ TEST_F(ServerSeats, AmongThoseThatHaveOnlyJustComeTheOneLongestAtItsStageIsEnded
     seats.Enter(Make("handshaking"), Stage::Handshaking);
     now += Seats::JUST_COME / 4;
     seats.Enter(Make("handshaking later"), Stage::Handshaking);
-    now += Seats::JUST_COME / 4;
+    now += Seats::JUST_COME * 7 / 20;
     seats.Enter(Make("greeting newest"), Stage::Greeting);
     seats.Enter(Make("waiting newest"), Stage::Waiting);
-    now += Seats::JUST_COME / 4;
+    now += Seats::JUST_COME * 3 / 20;
     for (int count = 0; count < 4; ++count) {
         auto seat = seats.Take();
         ASSERT_TRUE(seat) << count;
@@ -116,6 +116,17 @@ TEST_F(ServerSeats, AmongThoseThatHaveOnlyJustComeTheOneLongestAtItsStageIsEnded
     // At the same time, the earlier stage first.
     EXPECT_EQ(ended,
               (std::vector<std::string>{"handshaking", "handshaking later", "greeting newest", "waiting newest"}));
+}
+
+TEST_F(ServerSeats, AmongThoseThatHaveOnlyJustComeOneWithoutItsFirstRecordCountsAsHavingWaitedLonger) {
+    for (int count = 0; count < 2; ++count) taken.push_back(*seats.Take());
+    // The app's handshake, behind which a flood of cut handshakes keeps coming.
+    seats.Enter(Make("handshaking"), Stage::Handshaking);
+    now += Seats::JUST_COME / 8;
+    seats.Enter(Make("greeting later"), Stage::Greeting);
+    now += Seats::JUST_COME / 8;
+    taken.push_back(*seats.Take());
+    EXPECT_EQ(ended, (std::vector<std::string>{"greeting later"}));
 }
 
 TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
