@@ -151,9 +151,14 @@ asio::awaitable<void> HttpListener::State::SeatWaiting() {
         auto seat = seats.Take(false);
         // One that has waited its while may end one that has only just come, as it would have had there been no room
         // to wait; or it is refused, when every connection is at work.
-        const bool hasWaited = Clock::now() - waiting.front().since >= SEAT_WAIT;
+        const auto waited = Clock::now() - waiting.front().since;
+        const bool hasWaited = waited >= SEAT_WAIT;
         if (!seat && hasWaited) seat = seats.Take();
-        if (seat || hasWaited) {
+        // Those ended to make room give their seats back in a moment: it waits for one, as the accept loop does,
+        // rather than be refused while one is on its way.
+        const bool seatComes =
+            !seat && hasWaited && seats.IsEnding() && waited < SEAT_WAIT + ENDING_PAUSE * ENDING_WAITS;
+        if (seat || (hasWaited && !seatComes)) {
             SeatFirstWaiting(std::move(seat));
             continue;
         }

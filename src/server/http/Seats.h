@@ -42,10 +42,11 @@ private:
 /// it connected, or dropping what comes after its last reply), or else of the one whose reply has made no progress the
 /// longest, or else of the one that has been reading a body the longest: so however many a program leaves idle, half
 /// open, slow or unread, the newest is always taken. One that has waited for its first record or its head for less
-/// than `JUST_COME` has had no time to send it, and comes after all of those: a new connection may rather wait a
-/// moment for another. When every connection has its request at work or its reply on the way, none may be had. A new
-/// connection whose TLS state finds no room in the budget makes room in the same order among those that have TLS
-/// state.
+/// than `JUST_COME` has had no time to send it, and comes after all of those, the one at its stage the longest first
+/// whatever its stage, so that one that came a moment ago outlasts a flood that came before it: a new connection may
+/// rather wait a moment for another. When every connection has its request at work or its reply on the way, none may be
+/// had. A new connection whose TLS state finds no room in the budget makes room in the same order among those that have
+/// TLS state.
 class Seats {
 public:
     /// Its room, as long as it is held.
@@ -119,8 +120,11 @@ public:
 private:
     /// How far beyond `_most` the connections being ended may take the count.
     static constexpr size_t ENDING = 32;
+    static constexpr Clock::duration GREETING_HEAD_START = std::chrono::milliseconds(250);
 
     static constexpr size_t STAGES = 5;
+    /// Greeting, Handshaking and Waiting: those that wait for their client to send.
+    static constexpr size_t SENDING_STAGES = static_cast<size_t>(Stage::Waiting) + 1;
     using Lists = std::array<std::list<Held::Listed>, STAGES>;
 
     void Unlist(Held& held) {
@@ -135,24 +139,45 @@ private:
         {
             const std::lock_guard lock(_mutex);
             const auto cameBefore = _now() - JUST_COME;
-            // Those that have only just come, last of all. Each stage lists them last.
-            for (const bool takesJustCome : {false, true}) {
-                if (takesJustCome && !mayEndJustCome) break;
-                for (size_t stage = 0; stage < STAGES && !longest; ++stage) {
-                    const bool waitsToSend = stage <= static_cast<size_t>(Stage::Waiting);
-                    for (const auto& [held, since] : lists[stage]) {
-                        if (waitsToSend && !takesJustCome && since > cameBefore) break;
-                        // One that is going away already leaves its place as it goes.
-                        if ((longest = held.lock())) break;
-                    }
+            for (size_t stage = 0; stage < STAGES && !longest; ++stage) {
+                const bool waitsToSend = stage < SENDING_STAGES;
+                for (const auto& [held, since] : lists[stage]) {
+                    if (waitsToSend && since > cameBefore) break;
+                    // One that is going away already leaves its place as it goes.
+                    if ((longest = held.lock())) break;
                 }
-                if (longest) break;
             }
+            // Those that have only just come, last of all, and among them the one that has been at its stage the
+            // longest, whatever the stage: one that came a moment ago and has yet to send its first record is the one
+            // that has had the least chance of all.
+            if (!longest && mayEndJustCome) longest = LongestJustCome(lists);
             if (!longest) return false;
             Unlist(*longest);
         }
         longest->End();
         return true;
+    }
+
+    /// Under the lock: of those waiting to send that have only just come, the one at its stage the longest; at the
+    /// same time, the one at the earlier stage. One that has yet to send its first record whole counts as having
+    /// waited `GREETING_HEAD_START` longer, as a client sends it at once: so a connection that has moved on to its
+    /// handshake outlasts a flood of cut ones that keep coming, and one taken a moment ago outlasts the handshakes of
+    /// a flood that came before it.
+    static std::shared_ptr<Held> LongestJustCome(const Lists& lists) {
+        std::shared_ptr<Held> longest;
+        Clock::time_point longestSince{};
+        for (size_t stage = 0; stage < SENDING_STAGES; ++stage) {
+            for (const auto& [held, came] : lists[stage]) {
+                const auto since = stage == static_cast<size_t>(Stage::Greeting) ? came - GREETING_HEAD_START : came;
+                if (longest && since >= longestSince) break;
+                if (auto each = held.lock()) {
+                    longest = std::move(each);
+                    longestSince = since;
+                    break;
+                }
+            }
+        }
+        return longest;
     }
 
     const size_t _most;

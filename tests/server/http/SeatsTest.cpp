@@ -97,6 +97,38 @@ TEST_F(ServerSeats, ANewConnectionThatMayWaitEndsNoneThatHasOnlyJustCome) {
     EXPECT_EQ(ended, (std::vector<std::string>{"greeting just come", "waiting just come", "stalled", "greeting new"}));
 }
 
+TEST_F(ServerSeats, AmongThoseThatHaveOnlyJustComeTheOneLongestAtItsStageIsEndedWhateverItsStage) {
+    for (int count = 0; count < 2; ++count) taken.push_back(*seats.Take());
+    // A flood's handshakes came a moment before a connection that has yet to send its first record, and before one
+    // that has made its handshake and waits for its head.
+    seats.Enter(Make("handshaking"), Stage::Handshaking);
+    now += Seats::JUST_COME / 4;
+    seats.Enter(Make("handshaking later"), Stage::Handshaking);
+    now += Seats::JUST_COME * 7 / 20;
+    seats.Enter(Make("greeting newest"), Stage::Greeting);
+    seats.Enter(Make("waiting newest"), Stage::Waiting);
+    now += Seats::JUST_COME * 3 / 20;
+    for (int count = 0; count < 4; ++count) {
+        auto seat = seats.Take();
+        ASSERT_TRUE(seat) << count;
+        taken.push_back(std::move(*seat));
+    }
+    // At the same time, the earlier stage first.
+    EXPECT_EQ(ended,
+              (std::vector<std::string>{"handshaking", "handshaking later", "greeting newest", "waiting newest"}));
+}
+
+TEST_F(ServerSeats, AmongThoseThatHaveOnlyJustComeOneWithoutItsFirstRecordCountsAsHavingWaitedLonger) {
+    for (int count = 0; count < 2; ++count) taken.push_back(*seats.Take());
+    // The app's handshake, behind which a flood of cut handshakes keeps coming.
+    seats.Enter(Make("handshaking"), Stage::Handshaking);
+    now += Seats::JUST_COME / 8;
+    seats.Enter(Make("greeting later"), Stage::Greeting);
+    now += Seats::JUST_COME / 8;
+    taken.push_back(*seats.Take());
+    EXPECT_EQ(ended, (std::vector<std::string>{"greeting later"}));
+}
+
 TEST_F(ServerSeats, TlsStateIsMadeRoomForAmongThoseThatHaveItAlone) {
     seats.Enter(Make("plain waiting"), Stage::Waiting);
     seats.Enter(Make("tls reading", true), Stage::Reading);
