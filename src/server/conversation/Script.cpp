@@ -76,9 +76,16 @@ std::vector<Line> Script::Options(int step) const {
     return options;
 }
 
+std::vector<Line> Script::WaysToAskForHelp() const {
+    std::vector<Line> ways = _content.phrases.at(PhraseKind::HelpRequest);
+    for (const auto& [shortForm, request] : _content.ShortHelpRequests()) ways.push_back(*shortForm);
+    return ways;
+}
+
 Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
+    // A shorter way to ask for help, typed or taken down by dictation, asks as much as the help card's line.
     const float asAnswer = BestSimilarity(Answers(step), _language, text);
-    const float asRequest = BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text);
+    const float asRequest = BestSimilarity(WaysToAskForHelp(), _language, text);
     if (std::max(asAnswer, asRequest) < CLOSE_SIMILARITY) return Fit::Miss;
     if (asRequest > asAnswer) return Fit::HelpRequest;
     // What the recogniser was unsure of may be another sentence that sounds much the same, and mean otherwise. Where it
@@ -91,7 +98,7 @@ Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
 
 bool Script::IsOffScript(int step, const std::string& text) const {
     return std::max(BestSimilarity(Answers(step), _language, text),
-                    BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text)) < CLOSE_SIMILARITY;
+                    BestSimilarity(WaysToAskForHelp(), _language, text)) < CLOSE_SIMILARITY;
 }
 
 std::optional<Line> Script::Matching(int step, const std::string& text,
