@@ -37,8 +37,8 @@ public:
     ConversationMissionGameInfoDto Progress(int step) const;
 
 private:
-    /// The help cards' lines and their shorter forms.
-    std::vector<Line> WaysToAskForHelp() const;
+    /// How much a text is like a way to ask for help, from 0 to 1.
+    float AsRequestForHelp(const std::string& text) const;
     /// The share of what was said, each word weighed by how much it tells, that an answer's wording also says.
     float Meaning(int step, const std::string& language, const std::string& answer, const std::string& said) const;
 
