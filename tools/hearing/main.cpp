@@ -565,7 +565,7 @@ bool HearHelp(Hearing& hearing, size_t voiceCount, float leastShare, size_t jobs
         fmt::print("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", said.first, said.second, tally.tries,
                    tally.rejected, tally.asCard, tally.asOtherCard, tally.asAnswer, tally.missed, tally.unsure,
                    Strings::Join(analyses, ", "));
-        if (said.first.ends_with("listed") && !said.first.ends_with("unlisted")) {
+        if (said.first.ends_with(", listed")) {
             isSound &= tally.asCard >= leastShare * static_cast<float>(tally.tries);
         }
         if (said.first.starts_with("free")) {
