@@ -4,7 +4,8 @@
 // them): each of them against one turn, grouped by the part of its name before the first '-'. With a probe: every text
 // of the content in one language, said by Ash, against one turn. With a list of near misses: each of them and the
 // answers of its turn, judged as a conversation judges them; it fails when a near miss is judged perfect or completes
-// its mission.
+// its mission. With `--help-forms`: the ways to ask for help, shorter ones and some that the phrases lack, and free
+// English, said at turns of several missions and analysed as a conversation analyses them.
 //
 // The recogniser knows the content's sentences, as the server's does; `--known none` knows none, and `--known half`
 // only those of every other mission, and then a probe says only the sentences of the missions left out.
@@ -13,6 +14,7 @@
 //   velquor-hearing --language en --turn order-coffee:2 DIR/*.raw
 //   velquor-hearing --language ar --probe order-coffee:0 [--known half]
 //   velquor-hearing --near-misses tests/server/speech/near-misses.tsv [--set tune] [--flite]
+//   velquor-hearing --help-forms --voices 5
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -321,6 +323,34 @@ std::optional<Audio> SayByFlite(const std::string& text, const std::string& voic
     return audio;
 }
 
+/// A text said by a voice, to be heard against the lines of a turn.
+template <class Source>
+struct Saying {
+    const Source* said;
+    std::string voice;
+    Audio audio;
+    std::vector<ExpectedLine> lines;
+};
+
+/// Each heard on one of `jobs` recognisers, side by side.
+template <class Source>
+std::vector<Recognition> HearSideBySide(const Hearing& hearing, const std::vector<Saying<Source>>& sayings,
+                                        size_t jobs) {
+    std::vector<Recognition> heard(sayings.size());
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> hearers;
+    for (size_t job = 0; job < std::max<size_t>(jobs, 1); ++job) {
+        hearers.push_back(std::async(std::launch::async, [&] {
+            Recognizer recognizer(hearing.synthesizer, hearing.knownTexts, hearing.contrasts);
+            for (size_t index = next++; index < sayings.size(); index = next++) {
+                heard[index] = Hearing::HearOn(recognizer, sayings[index].audio, sayings[index].lines);
+            }
+        }));
+    }
+    for (std::future<void>& hearer : hearers) hearer.get();
+    return heard;
+}
+
 /// Near misses, and the answers of the turns that they are said at, each said by the voices and judged as a
 /// conversation judges what its speech-to-text took down. True when none of the near misses is taken as said word
 /// for word or completes its mission, and the answers are taken so at least `leastShare` of the time.
@@ -337,13 +367,7 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
     }
 
     // Said first, in order, since eSpeak's sound depends on all that it said before; then heard side by side.
-    struct Saying {
-        const Said* said;
-        std::string voice;
-        Audio audio;
-        std::vector<ExpectedLine> lines;
-    };
-    std::vector<Saying> sayings;
+    std::vector<Saying<Said>> sayings;
     for (const Said& said : all) {
         const auto lines = hearing.Expected(FindTurn(content, said.turnName), said.language);
         for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
@@ -355,18 +379,7 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
             if (auto audio = SayByFlite(said.text, "slt")) sayings.push_back({&said, "slt", std::move(*audio), lines});
         }
     }
-    std::vector<Recognition> heard(sayings.size());
-    std::atomic<size_t> next = 0;
-    std::vector<std::future<void>> hearers;
-    for (size_t job = 0; job < jobs; ++job) {
-        hearers.push_back(std::async(std::launch::async, [&] {
-            Recognizer recognizer(hearing.synthesizer, hearing.knownTexts, hearing.contrasts);
-            for (size_t index = next++; index < sayings.size(); index = next++) {
-                heard[index] = Hearing::HearOn(recognizer, sayings[index].audio, sayings[index].lines);
-            }
-        }));
-    }
-    for (std::future<void>& hearer : hearers) hearer.get();
+    const std::vector<Recognition> heard = HearSideBySide(hearing, sayings, jobs);
 
     std::map<std::string, Judged> tallies;
     for (size_t index = 0; index < sayings.size(); ++index) {
@@ -421,6 +434,149 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
     return isSound;
 }
 
+/// A learner's own words at a turn: a way to ask for help, with the help card's line that it asks as, or English said
+/// off the script, which asks nothing.
+struct Asked {
+    std::string language;
+    std::string text;
+    std::string card;
+};
+
+/// Ways to ask for help that the phrases do not give, as a learner would put them, with the card that each asks as (0
+/// to repeat, 1 for not understanding).
+const std::pair<const char*, std::pair<const char*, int>> UNLISTED_HELP[] = {
+    {"en", {"Pardon?", 1}},         {"en", {"Sorry, what?", 1}},         {"en", {"I don't get it.", 1}},
+    {"en", {"Slowly, please.", 0}}, {"es", {"Despacio, por favor.", 0}}, {"es", {"¿Cómo?", 1}},
+    {"es", {"No comprendo.", 1}},   {"es", {"Perdón, no entiendo.", 1}},
+};
+
+/// Correct English that answers none of the turns that it is said at.
+constexpr const char* FREE_ENGLISH[] = {"What is your name?", "And you?",           "I don't know.",
+                                        "Nice to meet you.",  "Where do you live?", "How are you?"};
+
+/// The turns that the help is said at, and those that the free English is said at, in English and in Spanish.
+constexpr const char* HELP_TURNS[] = {"intro:0",        "order-coffee:2", "directions:0",
+                                      "see-a-doctor:0", "hobbies:2",      "groceries:1"};
+constexpr const char* FREE_TURNS[] = {"intro:0", "order-coffee:2"};
+
+/// A learner's own short help, and free English, said by the voices at turns of several missions, and heard, judged
+/// and analysed as a conversation hears, judges and analyses them. True when every way to ask for help that the
+/// phrases give is taken for its card at least `leastShare` of the time, and no free English is judged a line said
+/// with mistakes.
+bool HearHelp(Hearing& hearing, size_t voiceCount, float leastShare, size_t jobs) {
+    const Content& content = hearing.content;
+    const auto& cards = content.phrases.at(PhraseKind::HelpRequest);
+    std::vector<Asked> asked;
+    std::set<std::string> listed;
+    for (const std::string language : {"en", "es"}) {
+        for (const auto& [shortForm, request] : content.ShortHelpRequests()) {
+            asked.push_back({language, shortForm->In(language), request->In(language)});
+            listed.insert(asked.back().text);
+        }
+        for (const Line& card : cards) {
+            asked.push_back({language, card.In(language), card.In(language)});
+            listed.insert(asked.back().text);
+        }
+    }
+    for (const auto& [language, help] : UNLISTED_HELP)
+        asked.push_back({language, help.first, cards.at(help.second).In(language)});
+    for (const char* text : FREE_ENGLISH) asked.push_back({"en", text, ""});
+
+    struct At {
+        const Asked* asked;
+        std::string turnName;
+        std::string language;
+    };
+    std::vector<At> places;
+    for (const Asked& one : asked) {
+        if (one.card.empty()) {
+            for (const char* turn : FREE_TURNS) {
+                for (const std::string language : {"en", "es"}) places.push_back({&one, turn, language});
+            }
+        } else {
+            for (const char* turn : HELP_TURNS) places.push_back({&one, turn, one.language});
+        }
+    }
+    std::vector<Saying<At>> sayings;
+    for (const At& at : places) {
+        const auto lines = hearing.Expected(FindTurn(content, at.turnName), at.language);
+        for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
+            const auto [timbre, rate] = SPEAKERS[voice];
+            sayings.push_back({&at, rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate),
+                               hearing.Say(at.asked->text, at.asked->language, timbre, rate), lines});
+        }
+    }
+    const std::vector<Recognition> heard = HearSideBySide(hearing, sayings, jobs);
+
+    struct Taken {
+        int tries = 0;
+        int rejected = 0;
+        int asCard = 0;
+        int asOtherCard = 0;
+        int asAnswer = 0;
+        int missed = 0;
+        int unsure = 0;
+        std::map<std::string, int> analyses;
+    };
+    std::map<std::pair<std::string, std::string>, Taken> tallies;
+    for (size_t index = 0; index < sayings.size(); ++index) {
+        const At& at = *sayings[index].said;
+        const Asked& one = *at.asked;
+        const Mission::Turn& turn = FindTurn(content, at.turnName);
+        const std::string key = at.turnName.substr(0, at.turnName.find(':'));
+        const Mission& mission = Require(content.missions, &Mission::key, key);
+        const int step = static_cast<int>(&turn - mission.turns.data());
+        const Script script(
+            content, {.language = at.language, .characterId = content.characters.front().id, .missionId = mission.id});
+        const std::string kind = one.card.empty()            ? fmt::format("free English in a turn in {}", at.language)
+                                 : listed.contains(one.text) ? one.language + " help, listed"
+                                                             : one.language + " help, unlisted";
+        Taken& tally = tallies[{kind, one.text}];
+        ++tally.tries;
+        const Recognition& recognition = heard[index];
+        hearing.Count(kind, fmt::format("{} {}: {}", at.turnName, sayings[index].voice, one.text), recognition,
+                      sayings[index].lines, one.card);
+        if (recognition.outcome != Recognition::Outcome::Recognized) {
+            ++tally.rejected;
+            continue;
+        }
+        tally.unsure += !CoachingEndpoints::IsSure(recognition.confidence);
+        const Fit fit = script.Judge(step, recognition.text, CoachingEndpoints::IsSure(recognition.confidence));
+        const auto analysis = CoachingEndpoints::AnalysisOf(script, step, recognition.text, recognition.confidence);
+        if (fit == Fit::HelpRequest) {
+            ++(recognition.text == one.card ? tally.asCard : tally.asOtherCard);
+        } else if (fit == Fit::Miss) {
+            ++tally.missed;
+        } else {
+            ++tally.asAnswer;
+        }
+        const std::string analysed = fmt::format("{}/{}", EnumName(analysis.grammar), EnumName(analysis.context));
+        ++tally.analyses[analysed];
+        fmt::print("\tjudged {}, analysed {}\n", EnumName(fit), analysed);
+    }
+
+    fmt::print(
+        "\n| Said | Text | Tries | Not recognised | As its card | As the other card | As an answer | Miss | Unsure | "
+        "Analysed |\n|---|---|---|---|---|---|---|---|---|---|\n");
+    bool isSound = true;
+    for (const auto& [said, tally] : tallies) {
+        std::vector<std::string> analyses;
+        for (const auto& [analysis, count] : tally.analyses) analyses.push_back(fmt::format("{} {}", analysis, count));
+        fmt::print("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", said.first, said.second, tally.tries,
+                   tally.rejected, tally.asCard, tally.asOtherCard, tally.asAnswer, tally.missed, tally.unsure,
+                   Strings::Join(analyses, ", "));
+        if (said.first.ends_with(", listed")) {
+            isSound &= tally.asCard >= leastShare * static_cast<float>(tally.tries);
+        }
+        if (said.first.starts_with("free")) {
+            isSound &= std::ranges::none_of(tally.analyses, [](const auto& entry) {
+                return entry.first.starts_with(EnumName(GrammaticalCorrectness::SomeMistakes));
+            });
+        }
+    }
+    return isSound;
+}
+
 }  // namespace
 }  // namespace Velquor::Server
 
@@ -436,6 +592,7 @@ int main(int argc, char** argv) {
     std::string set = "held";
     size_t voiceCount = std::size(VOICES);
     bool withFlite = false;
+    bool withHelp = false;
     float leastShare = 0.9f;
     size_t jobs = 3;
     app.add_option("--language", language, "en, es or ar; with no files, all three by default");
@@ -451,6 +608,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"held", "tune", "fresh", "later", "kinds", "tune2", "all"}));
     app.add_option("--voices", voiceCount,
                    "How many voices say each answer or near miss: three, or five with two at other rates");
+    app.add_flag("--help-forms", withHelp,
+                 "A learner's own short help and free English, said at turns of several missions and analysed");
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
     app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on several threads");
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
@@ -458,6 +617,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Hearing hearing(known);
+    if (withHelp) return HearHelp(hearing, voiceCount, leastShare, jobs) ? 0 : 1;
     if (!nearMisses.empty()) {
         const bool isSound = HearNearMisses(hearing, ReadNearMisses(nearMisses, set), voiceCount, withFlite, leastShare,
                                             std::max<size_t>(jobs, 1));

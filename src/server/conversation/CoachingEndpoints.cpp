@@ -159,23 +159,30 @@ SpeechToTextResponseDto CoachingEndpoints::SpeechToText(const Request& request, 
                 _store.AddUtterance({conversation.uuid, conversation.Step(), heard.text, heard.confidence})};
 }
 
+CoachingEndpoints::Analysis CoachingEndpoints::AnalysisOf(const Script& script, int step, const std::string& text,
+                                                          float confidence) {
+    const bool isSure = IsSure(confidence);
+    const Fit fit = script.Judge(step, text, isSure);
+    // English taken down by dictation that is like none of the lines is something else said, not a line said wrong:
+    // no answer to the question, and no mistake that anyone heard, though words taken down unsurely may not all be
+    // right.
+    if (script.Language() == "en" && fit == Fit::Miss && script.IsOffScript(step, text)) {
+        return {isSure ? GrammaticalCorrectness::Perfect : GrammaticalCorrectness::MostlyCorrect,
+                ContextualAppropriateness::Inappropriate};
+    }
+    const Verdict& verdict = VERDICTS.at(fit);
+    return {verdict.grammar, verdict.context};
+}
+
 GetSpeechAnalysisResponseDto CoachingEndpoints::Analyze(const Request& request, const GetSpeechAnalysisDto& body) {
     const auto utterance = _store.GetUtterance(body.SpeechTranscriptUuid);
     const Conversation conversation = _store.Get(request.accountId, utterance.conversationUuid);
-    const Script script(_content, conversation);
-    const bool isSure = IsSure(utterance.confidence);
-    const Fit fit = script.Judge(utterance.step, utterance.text, isSure);
-    // English taken down surely by dictation that is like none of the lines is something else said, not a line said
-    // wrong: no answer to the question, but no mistake either.
-    const bool isOffScript = conversation.language == "en" && fit == Fit::Miss && isSure &&
-                             script.IsOffScript(utterance.step, utterance.text);
-    const Verdict verdict = isOffScript ? Verdict{GrammaticalCorrectness::Perfect,
-                                                  ContextualAppropriateness::Inappropriate, PhraseKind::CoachMisses}
-                                        : VERDICTS.at(fit);
+    const Analysis analysis =
+        AnalysisOf(Script(_content, conversation), utterance.step, utterance.text, utterance.confidence);
     return {.PlayerMessageWithTokenInfo = TokenInfo(utterance.text, conversation.language),
-            .IndicateFeedback = verdict.context != ContextualAppropriateness::Fully,
-            .GrammaticalCorrectness = verdict.grammar,
-            .ContextualAppropriateness = verdict.context};
+            .IndicateFeedback = analysis.context != ContextualAppropriateness::Fully,
+            .GrammaticalCorrectness = analysis.grammar,
+            .ContextualAppropriateness = analysis.context};
 }
 
 GetCoachInputFeedbackResponseDto CoachingEndpoints::GiveFeedback(const Request& request,

@@ -14,6 +14,7 @@ namespace Velquor::Server {
 
 struct Content;
 class Recognizer;
+class Script;
 
 class CoachingEndpoints {
 public:
@@ -25,6 +26,13 @@ public:
     static SpeechToTextResponseDto::ResultQuality QualityOf(float confidence);
     /// Whether a text taken down with this confidence may count as said word for word.
     static bool IsSure(float confidence);
+
+    struct Analysis {
+        GrammaticalCorrectness grammar;
+        ContextualAppropriateness context;
+    };
+    /// How the learner's words at a turn of a script, taken down with this confidence, are analysed.
+    static Analysis AnalysisOf(const Script& script, int step, const std::string& text, float confidence);
 
 private:
     SuggestForConversationResponseV2Dto Suggest(const Request& request, const SuggestForConversationV2Dto& body);

@@ -76,9 +76,19 @@ std::vector<Line> Script::Options(int step) const {
     return options;
 }
 
+float Script::AsRequestForHelp(const std::string& text) const {
+    // A shorter way to ask for help, typed or taken down by dictation, asks as its card does when it is said word for
+    // word: most of its few words are "please" or "por favor", which many an answer says too.
+    const std::vector<std::string> words = Tokenizer::Words(text);
+    for (const auto& [shortForm, request] : _content.ShortHelpRequests()) {
+        if (shortForm->texts.contains(_language) && Tokenizer::Words(shortForm->In(_language)) == words) return 1;
+    }
+    return BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text);
+}
+
 Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
     const float asAnswer = BestSimilarity(Answers(step), _language, text);
-    const float asRequest = BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text);
+    const float asRequest = AsRequestForHelp(text);
     if (std::max(asAnswer, asRequest) < CLOSE_SIMILARITY) return Fit::Miss;
     if (asRequest > asAnswer) return Fit::HelpRequest;
     // What the recogniser was unsure of may be another sentence that sounds much the same, and mean otherwise. Where it
@@ -90,8 +100,7 @@ Fit Script::Judge(int step, const std::string& text, bool isHeardSurely) const {
 }
 
 bool Script::IsOffScript(int step, const std::string& text) const {
-    return std::max(BestSimilarity(Answers(step), _language, text),
-                    BestSimilarity(_content.phrases.at(PhraseKind::HelpRequest), _language, text)) < CLOSE_SIMILARITY;
+    return std::max(BestSimilarity(Answers(step), _language, text), AsRequestForHelp(text)) < CLOSE_SIMILARITY;
 }
 
 std::optional<Line> Script::Matching(int step, const std::string& text,

@@ -24,7 +24,8 @@ public:
     /// A text that the recogniser was not sure of may not be what was said, so it counts as a miss; so does one that
     /// differs from the answer that it is most like by a word that turns its meaning (yes or no, a negation).
     Fit Judge(int step, const std::string& text, bool isHeardSurely = true) const;
-    /// Whether a text is like none of the answers and ways to ask for help: something else, not one of them said wrong.
+    /// Whether a text is like none of the answers and ways to ask for help, shorter ones too: something else, not one
+    /// of them said wrong.
     bool IsOffScript(int step, const std::string& text) const;
     /// The option that says the text word for word in one of the languages.
     std::optional<Line> Matching(int step, const std::string& text, const std::vector<std::string>& languages) const;
@@ -32,9 +33,12 @@ public:
     const std::string& ClosestAnswer(int step, const std::string& text) const;
 
     int Goal() const { return _mission.Goal(); }
+    const std::string& Language() const { return _language; }
     ConversationMissionGameInfoDto Progress(int step) const;
 
 private:
+    /// How much a text is like a way to ask for help, from 0 to 1.
+    float AsRequestForHelp(const std::string& text) const;
     /// The share of what was said, each word weighed by how much it tells, that an answer's wording also says.
     float Meaning(int step, const std::string& language, const std::string& answer, const std::string& said) const;
 

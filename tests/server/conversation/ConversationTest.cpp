@@ -141,6 +141,38 @@ TEST_F(ServerConversation, AnAnswerThatMeansOtherwiseOrWasHeardUnsurelyIsNoPerfe
     EXPECT_EQ(Speak(answer).Mission.MissionProgressCurrent, 1);
 }
 
+TEST_F(ServerConversation, HelpInTheLearnersOwnWordsAndFreeEnglishAreTakenForWhatTheyAre) {
+    const Mission& intro = content.IntroMission();
+    const auto script = [&](const char* language) {
+        return Script(content,
+                      {.language = language, .characterId = content.characters.front().id, .missionId = intro.id});
+    };
+    // Typed, or taken down by dictation, a shorter way to ask for help asks as the help card does.
+    const std::tuple<const char*, std::string, Fit> judged[] = {
+        {"en", "Sorry?", Fit::HelpRequest},      {"en", "More slowly, please.", Fit::HelpRequest},
+        {"es", "¿Perdona?", Fit::HelpRequest},   {"es", "Otra vez, por favor.", Fit::HelpRequest},
+        {"en", "What is your name?", Fit::Miss},
+    };
+    for (const auto& [language, text, fit] : judged) EXPECT_EQ(script(language).Judge(0, text, true), fit) << text;
+
+    // English like none of the lines answers nothing, but has no mistake that was heard, however surely it was taken
+    // down; a line heard unsurely may still be a line said wrong.
+    using Analysis = std::tuple<const char*, std::string, float, GrammaticalCorrectness, ContextualAppropriateness>;
+    const Analysis analysed[] = {
+        {"en", "What is your name.", 1.0f, GrammaticalCorrectness::Perfect, ContextualAppropriateness::Inappropriate},
+        {"en", "How are you.", 0.63f, GrammaticalCorrectness::MostlyCorrect, ContextualAppropriateness::Inappropriate},
+        {"en", "Sorry, I don't understand.", 0.62f, GrammaticalCorrectness::Perfect, ContextualAppropriateness::Fully},
+        {"en", "Hello, nice to meet you.", 0.61f, GrammaticalCorrectness::SomeMistakes,
+         ContextualAppropriateness::Somewhat},
+        {"es", "Estoy bien, gracias.", 0.9f, GrammaticalCorrectness::Perfect, ContextualAppropriateness::Fully},
+    };
+    for (const auto& [language, text, confidence, grammar, context] : analysed) {
+        const auto analysis = CoachingEndpoints::AnalysisOf(script(language), 0, text, confidence);
+        EXPECT_EQ(analysis.grammar, grammar) << text;
+        EXPECT_EQ(analysis.context, context) << text;
+    }
+}
+
 TEST_F(ServerConversation, ARetryTakesBackTheAnswerItsPointsAndItsProgress) {
     const auto start = Start(content.IntroMission());
     const auto reply = Speak("muy bien y");

@@ -363,12 +363,19 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
 }
 
 TEST_F(ServerRecognizer, AShortWayToAskForHelpIsHeardAsTheHelpCardsLine) {
-    const std::vector<ExpectedLine> lines = Expected(content.IntroMission().turns[0], "es");
-    const Recognition heard = recognizer.Recognize(Record("No entiendo.", "es"), lines, false);
-    EXPECT_EQ(heard.text, "Perdona, no entiendo.");
-    const Recognition english = recognizer.Recognize(Record("I don't understand.", "en"),
-                                                     Expected(content.IntroMission().turns[0], "en"), true);
-    EXPECT_EQ(english.text, "Sorry, I don't understand.");
+    // Before they were among the shorter forms, the last two were refused in Spanish and dictated in English, in
+    // nearly every voice and turn.
+    const std::tuple<std::string, std::string, std::string> asked[] = {
+        {"No entiendo.", "es", "Perdona, no entiendo."},
+        {"I don't understand.", "en", "Sorry, I don't understand."},
+        {"Más despacio, por favor.", "es", "¿Puedes repetir, por favor?"},
+        {"Again, please.", "en", "Can you repeat that, please?"},
+    };
+    for (const auto& [text, language, card] : asked) {
+        const Recognition heard = recognizer.Recognize(
+            Record(text, language), Expected(content.IntroMission().turns[0], language), language == "en");
+        EXPECT_EQ(heard.text, card) << text;
+    }
 }
 
 TEST_F(ServerRecognizer, ASentenceAWordFromTheNextBestLineIsMostlyNotTakenSurelyForTheBest) {
