@@ -26,6 +26,8 @@ std::vector<Line> SpokenLines(const Content& content) {
     for (const PhraseKind kind : {Nudge, NotRecognized, HelpRequest, Reassurance, Farewell, Goodbye}) {
         std::ranges::copy(content.phrases.at(kind), std::back_inserter(lines));
     }
+    // The shorter ways to ask for help are heard as lines of every turn.
+    for (const auto& [shortForm, card] : content.ShortHelpRequests()) lines.push_back(*shortForm);
     return lines;
 }
 
