@@ -125,6 +125,7 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I have a cough.").contains("he had a cough"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I like to take photos.").contains("i like to took photos"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Sí, vivo en esta calle.").contains("sí vivo en ese calle"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Since this morning.").contains("since these morning"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "¿Dónde está la estación?").contains("qué dónde está la estación"));
     // "would" is no form of "want".
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
