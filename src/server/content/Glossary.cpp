@@ -115,9 +115,11 @@ void AddPersons(const std::string& language, bool isIrregular, std::vector<WordC
 }
 
 /// Adds to a verb's forms those of the past that it lacks, as the language makes them: English adds "ed" to all
-/// persons ("liked", "studied"); Spanish gives the imperfect of every person ("gustaba", "leía") from the infinitive's
-/// stem, and the preterite ("leí", "gustó") too, unless the verb is irregular or lists past forms of its own. A modal,
-/// or a verb whose infinitive is too short to hold a stem ("ser", "ir", "ver"), keeps those that it lists.
+/// persons where that makes a syllable ("wanted", "needed"), since a "d" or "t" alone ("liked", "preferred") is lost
+/// in the next word, and so explained a plain "I prefer the winter." as well as the line; Spanish gives the imperfect
+/// of every person ("gustaba", "leía") from the infinitive's stem, and the preterite ("leí", "gustó") too, unless the
+/// verb is irregular or lists past forms of its own. A modal, or a verb whose infinitive is too short to hold a stem
+/// ("ser", "ir", "ver"), keeps those that it lists.
 void AddPast(const std::string& language, bool isIrregular, std::vector<WordContrasts::Personal>& forms) {
     if (forms.empty()) return;
     const bool listsPast = std::ranges::any_of(forms, [](const auto& form) { return form.isPast; });
@@ -125,12 +127,8 @@ void AddPast(const std::string& language, bool isIrregular, std::vector<WordCont
     if (language == "en") {
         const bool isModal = std::ranges::any_of(
             forms, [](const auto& form) { return std::ranges::find(MODALS, form.text) != std::end(MODALS); });
-        if (listsPast || isModal) return;
-        const bool takesIed = base.size() > 1 && base.ends_with('y') && !IsVowel(base[base.size() - 2]);
-        forms.push_back({takesIed              ? base.substr(0, base.size() - 1) + "ied"
-                         : base.ends_with('e') ? base + 'd'
-                                               : base + "ed",
-                         0, false, true});
+        if (listsPast || isModal || !(base.ends_with('t') || base.ends_with('d'))) return;
+        forms.push_back({base + "ed", 0, false, true});
         return;
     }
     const bool isOfAr = base.ends_with("ar");

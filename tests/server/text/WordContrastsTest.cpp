@@ -80,7 +80,7 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         // A word left out.
         {"en", "A table for two, please.", {"a table for please", "table for two please"}},
         // Another tense, of the glossary's forms or made by rule, in the verb's person; and back to the present.
-        {"en", "I like to take photos.", {"i liked to take photos"}},
+        {"en", "I need water.", {"i needed water"}},
         {"en", "I have a cough.", {"i had a cough"}},
         {"en", "It's far from here.", {"it was far from here"}},
         {"en", "Do you have apples?", {"did you have apples"}},
@@ -89,7 +89,7 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"es", "Busco el mercado.", {"busqué el mercado", "buscaba el mercado"}},
         {"es", "Tengo tos.", {"tuve tos", "tenía tos"}},
         {"es", "Está lejos de aquí.", {"estaba lejos de aquí", "estuvo lejos de aquí"}},
-        {"en", "I liked it.", {"i like it"}},
+        {"en", "I had a cough.", {"i have a cough"}},
         // Another word of its kind, in its gender; "this" for "that", "here" for "there".
         {"en", "It's always sunny.", {"it's always cloudy", "it's always rainy"}},
         {"es", "Me gusta la música clásica.", {"me gusta la música moderna"}},
@@ -119,11 +119,13 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Muy bien.").contains("muy muy bien"));
     // Not between an article and its noun.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a my bottle of water"));
-    // A past tense keeps the verb's person and is not heard after an infinitive's "to"; a word of a kind is not taken
-    // for one of another gender, and a line that asks is not asked again.
+    // A past tense keeps the verb's person, is not heard after an infinitive's "to", and in English is made by rule
+    // only where it adds a syllable; a word of a kind is not taken for one of another gender or number, and a line
+    // that asks is not asked again.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Tengo tos.").contains("tuvo tos"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I have a cough.").contains("he had a cough"));
-    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I like to take photos.").contains("i like to took photos"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I need to take the train.").contains("i need to took the train"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I prefer the winter.").contains("i preferred the winter"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Sí, vivo en esta calle.").contains("sí vivo en ese calle"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Since this morning.").contains("since these morning"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "¿Dónde está la estación?").contains("qué dónde está la estación"));
