@@ -1,6 +1,7 @@
 #include "server/content/Glossary.h"
 
 #include <set>
+#include <tuple>
 
 #include "engine/core/Strings.h"
 #include "server/content/ContentFile.h"
@@ -21,6 +22,7 @@ Glossary::Form ParseForm(std::string_view text) {
         if (tag == 'f') form.gender = Gender::Feminine;
         if (tag == 'p') form.isPlural = true;
         if (tag >= '1' && tag <= '3') form.person = tag - '0';
+        if (tag == 't') form.isPast = true;
     }
     return form;
 }
@@ -60,7 +62,8 @@ bool IsVowel(char letter) {
 void AddPersons(const std::string& language, bool isIrregular, std::vector<WordContrasts::Personal>& forms) {
     if (forms.empty()) return;
     const auto has = [&](int person) {
-        return std::ranges::any_of(forms, [&](const auto& form) { return form.person == person && !form.isPlural; });
+        return std::ranges::any_of(
+            forms, [&](const auto& form) { return form.person == person && !form.isPlural && !form.isPast; });
     };
     const std::string base = forms.front().text;
     if (language == "en") {
@@ -88,7 +91,7 @@ void AddPersons(const std::string& language, bool isIrregular, std::vector<WordC
     // ending in the vowel alone is the imperative, which is the third person's form ("gira", "bebe").
     const auto stemOf = [&](int person, std::string_view ending) -> std::string {
         for (const auto& form : forms) {
-            if (form.person == person && !form.isPlural && form.text.size() > ending.size() &&
+            if (form.person == person && !form.isPlural && !form.isPast && form.text.size() > ending.size() &&
                 form.text.ends_with(ending)) {
                 return form.text.substr(0, form.text.size() - ending.size());
             }
@@ -104,10 +107,51 @@ void AddPersons(const std::string& language, bool isIrregular, std::vector<WordC
     if (stem.empty()) return;
     if (!has(1)) forms.push_back({stem + 'o', 1, false});
     // A second person in the vowel alone is the imperative, beside which the present is made too.
-    const bool hasSecond = std::ranges::any_of(
-        forms, [](const auto& form) { return form.person == 2 && !form.isPlural && form.text.ends_with('s'); });
+    const bool hasSecond = std::ranges::any_of(forms, [](const auto& form) {
+        return form.person == 2 && !form.isPlural && !form.isPast && form.text.ends_with('s');
+    });
     if (!hasSecond) forms.push_back({stem + vowel + 's', 2, false});
     if (!has(3)) forms.push_back({stem + vowel, 3, false});
+}
+
+/// Adds to a verb's forms those of the past that it lacks, as the language makes them: English adds "ed" to all
+/// persons where that makes a syllable ("wanted", "needed"), since a "d" or "t" alone ("liked", "preferred") is lost
+/// in the next word, and so explained a plain "I prefer the winter." as well as the line; Spanish gives the imperfect
+/// of every person ("gustaba", "leía") from the infinitive's stem, and the preterite ("leí", "gustó") too, unless the
+/// verb is irregular or lists past forms of its own. A modal, or a verb whose infinitive is too short to hold a stem
+/// ("ser", "ir", "ver"), keeps those that it lists.
+void AddPast(const std::string& language, bool isIrregular, std::vector<WordContrasts::Personal>& forms) {
+    if (forms.empty()) return;
+    const bool listsPast = std::ranges::any_of(forms, [](const auto& form) { return form.isPast; });
+    const std::string base = forms.front().text;
+    if (language == "en") {
+        const bool isModal = std::ranges::any_of(
+            forms, [](const auto& form) { return std::ranges::find(MODALS, form.text) != std::end(MODALS); });
+        if (listsPast || isModal || !(base.ends_with('t') || base.ends_with('d'))) return;
+        forms.push_back({base + "ed", 0, false, true});
+        return;
+    }
+    const bool isOfAr = base.ends_with("ar");
+    if (language != "es" || base.size() <= 3 || !(isOfAr || base.ends_with("er") || base.ends_with("ir"))) return;
+    const std::string stem = base.substr(0, base.size() - 2);
+    const auto add = [&](const std::string& text, int person) {
+        const auto same = [&](const auto& form) { return form.text == text && form.person == person; };
+        if (std::ranges::none_of(forms, same)) {
+            forms.push_back({text, person, false, true});
+        }
+    };
+    for (const int person : {1, 3}) add(stem + (isOfAr ? "aba" : "ía"), person);
+    add(stem + (isOfAr ? "abas" : "ías"), 2);
+    if (isIrregular || listsPast) return;
+    // The first person keeps the sound of the stem's last consonant: "busqué", "llegué", "empecé".
+    std::string firstStem = stem;
+    if (isOfAr && stem.ends_with('c')) firstStem = stem.substr(0, stem.size() - 1) + "qu";
+    if (isOfAr && stem.ends_with('g')) firstStem = stem + 'u';
+    if (isOfAr && stem.ends_with('z')) firstStem = stem.substr(0, stem.size() - 1) + 'c';
+    add(firstStem + (isOfAr ? "é" : "í"), 1);
+    add(stem + (isOfAr ? "aste" : "iste"), 2);
+    const bool endsInVowel = !isOfAr && !stem.empty() && IsVowel(stem.back());
+    add(stem + (isOfAr ? "ó" : endsInVowel ? "yó" : "ió"), 3);
 }
 
 }  // namespace
@@ -143,6 +187,8 @@ Glossary Glossary::Load() {
             entry.counts = node.attribute("counts").as_bool();
             entry.isTurning = node.attribute("turning").as_bool();
             entry.irregularIn = Strings::Split(node.attribute("irregular").value(), ", ", Strings::EmptyPieces::Drop);
+            entry.kind = node.attribute("kind").value();
+            entry.asks = node.attribute("asks").as_bool();
             glossary._entries.push_back(std::move(entry));
         }
     }
@@ -239,11 +285,13 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
             std::vector<WordContrasts::Personal> personal;
             for (const Form& form : forms) {
                 const auto words = Tokenizer::Words(form.text);
-                if (words.size() == 1) personal.push_back({words.front(), form.person, form.isPlural});
+                if (words.size() == 1) personal.push_back({words.front(), form.person, form.isPlural, form.isPast});
             }
-            if (entry.category == WordCategory::Verb)
-                AddPersons(language, std::ranges::find(entry.irregularIn, language) != entry.irregularIn.end(),
-                           personal);
+            if (entry.category == WordCategory::Verb) {
+                const bool isIrregular = std::ranges::find(entry.irregularIn, language) != entry.irregularIn.end();
+                AddPersons(language, isIrregular, personal);
+                AddPast(language, isIrregular, personal);
+            }
             const bool hasPerson = std::ranges::any_of(personal, [](const auto& form) { return form.person != 0; });
             if (entry.category == WordCategory::Verb && hasPerson) {
                 contrasts[language].verbs.push_back(std::move(personal));
@@ -265,6 +313,29 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
     }
     for (auto& [language, categories] : byCategory) {
         for (auto& [category, words] : categories) contrasts[language].swappable.push_back(std::move(words));
+    }
+    // The words of a kind for one another, where their gender and number agree: "cloudy" for "sunny", "esa" for
+    // "esta" but not for "este"; a word without a gender agrees with either.
+    std::map<std::tuple<std::string, std::string, Gender, bool>, std::vector<std::string>> ofKind;
+    for (const Entry& entry : _entries) {
+        if (entry.kind.empty()) continue;
+        for (const auto& [language, forms] : entry.forms) {
+            for (const Form& form : forms) {
+                if (Tokenizer::Words(form.text).size() != 1) continue;
+                for (const Gender gender : {Gender::None, Gender::Masculine, Gender::Feminine}) {
+                    if (form.gender == Gender::None || form.gender == gender) {
+                        ofKind[{language, entry.kind, gender, form.isPlural}].push_back(form.text);
+                    }
+                }
+            }
+        }
+    }
+    for (auto& [key, words] : ofKind) {
+        if (words.size() > 1) contrasts[std::get<0>(key)].swappable.push_back(std::move(words));
+    }
+    for (const Entry& entry : _entries) {
+        if (!entry.asks) continue;
+        for (const auto& [language, forms] : entry.forms) contrasts[language].questions.push_back(forms.front().text);
     }
     for (auto& [language, categories] : byPerson) {
         for (auto& [category, words] : categories) contrasts[language].persons.push_back(std::move(words));

@@ -26,6 +26,8 @@ public:
         /// 1 to 3 for a conjugated verb.
         int person = 0;
         bool isPlural = false;
+        /// Of a verb's past tenses.
+        bool isPast = false;
     };
 
     struct Entry {
@@ -42,6 +44,10 @@ public:
         bool isTurning = false;
         /// The languages in which a verb's forms that it does not list are made otherwise than by the rule.
         std::vector<std::string> irregularIn;
+        /// What it names or says, shared with the words that may stand for it, such as "colour" or "weather".
+        std::string kind;
+        /// Whether it asks, as "where" or "what" do.
+        bool asks = false;
 
         /// In English for a language that the server lacks.
         const std::vector<Form>& FormsIn(std::string_view language) const;
@@ -66,8 +72,9 @@ public:
 
     /// By language: as swappable, each part of speech whose words name or count things, such as the nouns or the
     /// numerals with the quantities, and the words for yes and no; of the words that qualify them, each word with its
-    /// opposites; as insertable, the words for yes and no and those that turn a sentence; the pronouns and possessives
-    /// by person, and each verb's forms.
+    /// opposites, and with the others of its kind; as insertable, the words for yes and no and those that turn a
+    /// sentence; the pronouns and possessives by person, each verb's forms in the present and the past, and the words
+    /// that ask.
     std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.

@@ -300,6 +300,22 @@ const std::set<std::string>& Recognizer::SoundsOf(const std::string& word, const
         found->second = Pronunciation::Of(word, language);
         const std::string reading = _synthesizer.ReadingOf(word);
         if (reading != word) found->second.merge(Pronunciation::Of(reading, language));
+        // eSpeak says an English verb alone as another word spelled alike ("live" as in "live music", "lives" as the
+        // plural of "life"), and in a line as the verb, which its past ("lived") and its other persons then fit
+        // better: a verb of the present sounds as it does after a subject of its person too.
+        const WordContrasts::Personal* verb = nullptr;
+        for (const auto& forms : _contrastTexts[language].verbs) {
+            const auto form = std::ranges::find(forms, word, &WordContrasts::Personal::text);
+            if (form != forms.end() && !form->isPast) verb = &*form;
+        }
+        if (language == "en" && verb) {
+            const std::string subject = verb->person == 3 ? "he" : "I";
+            for (const std::string& before : Pronunciation::Of(subject, language)) {
+                for (const std::string& sounds : Pronunciation::Of(subject + ' ' + word, language)) {
+                    if (sounds.starts_with(before + ' ')) found->second.insert(sounds.substr(before.size() + 1));
+                }
+            }
+        }
     }
     return found->second;
 }

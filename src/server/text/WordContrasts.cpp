@@ -54,7 +54,7 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         if (!forms) return verb;
         const Personal* found = nullptr;
         for (const Personal& form : *forms) {
-            if (form.person != subject.person || isContraction(form.text)) continue;
+            if (form.person != subject.person || form.isPast || isContraction(form.text)) continue;
             if (!found || (form.isPlural == subject.isPlural && found->isPlural != subject.isPlural)) found = &form;
         }
         return found ? found->text : verb;
@@ -83,6 +83,10 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
     const size_t subjectStart = leadsWithReply ? 1 : 0;
     const bool hasVerb = std::ranges::any_of(
         words, [&](const std::string& word) { return verbOf(word).first || isAuxiliary(word) || isContraction(word); });
+    // A line that asks already is not asked again.
+    const bool asks = count > 0 && std::ranges::any_of(questions, [&](const std::string& question) {
+                          return Tokenizer::Words(question).front() == words[subjectStart];
+                      });
     for (size_t index = 0; index < count; ++index) {
         const std::string& word = words[index];
         const bool hasNext = index + 1 < count;
@@ -114,7 +118,22 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         // A verb that says its person in another person's form.
         if (const auto [forms, own] = verbOf(word); forms && own->person != 0) {
             for (const Personal& form : *forms) {
-                if (form.person != 0 && form.person != own->person) edits.Add(index, index + 1, {form.text});
+                if (form.person != 0 && form.person != own->person && form.isPast == own->isPast) {
+                    edits.Add(index, index + 1, {form.text});
+                }
+            }
+        }
+        // Another tense of a verb that says its person, or of one after its subject or before it as a question has it:
+        // "Me gustaba" for "Me gusta", "I liked" for "I like", "Did you have" for "Do you have".
+        const bool isAfterSubject = index > 0 && groupOf(words[index - 1]) && !isIn(objects, words[index - 1]);
+        const bool isBeforeSubject = isAuxiliary(word) && hasNext && groupOf(words[index + 1]);
+        if (const auto [forms, own] = verbOf(word);
+            forms && !isContraction(word) && (own->person != 0 || isAfterSubject || isBeforeSubject)) {
+            for (const Personal& form : *forms) {
+                const bool agrees = form.person == 0 || own->person == 0 || form.person == own->person;
+                if (form.isPast != own->isPast && agrees && !isContraction(form.text)) {
+                    edits.Add(index, index + 1, {form.text});
+                }
             }
         }
         // An object pronoun for another before its verb: "Sí, lo veo." for "Sí, la veo.".
@@ -160,6 +179,32 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
             if (const auto* subjects = groupOf(subject)) {
                 for (const Personal& other : *subjects) addTurned(index, index + 1, {formFor(verb, other), other.text});
             }
+            // In a past tense, "It was far." for "It's far.", and asked of a thing: "What is far?".
+            if (const auto [forms, own] = verbOf(verb); forms) {
+                for (const Personal& form : *forms) {
+                    if (form.isPast && (form.person == 0 || form.person == own->person)) {
+                        edits.Add(index, index + 1, {subject, form.text});
+                    }
+                }
+                if (own->person == 3) {
+                    for (const std::string& question : questions) {
+                        Words way = Tokenizer::Words(question);
+                        way.push_back(verb);
+                        addTurned(index, index + 1, way);
+                    }
+                }
+            }
+        }
+        // A word that asks in a subject's place before its verb ("What is far?" for "It is far."), or put in before a
+        // verb that a line starts with ("¿Qué está lejos?" for "¿Está lejos?").
+        const bool isThirdBeforeVerb = group && hasNext && isAuxiliary(words[index + 1]) &&
+                                       std::ranges::find(*group, word, &Personal::text)->person == 3 &&
+                                       !isIn(objects, word);
+        const bool startsWithVerb =
+            index == subjectStart && verbOf(word).first && !isAuxiliary(word) && !isContraction(word);
+        for (const std::string& question : asks ? std::vector<std::string>{} : questions) {
+            if (isThirdBeforeVerb) addTurned(index, index + 1, Tokenizer::Words(question));
+            if (startsWithVerb) addTurned(index, index, Tokenizer::Words(question));
         }
         // An auxiliary moved to the front from after the words before it, or from the front to after those that
         // follow it, whatever they are.

@@ -10,11 +10,13 @@ namespace Velquor::Server {
 /// The words of one language by which a sentence can be made to mean something else, and the sentences that they make
 /// of one. Words are folded, as `Tokenizer::Words` gives them.
 struct WordContrasts {
-    /// A word with the person that it speaks of: 1 to 3, or 0 for none.
+    /// A word with the person that it speaks of: 1 to 3, or 0 for none (an English past speaks of any). A verb's form
+    /// of a past tense is heard for one of the present and the other way round, not for another person's.
     struct Personal {
         std::string text;
         int person = 0;
         bool isPlural = false;
+        bool isPast = false;
     };
 
     /// A sentence said otherwise: its words from `first` up to `last` said as one of `ways`, each a list of words. A
@@ -55,13 +57,17 @@ struct WordContrasts {
     /// pero muy despacio." for "Sí, pero despacio.".
     std::vector<std::string> intensifiers;
     std::vector<std::string> graded;
+    /// The words that ask, as "what" or "dónde": put in before a line that starts with its verb ("¿Qué está lejos?" for
+    /// "¿Está lejos?"), and in the place of a subject in the third person before its auxiliary ("What is far?" for "It
+    /// is far.").
+    std::vector<std::string> questions;
 
     /// Every way to say `words` otherwise by one of the changes above (but for the insertable words, which may go
     /// anywhere): a word or phrase swapped for another of its group, a pronoun for another person's with the verb that
-    /// follows it, an object pronoun for another, a verb for another person's form, the subject and its verb the other
-    /// way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary moved to the front
-    /// or from it, a copula put into a line without a verb, a qualifier put in before a noun without one, a word of
-    /// degree before an adjective or adverb, and each word left out.
+    /// follows it, an object pronoun for another, a verb for another person's form or another tense's, the subject and
+    /// its verb the other way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary
+    /// moved to the front or from it, a copula put into a line without a verb, a qualifier put in before a noun without
+    /// one, a word of degree before an adjective or adverb, a word that asks put in, and each word left out.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

@@ -309,6 +309,9 @@ TEST_F(ServerRecognizer, ALineSaidWithAWordOfTheGlossarySwappedOrANoPutInIsNotTa
         {"The shop is open on Monday.", "The shop is closed on Monday.", "en"},
         {"La tienda abre el sábado.", "La tienda abre el domingo.", "es"},
         {"¿Tienes manzanas?", "¿Tienes plátanos?", "es"},
+        // Another of the glossary's words of a kind; "live" is heard as the verb that eSpeak says in a line.
+        {"Yes, I live in this street.", "Yes, I live in that street.", "en"},
+        {"Me gusta la música clásica.", "Me gusta la música moderna.", "es"},
     };
     for (const Case& one : cases) {
         const std::vector<ExpectedLine> lines = {{one.line, one.language}};
@@ -351,6 +354,8 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
         {"first-day", 3, "Prefiero un té, gracias.", "Prefieres un té, gracias.", "es"},
         // A word of degree put in.
         {"workout", 3, "Sí, pero despacio.", "Sí, pero muy despacio.", "es"},
+        // Another weather.
+        {"weather", 1, "It's always sunny.", "It's always rainy.", "en"},
     };
     for (const Case& one : cases) {
         const Mission& mission = Require(content.missions, &Mission::key, one.mission);

@@ -79,6 +79,30 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"es", "Sí, la veo.", {"sí lo veo", "sí te veo"}},
         // A word left out.
         {"en", "A table for two, please.", {"a table for please", "table for two please"}},
+        // Another tense, of the glossary's forms or made by rule, in the verb's person; and back to the present.
+        {"en", "I need water.", {"i needed water"}},
+        {"en", "I have a cough.", {"i had a cough"}},
+        {"en", "It's far from here.", {"it was far from here"}},
+        {"en", "Do you have apples?", {"did you have apples"}},
+        {"es", "Me gusta hacer fotos.", {"me gustaba hacer fotos", "me gustó hacer fotos"}},
+        {"es", "Leo un libro en casa.", {"leí un libro en casa", "leía un libro en casa"}},
+        {"es", "Busco el mercado.", {"busqué el mercado", "buscaba el mercado"}},
+        {"es", "Tengo tos.", {"tuve tos", "tenía tos"}},
+        {"es", "Está lejos de aquí.", {"estaba lejos de aquí", "estuvo lejos de aquí"}},
+        {"en", "I had a cough.", {"i have a cough"}},
+        // Another word of its kind, in its gender; "this" for "that", "here" for "there".
+        {"en", "It's always sunny.", {"it's always cloudy", "it's always rainy"}},
+        {"es", "Me gusta la música clásica.", {"me gusta la música moderna"}},
+        {"es", "Mi gato es blanco.", {"mi gato es negro", "mi gato es rojo", "mi gato es azul"}},
+        {"en", "Yes, I live in this street.", {"yes i live in that street"}},
+        {"es", "Sí, vivo en esta calle.", {"sí vivo en esa calle", "sí vivo en aquella calle"}},
+        {"es", "Eso es todo, gracias.", {"esto es todo gracias"}},
+        {"en", "I'm here on vacation.", {"i'm there on vacation"}},
+        {"es", "Estoy aquí de vacaciones.", {"estoy allí de vacaciones", "estoy ahí de vacaciones"}},
+        // A word that asks, put in before a line's verb or in a subject's place.
+        {"es", "¿Está lejos de aquí?", {"qué está lejos de aquí", "dónde está lejos de aquí"}},
+        {"en", "It is far from here.", {"what is far from here"}},
+        {"en", "It's far from here.", {"what is far from here"}},
     };
     for (const Case& one : cases) {
         EXPECT_THAT(SaidOtherwise(contrasts.at(one.language), one.line), testing::IsSupersetOf(one.said)) << one.line;
@@ -95,6 +119,16 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Muy bien.").contains("muy muy bien"));
     // Not between an article and its noun.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a my bottle of water"));
+    // A past tense keeps the verb's person, is not heard after an infinitive's "to", and in English is made by rule
+    // only where it adds a syllable; a word of a kind is not taken for one of another gender or number, and a line
+    // that asks is not asked again.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Tengo tos.").contains("tuvo tos"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I have a cough.").contains("he had a cough"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I need to take the train.").contains("i need to took the train"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I prefer the winter.").contains("i preferred the winter"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Sí, vivo en esta calle.").contains("sí vivo en ese calle"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Since this morning.").contains("since these morning"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "¿Dónde está la estación?").contains("qué dónde está la estación"));
     // "would" is no form of "want".
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
 }
