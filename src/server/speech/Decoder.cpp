@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -105,8 +104,6 @@ constexpr double WIDEST_BEAM = 1e-200;
 /// trabajo." is taken so for "Después del trabajo.".
 constexpr double CHANGED_BEAM = 1e-80;
 constexpr double CHANGED_WORD_END_BEAM = 1e-60;
-/// The ways to say a line otherwise are searched in this many parts side by side.
-constexpr size_t SWAPPED_PARTS = 4;
 /// The recording's frames are scored in this many slices side by side.
 constexpr size_t SLICES = 4;
 /// A frame's scores depend a little on the frame before it, from which the search for the model's nearest densities
@@ -201,10 +198,6 @@ Decoder::Decoder(Purpose purpose)
     });
     auto changes = std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); });
     auto others = std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); });
-    std::vector<std::future<Handle>> swaps;
-    for (size_t part = 0; part < SWAPPED_PARTS; ++part) {
-        swaps.push_back(std::async(std::launch::async, [] { return Handle(Open(Purpose::Choosing), ps_free); }));
-    }
     std::vector<std::future<Handle>> scorers;
     for (size_t slice = 0; slice < SLICES; ++slice) {
         _sliceScores.push_back(std::make_unique<Scores>(true));
@@ -219,8 +212,6 @@ Decoder::Decoder(Purpose purpose)
     _phones = phones.get();
     _changes = changes.get();
     _others = others.get();
-    for (auto& swap : swaps) _swaps.push_back(swap.get());
-    _swapWords.resize(_swaps.size());
     for (auto& scorer : scorers) _scorers.push_back(scorer.get());
     // The scores can be shared only when each slice's may be worked out from the recording's cepstra alone: when the
     // cepstral mean is that of the whole recording, which is taken once, and there is no gain control.
@@ -361,17 +352,16 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     std::vector<Line> rivals = lines;
     rivals.erase(rivals.begin() + (line - lines.begin()));
     bool isChanged = false;
-    // The score of the best way through the grammar, searched on `decoder`; none when the search found no way.
-    const auto rivalOf = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
-                             const Line* changed, std::span<const Swapped> swapped = {}, bool isOpen = true,
-                             std::vector<Segment>* taken = nullptr) {
+    const auto leadOver = [&](ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& ways,
+                              const Line* changed, std::span<const Swapped> swapped = {},
+                              std::vector<Segment>* taken = nullptr) {
         const double beam = changed ? CHANGED_BEAM : WIDEST_BEAM;
         const auto search = [&](double wordEndBeam) {
             cmd_ln_set_float_r(ps_get_config(decoder), "-beam", beam);
             cmd_ln_set_float_r(ps_get_config(decoder), "-pbeam", beam);
             cmd_ln_set_float_r(ps_get_config(decoder), "-wbeam", wordEndBeam);
             // The search takes its beams when it is set.
-            SetGrammar(decoder, words, ways, changed, swapped, isOpen);
+            SetGrammar(decoder, words, ways, changed, swapped);
             return decode(decoder);
         };
         auto segments = search(changed ? CHANGED_WORD_END_BEAM : beam);
@@ -383,78 +373,59 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
             isChanged = std::ranges::any_of(
                 segments, [](const Segment& segment) { return segment.word.starts_with(CHANGED_MARK); });
         }
-        return PathScore(decoder);
-    };
-    const auto leadOver = [&](const std::optional<int>& rival) {
+        const std::optional<int> rival = PathScore(decoder);
         return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
     };
     const size_t chosen = line - lines.begin();
+    const Edits noEdits;
     const auto swappedOf = [&](size_t index) {
-        Swapped swapped{.line = lines[index], .edits = {}, .insertions = insertions, .places = {}};
-        if (index < edits.size()) {
-            for (const Edit& edit : edits[index]) swapped.edits.push_back(&edit);
-        }
-        if (!insertions.empty()) {
-            for (size_t place = 0; place <= lines[index].size(); ++place) swapped.places.insert(place);
-        }
-        return swapped;
+        return Swapped{lines[index], index < edits.size() ? edits[index] : noEdits, insertions};
     };
-    const auto hasSwaps = [](const Swapped& swapped) { return !swapped.places.empty() || !swapped.edits.empty(); };
-    // Each way to say a line otherwise leaves it at one place, so the ways are searched in parts, side by side, each
-    // on a decoder of its own: the best way of all is the best of the parts' best. Only one part has the way for any
-    // sound as well.
-    const auto bestOfParts = [&](const Swapped& whole) {
-        const std::vector<Swapped> parts = PartsOf(whole, _swaps.size());
-        std::vector<std::future<std::optional<int>>> searches;
-        for (size_t part = 0; part < parts.size(); ++part) {
-            searches.push_back(std::async(std::launch::async, [&, part] {
-                return rivalOf(_swaps[part].get(), _swapWords[part], {}, nullptr, std::span(&parts[part], 1),
-                               part + 1 == parts.size());
-            }));
-        }
-        std::optional<int> rival;
-        for (auto& search : searches) {
-            if (const std::optional<int> score = search.get(); score && (!rival || *score > *rival)) rival = score;
-        }
-        return rival;
-    };
-    // The searches below run side by side: the line with a word changed or put in, which would hide a sentence that
-    // means otherwise; the others; the line with a word swapped; and the other lines. The first takes longest.
+    const auto hasSwaps = [&](const Swapped& swapped) { return !insertions.empty() || !swapped.edits.empty(); };
+    // The searches below run side by side, each on a decoder of its own: the line with a word changed or put in,
+    // which would hide a sentence that means otherwise; the others; the line with a word swapped; and the other
+    // lines. The first and the third take longest.
+    constexpr float NO_RIVAL = std::numeric_limits<float>::infinity();
     auto overChanged =
-        std::async(std::launch::async, [&] { return leadOver(rivalOf(_changes.get(), _changeWords, {}, &*line)); });
+        std::async(std::launch::async, [&] { return leadOver(_changes.get(), _changeWords, {}, &*line); });
     auto overOthers = std::async(std::launch::async, [&] {
-        return others.empty() ? std::numeric_limits<float>::infinity()
-                              : leadOver(rivalOf(_others.get(), _otherWords, NearestTo(*line, others), nullptr));
+        return others.empty() ? NO_RIVAL : leadOver(_others.get(), _otherWords, NearestTo(*line, others), nullptr);
     });
     // The line, and the next best line, each with a word swapped: a sentence that differs from the next best by a word
     // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
     // estación.". The line's own are searched at once, beside the other lines; should those find a next best line
-    // with words of its own to swap, those are searched after them, and the better of the two counts.
+    // with words of its own to swap, both are searched together after all. Searches of parts do not always find the
+    // lead that one search of all finds, though every beam is the widest: with the line's own split in two halves,
+    // 25 of 300 leads moved, by up to 1.7 either way.
     const Swapped own = swappedOf(chosen);
-    auto ownSwapped = std::async(std::launch::async, [&] { return hasSwaps(own) ? bestOfParts(own) : std::nullopt; });
+    auto overOwnSwapped = std::async(std::launch::async, [&] {
+        return hasSwaps(own) ? leadOver(_phones.get(), _phoneWords, {}, nullptr, std::span(&own, 1)) : NO_RIVAL;
+    });
     std::vector<Segment> rivalSegments;
-    const float lead = leadOver(rivalOf(_decoder.get(), _words, rivals, nullptr, {}, true, &rivalSegments));
+    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr, {}, &rivalSegments);
     std::vector<std::string> rivalWords;
     for (const Segment& segment : rivalSegments) {
         if (!IsFiller(segment.word)) rivalWords.push_back(segment.word);
     }
-    std::optional<int> swappedRival = ownSwapped.get();
+    std::optional<float> overBothSwapped;
     const auto next = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(rivalWords, candidate); });
     if (next != lines.end() && next != line) {
         if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) {
-            if (const std::optional<int> score = bestOfParts(other);
-                score && (!swappedRival || *score > *swappedRival)) {
-                swappedRival = score;
-            }
+            std::vector<Swapped> both;
+            if (hasSwaps(own)) both.push_back(own);
+            both.push_back(other);
+            overBothSwapped = leadOver(_decoder.get(), _words, {}, nullptr, both);
         }
     }
+    const float overOwn = overOwnSwapped.get();
+    const float overSwapped = overBothSwapped.value_or(overOwn);
     const float leadOverOthers = overOthers.get();
     const float leadOverChanged = overChanged.get();
     return Choice{.line = chosen,
                   .misfit = static_cast<float>(loss) / frames,
                   .lead = lead,
                   .leadOverOthers = leadOverOthers,
-                  .leadOverSwapped = leadOver(swappedRival),
+                  .leadOverSwapped = overSwapped,
                   .leadOverChanged = isChanged ? leadOverChanged : std::numeric_limits<float>::infinity()};
 }
 
@@ -479,40 +450,8 @@ std::vector<std::string> Decoder::Phones(std::span<const int16_t> sound) {
     return phones;
 }
 
-std::vector<Decoder::Swapped> Decoder::PartsOf(const Swapped& whole, size_t count) {
-    // How much each place's ways take to search: about as much as their phones.
-    const auto phonesOf = [](const std::string& way) { return std::ranges::count(way, ' ') + 1; };
-    std::map<size_t, ptrdiff_t> weights;
-    for (const size_t place : whole.places) {
-        for (const std::string& word : whole.insertions) weights[place] += phonesOf(word);
-    }
-    for (const Edit* edit : whole.edits) {
-        for (const std::string& way : edit->ways) weights[edit->first] += phonesOf(way);
-    }
-    std::vector<std::pair<ptrdiff_t, size_t>> heaviest;
-    for (const auto& [place, weight] : weights) heaviest.emplace_back(weight, place);
-    std::ranges::sort(heaviest, std::greater());
-    // The heaviest place first, each into the lightest part so far.
-    std::vector<std::pair<ptrdiff_t, std::set<size_t>>> shares(std::max<size_t>(1, std::min(count, heaviest.size())));
-    for (const auto& [weight, place] : heaviest) {
-        auto& lightest = *std::ranges::min_element(shares, {}, &std::pair<ptrdiff_t, std::set<size_t>>::first);
-        lightest.first += weight;
-        lightest.second.insert(place);
-    }
-    std::ranges::sort(shares, std::greater(), &std::pair<ptrdiff_t, std::set<size_t>>::first);
-    std::vector<Swapped> parts;
-    for (const auto& [weight, places] : shares) {
-        Swapped part{.line = whole.line, .edits = {}, .insertions = whole.insertions, .places = {}};
-        std::ranges::set_intersection(whole.places, places, std::inserter(part.places, part.places.end()));
-        std::ranges::copy_if(whole.edits, std::back_inserter(part.edits),
-                             [&](const Edit* edit) { return places.contains(edit->first); });
-        parts.push_back(std::move(part));
-    }
-    return parts;
-}
-
 void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                         const Line* changed, std::span<const Swapped> swapped, bool isOpen) {
+                         const Line* changed, std::span<const Swapped> swapped) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
     if (changed) stateCount += 4 * static_cast<int>(changed->size()) - 1;
@@ -524,15 +463,13 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
     grammar->final_state = FINAL_STATE;
 
     // Sound that is none of the lines is better explained by the phones, once it pays for taking them.
-    if (isOpen) {
-        fsg_model_null_trans_add(grammar.get(), START_STATE, OTHER_STATE, 0);
-        fsg_model_null_trans_add(grammar.get(), OTHER_STATE, FINAL_STATE, 0);
-        for (const char* phone : PHONES) {
-            const std::string word = OTHER_MARK + std::string(phone);
-            if (words.insert(word).second) ps_add_word(decoder, word.c_str(), phone, false);
-            fsg_model_trans_add(grammar.get(), OTHER_STATE, OTHER_STATE, -(OTHER_PHONE_COST << SCORE_SHIFT),
-                                fsg_model_word_add(grammar.get(), word.c_str()));
-        }
+    fsg_model_null_trans_add(grammar.get(), START_STATE, OTHER_STATE, 0);
+    fsg_model_null_trans_add(grammar.get(), OTHER_STATE, FINAL_STATE, 0);
+    for (const char* phone : PHONES) {
+        const std::string word = OTHER_MARK + std::string(phone);
+        if (words.insert(word).second) ps_add_word(decoder, word.c_str(), phone, false);
+        fsg_model_trans_add(grammar.get(), OTHER_STATE, OTHER_STATE, -(OTHER_PHONE_COST << SCORE_SHIFT),
+                            fsg_model_word_add(grammar.get(), word.c_str()));
     }
 
     // Each word of a word list, from one state to the next.
@@ -593,31 +530,19 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
         for (int index = 0; index < count; ++index) clean.push_back(++lastState);
         for (int index = 0; index < count; ++index) dirty.push_back(++lastState);
         dirty.push_back(FINAL_STATE);
-        // The line's words lead only as far as the last place where it is said otherwise, and on from the first
-        // place where it has been.
-        size_t leaves = 0;
-        size_t joins = count;
-        for (const size_t place : each.places) {
-            leaves = std::max(leaves, place);
-            joins = std::min(joins, place);
-        }
-        for (const Edit* edit : each.edits) {
-            leaves = std::max(leaves, edit->first);
-            joins = std::min(joins, edit->last);
-        }
         for (int index = 0; index <= count; ++index) {
-            if (each.places.contains(index)) addWords(clean[index], dirty[index], each.insertions);
+            addWords(clean[index], dirty[index], each.insertions);
             if (index == count) break;
             const auto& pronunciations = each.line[index];
-            if (index < static_cast<int>(leaves)) addWords(clean[index], clean[index + 1], pronunciations);
-            if (index >= static_cast<int>(joins)) addWords(dirty[index], dirty[index + 1], pronunciations);
+            addWords(clean[index], clean[index + 1], pronunciations);
+            addWords(dirty[index], dirty[index + 1], pronunciations);
         }
-        for (const Edit* edit : each.edits) {
-            for (const std::string& way : edit->ways) {
+        for (const Edit& edit : each.edits) {
+            for (const std::string& way : edit.ways) {
                 if (way.empty()) {
-                    fsg_model_null_trans_add(grammar.get(), clean[edit->first], dirty[edit->last], 0);
+                    fsg_model_null_trans_add(grammar.get(), clean[edit.first], dirty[edit.last], 0);
                 } else {
-                    addWords(clean[edit->first], dirty[edit->last], {way});
+                    addWords(clean[edit.first], dirty[edit.last], {way});
                 }
             }
         }

@@ -101,23 +101,16 @@ private:
         std::string _path;
     };
 
-    /// A line said otherwise by one of `edits`, or with one of `insertions` put in at one of `places` (before the
-    /// word there, or at the end).
     struct Swapped {
         const Line& line;
-        std::vector<const Edit*> edits;
+        const Edits& edits;
         const std::set<std::string>& insertions;
-        std::set<size_t> places;
     };
 
-    /// The ways of `whole` dealt out in at most `count` parts of about the same size, each way in one of them, by the
-    /// place where it leaves the line.
-    static std::vector<Swapped> PartsOf(const Swapped& whole, size_t count);
     /// With `changed`, also that line with words of it changed or put in: each such word is any sequence of phones.
-    /// With `swapped`, also each of those lines said otherwise by one of its edits, or with a word put in. Without
-    /// `isOpen`, nothing but the lines and their ways: no way for any sound.
+    /// With `swapped`, also each of those lines said otherwise by one of its edits, or with a word put in.
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                           const Line* changed = nullptr, std::span<const Swapped> swapped = {}, bool isOpen = true);
+                           const Line* changed = nullptr, std::span<const Swapped> swapped = {});
     /// A search that follows next to nothing, for a decoder that only scores.
     static void SetScoring(ps_decoder_s* decoder);
     /// The scores of the model's states for every frame of the sound, as a decoder that heard it would write them.
@@ -137,8 +130,6 @@ private:
     /// decoders, which take two more.
     Handle _changes;
     Handle _others;
-    /// When choosing, the decoders that search a part each of the ways to say a line otherwise, side by side.
-    std::vector<Handle> _swaps;
     /// When choosing, the decoders that score a slice of a recording's frames each, from its cepstra; every search
     /// reads their scores. None when the scores cannot be shared.
     std::vector<Handle> _scorers;
@@ -149,7 +140,6 @@ private:
     std::set<std::string> _phoneWords;
     std::set<std::string> _changeWords;
     std::set<std::string> _otherWords;
-    std::vector<std::set<std::string>> _swapWords;
 };
 
 }  // namespace Velquor::Server
