@@ -395,8 +395,11 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
     // estación.". The line's own are searched at once, beside the other lines; should those find a next best line
     // with words of its own to swap, both are searched together after all. Searches of parts do not always find the
-    // lead that one search of all finds, though every beam is the widest: with the line's own split in two halves,
-    // 25 of 300 leads moved, by up to 1.7 either way.
+    // lead that one search of all finds, with no beam at all as well, since the decoder scores a way a little
+    // otherwise beside other ways: with the line's own in four parts by the place where each way leaves the line, 3
+    // of 34 rivals scored lower (up to 0.49 a frame), and "Me duele la cabeza." led "Le duele la cabeza." by -3.9
+    // rather than -4.2. The live models in a frame stay far below the decoder's cap of 30,000 (3,390 on average in this
+    // search of three seconds of speech).
     const Swapped own = swappedOf(chosen);
     auto overOwnSwapped = std::async(std::launch::async, [&] {
         return hasSwaps(own) ? leadOver(_phones.get(), _phoneWords, {}, nullptr, std::span(&own, 1)) : NO_RIVAL;
