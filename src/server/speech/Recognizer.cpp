@@ -186,14 +186,21 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
     const FreedMemoryHandedBack handedBack;
     const std::scoped_lock lock(_mutex);
     Match match = sound.size() <= LONGEST_LINE_SAMPLES ? Choose(sound, lines) : Match{};
-    if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) match = Dictate(sound);
+    if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) {
+        Match dictated = Dictate(sound);
+        dictated.choice = std::move(match.choice);
+        dictated.chosen = std::move(match.chosen);
+        match = std::move(dictated);
+    }
 
     const bool isRecognized = match.confidence > LOWEST_CONFIDENCE;
     return {.outcome = isRecognized ? Recognition::Outcome::Recognized : Recognition::Outcome::NotRecognized,
             .text = isRecognized ? match.text : "",
             .confidence = match.confidence,
             .startMs = activity->startMs,
-            .durationMs = activity->endMs - activity->startMs};
+            .durationMs = activity->endMs - activity->startMs,
+            .choice = match.choice,
+            .chosen = match.chosen};
 }
 
 Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines) {
@@ -231,15 +238,15 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     Decoder::Choice chosen = *choice;
     const bool isRough = !ChecksWordByWord(sources[chosen.line]->language);
     if (isRough) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
-    // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
-    if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {};
     const ExpectedLine& source = *sources[chosen.line];
+    // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
+    if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};
     float confidence = ConfidenceOf(chosen);
     if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
         chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
         confidence = TIED_CONFIDENCE;
     }
-    return Match{source.shownAs.empty() ? source.text : source.shownAs, confidence};
+    return Match{source.shownAs.empty() ? source.text : source.shownAs, confidence, chosen, source.text};
 }
 
 /// Dictation finds English words in any sound, so it counts by how sure it is of them and how English the sound is.
