@@ -98,6 +98,8 @@ public:
         return heard;
     }
 
+    Recognizer& Recognizing() { return _recognizer; }
+
     /// As a conversation in the lines' language hears it.
     static Recognition HearOn(Recognizer& recognizer, const Audio& sound, const std::vector<ExpectedLine>& lines) {
         const std::string language = lines.empty() ? "en" : lines.front().language;
@@ -107,8 +109,9 @@ public:
         return recognizer.Recognize(upload, lines, language == "en");
     }
 
-    void Count(const std::string& group, const std::string& name, const Recognition& heard,
-               const std::vector<ExpectedLine>& lines, const std::string& expected) {
+    /// What was heard and how.
+    std::string Count(const std::string& group, const std::string& name, const Recognition& heard,
+                      const std::vector<ExpectedLine>& lines, const std::string& expected) {
         Tally& tally = _tallies[group];
         ++tally.tries;
         std::string verdict;
@@ -137,6 +140,41 @@ public:
         }
         fmt::print("{}\t{}\t{}\n", group, name, verdict);
         std::fflush(stdout);
+        return verdict;
+    }
+
+    /// With `--figures`, a row of what the judgement read: the line's fit, and how the best way of each search
+    /// differed from the line.
+    void Record(const std::string& set, const std::string& language, const std::string& voice, const std::string& said,
+                const Recognition& heard, const std::string& verdict) {
+        if (!figures) return;
+        std::string row = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{:.3f}", set, language, voice, said, heard.chosen,
+                                      verdict, heard.confidence);
+        if (const auto& choice = heard.choice) {
+            row += fmt::format("\t{:.2f}\t{}", choice->misfit, choice->frames);
+            const std::pair<float, const Decoder::Rival*> searches[] = {
+                {choice->lead, &choice->overLines},
+                {choice->leadOverOthers, &choice->overOthers},
+                {choice->leadOverSwapped, &choice->overSwapped},
+                {choice->leadOverChanged, &choice->overChanged}};
+            for (const auto& [lead, rival] : searches) {
+                row += fmt::format("\t{:.2f}\t{:.0f}\t{}\t{}\t{}\t{:.2f}\t{:.2f}\t{}", lead, rival->difference,
+                                   rival->lineFrames, rival->rivalFrames, rival->frames, rival->lineMisfit,
+                                   rival->rivalMisfit, Strings::Join(rival->words, " "));
+            }
+        }
+        *figures << row << '\n' << std::flush;
+    }
+
+    static std::string FiguresHeader() {
+        std::string header = "set\tlanguage\tvoice\tsaid\tline\tverdict\tconfidence\tmisfit\tframes";
+        for (const char* search : {"lines", "others", "swapped", "changed"}) {
+            header += fmt::format(
+                "\t{0} lead\t{0} difference\t{0} line frames\t{0} rival frames\t{0} frames\t{0} line misfit\t{0} rival "
+                "misfit\t{0} words",
+                search);
+        }
+        return header;
     }
 
     void PrintTable() const {
@@ -174,6 +212,7 @@ public:
     const Synthesizer synthesizer{content.glossary.Readings()};
     const std::map<std::string, std::vector<std::string>> knownTexts;
     const std::map<std::string, WordContrasts> contrasts = content.glossary.Contrasts();
+    std::optional<std::ofstream> figures;
 
 private:
     Recognizer _recognizer;
@@ -193,8 +232,12 @@ void HearScript(Hearing& hearing, const std::vector<std::string>& languages, siz
                         const auto [timbre, rate] = SPEAKERS[voice];
                         const std::string& text = answer.In(language);
                         const std::string voiceName = rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate);
-                        hearing.Hear(language + " lines", fmt::format("{} {}: {}", mission.key, voiceName, text),
-                                     hearing.Say(text, language, timbre, rate), lines, text);
+                        const std::string group = language + " lines";
+                        const std::string name = fmt::format("{} {}: {}", mission.key, voiceName, text);
+                        const Recognition heard =
+                            Hearing::HearOn(hearing.Recognizing(), hearing.Say(text, language, timbre, rate), lines);
+                        hearing.Record("answer", language, voiceName, text, heard,
+                                       hearing.Count(group, name, heard, lines, text));
                     }
                 }
             }
@@ -400,14 +443,18 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
 
         const std::string group = fmt::format("{} {}", said.language, said.set == "answer" ? "answers" : "near misses");
         Judged& tally = tallies[group];
-        hearing.Count(group, fmt::format("{} {}: {}", said.turnName, sayings[index].voice, said.text), heard[index],
-                      lines, said.set == "answer" ? said.text : "");
+        const std::string verdict =
+            hearing.Count(group, fmt::format("{} {}: {}", said.turnName, sayings[index].voice, said.text), heard[index],
+                          lines, said.set == "answer" ? said.text : "");
         ++tally.tries;
         if (heard[index].outcome != Recognition::Outcome::Recognized) {
             ++tally.rejected;
+            hearing.Record(said.set, said.language, sayings[index].voice, said.text, heard[index], verdict);
             continue;
         }
         const Fit fit = script.Judge(step, heard[index].text, CoachingEndpoints::IsSure(heard[index].confidence));
+        hearing.Record(said.set, said.language, sayings[index].voice, said.text, heard[index],
+                       fmt::format("{} {}", EnumName(fit), verdict));
         ++tally.fits[fit];
         const bool completes = fit >= Fit::Close && step + 1 == script.Goal();
         tally.completing += completes;
@@ -613,10 +660,18 @@ int main(int argc, char** argv) {
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
     app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on several threads");
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
+    std::string figures;
+    app.add_option("--figures", figures,
+                   "A file to write a row to for each answer or near miss heard: the figures that it was judged by");
     app.add_option("files", files, "Recordings of 16 kHz 16-bit mono PCM");
     CLI11_PARSE(app, argc, argv);
 
     Hearing hearing(known);
+    if (!figures.empty()) {
+        hearing.figures.emplace(figures);
+        if (!*hearing.figures) throw std::runtime_error(fmt::format("Cannot write {}", figures));
+        *hearing.figures << Hearing::FiguresHeader() << '\n';
+    }
     if (withHelp) return HearHelp(hearing, voiceCount, leastShare, jobs) ? 0 : 1;
     if (!nearMisses.empty()) {
         const bool isSound = HearNearMisses(hearing, ReadNearMisses(nearMisses, set), voiceCount, withFlite, leastShare,

@@ -368,14 +368,17 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
         // Word ends kept too narrowly can lose every way to the end, which would read as no rival at all and leave the
         // line sure: then it keeps as many word ends as ways.
         if (changed && !PathScore(decoder)) segments = search(beam);
-        if (taken) *taken = segments;
         if (changed) {
             isChanged = std::ranges::any_of(
                 segments, [](const Segment& segment) { return segment.word.starts_with(CHANGED_MARK); });
         }
-        const std::optional<int> rival = PathScore(decoder);
-        return best && rival ? static_cast<float>(*best - *rival) / frames : std::numeric_limits<float>::infinity();
+        const std::optional<int> score = PathScore(decoder);
+        Rival rival = Against(lineSegments, segments, phoneSegments);
+        if (best && score) rival.difference = static_cast<float>(*best - *score);
+        if (taken) *taken = std::move(segments);
+        return rival;
     };
+    const auto leadOf = [&](const Rival& rival) { return rival.difference / static_cast<float>(frames); };
     const size_t chosen = line - lines.begin();
     const Edits noEdits;
     const auto swappedOf = [&](size_t index) {
@@ -385,11 +388,10 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // The searches below run side by side, each on a decoder of its own: the line with a word changed or put in,
     // which would hide a sentence that means otherwise; the others; the line with a word swapped; and the other
     // lines. The first and the third take longest.
-    constexpr float NO_RIVAL = std::numeric_limits<float>::infinity();
     auto overChanged =
         std::async(std::launch::async, [&] { return leadOver(_changes.get(), _changeWords, {}, &*line); });
     auto overOthers = std::async(std::launch::async, [&] {
-        return others.empty() ? NO_RIVAL : leadOver(_others.get(), _otherWords, NearestTo(*line, others), nullptr);
+        return others.empty() ? Rival{} : leadOver(_others.get(), _otherWords, NearestTo(*line, others), nullptr);
     });
     // The line, and the next best line, each with a word swapped: a sentence that differs from the next best by a word
     // may be taken for this line, as "No, busco la estación." for "¿Dónde está la estación?" beside "Sí, busco la
@@ -402,15 +404,15 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // search of three seconds of speech).
     const Swapped own = swappedOf(chosen);
     auto overOwnSwapped = std::async(std::launch::async, [&] {
-        return hasSwaps(own) ? leadOver(_phones.get(), _phoneWords, {}, nullptr, std::span(&own, 1)) : NO_RIVAL;
+        return hasSwaps(own) ? leadOver(_phones.get(), _phoneWords, {}, nullptr, std::span(&own, 1)) : Rival{};
     });
     std::vector<Segment> rivalSegments;
-    const float lead = leadOver(_decoder.get(), _words, rivals, nullptr, {}, &rivalSegments);
+    const Rival overLines = leadOver(_decoder.get(), _words, rivals, nullptr, {}, &rivalSegments);
     std::vector<std::string> rivalWords;
     for (const Segment& segment : rivalSegments) {
         if (!IsFiller(segment.word)) rivalWords.push_back(segment.word);
     }
-    std::optional<float> overBothSwapped;
+    std::optional<Rival> overBothSwapped;
     const auto next = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(rivalWords, candidate); });
     if (next != lines.end() && next != line) {
         if (const Swapped other = swappedOf(next - lines.begin()); hasSwaps(other)) {
@@ -420,16 +422,21 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
             overBothSwapped = leadOver(_decoder.get(), _words, {}, nullptr, both);
         }
     }
-    const float overOwn = overOwnSwapped.get();
-    const float overSwapped = overBothSwapped.value_or(overOwn);
-    const float leadOverOthers = overOthers.get();
-    const float leadOverChanged = overChanged.get();
+    const Rival overOwn = overOwnSwapped.get();
+    const Rival overSwapped = overBothSwapped.value_or(overOwn);
+    const Rival overKnown = overOthers.get();
+    const Rival overChangedWay = overChanged.get();
     return Choice{.line = chosen,
                   .misfit = static_cast<float>(loss) / frames,
-                  .lead = lead,
-                  .leadOverOthers = leadOverOthers,
-                  .leadOverSwapped = overSwapped,
-                  .leadOverChanged = isChanged ? leadOverChanged : std::numeric_limits<float>::infinity()};
+                  .lead = leadOf(overLines),
+                  .leadOverOthers = leadOf(overKnown),
+                  .leadOverSwapped = leadOf(overSwapped),
+                  .leadOverChanged = isChanged ? leadOf(overChangedWay) : std::numeric_limits<float>::infinity(),
+                  .frames = frames,
+                  .overLines = overLines,
+                  .overOthers = overKnown,
+                  .overSwapped = overSwapped,
+                  .overChanged = overChangedWay};
 }
 
 Decoder::Dictation Decoder::Dictate(std::span<const int16_t> sound) {
@@ -586,6 +593,70 @@ std::vector<Decoder::Segment> Decoder::Replay(ps_decoder_t* decoder, const char*
     return Segments(decoder);
 }
 
+Decoder::Rival Decoder::Against(const std::vector<Segment>& line, const std::vector<Segment>& rival,
+                                const std::vector<Segment>& phones) {
+    const auto wordsOf = [](const std::vector<Segment>& segments) {
+        std::vector<const Segment*> words;
+        for (const Segment& segment : segments) {
+            if (!IsFiller(segment.word)) words.push_back(&segment);
+        }
+        return words;
+    };
+    const auto ours = wordsOf(line);
+    const auto theirs = wordsOf(rival);
+    // The longest run of words that both say in order; the rest differ.
+    std::vector<std::vector<int>> common(ours.size() + 1, std::vector<int>(theirs.size() + 1));
+    for (size_t first = ours.size(); first-- > 0;) {
+        for (size_t second = theirs.size(); second-- > 0;) {
+            common[first][second] = ours[first]->word == theirs[second]->word
+                                        ? common[first + 1][second + 1] + 1
+                                        : std::max(common[first + 1][second], common[first][second + 1]);
+        }
+    }
+    Rival result;
+    std::vector<std::pair<int, int>> spans;
+    // The free phones' score over some frames, each phone's shared out over its own frames.
+    const auto freeScore = [&](int from, int to) {
+        double score = 0;
+        for (const Segment& phone : phones) {
+            const int overlap = std::min(to, phone.first + phone.frames) - std::max(from, phone.first);
+            if (overlap > 0) score += static_cast<double>(phone.score) * overlap / phone.frames;
+        }
+        return score;
+    };
+    double lineLoss = 0;
+    double rivalLoss = 0;
+    const auto differs = [&](const Segment& segment, int& frames, double& loss) {
+        frames += segment.frames;
+        spans.emplace_back(segment.first, segment.first + segment.frames);
+        loss += freeScore(segment.first, segment.first + segment.frames) - segment.score;
+    };
+    size_t first = 0;
+    size_t second = 0;
+    while (first < ours.size() || second < theirs.size()) {
+        if (first < ours.size() && second < theirs.size() && ours[first]->word == theirs[second]->word) {
+            ++first;
+            ++second;
+        } else if (second == theirs.size() ||
+                   (first < ours.size() && common[first + 1][second] >= common[first][second + 1])) {
+            differs(*ours[first++], result.lineFrames, lineLoss);
+        } else {
+            differs(*theirs[second++], result.rivalFrames, rivalLoss);
+        }
+    }
+    for (const Segment* segment : theirs) result.words.push_back(segment->word);
+    if (result.lineFrames > 0) result.lineMisfit = static_cast<float>(lineLoss / result.lineFrames);
+    if (result.rivalFrames > 0) result.rivalMisfit = static_cast<float>(rivalLoss / result.rivalFrames);
+    // Frames that either way's differing words take, each once.
+    std::ranges::sort(spans);
+    int end = 0;
+    for (const auto& [from, to] : spans) {
+        result.frames += std::max(0, to - std::max(from, end));
+        end = std::max(end, to);
+    }
+    return result;
+}
+
 std::vector<Decoder::Segment> Decoder::Segments(ps_decoder_t* decoder) {
     std::vector<Segment> segments;
     for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment)) {
@@ -596,8 +667,8 @@ std::vector<Decoder::Segment> Decoder::Segments(ps_decoder_t* decoder) {
         int32 backoff = 0;
         ps_seg_frames(segment, &first, &last);
         const int32 posterior = ps_seg_prob(segment, &acousticScore, &languageScore, &backoff);
-        segments.push_back(
-            {ps_seg_word(segment), last - first + 1, acousticScore, logmath_exp(ps_get_logmath(decoder), posterior)});
+        segments.push_back({ps_seg_word(segment), first, last - first + 1, acousticScore,
+                            logmath_exp(ps_get_logmath(decoder), posterior)});
     }
     return segments;
 }

@@ -3,7 +3,9 @@
 // PocketSphinx with its English acoustic model. Making one takes a noticeable time. For one thread at a time, though
 // choosing a line keeps several threads busy while it lasts.
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -31,6 +33,24 @@ public:
     };
     using Edits = std::vector<Edit>;
 
+    /// The best way of one search against the line's own: how it differs, for weighing a lead that a difference of a
+    /// phone or two makes in a long line.
+    struct Rival {
+        /// The line's score less the rival's, in the search's units: the lead before it is shared out over the frames.
+        float difference = std::numeric_limits<float>::infinity();
+        /// The rival's words as the search names them (pronunciations, and a free phone as itself with its mark).
+        std::vector<std::string> words;
+        /// The frames of the words in which the two ways differ, once their words are aligned: on the line's way, on
+        /// the rival's, and on either.
+        int lineFrames = 0;
+        int rivalFrames = 0;
+        int frames = 0;
+        /// How much worse the line's differing words explain their frames than the free phones do, for each of those
+        /// frames, and the same for the rival's: 0 where a way has no such words.
+        float lineMisfit = 0;
+        float rivalMisfit = 0;
+    };
+
     struct Choice {
         size_t line;
         /// How much worse the line explains the sound than the best free sequence of phones does, for each frame of
@@ -46,6 +66,14 @@ public:
         float leadOverSwapped;
         /// The lead when the next best way is the line with a word changed or put in; infinite when it is another.
         float leadOverChanged;
+        /// The frames of speech over which each lead is shared out.
+        int frames = 1;
+        /// How the best way of each search differs from the line: the other lines, the others, the line said
+        /// otherwise and the line with a word changed (whatever its best way).
+        Rival overLines;
+        Rival overOthers;
+        Rival overSwapped;
+        Rival overChanged;
     };
 
     struct Dictation {
@@ -75,6 +103,7 @@ public:
 private:
     struct Segment {
         std::string word;
+        int first;
         int frames;
         int score;
         /// Of the ways through the sound that the search found, the share that pass through this word. Known only when
@@ -120,6 +149,10 @@ private:
     /// Searches scores that a decoder wrote, as it would the sound that they came from.
     static std::vector<Segment> Replay(ps_decoder_s* decoder, const char* search, const std::string& scores);
     static std::vector<Segment> Segments(ps_decoder_s* decoder);
+    /// How a rival's way through the sound differs from the line's, by their words; `phones` is the free phones' way,
+    /// against which each way's differing words are measured.
+    static Rival Against(const std::vector<Segment>& line, const std::vector<Segment>& rival,
+                         const std::vector<Segment>& phones);
 
     /// One for each of `_scorers`, made before them and removed after them.
     std::vector<std::unique_ptr<Scores>> _sliceScores;

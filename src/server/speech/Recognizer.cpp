@@ -64,6 +64,20 @@ constexpr float LEAST_LEAD_OVER_KNOWN = -3;
 /// phone were no longer changed). Near -4, fewer near misses are taken only as more answers are lost.
 constexpr float LEAST_LEAD_OVER_SWAPPED = -4;
 
+/// The lead is shared out over every frame of speech, so that a rival that says a word otherwise in a long line leads
+/// the line by little, and a plain answer in a voice that the line fits badly trails its rivals by about as much. What
+/// tells more of them apart is how the line fits where the two differ: a word that was left out, squeezed by the line
+/// into its shortest time, misfits its frames by far more than the line does as a whole. Such a rival is taken from a
+/// smaller lead. Measured with each recording's figures (velquor-hearing --figures) on the answers in five voices and
+/// the near misses kept for tuning: of the 1,358 answers judged perfect in five voices and 810 of the tuning sets'
+/// turns, none lead by less than -3.5 with such a misfit of more than 30; at -3.3, one does, and at -3 with 40, four.
+/// Of the 33 near misses of the set written apart that were judged perfect, 5 do ("I prefer, thank you." for "I
+/// prefer tea, thank you."), and none of the 17 of the tuning sets. The difference for each frame of the words that
+/// differ tells them apart no better than the lead: limits that took 7 of the 33 lost 22 answers, as -3.5 on the lead
+/// alone lost 20.
+constexpr float LEAST_LEAD_OVER_SWAPPED_WHERE_MISFIT = -3.5f;
+constexpr float MISFIT_WHERE_SWAPPED = 30;
+
 /// The lead over the line with a word changed or put in, below which the line was not what was said, and below which
 /// it may not have been, for a line that fits as well as a synthetic voice's usually does; a line that fits less well
 /// needs more. Measured on 58 sentences that differ from a line of their turn by a word (yes for no, a negation,
@@ -74,6 +88,14 @@ constexpr float SURE_LEAD_OVER_CHANGED = -4;
 constexpr float PLAIN_MISFIT = 15;
 constexpr float LEAD_FOR_MISFIT = 0.2f;
 
+/// Whether the line said otherwise, as the search of its swapped words found it, may be what was said.
+bool MayBeSwapped(const Decoder::Choice& choice) {
+    if (choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED) return true;
+    const Decoder::Rival& rival = choice.overSwapped;
+    return choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED_WHERE_MISFIT && rival.lineFrames > 0 &&
+           rival.lineMisfit - choice.misfit > MISFIT_WHERE_SWAPPED;
+}
+
 bool MayBeChanged(const Decoder::Choice& choice) {
     return choice.leadOverChanged < SURE_LEAD_OVER_CHANGED + LEAD_FOR_MISFIT * (choice.misfit - PLAIN_MISFIT);
 }
@@ -82,8 +104,8 @@ bool MayBeChanged(const Decoder::Choice& choice) {
 float ConfidenceOf(const Decoder::Choice& choice) {
     const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
-    const bool mayBeOther = choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN ||
-                            choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED || MayBeChanged(choice);
+    const bool mayBeOther =
+        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeSwapped(choice) || MayBeChanged(choice);
     const float clearness =
         mayBeOther
             ? TIED_CONFIDENCE
@@ -186,14 +208,21 @@ Recognition Recognizer::Recognize(const Audio& recording, const std::vector<Expe
     const FreedMemoryHandedBack handedBack;
     const std::scoped_lock lock(_mutex);
     Match match = sound.size() <= LONGEST_LINE_SAMPLES ? Choose(sound, lines) : Match{};
-    if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) match = Dictate(sound);
+    if (match.confidence <= LOWEST_CONFIDENCE && allowsDictation) {
+        Match dictated = Dictate(sound);
+        dictated.choice = std::move(match.choice);
+        dictated.chosen = std::move(match.chosen);
+        match = std::move(dictated);
+    }
 
     const bool isRecognized = match.confidence > LOWEST_CONFIDENCE;
     return {.outcome = isRecognized ? Recognition::Outcome::Recognized : Recognition::Outcome::NotRecognized,
             .text = isRecognized ? match.text : "",
             .confidence = match.confidence,
             .startMs = activity->startMs,
-            .durationMs = activity->endMs - activity->startMs};
+            .durationMs = activity->endMs - activity->startMs,
+            .choice = match.choice,
+            .chosen = match.chosen};
 }
 
 Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::vector<ExpectedLine>& lines) {
@@ -231,15 +260,15 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     Decoder::Choice chosen = *choice;
     const bool isRough = !ChecksWordByWord(sources[chosen.line]->language);
     if (isRough) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
-    // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
-    if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {};
     const ExpectedLine& source = *sources[chosen.line];
+    // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
+    if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};
     float confidence = ConfidenceOf(chosen);
     if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
         chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
         confidence = TIED_CONFIDENCE;
     }
-    return Match{source.shownAs.empty() ? source.text : source.shownAs, confidence};
+    return Match{source.shownAs.empty() ? source.text : source.shownAs, confidence, chosen, source.text};
 }
 
 /// Dictation finds English words in any sound, so it counts by how sure it is of them and how English the sound is.

@@ -32,6 +32,9 @@ struct Recognition {
     float confidence = 0;
     int startMs = 0;
     int durationMs = 0;
+    /// How the line that fitted best stood against the other ways, and that line, when one fitted: for measuring.
+    std::optional<Decoder::Choice> choice;
+    std::string chosen;
 };
 
 class Recognizer {
@@ -65,6 +68,8 @@ private:
     struct Match {
         std::string text;
         float confidence = 0;
+        std::optional<Decoder::Choice> choice;
+        std::string chosen;
     };
 
     struct Known {

@@ -367,6 +367,47 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
     }
 }
 
+TEST_F(ServerRecognizer, ALongLineWithAWordLeftOutIsMostlyNotTakenSurely) {
+    // The line without the word leads the line by less than the limit a frame, since the words that agree share out
+    // its lead; but the line's word, squeezed into its shortest time, misfits there far more than the line does as a
+    // whole. Each is said by every voice in turn, and so is the line.
+    struct Case {
+        std::string mission;
+        int step;
+        std::string said;
+        std::string line;
+        std::string language;
+        bool withLine;
+    };
+    const Case cases[] = {
+        {"first-day", 3, "Prefiero un, gracias.", "Prefiero un té, gracias.", "es", true},
+        {"see-a-doctor", 3, "¿Puedo trabajar en casa?", "Sí, puedo trabajar en casa.", "es", false},
+        {"first-day", 3, "I prefer, thank you.", "I prefer tea, thank you.", "en", true},
+        {"intro", 3, "Maybe another.", "Maybe another day.", "en", false},
+    };
+    const size_t voices = Synthesizer::Timbres().size();
+    int nearMissesTaken = 0;
+    int nearMisses = 0;
+    int linesTaken = 0;
+    int lines = 0;
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const std::vector<ExpectedLine> expected = Expected(mission.turns[one.step], one.language);
+        std::vector<Said> said(voices, Said{one.said, expected});
+        if (one.withLine) said.insert(said.end(), voices, Said{one.line, expected});
+        const std::vector<Recognition> heard = HearEach(said, one.language);
+        for (size_t index = 0; index < heard.size(); ++index) {
+            const bool isTaken = heard[index].outcome == Outcome::Recognized && heard[index].text == one.line &&
+                                 CoachingEndpoints::IsSure(heard[index].confidence);
+            (index < voices ? nearMissesTaken : linesTaken) += isTaken;
+            ++(index < voices ? nearMisses : lines);
+        }
+    }
+    // Taken surely 20 times of 44 when only the lead a frame was weighed, and 16 times since; the lines every time.
+    EXPECT_LE(nearMissesTaken, 18) << "of " << nearMisses;
+    EXPECT_GE(linesTaken, lines - 1) << "of " << lines;
+}
+
 TEST_F(ServerRecognizer, AShortWayToAskForHelpIsHeardAsTheHelpCardsLine) {
     // Before they were among the shorter forms, the last two were refused in Spanish and dictated in English, in
     // nearly every voice and turn.
