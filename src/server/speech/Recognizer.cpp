@@ -283,12 +283,16 @@ Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
 Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* edits,
                                     const std::set<std::vector<std::string>>& lines) {
     const std::vector<std::string> tokens = Tokenizer::Words(line.text);
+    const auto& within = SoundsWithin(tokens, line.language);
     Decoder::Line words;
     // Where each word lies among those that are said.
     std::vector<size_t> positions;
-    for (const std::string& word : tokens) {
+    for (size_t index = 0; index < tokens.size(); ++index) {
         positions.push_back(words.size());
-        if (const auto& sounds = SoundsOf(word, line.language); !sounds.empty()) words.push_back(sounds);
+        std::set<std::string> sounds = SoundsOf(tokens[index], line.language);
+        if (sounds.empty()) continue;
+        if (!within.empty()) sounds.insert(within[index].begin(), within[index].end());
+        words.push_back(std::move(sounds));
     }
     positions.push_back(words.size());
     if (!edits) return words;
@@ -296,16 +300,27 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* ed
     for (const WordContrasts::Edit& edit : ContrastsIn(line.language).words.EditsOf(tokens)) {
         Decoder::Edit said{.first = positions[edit.first], .last = positions[edit.last]};
         const size_t count = said.last - said.first;
-        const std::set<std::string> own =
-            SoundsOf(std::span(tokens).subspan(edit.first, edit.last - edit.first), line.language);
+        const std::set<std::string> own = WaysOf(std::span(words).subspan(said.first, count));
         for (const std::vector<std::string>& way : edit.ways) {
             std::vector<std::string> sentence(tokens.begin(), tokens.begin() + static_cast<ptrdiff_t>(edit.first));
             sentence.insert(sentence.end(), way.begin(), way.end());
             sentence.insert(sentence.end(), tokens.begin() + static_cast<ptrdiff_t>(edit.last), tokens.end());
             if (lines.contains(sentence)) continue;
             if (!way.empty()) {
-                // Less any way that sounds the same.
-                for (const std::string& sounds : SoundsOf(way, line.language)) {
+                // Each word as it is said alone and within the sentence that it makes, as the line's own are; less
+                // any way that sounds the same.
+                const auto& wayWithin = SoundsWithin(sentence, line.language);
+                std::vector<std::set<std::string>> saidWay;
+                for (size_t index = 0; index < way.size(); ++index) {
+                    std::set<std::string> sounds = SoundsOf(way[index], line.language);
+                    if (sounds.empty()) continue;
+                    if (!wayWithin.empty()) {
+                        const auto& inSentence = wayWithin[edit.first + index];
+                        sounds.insert(inSentence.begin(), inSentence.end());
+                    }
+                    saidWay.push_back(std::move(sounds));
+                }
+                for (const std::string& sounds : WaysOf(saidWay)) {
                     if (!own.contains(sounds)) said.ways.insert(sounds);
                 }
                 continue;
@@ -321,6 +336,18 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* ed
         if (!said.ways.empty()) edits->push_back(std::move(said));
     }
     return words;
+}
+
+const std::vector<std::set<std::string>>& Recognizer::SoundsWithin(const std::vector<std::string>& words,
+                                                                   const std::string& language) {
+    const auto [found, isNew] = _within.try_emplace({language, words});
+    if (isNew && ChecksWordByWord(language)) {
+        // A word that the glossary gives another reading is said as read, alone, and its sentence is heard so.
+        const bool isRead =
+            std::ranges::any_of(words, [&](const std::string& word) { return _synthesizer.ReadingOf(word) != word; });
+        if (!isRead) found->second = Pronunciation::WithinSentence(words, language);
+    }
+    return found->second;
 }
 
 const std::set<std::string>& Recognizer::SoundsOf(const std::string& word, const std::string& language) {
@@ -349,12 +376,11 @@ const std::set<std::string>& Recognizer::SoundsOf(const std::string& word, const
     return found->second;
 }
 
-std::set<std::string> Recognizer::SoundsOf(std::span<const std::string> words, const std::string& language) {
+std::set<std::string> Recognizer::WaysOf(std::span<const std::set<std::string>> words) {
     // Few words, of one or two ways each; beyond a handful of ways, the first few are enough.
     constexpr size_t MOST_WAYS = 8;
     std::set<std::string> ways = {""};
-    for (const std::string& word : words) {
-        const auto& sounds = SoundsOf(word, language);
+    for (const auto& sounds : words) {
         if (sounds.empty()) continue;
         std::set<std::string> longer;
         for (const std::string& start : ways) {
