@@ -422,7 +422,10 @@ std::optional<float> Recognizer::LikelihoodIn(const std::string& language, const
     if (isNew) {
         for (const Known& known : KnownIn(language)) {
             std::string previous = EDGE;
-            for (const auto& pronunciations : known.line) {
+            // Each word as said alone, which the sureness of dictation was measured by.
+            for (const std::string& word : known.words) {
+                const auto& pronunciations = SoundsOf(word, language);
+                if (pronunciations.empty()) continue;
                 for (const std::string& phone : Strings::Split(*pronunciations.begin(), " ")) {
                     ++model.pairs[{previous, phone}];
                     ++model.firsts[previous];
