@@ -21,6 +21,15 @@ constexpr float LOWEST_CONFIDENCE = 0.6f;
 /// 0 in a native voice and 10 to 20 in a synthetic one; a wrong line gives about 45 in either.
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
+/// In English and Spanish, whose lines are also heard against themselves said otherwise, confidence is full up to a
+/// larger misfit: the slow and fast voices fit their own lines less well. Measured through the app's codec, with the
+/// five voices saying every answer: the right line misfits by medians of 3 to 15 in English and 11 to 21 in Spanish, by
+/// voice, the most in the fast one, and sentences of the content said against a turn that they do not answer by 32 or
+/// more. Worked out from each recording's figures, from 8 to 16: 15 more of the 780 Spanish answers are taken surely
+/// (698) and 3 more of the English (712); of the answers heard beside the near misses of structure kept for tuning, in
+/// five voices, 13 more of the Spanish (701 of 780), and no more of those near misses, nor of those written apart, in
+/// one voice.
+constexpr float PERFECT_MISFIT_WORD_BY_WORD = 16;
 
 /// Dictation tells English from other languages by how sure it is of the words that it heard (their posterior) and by
 /// how much likelier the phones heard are in English than in the likeliest other language of the content, weighed
@@ -101,8 +110,9 @@ bool MayBeChanged(const Decoder::Choice& choice) {
 }
 
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
-float ConfidenceOf(const Decoder::Choice& choice) {
-    const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
+float ConfidenceOf(const Decoder::Choice& choice, bool isRough) {
+    const float perfect = isRough ? PERFECT_MISFIT : PERFECT_MISFIT_WORD_BY_WORD;
+    const float share = (choice.misfit - perfect) / (WORST_MISFIT - perfect);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
     const bool mayBeOther =
         choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeSwapped(choice) || MayBeChanged(choice);
@@ -263,7 +273,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     const ExpectedLine& source = *sources[chosen.line];
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};
-    float confidence = ConfidenceOf(chosen);
+    float confidence = ConfidenceOf(chosen, isRough);
     if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
         chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
         confidence = TIED_CONFIDENCE;
