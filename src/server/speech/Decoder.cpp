@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <numeric>
 #include <ranges>
 
 #include <pocketsphinx.h>
@@ -20,6 +19,7 @@
 #include <sphinxbase/feat.h>
 
 #include "engine/core/Strings.h"
+#include "server/speech/Pronunciation.h"
 
 namespace Velquor::Server {
 namespace {
@@ -136,26 +136,11 @@ std::vector<std::string_view> PhonesOf(const Decoder::Line& line) {
     return phones;
 }
 
-/// How many phones are put in, left out or changed when one is said as the other.
-size_t Distance(std::span<const std::string_view> first, std::span<const std::string_view> second) {
-    std::vector<size_t> row(second.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (size_t index = 0; index < first.size(); ++index) {
-        size_t diagonal = row[0]++;
-        for (size_t other = 0; other < second.size(); ++other) {
-            const size_t changed = diagonal + (first[index] != second[other]);
-            diagonal = row[other + 1];
-            row[other + 1] = std::min({changed, row[other] + 1, row[other + 1] + 1});
-        }
-    }
-    return row.back();
-}
-
 std::vector<Decoder::Line> NearestTo(const Decoder::Line& line, const std::vector<Decoder::Line>& others) {
     const auto phones = PhonesOf(line);
     std::vector<std::pair<size_t, size_t>> distances;
     for (size_t other = 0; other < others.size(); ++other) {
-        distances.emplace_back(Distance(phones, PhonesOf(others[other])), other);
+        distances.emplace_back(Pronunciation::Distance(phones, PhonesOf(others[other])), other);
     }
     const size_t kept = std::min(NEAREST_OTHERS, distances.size());
     std::ranges::partial_sort(distances, distances.begin() + static_cast<ptrdiff_t>(kept));

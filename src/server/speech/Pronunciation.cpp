@@ -1,5 +1,12 @@
 #include "server/speech/Pronunciation.h"
 
+#include <limits>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <ranges>
+
+#include "engine/core/Strings.h"
 #include "server/speech/Espeak.h"
 
 namespace Velquor::Server::Pronunciation {
@@ -41,24 +48,127 @@ void Append(std::string& pronunciation, std::string_view phones) {
     pronunciation += phones;
 }
 
-}  // namespace
-
-std::set<std::string> Of(const std::string& word, std::string_view language) {
-    const std::string phonetics = Espeak::Phonetics(word, language);
-    std::string usual;
-    std::string alternative;
+/// The sounds of eSpeak's phonetics, in order.
+std::vector<const Sound*> SoundsOf(std::string_view phonetics, std::string_view language) {
+    std::vector<const Sound*> sounds;
     for (std::string_view rest = phonetics; !rest.empty();) {
         const Sound* sound = language == "en" ? SoundAt(rest, ENGLISH) : nullptr;
         if (!sound) sound = SoundAt(rest, COMMON);
         // Marks of stress and length have no phone.
         rest.remove_prefix(sound ? sound->symbol.size() : 1);
-        if (!sound) continue;
+        if (sound) sounds.push_back(sound);
+    }
+    return sounds;
+}
+
+std::set<std::string> WaysOf(std::span<const Sound* const> sounds) {
+    std::string usual;
+    std::string alternative;
+    for (const Sound* sound : sounds) {
         Append(usual, sound->phones);
         Append(alternative, sound->alternative.value_or(sound->phones));
     }
     std::set<std::string> pronunciations = {usual, alternative};
     pronunciations.erase("");
     return pronunciations;
+}
+
+std::vector<std::string_view> PhonesOf(std::span<const Sound* const> sounds) {
+    std::vector<std::string_view> phones;
+    for (const Sound* sound : sounds) {
+        for (const auto phone : std::views::split(sound->phones, ' ')) {
+            if (!phone.empty()) phones.emplace_back(phone.begin(), phone.end());
+        }
+    }
+    return phones;
+}
+
+/// The phones of a word said alone, kept: each sentence that holds the word asks for them again.
+std::vector<std::string_view> PhonesAlone(const std::string& word, std::string_view language) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, std::vector<std::string_view>> known;
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = known.find({std::string(language), word});
+        if (found != known.end()) return found->second;
+    }
+    auto phones = PhonesOf(SoundsOf(Espeak::Phonetics(word, language), language));
+    const std::scoped_lock lock(mutex);
+    known.try_emplace({std::string(language), word}, phones);
+    return phones;
+}
+
+}  // namespace
+
+size_t Distance(std::span<const std::string_view> first, std::span<const std::string_view> second) {
+    std::vector<size_t> row(second.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const std::string_view phone : first) {
+        size_t diagonal = row[0]++;
+        for (size_t other = 0; other < second.size(); ++other) {
+            const size_t changed = diagonal + (phone != second[other]);
+            diagonal = row[other + 1];
+            row[other + 1] = std::min({changed, row[other] + 1, row[other + 1] + 1});
+        }
+    }
+    return row.back();
+}
+
+std::set<std::string> Of(const std::string& word, std::string_view language) {
+    return WaysOf(SoundsOf(Espeak::Phonetics(word, language), language));
+}
+
+std::vector<std::set<std::string>> WithinSentence(const std::vector<std::string>& words, std::string_view language) {
+    // The sentence's sounds, and where each of eSpeak's words ends among them.
+    std::vector<const Sound*> sounds;
+    std::set<size_t> ends;
+    for (const std::string& said : Strings::SplitWords(Espeak::Phonetics(Strings::Join(words, " "), language))) {
+        const auto own = SoundsOf(said, language);
+        if (own.empty()) continue;
+        sounds.insert(sounds.end(), own.begin(), own.end());
+        ends.insert(sounds.size());
+    }
+    std::vector<std::vector<std::string_view>> alone;
+    for (const std::string& word : words) alone.push_back(PhonesAlone(word, language));
+
+    // The least change from the words said alone, with the first `word` words said by the first `end` sounds, where
+    // a word takes at least one sound (none when it has none alone) and never reaches past the end of eSpeak's.
+    constexpr size_t NEVER = std::numeric_limits<size_t>::max();
+    const size_t count = words.size();
+    const size_t length = sounds.size();
+    std::vector<std::vector<size_t>> least(count + 1, std::vector<size_t>(length + 1, NEVER));
+    std::vector<std::vector<size_t>> start(count + 1, std::vector<size_t>(length + 1, 0));
+    least[0][0] = 0;
+    for (size_t word = 0; word < count; ++word) {
+        for (size_t from = 0; from <= length; ++from) {
+            if (least[word][from] == NEVER) continue;
+            if (alone[word].empty()) {
+                if (least[word][from] < least[word + 1][from]) {
+                    least[word + 1][from] = least[word][from];
+                    start[word + 1][from] = from;
+                }
+                continue;
+            }
+            for (size_t to = from + 1; to <= length; ++to) {
+                const auto phones = PhonesOf(std::span(sounds).subspan(from, to - from));
+                const size_t cost = least[word][from] + Distance(phones, alone[word]);
+                if (cost < least[word + 1][to]) {
+                    least[word + 1][to] = cost;
+                    start[word + 1][to] = from;
+                }
+                if (ends.contains(to)) break;
+            }
+        }
+    }
+    if (least[count][length] == NEVER) return {};
+    std::vector<std::set<std::string>> ways(count);
+    for (size_t word = count, to = length; word > 0; --word) {
+        const size_t from = start[word][to];
+        const auto own = std::span(sounds).subspan(from, to - from);
+        if (PhonesOf(own) != alone[word - 1]) ways[word - 1] = WaysOf(own);
+        to = from;
+    }
+    return ways;
 }
 
 }  // namespace Velquor::Server::Pronunciation

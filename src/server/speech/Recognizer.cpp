@@ -21,6 +21,15 @@ constexpr float LOWEST_CONFIDENCE = 0.6f;
 /// 0 in a native voice and 10 to 20 in a synthetic one; a wrong line gives about 45 in either.
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
+/// In English and Spanish, whose lines are also heard against themselves said otherwise, confidence is full up to a
+/// larger misfit: the slow and fast voices fit their own lines less well. Measured through the app's codec, with the
+/// five voices saying every answer: the right line misfits by medians of 3 to 15 in English and 11 to 21 in Spanish, by
+/// voice, the most in the fast one, and sentences of the content said against a turn that they do not answer by 32 or
+/// more. Worked out from each recording's figures, from 8 to 16: 15 more of the 780 Spanish answers are taken surely
+/// (698) and 3 more of the English (712); of the answers heard beside the near misses of structure kept for tuning, in
+/// five voices, 13 more of the Spanish (701 of 780), and no more of those near misses, nor of those written apart, in
+/// one voice.
+constexpr float PERFECT_MISFIT_WORD_BY_WORD = 16;
 
 /// Dictation tells English from other languages by how sure it is of the words that it heard (their posterior) and by
 /// how much likelier the phones heard are in English than in the likeliest other language of the content, weighed
@@ -101,8 +110,9 @@ bool MayBeChanged(const Decoder::Choice& choice) {
 }
 
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
-float ConfidenceOf(const Decoder::Choice& choice) {
-    const float share = (choice.misfit - PERFECT_MISFIT) / (WORST_MISFIT - PERFECT_MISFIT);
+float ConfidenceOf(const Decoder::Choice& choice, bool isRough) {
+    const float perfect = isRough ? PERFECT_MISFIT : PERFECT_MISFIT_WORD_BY_WORD;
+    const float share = (choice.misfit - perfect) / (WORST_MISFIT - perfect);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
     const bool mayBeOther =
         choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeSwapped(choice) || MayBeChanged(choice);
@@ -263,7 +273,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     const ExpectedLine& source = *sources[chosen.line];
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};
-    float confidence = ConfidenceOf(chosen);
+    float confidence = ConfidenceOf(chosen, isRough);
     if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
         chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
         confidence = TIED_CONFIDENCE;
@@ -283,12 +293,16 @@ Recognizer::Match Recognizer::Dictate(std::span<const int16_t> sound) {
 Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* edits,
                                     const std::set<std::vector<std::string>>& lines) {
     const std::vector<std::string> tokens = Tokenizer::Words(line.text);
+    const auto& within = SoundsWithin(tokens, line.language);
     Decoder::Line words;
     // Where each word lies among those that are said.
     std::vector<size_t> positions;
-    for (const std::string& word : tokens) {
+    for (size_t index = 0; index < tokens.size(); ++index) {
         positions.push_back(words.size());
-        if (const auto& sounds = SoundsOf(word, line.language); !sounds.empty()) words.push_back(sounds);
+        std::set<std::string> sounds = SoundsOf(tokens[index], line.language);
+        if (sounds.empty()) continue;
+        if (!within.empty()) sounds.insert(within[index].begin(), within[index].end());
+        words.push_back(std::move(sounds));
     }
     positions.push_back(words.size());
     if (!edits) return words;
@@ -296,16 +310,27 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* ed
     for (const WordContrasts::Edit& edit : ContrastsIn(line.language).words.EditsOf(tokens)) {
         Decoder::Edit said{.first = positions[edit.first], .last = positions[edit.last]};
         const size_t count = said.last - said.first;
-        const std::set<std::string> own =
-            SoundsOf(std::span(tokens).subspan(edit.first, edit.last - edit.first), line.language);
+        const std::set<std::string> own = WaysOf(std::span(words).subspan(said.first, count));
         for (const std::vector<std::string>& way : edit.ways) {
             std::vector<std::string> sentence(tokens.begin(), tokens.begin() + static_cast<ptrdiff_t>(edit.first));
             sentence.insert(sentence.end(), way.begin(), way.end());
             sentence.insert(sentence.end(), tokens.begin() + static_cast<ptrdiff_t>(edit.last), tokens.end());
             if (lines.contains(sentence)) continue;
             if (!way.empty()) {
-                // Less any way that sounds the same.
-                for (const std::string& sounds : SoundsOf(way, line.language)) {
+                // Each word as it is said alone and within the sentence that it makes, as the line's own are; less
+                // any way that sounds the same.
+                const auto& wayWithin = SoundsWithin(sentence, line.language);
+                std::vector<std::set<std::string>> saidWay;
+                for (size_t index = 0; index < way.size(); ++index) {
+                    std::set<std::string> sounds = SoundsOf(way[index], line.language);
+                    if (sounds.empty()) continue;
+                    if (!wayWithin.empty()) {
+                        const auto& inSentence = wayWithin[edit.first + index];
+                        sounds.insert(inSentence.begin(), inSentence.end());
+                    }
+                    saidWay.push_back(std::move(sounds));
+                }
+                for (const std::string& sounds : WaysOf(saidWay)) {
                     if (!own.contains(sounds)) said.ways.insert(sounds);
                 }
                 continue;
@@ -321,6 +346,18 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* ed
         if (!said.ways.empty()) edits->push_back(std::move(said));
     }
     return words;
+}
+
+const std::vector<std::set<std::string>>& Recognizer::SoundsWithin(const std::vector<std::string>& words,
+                                                                   const std::string& language) {
+    const auto [found, isNew] = _within.try_emplace({language, words});
+    if (isNew && ChecksWordByWord(language)) {
+        // A word that the glossary gives another reading is said as read, alone, and its sentence is heard so.
+        const bool isRead =
+            std::ranges::any_of(words, [&](const std::string& word) { return _synthesizer.ReadingOf(word) != word; });
+        if (!isRead) found->second = Pronunciation::WithinSentence(words, language);
+    }
+    return found->second;
 }
 
 const std::set<std::string>& Recognizer::SoundsOf(const std::string& word, const std::string& language) {
@@ -349,12 +386,11 @@ const std::set<std::string>& Recognizer::SoundsOf(const std::string& word, const
     return found->second;
 }
 
-std::set<std::string> Recognizer::SoundsOf(std::span<const std::string> words, const std::string& language) {
+std::set<std::string> Recognizer::WaysOf(std::span<const std::set<std::string>> words) {
     // Few words, of one or two ways each; beyond a handful of ways, the first few are enough.
     constexpr size_t MOST_WAYS = 8;
     std::set<std::string> ways = {""};
-    for (const std::string& word : words) {
-        const auto& sounds = SoundsOf(word, language);
+    for (const auto& sounds : words) {
         if (sounds.empty()) continue;
         std::set<std::string> longer;
         for (const std::string& start : ways) {
@@ -396,7 +432,10 @@ std::optional<float> Recognizer::LikelihoodIn(const std::string& language, const
     if (isNew) {
         for (const Known& known : KnownIn(language)) {
             std::string previous = EDGE;
-            for (const auto& pronunciations : known.line) {
+            // Each word as said alone, which the sureness of dictation was measured by.
+            for (const std::string& word : known.words) {
+                const auto& pronunciations = SoundsOf(word, language);
+                if (pronunciations.empty()) continue;
                 for (const std::string& phone : Strings::Split(*pronunciations.begin(), " ")) {
                     ++model.pairs[{previous, phone}];
                     ++model.firsts[previous];

@@ -89,7 +89,12 @@ private:
                             const std::set<std::vector<std::string>>& lines = {});
     /// Each way to say the words one after the other.
     const std::set<std::string>& SoundsOf(const std::string& word, const std::string& language);
-    std::set<std::string> SoundsOf(std::span<const std::string> words, const std::string& language);
+    /// Each way to say words of those ways one after the other.
+    static std::set<std::string> WaysOf(std::span<const std::set<std::string>> words);
+    /// Each word's ways as said within the sentence where that differs from alone, in English and Spanish; empty when
+    /// they cannot be told.
+    const std::vector<std::set<std::string>>& SoundsWithin(const std::vector<std::string>& words,
+                                                           const std::string& language);
     const Contrasts& ContrastsIn(const std::string& language);
     /// Loaded when it is first needed, unless it is loading already.
     Decoder& Chooser();
@@ -119,6 +124,8 @@ private:
     std::map<std::string, Phonotactics> _phonotactics;
     /// By language and folded word.
     std::map<std::pair<std::string, std::string>, std::set<std::string>> _sounds;
+    /// By language and folded words.
+    std::map<std::pair<std::string, std::vector<std::string>>, std::vector<std::set<std::string>>> _within;
     std::mutex _mutex;
     std::optional<Decoder> _chooser;
     std::future<Decoder> _loadingChooser;

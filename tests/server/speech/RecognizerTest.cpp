@@ -408,6 +408,30 @@ TEST_F(ServerRecognizer, ALongLineWithAWordLeftOutIsMostlyNotTakenSurely) {
     EXPECT_GE(linesTaken, lines - 1) << "of " << lines;
 }
 
+TEST_F(ServerRecognizer, ShortWordsAreHeardAsTheyAreSaidWithinTheLine) {
+    // Said alone, "a" is the letter's name and "for" keeps its full vowel: heard so, these lines fitted badly and were
+    // refused, since the line with such a word changed explained the sound clearly better.
+    struct Case {
+        std::string mission;
+        int step;
+        std::string line;
+        std::string timbre;
+    };
+    const Case cases[] = {
+        {"see-a-doctor", 1, "For a week.", "Ash"},
+        {"see-a-doctor", 1, "For a week.", "Hazel"},
+        {"dinner", 1, "A soup and a salad.", "Ash"},
+    };
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const Recognition heard =
+            recognizer.Recognize(Record(one.line, "en", one.timbre), Expected(mission.turns[one.step], "en"), false);
+        EXPECT_EQ(heard.text, one.line) << one.timbre;
+        EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence))
+            << one.line << " by " << one.timbre << " at " << heard.confidence;
+    }
+}
+
 TEST_F(ServerRecognizer, AShortWayToAskForHelpIsHeardAsTheHelpCardsLine) {
     // Before they were among the shorter forms, the last two were refused in Spanish and dictated in English, in
     // nearly every voice and turn.
