@@ -25,8 +25,11 @@ constexpr int DEFAULT_PORT = 8470;
 constexpr int HIGHEST_PORT = 65535;
 constexpr int EXIT_USAGE = 2;
 /// Otherwise each of the many threads that answer gets a heap of its own and keeps what it has freed, so that every
-/// recognition heard on a thread that had none grew the server by some 15 MB for good.
-constexpr int HEAPS = 2;
+/// recognition heard on a thread that had none grew the server by some 15 MB for good. With fewer heaps than the
+/// searches that a recognition runs side by side, though, they wait for each other's allocations: with two, a stream
+/// of recognitions took a quarter longer each. A recognition hands its freed memory back when it ends, so the server
+/// stays as flat with these.
+constexpr int HEAPS = 16;
 /// A block of this size or more, such as a synthesis, its reply or a picture's body, is mapped on its own and given
 /// back to the system as soon as it is freed. In the heaps, those of replies still being written would keep the space
 /// that the ones freed around them left, and the server would grow by much more than it holds.
