@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "server/Application.h"
 #include "server/ChildProcess.h"
+#include "server/Heaps.h"
 #include "server/http/HttpListener.h"
 #include "server/speech/Espeak.h"
 
@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
     Server::KeepSlicesInTheHeap(argv);
     Server::ChildProcess::KeepOrigin(Server::StartingEnvironment());
     Server::HttpListener::RaiseFileLimit();
-    mallopt(M_ARENA_MAX, Server::HEAPS);
-    mallopt(M_MMAP_THRESHOLD, Server::SEPARATE_BLOCK);
+    Server::Heaps::SetUp(Server::HEAPS, Server::SEPARATE_BLOCK);
     int port = Server::DEFAULT_PORT;
     std::string dataFolder = Server::DefaultDataFolder();
     Server::TlsFiles tls;
