@@ -14,6 +14,7 @@ pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(gmime REQUIRED IMPORTED_TARGET gmime-3.0)
+pkg_check_modules(jemalloc REQUIRED IMPORTED_TARGET jemalloc)
 pkg_check_modules(engine REQUIRED IMPORTED_TARGET sdl2 alsa glesv2 pangocairo libcurl libsecret-1 pugixml stb)
 pkg_check_modules(server REQUIRED IMPORTED_TARGET
   sqlite3 espeak-ng pocketsphinx sphinxbase libopusenc libcrypto pugixml stb icu-uc)

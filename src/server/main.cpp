@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "server/Application.h"
 #include "server/ChildProcess.h"
+#include "server/Heaps.h"
 #include "server/http/HttpListener.h"
 #include "server/speech/Espeak.h"
 
@@ -24,15 +24,18 @@ namespace {
 constexpr int DEFAULT_PORT = 8470;
 constexpr int HIGHEST_PORT = 65535;
 constexpr int EXIT_USAGE = 2;
-/// Otherwise each of the many threads that answer gets a heap of its own and keeps what it has freed, so that every
-/// recognition heard on a thread that had none grew the server by some 15 MB for good. With fewer heaps than the
-/// searches that a recognition runs side by side, though, they wait for each other's allocations: with two, a stream
-/// of recognitions took a quarter longer each. A recognition hands its freed memory back when it ends, so the server
-/// stays as flat with these.
+/// The C library's heaps, where the server runs on them (under a sanitiser: elsewhere it runs on an allocator that
+/// caches freed blocks for each thread, and these settings are left alone). Left to itself, each of the many threads
+/// that answer gets a heap of its own and keeps what it has freed, so that every recognition heard on a thread that had
+/// none grew the server by some 15 MB for good. With fewer heaps than the searches that a recognition runs side by
+/// side, though, they wait for each other's allocations: with two, a stream of recognitions took a quarter longer each.
+/// With 16 it took 0.37 to 0.63 s a recognition where the allocator that caches per thread took 0.32 to 0.49 s. A
+/// recognition hands its freed memory back when it ends, so the server stays as flat with these.
 constexpr int HEAPS = 16;
 /// A block of this size or more, such as a synthesis, its reply or a picture's body, is mapped on its own and given
 /// back to the system as soon as it is freed. In the heaps, those of replies still being written would keep the space
-/// that the ones freed around them left, and the server would grow by much more than it holds.
+/// that the ones freed around them left, and the server would grow by much more than it holds. The allocator that
+/// caches per thread keeps blocks of the same size apart.
 constexpr int SEPARATE_BLOCK = 1024 * 1024;
 
 std::string Environment(const char* name) {
@@ -124,8 +127,7 @@ int main(int argc, char** argv) {
     Server::KeepSlicesInTheHeap(argv);
     Server::ChildProcess::KeepOrigin(Server::StartingEnvironment());
     Server::HttpListener::RaiseFileLimit();
-    mallopt(M_ARENA_MAX, Server::HEAPS);
-    mallopt(M_MMAP_THRESHOLD, Server::SEPARATE_BLOCK);
+    Server::Heaps::SetUp(Server::HEAPS, Server::SEPARATE_BLOCK);
     int port = Server::DEFAULT_PORT;
     std::string dataFolder = Server::DefaultDataFolder();
     Server::TlsFiles tls;

@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
-#include <malloc.h>
 #include <atomic>
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <cstdint>
 #include <fstream>
 
+#include "server/Heaps.h"
 #include "server/http/Budget.h"
 
 namespace Velquor::Server::Listening {
@@ -42,7 +42,7 @@ public:
         if (resident < least) _least = least = resident;
         if (resident <= least + TRIM_AFTER) return;
         asio::post(_workers, [this] {
-            malloc_trim(0);
+            Heaps::HandFreedMemoryBack();
             _least = ResidentBytes();
         });
     }

@@ -1,12 +1,11 @@
 #include "server/speech/Recognizer.h"
 
-#include <malloc.h>
-
 #include <future>
 #include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "server/Heaps.h"
 #include "server/speech/Pronunciation.h"
 #include "server/speech/VoiceActivity.h"
 
@@ -146,7 +145,7 @@ std::vector<int16_t> WithRoomTone(std::span<const int16_t> sound) {
 /// Decoding a recording leaves tens of megabytes free in the heaps, in pieces that the allocator would keep for good;
 /// handing them back after each one keeps the server's size flat under a stream of recordings.
 struct FreedMemoryHandedBack {
-    ~FreedMemoryHandedBack() { malloc_trim(0); }
+    ~FreedMemoryHandedBack() { Heaps::HandFreedMemoryBack(); }
 };
 
 /// Dictated words as a sentence.
