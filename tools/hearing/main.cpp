@@ -375,6 +375,17 @@ struct Saying {
     std::vector<ExpectedLine> lines;
 };
 
+/// `text` said by each of the first `voiceCount` speakers, each saying to be heard against `lines`.
+template <class Source>
+void SayInEachVoice(const Hearing& hearing, const Source* source, const std::string& text, const std::string& language,
+                    size_t voiceCount, const std::vector<ExpectedLine>& lines, std::vector<Saying<Source>>& sayings) {
+    for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
+        const auto [timbre, rate] = SPEAKERS[voice];
+        sayings.push_back({source, rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate),
+                           hearing.Say(text, language, timbre, rate), lines});
+    }
+}
+
 /// Each heard on one of `jobs` recognisers, side by side.
 template <class Source>
 std::vector<Recognition> HearSideBySide(const Hearing& hearing, const std::vector<Saying<Source>>& sayings,
@@ -413,11 +424,7 @@ bool HearNearMisses(Hearing& hearing, const std::vector<Said>& nearMisses, size_
     std::vector<Saying<Said>> sayings;
     for (const Said& said : all) {
         const auto lines = hearing.Expected(FindTurn(content, said.turnName), said.language);
-        for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
-            const auto [timbre, rate] = SPEAKERS[voice];
-            sayings.push_back({&said, rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate),
-                               hearing.Say(said.text, said.language, timbre, rate), lines});
-        }
+        SayInEachVoice(hearing, &said, said.text, said.language, voiceCount, lines, sayings);
         if (withFlite && said.language == "en") {
             if (auto audio = SayByFlite(said.text, "slt")) sayings.push_back({&said, "slt", std::move(*audio), lines});
         }
@@ -547,11 +554,7 @@ bool HearHelp(Hearing& hearing, size_t voiceCount, float leastShare, size_t jobs
     std::vector<Saying<At>> sayings;
     for (const At& at : places) {
         const auto lines = hearing.Expected(FindTurn(content, at.turnName), at.language);
-        for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
-            const auto [timbre, rate] = SPEAKERS[voice];
-            sayings.push_back({&at, rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate),
-                               hearing.Say(at.asked->text, at.asked->language, timbre, rate), lines});
-        }
+        SayInEachVoice(hearing, &at, at.asked->text, at.asked->language, voiceCount, lines, sayings);
     }
     const std::vector<Recognition> heard = HearSideBySide(hearing, sayings, jobs);
 
