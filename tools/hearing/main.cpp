@@ -90,11 +90,13 @@ public:
     explicit Hearing(Known known)
         : knownTexts(KnownTexts(content, known)), _recognizer(synthesizer, knownTexts, contrasts) {}
 
-    /// Heard against `lines`; `expected` is empty for sound that is none of them.
+    /// Heard against `lines`; `expected` is empty for sound that is none of them. With `set`, a row of figures too.
     Recognition Hear(const std::string& group, const std::string& name, const Audio& sound,
-                     const std::vector<ExpectedLine>& lines, const std::string& expected) {
+                     const std::vector<ExpectedLine>& lines, const std::string& expected, const std::string& set = "",
+                     const std::string& voice = "", const std::string& said = "") {
         const Recognition heard = HearOn(_recognizer, sound, lines);
-        Count(group, name, heard, lines, expected);
+        const std::string verdict = Count(group, name, heard, lines, expected);
+        if (!set.empty() && !lines.empty()) Record(set, lines.front().language, voice, said, heard, verdict);
         return heard;
     }
 
@@ -247,12 +249,14 @@ void HearScript(Hearing& hearing, const std::vector<std::string>& languages, siz
             const auto lines = hearing.Expected(mission.turns[2], language);
             for (const Line& other : {mission.name, mission.turns.front().say}) {
                 const std::string& text = other.In(language);
+                const std::string& speaker = timbres[timbre++ % timbres.size()];
                 hearing.Hear(language + " other", fmt::format("{}: {}", mission.key, text),
-                             hearing.Say(text, language, timbres[timbre++ % timbres.size()]), lines, "");
+                             hearing.Say(text, language, speaker), lines, "", "other", speaker, text);
             }
             const std::string& description = mission.description.In(language);
+            const char* describer = VOICES[voice++ % std::size(VOICES)];
             hearing.Hear(language + " described", fmt::format("{}: {}", mission.key, description),
-                         hearing.Say(description, language, VOICES[voice++ % std::size(VOICES)]), lines, "");
+                         hearing.Say(description, language, describer), lines, "", "described", describer, description);
         }
     }
 }
@@ -665,7 +669,7 @@ int main(int argc, char** argv) {
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
     std::string figures;
     app.add_option("--figures", figures,
-                   "A file to write a row to for each answer or near miss heard: the figures that it was judged by");
+                   "A file to write a row to for each text heard: the figures that it was judged by");
     app.add_option("files", files, "Recordings of 16 kHz 16-bit mono PCM");
     CLI11_PARSE(app, argc, argv);
 
