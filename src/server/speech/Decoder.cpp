@@ -81,9 +81,9 @@ ps_decoder_t* Open(Decoder::Purpose purpose, const std::string& scores = "") {
     return decoder;
 }
 
-/// A front end that makes cepstra as `decoder`'s does, with the frequencies of its filters scaled by 1 / `factor`: a
-/// factor below 1 hears formants higher, as if the vocal tract were longer. The scale is bent at the top edge of
-/// the filters, so that the whole band is scaled alike and nothing is pushed past the highest frequency.
+/// A front end that makes cepstra as `decoder`'s does, with the frequency axis of the sound divided by `factor` before
+/// its filters take it, up to the top edge of the filters, and joined linearly to the highest frequency above that:
+/// over the filters, as the decoder's own inverse linear warp scales it.
 fe_t* WarpedFrontEnd(ps_decoder_t* decoder, float factor) {
     if (factor == 1) return fe_init_auto_r(ps_get_config(decoder));
     // The library keeps the warp's parameters in globals of its kind, read while a front end is made: front ends of
@@ -146,6 +146,11 @@ constexpr int LEAD_IN = 10;
 /// of the 780 English recordings and 347 of the 780 Spanish ones are heard scaled, and 717 and 685 are judged perfect,
 /// against 699 and 648 unscaled; at 12, 258 and 501 recordings for 720 and 684, and at 8, 418 and 654 for 722 and 684.
 constexpr float MISFIT_TO_WARP = 16;
+/// And a scale is kept only where the line fits clearly better so: a sentence that differs from the line by a phone or
+/// two fits it about as badly at any scale. Measured: of the near misses of `tune2` in one voice, one was judged
+/// perfect for the line with its misfit 2.0 lower scaled; of the answers in five voices that a scale made perfect, 4
+/// of 31 fitted less than 2.5 better.
+constexpr float LEAST_WARP_GAIN = 2.5f;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
@@ -419,12 +424,14 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     if (!heard.line) return std::nullopt;
     // A line that fits the sound less well than a plain answer does may be said by a voice whose formants sit
     // higher or lower than the model's: the recording is heard scaled by each factor too, and the factor under which
-    // the best line fits best is kept.
-    if (misfitOf(heard) > MISFIT_TO_WARP) {
+    // the best line fits clearly better is kept.
+    if (const float unscaled = misfitOf(heard); unscaled > MISFIT_TO_WARP) {
         for (const Warp& warp : _warps | std::views::drop(1)) {
             if (_decodesSound && !heard.scores.empty()) break;
             Heard scaled = hear(&warp, true);
-            if (scaled.line && misfitOf(scaled) < misfitOf(heard)) heard = std::move(scaled);
+            const float misfit = misfitOf(scaled);
+            if (scaled.line && misfit < unscaled - LEAST_WARP_GAIN && misfit < misfitOf(heard))
+                heard = std::move(scaled);
         }
     }
     const auto decode = [&](ps_decoder_t* decoder, const char* search = LINE_SEARCH) {
