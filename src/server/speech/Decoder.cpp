@@ -142,14 +142,15 @@ constexpr size_t SLICES = 4;
 /// two differed in a frame just after a slice began; with them, none did.
 constexpr int LEAD_IN = 10;
 /// Above this misfit, the recording is heard with its frequencies scaled as well, which takes as long again for each
-/// factor. Worked out from the answers of every turn said by five voices, heard with each scale: at 16, those of 158
-/// of the 780 English recordings and 347 of the 780 Spanish ones are heard scaled, and 717 and 685 are judged perfect,
-/// against 699 and 648 unscaled; at 12, 258 and 501 recordings for 720 and 684, and at 8, 418 and 654 for 722 and 684.
+/// factor. Worked out from the answers of every turn said by five voices, heard at each scale: at 16, those of 158 of
+/// the 780 English recordings and 347 of the 780 Spanish ones are heard scaled, and 717 and 685 are judged perfect
+/// (699 and 648 unscaled); at 12, 258 and 501 recordings for 720 and 684, and at 8, 418 and 654 for 722 and 684.
 constexpr float MISFIT_TO_WARP = 16;
 /// And a scale is kept only where the line fits clearly better so: a sentence that differs from the line by a phone or
-/// two fits it about as badly at any scale. Measured: of the near misses of `tune2` in one voice, one was judged
-/// perfect for the line with its misfit 2.0 lower scaled; of the answers in five voices that a scale made perfect, 4
-/// of 31 fitted less than 2.5 better.
+/// two fits it about as badly at any scale. Measured: without it, one near miss of `tune2` in one voice was judged
+/// perfect for its line, which it fitted 2.0 better scaled (three of `kinds`, 0.7 to 2.1 better), and with it none
+/// more than unscaled; the answers judged perfect are 715 and 678 of the 780 with it, against 717 and 685 worked out
+/// without it.
 constexpr float LEAST_WARP_GAIN = 2.5f;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
