@@ -363,7 +363,7 @@ std::string Decoder::Score(const Cepstra& cepstra) {
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
                                                const std::vector<Line>& others, const std::vector<Edits>& edits,
-                                               const std::set<std::string>& insertions) {
+                                               const std::set<std::string>& insertions, bool mayScale) {
     if (lines.empty()) return std::nullopt;
     SetGrammar(_decoder.get(), _words, lines);
 
@@ -426,7 +426,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
     // A line that fits the sound less well than a plain answer does may be said by a voice whose formants sit
     // higher or lower than the model's: the recording is heard scaled by each factor too, and the factor under which
     // the best line fits clearly better is kept.
-    if (const float unscaled = misfitOf(heard); unscaled > MISFIT_TO_WARP) {
+    if (const float unscaled = misfitOf(heard); mayScale && unscaled > MISFIT_TO_WARP) {
         for (const Warp& warp : _warps | std::views::drop(1)) {
             if (_decodesSound && !heard.scores.empty()) break;
             Heard scaled = hear(&warp, true);

@@ -100,9 +100,10 @@ public:
     /// line's lead over those that sound most like it is given on its own, and so is its lead over itself and the next
     /// best line said otherwise by one of their edits or with one of `insertions` put in: `edits` holds each line's
     /// (or nothing).
+    /// With `mayScale`, a recording that the best line fits badly is heard at each of `WARPS` too.
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
                                  const std::vector<Line>& others = {}, const std::vector<Edits>& edits = {},
-                                 const std::set<std::string>& insertions = {});
+                                 const std::set<std::string>& insertions = {}, bool mayScale = true);
 
     Dictation Dictate(std::span<const int16_t> sound);
 
