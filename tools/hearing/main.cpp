@@ -164,6 +164,7 @@ public:
                                    rival->lineFrames, rival->rivalFrames, rival->frames, rival->lineMisfit,
                                    rival->rivalMisfit, Strings::Join(rival->words, " "));
             }
+            row += fmt::format("\t{:.2f}", choice->warp);
         }
         *figures << row << '\n' << std::flush;
     }
@@ -176,7 +177,7 @@ public:
                 "misfit\t{0} words",
                 search);
         }
-        return header;
+        return header + "\twarp";
     }
 
     void PrintTable() const {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <ranges>
 
 #include <pocketsphinx.h>
@@ -80,6 +81,35 @@ ps_decoder_t* Open(Decoder::Purpose purpose, const std::string& scores = "") {
     return decoder;
 }
 
+/// A front end that makes cepstra as `decoder`'s does, with the frequency axis of the sound divided by `factor` before
+/// its filters take it, up to the top edge of the filters, and joined linearly to the highest frequency above that:
+/// over the filters, as the decoder's own inverse linear warp scales it.
+fe_t* WarpedFrontEnd(ps_decoder_t* decoder, float factor) {
+    if (factor == 1) return fe_init_auto_r(ps_get_config(decoder));
+    // The library keeps the warp's parameters in globals of its kind, read while a front end is made: front ends of
+    // this kind are made one at a time. The decoders' own front ends are of another kind and leave them be.
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    cmd_ln_t* config = ps_get_config(decoder);
+    const auto saved = [&](const char* name) {
+        const char* value = cmd_ln_str_r(config, name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [&](const char* name, const std::optional<std::string>& value) {
+        cmd_ln_set_str_r(config, name, value ? value->c_str() : nullptr);
+    };
+    const auto type = saved("-warp_type");
+    const auto parameters = saved("-warp_params");
+    const std::string scaled = fmt::format("{} {}", 1 / factor, cmd_ln_float32_r(config, "-upperf"));
+    cmd_ln_set_str_r(config, "-warp_type", "piecewise_linear");
+    cmd_ln_set_str_r(config, "-warp_params", scaled.c_str());
+    fe_t* frontEnd = fe_init_auto_r(config);
+    restore("-warp_type", type);
+    restore("-warp_params", parameters);
+    if (!frontEnd) throw std::runtime_error("Cannot make a warped front end");
+    return frontEnd;
+}
+
 /// A word goes by its pronunciation, so that all languages share one dictionary.
 std::string WordFor(std::string pronunciation) {
     std::ranges::replace(pronunciation, ' ', '_');
@@ -111,6 +141,17 @@ constexpr size_t SLICES = 4;
 /// in a search of the whole recording. Measured on 181 recordings, each scored both ways: without them the scores of
 /// two differed in a frame just after a slice began; with them, none did.
 constexpr int LEAD_IN = 10;
+/// Above this misfit, the recording is heard with its frequencies scaled as well, which takes as long again for each
+/// factor. Worked out from the answers of every turn said by five voices, heard at each scale: at 16, those of 158 of
+/// the 780 English recordings and 347 of the 780 Spanish ones are heard scaled, and 717 and 685 are judged perfect
+/// (699 and 648 unscaled); at 12, 258 and 501 recordings for 720 and 684, and at 8, 418 and 654 for 722 and 684.
+constexpr float MISFIT_TO_WARP = 16;
+/// And a scale is kept only where the line fits clearly better so: a sentence that differs from the line by a phone or
+/// two fits it about as badly at any scale. Measured: without it, one near miss of `tune2` in one voice was judged
+/// perfect for its line, which it fitted 2.0 better scaled (three of `kinds`, 0.7 to 2.1 better), and with it none
+/// more than unscaled; the answers judged perfect are 715 and 678 of the 780 with it, against 717 and 685 worked out
+/// without it.
+constexpr float LEAST_WARP_GAIN = 2.5f;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
@@ -198,6 +239,9 @@ Decoder::Decoder(Purpose purpose)
     _changes = changes.get();
     _others = others.get();
     for (auto& scorer : scorers) _scorers.push_back(scorer.get());
+    // The recording as it is first, then scaled by each factor.
+    _warps.push_back({1, {WarpedFrontEnd(_decoder.get(), 1), fe_free}});
+    for (const float factor : WARPS) _warps.push_back({factor, {WarpedFrontEnd(_decoder.get(), factor), fe_free}});
     // The scores can be shared only when each slice's may be worked out from the recording's cepstra alone: when the
     // cepstral mean is that of the whole recording, which is taken once, and there is no gain control.
     const bool isSliceable = std::ranges::all_of(_scorers, [](const Handle& scorer) {
@@ -229,30 +273,51 @@ void Decoder::SetScoring(ps_decoder_t* decoder) {
     }
 }
 
-std::string Decoder::Score(std::span<const int16_t> sound) {
-    if (_scorers.empty()) return "";
-    // The cepstra of the whole recording, made as a decoder makes them when it hears a recording whole, and their mean
-    // taken away.
-    ps_decoder_t* first = _scorers.front().get();
-    fe_t* frontEnd = ps_get_fe(first);
-    feat_t* feat = ps_get_feat(first);
+std::vector<float*> Decoder::Cepstra::Rows() {
+    std::vector<float*> rows(static_cast<size_t>(frames));
+    for (size_t row = 0; row < rows.size(); ++row) rows[row] = values.data() + row * width;
+    return rows;
+}
+
+Decoder::Cepstra Decoder::Cepstra::Normalized(bool varnorm) const {
+    Cepstra normalized = *this;
+    std::vector<float*> rows = normalized.Rows();
+    const std::unique_ptr<cmn_t, decltype(&cmn_free)> mean(cmn_init(static_cast<int32>(width)), cmn_free);
+    cmn(mean.get(), rows.data(), varnorm, frames);
+    return normalized;
+}
+
+std::optional<Decoder::Cepstra> Decoder::CepstraOf(fe_t* frontEnd, std::span<const int16_t> sound) {
+    static_assert(std::is_same_v<mfcc_t, float>);
     fe_start_stream(frontEnd);
     fe_start_utt(frontEnd);
     const int16* samples = sound.data();
     size_t sampleCount = sound.size();
     int32 frames = 0;
-    if (fe_process_frames(frontEnd, nullptr, &sampleCount, nullptr, &frames, nullptr) < 0) return "";
-    const size_t width = static_cast<size_t>(fe_get_output_size(frontEnd));
-    std::vector<mfcc_t> cepstra((static_cast<size_t>(frames) + 1) * width);
-    std::vector<mfcc_t*> rows(static_cast<size_t>(frames) + 1);
-    for (size_t row = 0; row < rows.size(); ++row) rows[row] = cepstra.data() + row * width;
+    if (fe_process_frames(frontEnd, nullptr, &sampleCount, nullptr, &frames, nullptr) < 0) return std::nullopt;
+    Cepstra cepstra;
+    cepstra.width = static_cast<size_t>(fe_get_output_size(frontEnd));
+    cepstra.values.resize((static_cast<size_t>(frames) + 1) * cepstra.width);
+    cepstra.frames = frames + 1;
+    std::vector<mfcc_t*> rows = cepstra.Rows();
     fe_start_utt(frontEnd);
-    if (fe_process_frames(frontEnd, &samples, &sampleCount, rows.data(), &frames, nullptr) < 0) return "";
+    if (fe_process_frames(frontEnd, &samples, &sampleCount, rows.data(), &frames, nullptr) < 0) return std::nullopt;
     int32 tail = 0;
     fe_end_utt(frontEnd, rows[static_cast<size_t>(frames)], &tail);
     frames += tail;
-    if (frames <= 0) return "";
-    cmn(feat->cmn_struct, rows.data(), feat->varnorm, frames);
+    if (frames <= 0) return std::nullopt;
+    cepstra.frames = frames;
+    cepstra.values.resize(static_cast<size_t>(frames) * cepstra.width);
+    return cepstra;
+}
+
+std::string Decoder::Score(const Cepstra& cepstra) {
+    if (_scorers.empty()) return "";
+    feat_t* feat = ps_get_feat(_scorers.front().get());
+    // Their mean over the whole recording taken away, as a decoder takes it when it hears the whole.
+    Cepstra normalized = cepstra.Normalized(feat->varnorm != 0);
+    const int frames = normalized.frames;
+    const std::vector<mfcc_t*> rows = normalized.Rows();
 
     // Each slice is heard with the frames around it that its first and last frames' dynamic features reach, and
     // scores only its own.
@@ -298,40 +363,87 @@ std::string Decoder::Score(std::span<const int16_t> sound) {
 
 std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
                                                const std::vector<Line>& others, const std::vector<Edits>& edits,
-                                               const std::set<std::string>& insertions) {
+                                               const std::set<std::string>& insertions, bool mayScale) {
     if (lines.empty()) return std::nullopt;
     SetGrammar(_decoder.get(), _words, lines);
 
-    // Scoring the model's states for every frame takes most of a search's time: it is done once, in slices side by
-    // side, and every search reads those scores. They are the same scores as a search that heard the sound would give.
-    const std::string scores = _decodesSound ? "" : Score(sound);
-    // A decoder that has heard a recording whole keeps buffers that no longer fit scores read in, so once scores
-    // are missing, every search hears the sound itself.
-    _decodesSound = scores.empty();
-    const auto decode = [&](ps_decoder_t* decoder, const char* search = LINE_SEARCH) {
-        return scores.empty() ? Decode(decoder, search, sound) : Replay(decoder, search, scores);
+    // The lines and the free phones, searched on the recording heard with its frequencies scaled by one factor.
+    struct Heard {
+        float warp = 1;
+        std::optional<Cepstra> cepstra;
+        std::string scores;
+        std::vector<Segment> lineSegments;
+        std::optional<int> best;
+        std::vector<Segment> phoneSegments;
+        /// None when no line fits.
+        std::optional<size_t> line;
+        int loss = 0;
+        int frames = 1;
     };
-    // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
-    auto phones = std::async(std::launch::async, [&] { return decode(_phones.get(), PHONE_SEARCH); });
-    const std::vector<Segment> lineSegments = decode(_decoder.get());
-    const std::optional<int> best = PathScore(_decoder.get());
-    const std::vector<Segment> phoneSegments = phones.get();
-
-    std::vector<std::string> words;
-    int loss = 0;
-    for (const Segment& segment : lineSegments) {
-        if (segment.word.starts_with(OTHER_MARK)) return std::nullopt;
-        loss -= segment.score;
-        if (!IsFiller(segment.word)) words.push_back(segment.word);
+    const auto decodeHeard = [&](const Heard& heard, ps_decoder_t* decoder, const char* search) {
+        if (!heard.scores.empty()) return Replay(decoder, search, heard.scores);
+        return heard.cepstra ? Decode(decoder, search, *heard.cepstra) : Decode(decoder, search, sound);
+    };
+    const auto hear = [&](const Warp* warp, bool isAgain = false) {
+        Heard heard;
+        if (warp) {
+            heard.warp = warp->factor;
+            heard.cepstra = CepstraOf(warp->frontEnd.get(), sound);
+        }
+        // Scoring the model's states for every frame takes most of a search's time: it is done once, in slices side by
+        // side, and every search reads those scores. They are the same scores as a search that heard the cepstra
+        // would give.
+        const bool isShared = !_decodesSound;
+        if (isShared && heard.cepstra) heard.scores = Score(*heard.cepstra);
+        // A decoder that has heard a recording whole keeps buffers that no longer fit scores read in, so once scores
+        // are missing, every search hears the cepstra, or the sound, itself. Should that happen when the recording is
+        // heard again, the scores of the first hearing are searched on.
+        _decodesSound = heard.scores.empty();
+        if (isAgain && isShared && _decodesSound) return heard;
+        // The phones are searched whether or not a line fits, which costs nothing while the lines are being fitted.
+        auto phones = std::async(std::launch::async, [&] { return decodeHeard(heard, _phones.get(), PHONE_SEARCH); });
+        heard.lineSegments = decodeHeard(heard, _decoder.get(), LINE_SEARCH);
+        heard.best = PathScore(_decoder.get());
+        heard.phoneSegments = phones.get();
+        std::vector<std::string> words;
+        for (const Segment& segment : heard.lineSegments) {
+            if (segment.word.starts_with(OTHER_MARK)) return heard;
+            heard.loss -= segment.score;
+            if (!IsFiller(segment.word)) words.push_back(segment.word);
+        }
+        const auto line = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(words, candidate); });
+        if (line == lines.end()) return heard;
+        heard.line = static_cast<size_t>(line - lines.begin());
+        for (const Segment& segment : heard.phoneSegments) {
+            heard.loss += segment.score;
+            if (segment.word != "SIL") heard.frames += segment.frames;
+        }
+        return heard;
+    };
+    const auto misfitOf = [](const Heard& heard) { return static_cast<float>(heard.loss) / heard.frames; };
+    Heard heard = hear(_warps.empty() ? nullptr : &_warps.front());
+    if (!heard.line) return std::nullopt;
+    // A line that fits the sound less well than a plain answer does may be said by a voice whose formants sit
+    // higher or lower than the model's: the recording is heard scaled by each factor too, and the factor under which
+    // the best line fits clearly better is kept.
+    if (const float unscaled = misfitOf(heard); mayScale && unscaled > MISFIT_TO_WARP) {
+        for (const Warp& warp : _warps | std::views::drop(1)) {
+            if (_decodesSound && !heard.scores.empty()) break;
+            Heard scaled = hear(&warp, true);
+            const float misfit = misfitOf(scaled);
+            if (scaled.line && misfit < unscaled - LEAST_WARP_GAIN && misfit < misfitOf(heard))
+                heard = std::move(scaled);
+        }
     }
-    const auto line = std::ranges::find_if(lines, [&](const Line& candidate) { return Spells(words, candidate); });
-    if (line == lines.end()) return std::nullopt;
-
-    int frames = 1;
-    for (const Segment& segment : phoneSegments) {
-        loss += segment.score;
-        if (segment.word != "SIL") frames += segment.frames;
-    }
+    const auto decode = [&](ps_decoder_t* decoder, const char* search = LINE_SEARCH) {
+        return decodeHeard(heard, decoder, search);
+    };
+    const std::vector<Segment>& lineSegments = heard.lineSegments;
+    const std::optional<int>& best = heard.best;
+    const std::vector<Segment>& phoneSegments = heard.phoneSegments;
+    const auto line = lines.begin() + static_cast<ptrdiff_t>(*heard.line);
+    const int loss = heard.loss;
+    const int frames = heard.frames;
 
     // The next best way through the grammar: another line, or none of them. A line that sounds the same ties.
     std::vector<Line> rivals = lines;
@@ -418,6 +530,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
                   .leadOverSwapped = leadOf(overSwapped),
                   .leadOverChanged = isChanged ? leadOf(overChangedWay) : std::numeric_limits<float>::infinity(),
                   .frames = frames,
+                  .warp = heard.warp,
                   .overLines = overLines,
                   .overOthers = overKnown,
                   .overSwapped = overSwapped,
@@ -564,6 +677,17 @@ std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char*
     // All of the recording at once, so that the model's cepstral mean is taken over this recording alone. Fed in
     // pieces, the decoder would start each recording from the mean of those before it.
     ps_process_raw(decoder, sound.data(), sound.size(), false, true);
+    ps_end_utt(decoder);
+    return Segments(decoder);
+}
+
+std::vector<Decoder::Segment> Decoder::Decode(ps_decoder_t* decoder, const char* search, Cepstra cepstra) {
+    if ((search && ps_set_search(decoder, search) < 0) || ps_start_stream(decoder) < 0 || ps_start_utt(decoder) < 0) {
+        throw std::runtime_error("Cannot start recognition");
+    }
+    // Whole, as the sound is heard, so that the decoder takes away the mean of these cepstra alone.
+    std::vector<mfcc_t*> rows = cepstra.Rows();
+    ps_process_cep(decoder, rows.data(), cepstra.frames, false, true);
     ps_end_utt(decoder);
     return Segments(decoder);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct ps_decoder_s;
+struct fe_s;
 
 namespace Velquor::Server {
 
@@ -20,6 +21,11 @@ public:
     static constexpr int SAMPLE_RATE = 16000;
 
     enum class Purpose { Choosing, Dictating };
+
+    /// When choosing, a recording that the best line fits badly is heard with its frequencies scaled by each of these
+    /// factors as well: a voice whose formants sit higher or lower than those of the speakers that the model learnt
+    /// from is then heard nearly as well as theirs.
+    static constexpr float WARPS[] = {0.88f, 1.12f};
 
     /// A line as its words, each with its pronunciations.
     using Line = std::vector<std::set<std::string>>;
@@ -68,6 +74,9 @@ public:
         float leadOverChanged;
         /// The frames of speech over which each lead is shared out.
         int frames = 1;
+        /// The factor by which the recording's frequencies were scaled before it was heard: 1, or the one of `WARPS`
+        /// under which the line fits best.
+        float warp = 1;
         /// How the best way of each search differs from the line: the other lines, the others, the line said
         /// otherwise and the line with a word changed (whatever its best way).
         Rival overLines;
@@ -91,9 +100,10 @@ public:
     /// line's lead over those that sound most like it is given on its own, and so is its lead over itself and the next
     /// best line said otherwise by one of their edits or with one of `insertions` put in: `edits` holds each line's
     /// (or nothing).
+    /// With `mayScale`, a recording that the best line fits badly is heard at each of `WARPS` too.
     std::optional<Choice> Choose(std::span<const int16_t> sound, const std::vector<Line>& lines,
                                  const std::vector<Line>& others = {}, const std::vector<Edits>& edits = {},
-                                 const std::set<std::string>& insertions = {});
+                                 const std::set<std::string>& insertions = {}, bool mayScale = true);
 
     Dictation Dictate(std::span<const int16_t> sound);
 
@@ -130,6 +140,24 @@ private:
         std::string _path;
     };
 
+    /// A front end that makes a recording's cepstra with its frequencies scaled by one of `WARPS`.
+    struct Warp {
+        float factor = 1;
+        std::unique_ptr<fe_s, int (*)(fe_s*)> frontEnd{nullptr, nullptr};
+    };
+    /// A recording's cepstra, a row of `width` for each frame.
+    struct Cepstra {
+        std::vector<float> values;
+        size_t width = 0;
+        int frames = 0;
+
+        std::vector<float*> Rows();
+        /// The same with their mean over the recording taken away, as a decoder takes it when it hears the whole.
+        Cepstra Normalized(bool varnorm) const;
+    };
+    /// The cepstra as `frontEnd` makes them of a whole recording. None when it cannot make them.
+    static std::optional<Cepstra> CepstraOf(fe_s* frontEnd, std::span<const int16_t> sound);
+
     struct Swapped {
         const Line& line;
         const Edits& edits;
@@ -144,8 +172,10 @@ private:
     static void SetScoring(ps_decoder_s* decoder);
     /// The scores of the model's states for every frame of the sound, as a decoder that heard it would write them.
     /// Empty when they cannot be had, and then each search works them out itself.
-    std::string Score(std::span<const int16_t> sound);
+    std::string Score(const Cepstra& cepstra);
     static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, std::span<const int16_t> sound);
+    /// Searches cepstra as the decoder would the sound that they were made of.
+    static std::vector<Segment> Decode(ps_decoder_s* decoder, const char* search, Cepstra cepstra);
     /// Searches scores that a decoder wrote, as it would the sound that they came from.
     static std::vector<Segment> Replay(ps_decoder_s* decoder, const char* search, const std::string& scores);
     static std::vector<Segment> Segments(ps_decoder_s* decoder);
@@ -166,6 +196,8 @@ private:
     /// When choosing, the decoders that score a slice of a recording's frames each, from its cepstra; every search
     /// reads their scores. None when the scores cannot be shared.
     std::vector<Handle> _scorers;
+    /// When choosing, the recording's own front end, then one for each of `WARPS`.
+    std::vector<Warp> _warps;
     /// Whether the searches that follow hear the sound themselves, since no scores were left.
     bool _decodesSound = false;
     /// The words that each decoder has been given.

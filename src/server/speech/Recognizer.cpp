@@ -263,8 +263,11 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     }
     const std::set<std::string> none;
     const std::string& language = lines.empty() ? "" : lines.front().language;
+    // Arabic's lines fit roughly at any scale: heard scaled, its answers were rated higher, but a sentence of the
+    // content said against a turn that it does not answer was taken for a way to ask for help.
     const auto choice = Chooser().Choose(sound, grammar, others, edits,
-                                         ChecksWordByWord(language) ? ContrastsIn(language).insertable : none);
+                                         ChecksWordByWord(language) ? ContrastsIn(language).insertable : none,
+                                         ChecksWordByWord(language));
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
     const bool isRough = !ChecksWordByWord(sources[chosen.line]->language);

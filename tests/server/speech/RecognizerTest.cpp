@@ -35,10 +35,10 @@ size_t Hearers() {
 class ServerRecognizer : public testing::Test {
 protected:
     /// Spoken by each timbre in turn, or by the one given, and sent through the app's codec.
-    Audio Record(const std::string& text, const std::string& language, std::string timbre = "") {
+    Audio Record(const std::string& text, const std::string& language, std::string timbre = "", float rate = 1) {
         const auto timbres = Synthesizer::Timbres();
         if (timbre.empty()) timbre = timbres[_recordings++ % timbres.size()];
-        const Audio audio = synthesizer.Speak(text, {language, timbre}).audio;
+        const Audio audio = synthesizer.Speak(text, {.language = language, .timbre = timbre, .rate = rate}).audio;
         return Audio::FromOpusPackets(PackForUpload(audio), Recognizer::SAMPLE_RATE, 60'000).value();
     }
 
@@ -489,8 +489,8 @@ struct Choosing {
         const auto choice = chooser.Choose(sound.samples, lines, known, swaps, insertions);
         EXPECT_TRUE(choice);
         return choice ? std::tuple(choice->line, choice->misfit, choice->lead, choice->leadOverOthers,
-                                   choice->leadOverSwapped, choice->leadOverChanged)
-                      : std::tuple(SIZE_MAX, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+                                   choice->leadOverSwapped, choice->leadOverChanged, choice->warp)
+                      : std::tuple(SIZE_MAX, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 
     const std::vector<Decoder::Line> lines = {LineOf("A chocolate cake, please."), LineOf("A cup of tea, please.")};
@@ -568,6 +568,37 @@ TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
     for (const char* other : {"Prefiero el invierno.", "La primavera, por las flores."}) verdict(Record(other, "es"));
     recognizer.Recognize(Record("I would like a coffee, please.", "en"), lines, true);
     EXPECT_EQ(verdict(line), first);
+}
+
+TEST_F(ServerRecognizer, AVoiceThatTheModelFitsBadlyIsHeardWithItsFrequenciesScaled) {
+    // The fast voice's lines fit the model badly as they are, and better with the recording's frequencies scaled. Each
+    // is judged the same when heard again.
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("intro"));
+    const std::pair<size_t, const char*> said[] = {{0, "Muy bien, ¿y tú?"},         {0, "Hola, mucho gusto."},
+                                                   {1, "Sí, es mi primer día."},    {1, "Sí, vivo en esta calle."},
+                                                   {2, "La ciudad es muy grande."}, {2, "Todavía no lo sé."}};
+    int scaled = 0;
+    for (const auto& [turn, text] : said) {
+        SCOPED_TRACE(text);
+        const std::vector<ExpectedLine> lines = Expected(mission.turns[turn], "es");
+        const Audio recording = Record(text, "es", "Flint", 1.25f);
+        const Recognition heard = recognizer.Recognize(recording, lines, false);
+        ASSERT_TRUE(heard.choice);
+        EXPECT_EQ(heard.text, text);
+        EXPECT_LE(heard.choice->warp, 1);
+        scaled += heard.choice->warp < 1;
+        const Recognition again = recognizer.Recognize(recording, lines, false);
+        ASSERT_TRUE(again.choice);
+        EXPECT_EQ(std::tuple(again.choice->warp, again.choice->misfit, again.confidence),
+                  std::tuple(heard.choice->warp, heard.choice->misfit, heard.confidence));
+    }
+    EXPECT_GE(scaled, 2);
+
+    // A voice that the model fits is heard as it is.
+    const Recognition plain =
+        recognizer.Recognize(Record(said[2].second, "es", "Ash"), Expected(mission.turns[said[2].first], "es"), false);
+    ASSERT_TRUE(plain.choice);
+    EXPECT_EQ(plain.choice->warp, 1);
 }
 
 TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) {
