@@ -152,6 +152,13 @@ constexpr float MISFIT_TO_WARP = 16;
 /// more than unscaled; the answers judged perfect are 715 and 678 of the 780 with it, against 717 and 685 worked out
 /// without it.
 constexpr float LEAST_WARP_GAIN = 2.5f;
+/// Nor where the line still fits no better than a line heard right at its roughest: scaled, a sentence that is none
+/// of the lines can come to fit one as a badly said line does, and be taken for it. Measured with the five voices
+/// saying every answer: scaled, two sentences of the content said against a turn that they do not answer fitted a
+/// Spanish line by 29.1 and 29.2 (32.4 and 32.1 as they were, and rejected) and were taken for it unsurely; of the
+/// answers heard scaled, 3 of 70 English and 10 of 112 Spanish still misfit by more than 25, none of them judged
+/// perfect.
+constexpr float MOST_MISFIT_SCALED = 26;
 /// Scores in the grammar are those of the search, shifted up.
 constexpr int SCORE_SHIFT = 10;
 
@@ -431,7 +438,8 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
             if (_decodesSound && !heard.scores.empty()) break;
             Heard scaled = hear(&warp, true);
             const float misfit = misfitOf(scaled);
-            if (scaled.line && misfit < unscaled - LEAST_WARP_GAIN && misfit < misfitOf(heard))
+            if (scaled.line && misfit < unscaled - LEAST_WARP_GAIN && misfit < misfitOf(heard) &&
+                misfit <= MOST_MISFIT_SCALED)
                 heard = std::move(scaled);
         }
     }

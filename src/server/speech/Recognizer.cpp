@@ -21,14 +21,15 @@ constexpr float LOWEST_CONFIDENCE = 0.6f;
 constexpr float PERFECT_MISFIT = 8;
 constexpr float WORST_MISFIT = 31;
 /// In English and Spanish, whose lines are also heard against themselves said otherwise, confidence is full up to a
-/// larger misfit: the slow and fast voices fit their own lines less well. Measured through the app's codec, with the
-/// five voices saying every answer: the right line misfits by medians of 3 to 15 in English and 11 to 21 in Spanish, by
-/// voice, the most in the fast one, and sentences of the content said against a turn that they do not answer by 32 or
-/// more. Worked out from each recording's figures, from 8 to 16: 15 more of the 780 Spanish answers are taken surely
-/// (698) and 3 more of the English (712); of the answers heard beside the near misses of structure kept for tuning, in
-/// five voices, 13 more of the Spanish (701 of 780), and no more of those near misses, nor of those written apart, in
-/// one voice.
-constexpr float PERFECT_MISFIT_WORD_BY_WORD = 16;
+/// larger misfit: the slow and fast voices fit their own lines less well, and Spanish comes through an English model.
+/// Measured through the app's codec, with the five voices saying every answer: the right line misfits by medians of 3
+/// to 15 in English and 11 to 21 in Spanish, by voice, the most in the fast one, and sentences of the content said
+/// against a turn that they do not answer by 32 or more. Worked out from each recording's figures, once recordings
+/// that fit badly were heard scaled (with the clear lead and the doubt over a changed word below as they are now):
+/// at 16, 716 of the 780 English answers and 682 of the Spanish are judged perfect; at 18, 717 and 696; at 20, 719
+/// and 700; at 22, 721 and 704; at 24, 721 and 708. Of the near misses of `tune2` and `kinds` in one voice, 18 and 26
+/// are judged perfect at each (of 384 in each language), and none of those sentences is taken for a line.
+constexpr float PERFECT_MISFIT_WORD_BY_WORD = 22;
 
 /// Dictation tells English from other languages by how sure it is of the words that it heard (their posterior) and by
 /// how much likelier the phones heard are in English than in the likeliest other language of the content, weighed
@@ -46,6 +47,11 @@ constexpr float SURE_DICTATION = 1.2f;
 /// English and 6 in Spanish, with medians of 30 to 36, and in Arabic by as little as 2 (median 22); the wrong lines
 /// taken, scripted or off-script Arabic, led by 2.6 to 3.7, and so are rated low, the last at the edge of medium.
 constexpr float CLEAR_LEAD = 18.5f;
+/// In English and Spanish, where a sentence that explains the sound better than the line is caught by the searches of
+/// the line said otherwise, a smaller lead over the turn's other lines, or none of them, is clear. Measured as the
+/// misfit above: at 18.5, 720 English and 696 Spanish answers judged perfect, at 12, 721 and 704 (misfit 22, doubt as
+/// before), and as many near misses at either.
+constexpr float CLEAR_LEAD_WORD_BY_WORD = 12;
 /// Arabic's sounds are English phones only roughly, and its lines fit worse than the misfit at which lines are
 /// rejected now and then: a line that fits up to the first, but leads the turn's other lines by the second and is
 /// explained better by no known sentence, is rated low instead. Measured through the app's codec: of the 156 answers
@@ -90,7 +96,10 @@ constexpr float MISFIT_WHERE_SWAPPED = 30;
 /// it may not have been, for a line that fits as well as a synthetic voice's usually does; a line that fits less well
 /// needs more. Measured on 58 sentences that differ from a line of their turn by a word (yes for no, a negation,
 /// another thing) and on the answers of those turns, by two voices: below -5 lie 1 of 228 lines and 95 of 115 of
-/// the others. The doubt was at -2 until swapped words caught most of what it caught, at a cost of answers.
+/// the others. The doubt was at -2 until swapped words caught most of what it caught, at a cost of answers. Where a
+/// word was left out and the line squeezed it in, the line fits worse and is doubted less: a smaller rise for each
+/// point of misfit, 0.1, would judge 723 English and 712 Spanish answers in five voices perfect against 721 and 704
+/// (with the misfit and clear lead above), but take lines with a word left out surely 19 times of 44 against 16.
 constexpr float LEAST_LEAD_OVER_CHANGED = -5;
 constexpr float SURE_LEAD_OVER_CHANGED = -4;
 constexpr float PLAIN_MISFIT = 15;
@@ -111,14 +120,14 @@ bool MayBeChanged(const Decoder::Choice& choice) {
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
 float ConfidenceOf(const Decoder::Choice& choice, bool isRough) {
     const float perfect = isRough ? PERFECT_MISFIT : PERFECT_MISFIT_WORD_BY_WORD;
+    const float clear = isRough ? CLEAR_LEAD : CLEAR_LEAD_WORD_BY_WORD;
     const float share = (choice.misfit - perfect) / (WORST_MISFIT - perfect);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
     const bool mayBeOther =
         choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeSwapped(choice) || MayBeChanged(choice);
     const float clearness =
-        mayBeOther
-            ? TIED_CONFIDENCE
-            : std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / CLEAR_LEAD, 1.0f)));
+        mayBeOther ? TIED_CONFIDENCE
+                   : std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / clear, 1.0f)));
     return std::clamp(std::min(fit, clearness), 0.0f, 1.0f);
 }
 
