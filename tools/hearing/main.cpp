@@ -164,7 +164,7 @@ public:
                                    rival->lineFrames, rival->rivalFrames, rival->frames, rival->lineMisfit,
                                    rival->rivalMisfit, Strings::Join(rival->words, " "));
             }
-            row += fmt::format("\t{:.2f}", choice->warp);
+            row += fmt::format("\t{:.2f}\t{}", choice->warp, choice->overChanged.isReduced ? "yes" : "no");
         }
         *figures << row << '\n' << std::flush;
     }
@@ -177,7 +177,7 @@ public:
                 "misfit\t{0} words",
                 search);
         }
-        return header + "\twarp";
+        return header + "\twarp\tchanged reduced";
     }
 
     void PrintTable() const {

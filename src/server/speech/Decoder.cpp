@@ -197,6 +197,15 @@ std::vector<Decoder::Line> NearestTo(const Decoder::Line& line, const std::vecto
     return nearest;
 }
 
+/// The phones that a word of a search stands for: a pronunciation's, or a free phone's own.
+void AppendPhones(std::string_view word, std::vector<std::string_view>& phones) {
+    if (word.starts_with(OTHER_MARK) || word.starts_with(CHANGED_MARK)) {
+        phones.push_back(word.substr(1));
+        return;
+    }
+    for (const auto phone : std::views::split(word, '_')) phones.emplace_back(phone.begin(), phone.end());
+}
+
 bool IsFiller(const std::string& word) {
     return word.starts_with('<') || word.starts_with('[') || word.starts_with('(');
 }
@@ -748,19 +757,36 @@ Decoder::Rival Decoder::Against(const std::vector<Segment>& line, const std::vec
         spans.emplace_back(segment.first, segment.first + segment.frames);
         loss += freeScore(segment.first, segment.first + segment.frames) - segment.score;
     };
+    // The phones of the run of words in which the two last differed, on each way.
+    std::vector<std::string_view> linePhones;
+    std::vector<std::string_view> rivalPhones;
+    bool hasRun = false;
+    bool isReduced = true;
+    const auto endRun = [&] {
+        if (linePhones.empty() && rivalPhones.empty()) return;
+        hasRun = true;
+        isReduced = isReduced && Pronunciation::IsReducedForm(linePhones, rivalPhones);
+        linePhones.clear();
+        rivalPhones.clear();
+    };
     size_t first = 0;
     size_t second = 0;
     while (first < ours.size() || second < theirs.size()) {
         if (first < ours.size() && second < theirs.size() && ours[first]->word == theirs[second]->word) {
+            endRun();
             ++first;
             ++second;
         } else if (second == theirs.size() ||
                    (first < ours.size() && common[first + 1][second] >= common[first][second + 1])) {
+            AppendPhones(ours[first]->word, linePhones);
             differs(*ours[first++], result.lineFrames, lineLoss);
         } else {
+            AppendPhones(theirs[second]->word, rivalPhones);
             differs(*theirs[second++], result.rivalFrames, rivalLoss);
         }
     }
+    endRun();
+    result.isReduced = hasRun && isReduced;
     for (const Segment* segment : theirs) result.words.push_back(segment->word);
     if (result.lineFrames > 0) result.lineMisfit = static_cast<float>(lineLoss / result.lineFrames);
     if (result.rivalFrames > 0) result.rivalMisfit = static_cast<float>(rivalLoss / result.rivalFrames);

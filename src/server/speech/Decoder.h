@@ -55,6 +55,9 @@ public:
         /// frames, and the same for the rival's: 0 where a way has no such words.
         float lineMisfit = 0;
         float rivalMisfit = 0;
+        /// Whether each run of the rival's words that differs from the line is the line's own words said hastily,
+        /// with phones left out or taken for their like: "for" heard as "TH". Then the line was said, if loosely.
+        bool isReduced = false;
     };
 
     struct Choice {

@@ -1,5 +1,6 @@
 #include "server/speech/Pronunciation.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -112,6 +113,27 @@ size_t Distance(std::span<const std::string_view> first, std::span<const std::st
         }
     }
     return row.back();
+}
+
+bool IsReducedForm(std::span<const std::string_view> word, std::span<const std::string_view> heard) {
+    // Phones that the acoustic model takes for one another where a voice says them lightly.
+    static const std::vector<std::set<std::string_view>> ALIKE = {
+        {"F", "TH"}, {"V", "DH", "B"}, {"M", "N", "NG"}, {"D", "T", "DH"}, {"S", "Z"}, {"P", "B"}, {"K", "G"},
+    };
+    const auto isLike = [](std::string_view said, std::string_view other) {
+        return said == other || std::ranges::any_of(ALIKE, [&](const auto& alike) {
+                   return alike.contains(said) && alike.contains(other);
+               });
+    };
+    if (heard.empty()) return false;
+    // Each phone heard is one of the word's, in order.
+    auto next = word.begin();
+    for (const std::string_view phone : heard) {
+        next = std::find_if(next, word.end(), [&](std::string_view own) { return isLike(own, phone); });
+        if (next == word.end()) return false;
+        ++next;
+    }
+    return true;
 }
 
 std::set<std::string> Of(const std::string& word, std::string_view language) {

@@ -280,7 +280,11 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     if (!choice) return {};
     Decoder::Choice chosen = *choice;
     const bool isRough = !ChecksWordByWord(sources[chosen.line]->language);
-    if (isRough) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
+    // A line whose words the sound explains better only as those words said hastily ("for" as a lone "TH", "la" as
+    // "a") was said, if loosely: no other sentence explains it better. Measured with the five voices saying every
+    // answer: 722 English and 705 Spanish answers judged perfect, against 721 and 704, and not one more of the 1,679
+    // near misses of every set in one voice.
+    if (isRough || chosen.overChanged.isReduced) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
     const ExpectedLine& source = *sources[chosen.line];
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};

@@ -1,5 +1,7 @@
 #include "server/speech/Pronunciation.h"
 
+#include <ranges>
+
 #include "server/text/Tokenizer.h"
 
 namespace Velquor::Server {
@@ -29,6 +31,37 @@ TEST(ServerPronunciation, ShortWordsAreSaidWithinTheSentenceAsTheyAreThere) {
     // A word said as it is alone has no other way.
     const auto within = Pronunciation::WithinSentence(Tokenizer::Words("For a week."), "en");
     EXPECT_TRUE(within[2].empty());
+}
+
+TEST(ServerPronunciation, AWordSaidHastilyKeepsItsOwnPhonesInOrder) {
+    struct Case {
+        std::string word;
+        std::string heard;
+        bool isReduced;
+    };
+    const Case cases[] = {
+        {"F ER", "TH", true},             // "for" with its vowel gone and its "F" taken for "TH"
+        {"L AA", "AA", true},             // "la" as "a"
+        {"P AA R AA", "AA", true},        // "para" as "a"
+        {"D OW S", "T OW", true},         // "dos" with a light "D" and no "S"
+        {"M EY", "L EY", false},          // "le" for "me": another person
+        {"L AA", "L AO", false},          // "lo" for "la"
+        {"D OW S", "D OW TH EY", false},  // "doce" for "dos": phones put in
+        {"T UW", "UW T", false},          // out of order
+        {"AA", "", false},                // nothing heard
+    };
+    const auto phones = [](const std::string& text) {
+        std::vector<std::string_view> result;
+        for (const auto phone : std::views::split(std::string_view(text), ' ')) {
+            if (!phone.empty()) result.emplace_back(phone.begin(), phone.end());
+        }
+        return result;
+    };
+    for (const Case& one : cases) {
+        const auto word = phones(one.word);
+        const auto heard = phones(one.heard);
+        EXPECT_EQ(Pronunciation::IsReducedForm(word, heard), one.isReduced) << one.word << " heard as " << one.heard;
+    }
 }
 
 }  // namespace

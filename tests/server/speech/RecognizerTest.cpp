@@ -601,6 +601,18 @@ TEST_F(ServerRecognizer, AVoiceThatTheModelFitsBadlyIsHeardWithItsFrequenciesSca
     EXPECT_EQ(plain.choice->warp, 1);
 }
 
+TEST_F(ServerRecognizer, ALineSaidHastilyIsStillTakenSurely) {
+    // The slow voice's "for" is heard as a lone "TH": the line with that word changed explains the sound better, but
+    // only as the same word said lightly.
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("see-a-doctor"));
+    const Recognition heard =
+        recognizer.Recognize(Record("For a week.", "en", "Amber", 0.8f), Expected(mission.turns[1], "en"), false);
+    ASSERT_TRUE(heard.choice);
+    EXPECT_TRUE(heard.choice->overChanged.isReduced);
+    EXPECT_EQ(heard.text, "For a week.");
+    EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << heard.confidence;
+}
+
 TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) {
     // Prepared while a recording is heard, and after it.
     const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
