@@ -3,9 +3,10 @@
 // sentences that are none of a turn's lines. With files (16 kHz 16-bit mono PCM, as tools/hearing/make-material makes
 // them): each of them against one turn, grouped by the part of its name before the first '-'. With a probe: every text
 // of the content in one language, said by Ash, against one turn. With a list of near misses: each of them and the
-// answers of its turn, judged as a conversation judges them; it fails when a near miss is judged perfect or completes
-// its mission. With `--help-forms`: the ways to ask for help, shorter ones and some that the phrases lack, and free
-// English, said at turns of several missions and analysed as a conversation analyses them.
+// answers of its turn, judged as a conversation judges them (those of `--language` alone, if it is given); it fails
+// when a near miss is judged perfect or completes its mission. Every text is said before any is heard, and they are
+// heard on `--jobs` recognisers side by side. With `--help-forms`: the ways to ask for help, shorter ones and some that
+// the phrases lack, and free English, said at turns of several missions and analysed as a conversation analyses them.
 //
 // The recogniser knows the content's sentences, as the server's does; `--known none` knows none, and `--known half`
 // only those of every other mission, and then a probe says only the sentences of the missions left out.
@@ -20,6 +21,7 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -222,46 +224,6 @@ private:
     std::map<std::string, Tally> _tallies;
 };
 
-void HearScript(Hearing& hearing, const std::vector<std::string>& languages, size_t voiceCount) {
-    for (const std::string& language : languages) {
-        size_t voice = 0;
-        size_t timbre = 0;
-        const auto timbres = Synthesizer::Timbres();
-        for (const Mission& mission : hearing.content.missions) {
-            for (const Mission::Turn& turn : mission.turns) {
-                const auto lines = hearing.Expected(turn, language);
-                for (const Line& answer : turn.answers) {
-                    for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
-                        const auto [timbre, rate] = SPEAKERS[voice];
-                        const std::string& text = answer.In(language);
-                        const std::string voiceName = rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate);
-                        const std::string group = language + " lines";
-                        const std::string name = fmt::format("{} {}: {}", mission.key, voiceName, text);
-                        const Recognition heard =
-                            Hearing::HearOn(hearing.Recognizing(), hearing.Say(text, language, timbre, rate), lines);
-                        hearing.Record("answer", language, voiceName, text, heard,
-                                       hearing.Count(group, name, heard, lines, text));
-                    }
-                }
-            }
-            // The mission's name, what the character said and the mission's description are no answers to the third
-            // turn. The first two go by every timbre in turn, as the recogniser's tests say them.
-            if (mission.turns.size() < 3) continue;
-            const auto lines = hearing.Expected(mission.turns[2], language);
-            for (const Line& other : {mission.name, mission.turns.front().say}) {
-                const std::string& text = other.In(language);
-                const std::string& speaker = timbres[timbre++ % timbres.size()];
-                hearing.Hear(language + " other", fmt::format("{}: {}", mission.key, text),
-                             hearing.Say(text, language, speaker), lines, "", "other", speaker, text);
-            }
-            const std::string& description = mission.description.In(language);
-            const char* describer = VOICES[voice++ % std::size(VOICES)];
-            hearing.Hear(language + " described", fmt::format("{}: {}", mission.key, description),
-                         hearing.Say(description, language, describer), lines, "", "described", describer, description);
-        }
-    }
-}
-
 const Mission::Turn& FindTurn(const Content& content, const std::string& turnName) {
     const size_t colon = turnName.find(':');
     const std::string key = turnName.substr(0, colon);
@@ -340,7 +302,8 @@ struct Judged {
     int completing = 0;
 };
 
-std::vector<Said> ReadNearMisses(const std::string& file, const std::string& set) {
+/// Those of `set`, in `language` alone unless it is empty.
+std::vector<Said> ReadNearMisses(const std::string& file, const std::string& set, const std::string& language) {
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error(fmt::format("Cannot read {}", file));
     std::vector<Said> said;
@@ -348,7 +311,8 @@ std::vector<Said> ReadNearMisses(const std::string& file, const std::string& set
         if (row.empty() || row.starts_with('#')) continue;
         const auto fields = Strings::Split(row, "\t");
         if (fields.size() != 4) throw std::runtime_error(fmt::format("Not four fields: {}", row));
-        if (set == "all" || fields[0] == set) said.push_back({fields[0], fields[1], fields[2], fields[3]});
+        const bool isWanted = (set == "all" || fields[0] == set) && (language.empty() || fields[1] == language);
+        if (isWanted) said.push_back({fields[0], fields[1], fields[2], fields[3]});
     }
     return said;
 }
@@ -408,6 +372,73 @@ std::vector<Recognition> HearSideBySide(const Hearing& hearing, const std::vecto
     }
     for (std::future<void>& hearer : hearers) hearer.get();
     return heard;
+}
+
+/// One text of the script said to be heard: what it is counted as, and what it is heard against.
+struct ScriptText {
+    std::string group;
+    std::string name;
+    std::string set;
+    std::string language;
+    std::string text;
+    /// The line that it is, or nothing for a text that is none of them.
+    std::string expected;
+};
+
+/// Each turn's answers said by the first `voiceCount` speakers, and each mission's name, first line and description
+/// against its third turn, heard on `jobs` recognisers side by side and counted in that order.
+void HearScript(Hearing& hearing, const std::vector<std::string>& languages, size_t voiceCount, size_t jobs) {
+    std::deque<ScriptText> texts;
+    std::vector<Saying<ScriptText>> sayings;
+    // Said first, in order, since eSpeak's sound depends on all that it said before.
+    const auto say = [&](ScriptText text, const std::string& voice, const std::string& timbre, float rate,
+                         const std::vector<ExpectedLine>& lines) {
+        texts.push_back(std::move(text));
+        const ScriptText& said = texts.back();
+        sayings.push_back({&said, voice, hearing.Say(said.text, said.language, timbre, rate), lines});
+    };
+    for (const std::string& language : languages) {
+        size_t voice = 0;
+        size_t timbre = 0;
+        const auto timbres = Synthesizer::Timbres();
+        for (const Mission& mission : hearing.content.missions) {
+            for (const Mission::Turn& turn : mission.turns) {
+                const auto lines = hearing.Expected(turn, language);
+                for (const Line& answer : turn.answers) {
+                    for (size_t voice = 0; voice < std::min(voiceCount, std::size(SPEAKERS)); ++voice) {
+                        const auto [timbre, rate] = SPEAKERS[voice];
+                        const std::string& text = answer.In(language);
+                        const std::string voiceName = rate == 1 ? timbre : fmt::format("{} at {}", timbre, rate);
+                        say({language + " lines", fmt::format("{} {}: {}", mission.key, voiceName, text), "answer",
+                             language, text, text},
+                            voiceName, timbre, rate, lines);
+                    }
+                }
+            }
+            // The mission's name, what the character said and the mission's description are no answers to the third
+            // turn. The first two go by every timbre in turn, as the recogniser's tests say them.
+            if (mission.turns.size() < 3) continue;
+            const auto lines = hearing.Expected(mission.turns[2], language);
+            for (const Line& other : {mission.name, mission.turns.front().say}) {
+                const std::string& text = other.In(language);
+                const std::string& speaker = timbres[timbre++ % timbres.size()];
+                say({language + " other", fmt::format("{}: {}", mission.key, text), "other", language, text, ""},
+                    speaker, speaker, 1, lines);
+            }
+            const std::string& description = mission.description.In(language);
+            const char* describer = VOICES[voice++ % std::size(VOICES)];
+            say({language + " described", fmt::format("{}: {}", mission.key, description), "described", language,
+                 description, ""},
+                describer, describer, 1, lines);
+        }
+    }
+    const std::vector<Recognition> heard = HearSideBySide(hearing, sayings, jobs);
+    for (size_t index = 0; index < sayings.size(); ++index) {
+        const Saying<ScriptText>& saying = sayings[index];
+        const ScriptText& said = *saying.said;
+        const std::string verdict = hearing.Count(said.group, said.name, heard[index], saying.lines, said.expected);
+        hearing.Record(said.set, said.language, saying.voice, said.text, heard[index], verdict);
+    }
 }
 
 /// Near misses, and the answers of the turns that they are said at, each said by the voices and judged as a
@@ -650,7 +681,8 @@ int main(int argc, char** argv) {
     bool withHelp = false;
     float leastShare = 0.9f;
     size_t jobs = 3;
-    app.add_option("--language", language, "en, es or ar; with no files, all three by default");
+    app.add_option("--language", language,
+                   "en, es or ar; with no files, all three by default, and with near misses, those of both");
     app.add_option("--probe", probe, "The turn that every text of the content is heard against, as MISSION:INDEX");
     app.add_option("--known", known, "The sentences that the recogniser knows: all, none or half")
         ->transform(CLI::CheckedTransformer(
@@ -666,7 +698,7 @@ int main(int argc, char** argv) {
     app.add_flag("--help-forms", withHelp,
                  "A learner's own short help and free English, said at turns of several missions and analysed");
     app.add_flag("--flite", withFlite, "Flite's voice made from a person's says the English ones too");
-    app.add_option("--jobs", jobs, "How many recognisers hear the near misses side by side, each on several threads");
+    app.add_option("--jobs", jobs, "How many recognisers hear the texts side by side, each on several threads");
     app.add_option("--least-perfect", leastShare, "The share of answers that must be judged perfect");
     std::string figures;
     app.add_option("--figures", figures,
@@ -682,8 +714,8 @@ int main(int argc, char** argv) {
     }
     if (withHelp) return HearHelp(hearing, voiceCount, leastShare, jobs) ? 0 : 1;
     if (!nearMisses.empty()) {
-        const bool isSound = HearNearMisses(hearing, ReadNearMisses(nearMisses, set), voiceCount, withFlite, leastShare,
-                                            std::max<size_t>(jobs, 1));
+        const bool isSound = HearNearMisses(hearing, ReadNearMisses(nearMisses, set, language), voiceCount, withFlite,
+                                            leastShare, std::max<size_t>(jobs, 1));
         return isSound ? 0 : 1;
     }
     if (!probe.empty()) {
@@ -692,7 +724,7 @@ int main(int argc, char** argv) {
         HearScript(hearing,
                    language.empty() ? std::vector<std::string>(std::begin(Line::LANGUAGES), std::end(Line::LANGUAGES))
                                     : std::vector{language},
-                   voiceCount);
+                   voiceCount, std::max<size_t>(jobs, 1));
     } else {
         HearFiles(hearing, language.empty() ? "en" : language, turn, files);
     }
