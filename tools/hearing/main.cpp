@@ -620,8 +620,10 @@ bool HearHelp(Hearing& hearing, size_t voiceCount, float leastShare, size_t jobs
         Taken& tally = tallies[{kind, one.text}];
         ++tally.tries;
         const Recognition& recognition = heard[index];
-        hearing.Count(kind, fmt::format("{} {}: {}", at.turnName, sayings[index].voice, one.text), recognition,
-                      sayings[index].lines, one.card);
+        const std::string verdict =
+            hearing.Count(kind, fmt::format("{} {}: {}", at.turnName, sayings[index].voice, one.text), recognition,
+                          sayings[index].lines, one.card);
+        hearing.Record("help", at.language, sayings[index].voice, one.text, recognition, verdict);
         if (recognition.outcome != Recognition::Outcome::Recognized) {
             ++tally.rejected;
             continue;
