@@ -72,6 +72,22 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
 
     Edits edits(words);
     const size_t count = words.size();
+    const auto matchesAt = [&](const Words& phrase, size_t index) {
+        return index + phrase.size() <= count && std::ranges::equal(phrase, words.subspan(index, phrase.size()));
+    };
+    // A phrase of a group is swapped whole, not a word within it: "un poco" for "ocho", but not "un ocho".
+    const auto isWithinLonger = [&](const std::vector<std::string>& group, const Words& phrase, size_t index) {
+        return std::ranges::any_of(group, [&](const std::string& member) {
+            const Words longer = Tokenizer::Words(member);
+            for (size_t start = index + 1 >= longer.size() ? index + 1 - longer.size() : 0; start <= index; ++start) {
+                if (longer.size() > phrase.size() && start + longer.size() >= index + phrase.size() &&
+                    matchesAt(longer, start)) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
     const bool leadsWithReply = count > 1 && isIn(replies, words[0]);
     // A line asked leaves out the yes or no that it answered with: "Is it far?" for "Yes, it's far.".
     const auto addTurned = [&](size_t first, size_t last, const Words& way) {
@@ -93,10 +109,7 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         for (const auto& group : swappable) {
             for (const std::string& member : group) {
                 const Words own = Tokenizer::Words(member);
-                if (own.empty() || index + own.size() > count ||
-                    !std::ranges::equal(own, words.subspan(index, own.size()))) {
-                    continue;
-                }
+                if (own.empty() || !matchesAt(own, index) || isWithinLonger(group, own, index)) continue;
                 for (const std::string& other : group) edits.Add(index, index + own.size(), Tokenizer::Words(other));
             }
         }

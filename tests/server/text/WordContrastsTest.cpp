@@ -129,6 +129,11 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Sí, vivo en esta calle.").contains("sí vivo en ese calle"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Since this morning.").contains("since these morning"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "¿Dónde está la estación?").contains("qué dónde está la estación"));
+    // A phrase of a group is swapped whole, not a word within it.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo un ocho"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo dos poco"));
+    EXPECT_TRUE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo ocho"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I have a lot of work.").contains("i have a five of work"));
     // "would" is no form of "want".
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
 }
