@@ -348,9 +348,12 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
         }
     }
     // A word that turns what a sentence means may also take an adverb's place ("Never another day." for "Maybe
-    // another day.").
-    for (const Entry& entry : _entries) {
-        if (entry.category != WordCategory::Adverb || entry.isTurning) continue;
+    // another day."), but for a word of degree's: "very well" is not said "only well".
+    const auto degree = _index.find({"en", {"very"}});
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
+        const bool isDegree = degree != _index.end() && degree->second.entry == index;
+        if (entry.category != WordCategory::Adverb || entry.isTurning || isDegree) continue;
         std::map<std::string, std::vector<std::string>> words;
         wordsOf(entry, words);
         for (auto& [language, group] : words) {
@@ -366,7 +369,6 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
             opposed.insert(_index.at({"en", Tokenizer::Words(opposite)}).entry);
         }
     }
-    const auto degree = _index.find({"en", {"very"}});
     for (size_t index = 0; index < _entries.size(); ++index) {
         const Entry& entry = _entries[index];
         const bool isGraded = entry.category == WordCategory::Adjective ||

@@ -68,9 +68,12 @@ TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
     ASSERT_TRUE(groupOf("en", "good"));
     EXPECT_THAT(*groupOf("en", "good"), testing::UnorderedElementsAre("good", "nice", "bad"));
     EXPECT_THAT(*groupOf("es", "bien"), testing::IsSupersetOf({"bien", "mal"}));
-    // An adverb without an opposite is heard only against the words that turn a sentence.
-    ASSERT_TRUE(groupOf("en", "very"));
-    EXPECT_THAT(*groupOf("en", "very"), testing::UnorderedElementsAre("very", "more", "else", "only", "too", "never"));
+    // An adverb without an opposite is heard only against the words that turn a sentence; a word of degree not even
+    // against those.
+    ASSERT_TRUE(groupOf("en", "maybe"));
+    EXPECT_THAT(*groupOf("en", "maybe"),
+                testing::UnorderedElementsAre("maybe", "more", "else", "only", "too", "never"));
+    EXPECT_FALSE(groupOf("en", "very"));
     EXPECT_FALSE(groupOf("en", "perfect"));
     // Verbs and pronouns, whose forms would stand for one another, and phrases are left out.
     EXPECT_FALSE(groupOf("en", "like"));
