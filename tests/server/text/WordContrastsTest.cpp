@@ -97,6 +97,8 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"en", "Yes, I live in this street.", {"yes i live in that street"}},
         {"es", "Sí, vivo en esta calle.", {"sí vivo en esa calle", "sí vivo en aquella calle"}},
         {"es", "Eso es todo, gracias.", {"esto es todo gracias"}},
+        {"en", "Yes, it's my first day.", {"yes it's my second day", "yes it's my third day", "yes it's my next day"}},
+        {"es", "Es mi primera semana.", {"es mi segunda semana", "es mi tercera semana", "es mi última semana"}},
         {"en", "I'm here on vacation.", {"i'm there on vacation"}},
         {"es", "Estoy aquí de vacaciones.", {"estoy allí de vacaciones", "estoy ahí de vacaciones"}},
         // A word that asks, put in before a line's verb or in a subject's place.
@@ -129,6 +131,9 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Sí, vivo en esta calle.").contains("sí vivo en ese calle"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Since this morning.").contains("since these morning"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "¿Dónde está la estación?").contains("qué dónde está la estación"));
+    // A word that turns the meaning takes an adverb's place, but not that of a word of degree.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Very well, and you?").contains("only well and you"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Muy bien, ¿y tú?").contains("nunca bien y tú"));
     // A phrase of a group is swapped whole, not a word within it.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo un ocho"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo dos poco"));
