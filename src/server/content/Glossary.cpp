@@ -56,6 +56,46 @@ bool IsVowel(char letter) {
     return std::string_view("aeiou").find(letter) != std::string_view::npos;
 }
 
+/// English contracts a "not" into the verb before it: "isn't", "won't", "can't"; there is none of "am".
+std::optional<std::string> NegativeOf(const std::string& verb) {
+    if (verb == "am") return std::nullopt;
+    if (verb == "will") return "won't";
+    if (verb == "can") return "can't";
+    return verb + "n't";
+}
+
+/// A noun's plural as the language makes it: "weeks", "buses", "cities"; "semanas", "meses", "estaciones", "luces".
+/// A Spanish word that ends in an unstressed "s", as "lunes", stays as it is.
+std::string PluralOf(const std::string& language, const std::string& noun) {
+    if (noun.empty()) return noun;
+    if (language == "en") {
+        if (noun.ends_with('s') || noun.ends_with("sh") || noun.ends_with("ch") || noun.ends_with('x')) {
+            return noun + "es";
+        }
+        if (noun.size() > 1 && noun.ends_with('y') && !IsVowel(noun[noun.size() - 2])) {
+            return noun.substr(0, noun.size() - 1) + "ies";
+        }
+        return noun + 's';
+    }
+    if (language != "es") return noun;
+    constexpr std::pair<std::string_view, std::string_view> STRESSED[] = {
+        {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}};
+    const bool endsInVowel = IsVowel(noun.back()) || std::ranges::any_of(STRESSED, [&](const auto& vowel) {
+                                 return noun.ends_with(vowel.first);
+                             });
+    if (endsInVowel) return noun + 's';
+    if (noun.ends_with('z')) return noun.substr(0, noun.size() - 1) + "ces";
+    // A stressed last vowel before the last consonant loses its mark: "estación", "estaciones".
+    for (const auto& [marked, plain] : STRESSED) {
+        const size_t at = noun.rfind(marked);
+        if (at != std::string::npos && noun.size() - at <= marked.size() + 1) {
+            return noun.substr(0, at) + std::string(plain) + noun.substr(at + marked.size()) + "es";
+        }
+    }
+    if (noun.ends_with('s') && noun.size() > 4) return noun;
+    return noun + "es";
+}
+
 /// Adds to a verb's forms those of the present for each person that it lacks, as the language makes them: English
 /// puts an s on the third person; Spanish takes the stem of a form in the first, second or third person, or else that
 /// of the infinitive. An irregular verb keeps the forms that it lists.
@@ -189,6 +229,9 @@ Glossary Glossary::Load() {
             entry.irregularIn = Strings::Split(node.attribute("irregular").value(), ", ", Strings::EmptyPieces::Drop);
             entry.kind = node.attribute("kind").value();
             entry.asks = node.attribute("asks").as_bool();
+            entry.isSingular = node.attribute("singular").as_bool();
+            entry.predeterminerIn =
+                Strings::Split(node.attribute("predeterminer").value(), ", ", Strings::EmptyPieces::Drop);
             glossary._entries.push_back(std::move(entry));
         }
     }
@@ -347,6 +390,44 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
             std::ranges::copy(std::span(numerals).subspan(1), std::back_inserter(group));
         }
     }
+    // The glossary's numerals above one, the determiners that they may follow, the words put in before an article, and
+    // in English the adjectives, which go before their noun (a Spanish one mostly follows it, in its gender).
+    for (const Entry& entry : _entries) {
+        std::map<std::string, std::vector<std::string>> words;
+        wordsOf(entry, words);
+        for (const auto& [language, list] : words) {
+            const bool isPredeterminer =
+                std::ranges::find(entry.predeterminerIn, language) != entry.predeterminerIn.end();
+            auto& into = contrasts[language];
+            for (const std::string& word : list) {
+                const std::string folded = Tokenizer::Fold(word);
+                if (entry.category == WordCategory::Numeral && !entry.isSingular) into.counters.push_back(folded);
+                if (entry.category == WordCategory::Determiner && entry.FormsIn(language).front().person == 0) {
+                    into.determiners.push_back(folded);
+                }
+                if (isPredeterminer) into.predeterminers.push_back(folded);
+                if (entry.category != WordCategory::Adjective || language != "en") continue;
+                into.attributives.push_back(folded);
+                if (!entry.kind.empty()) into.describing.push_back(folded);
+            }
+        }
+    }
+    // Each noun with its plural: the one that the glossary lists in its gender, or else one made by rule.
+    for (const Entry& entry : _entries) {
+        if (entry.category != WordCategory::Noun) continue;
+        for (const char* language : {"en", "es"}) {
+            const auto found = entry.forms.find(language);
+            if (found == entry.forms.end()) continue;
+            for (const Form& form : found->second) {
+                if (form.isPlural || Tokenizer::Words(form.text).size() != 1) continue;
+                const auto listed = std::ranges::find_if(found->second, [&](const Form& other) {
+                    return other.isPlural && other.gender == form.gender && Tokenizer::Words(other.text).size() == 1;
+                });
+                const std::string plural = listed == found->second.end() ? PluralOf(language, form.text) : listed->text;
+                contrasts[language].plurals.push_back({Tokenizer::Fold(form.text), Tokenizer::Fold(plural)});
+            }
+        }
+    }
     // A word that turns what a sentence means may also take an adverb's place ("Never another day." for "Maybe
     // another day."), but for a word of degree's: "very well" is not said "only well".
     const auto degree = _index.find({"en", {"very"}});
@@ -396,6 +477,20 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
     contrasts["es"].copulas = {"es", "está"};
     contrasts["es"].objects = {"me", "te", "le", "lo", "la", "nos", "les", "los", "las"};
     contrasts["es"].insertable.push_back("demasiado");
+    // Each auxiliary, copula and past of one with its contracted negative, as "would" and "wouldn't".
+    std::set<std::string> negatable(contrasts["en"].auxiliaries.begin(), contrasts["en"].auxiliaries.end());
+    negatable.insert(contrasts["en"].copulas.begin(), contrasts["en"].copulas.end());
+    for (const auto& forms : contrasts["en"].verbs) {
+        const bool isAuxiliary =
+            std::ranges::any_of(forms, [&](const auto& form) { return negatable.contains(form.text); });
+        for (const auto& form : forms) {
+            if (isAuxiliary && form.isPast) negatable.insert(form.text);
+        }
+    }
+    for (const std::string& verb : negatable) {
+        if (const auto negative = NegativeOf(verb)) contrasts["en"].negatives.push_back({verb, *negative});
+    }
+    contrasts["es"].joinedArticles = {{{"del", "de", "el"}, {"al", "a", "el"}}};
     contrasts["en"].contractions = {{{"it's", "it", "is"},
                                      {"that's", "that", "is"},
                                      {"i'm", "i", "am"},

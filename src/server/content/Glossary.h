@@ -48,6 +48,11 @@ public:
         std::string kind;
         /// Whether it asks, as "where" or "what" do.
         bool asks = false;
+        /// Of a numeral, whether it counts one thing or a part of one, as "one" and "half", and so goes before a noun
+        /// in the singular.
+        bool isSingular = false;
+        /// The languages in which it goes before an article, as "half" in "half a kilo".
+        std::vector<std::string> predeterminerIn;
 
         /// In English for a language that the server lacks.
         const std::vector<Form>& FormsIn(std::string_view language) const;
@@ -74,7 +79,8 @@ public:
     /// numerals with the quantities, and the words for yes and no; of the words that qualify them, each word with its
     /// opposites, and with the others of its kind; as insertable, the words for yes and no and those that turn a
     /// sentence; the pronouns and possessives by person, each verb's forms in the present and the past, and the words
-    /// that ask.
+    /// that ask; the verbs' contracted negatives, the words put in before an article, the adjectives put in before a
+    /// noun, the numerals above one and each noun's plural.
     std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.

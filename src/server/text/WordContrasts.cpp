@@ -69,6 +69,13 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         return std::ranges::find(list, word) != list.end();
     };
     const auto isAuxiliary = [&](const std::string& word) { return isIn(auxiliaries, word); };
+    const auto negativeOf = [&](const std::string& verb) -> const std::string* {
+        const auto found = std::ranges::find(negatives, verb, [](const auto& pair) { return pair[0]; });
+        return found == negatives.end() ? nullptr : &(*found)[1];
+    };
+    const auto isNegative = [&](const std::string& word) {
+        return std::ranges::any_of(negatives, [&](const auto& pair) { return pair[1] == word; });
+    };
 
     Edits edits(words);
     const size_t count = words.size();
@@ -189,6 +196,8 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         for (const auto& [joined, subject, verb] : contractions) {
             if (joined != word) continue;
             addTurned(index, index + 1, {verb, subject});
+            // Denied: "It isn't far." for "It's far.".
+            if (const std::string* negative = negativeOf(verb)) edits.Add(index, index + 1, {subject, *negative});
             if (const auto* subjects = groupOf(subject)) {
                 for (const Personal& other : *subjects) addTurned(index, index + 1, {formFor(verb, other), other.text});
             }
@@ -244,6 +253,57 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
             index == 0 || (!isIn(intensifiers, words[index - 1]) && !isIn(insertable, words[index - 1]));
         if (isIn(graded, word) && isPlain) {
             for (const std::string& intensifier : intensifiers) edits.Add(index, index, {intensifier});
+        }
+        // A verb for its contracted negative, and the other way round: "I wouldn't like" for "I would like", "I do
+        // have" for "I don't have". After a subject, a verb that has none is denied with "don't" ("I don't have" for
+        // "I have"), in its person and tense ("He doesn't live", "I didn't like").
+        for (const auto& [verb, negative] : negatives) {
+            if (word == verb) edits.Add(index, index + 1, {negative});
+            if (word == negative) edits.Add(index, index + 1, {verb});
+        }
+        if (group && isVerbNext && !isIn(objects, word) && (!isAuxiliary(words[index + 1]) || isHaveNext) &&
+            !isContraction(words[index + 1]) && !isNegative(words[index + 1])) {
+            const Personal& subject = *std::ranges::find(*group, word, &Personal::text);
+            const auto [forms, own] = verbOf(words[index + 1]);
+            const char* auxiliary = own->isPast ? "did" : subject.person == 3 && !subject.isPlural ? "does" : "do";
+            if (const std::string* negative = negativeOf(auxiliary)) {
+                edits.Add(index + 1, index + 2, {*negative, forms->front().text});
+            }
+        }
+        // A word put in before an article: "Half a bottle of water." for "A bottle of water.".
+        if (isIn(articles, word) && (index == 0 || !isIn(predeterminers, words[index - 1]))) {
+            for (const std::string& predeterminer : predeterminers) edits.Add(index, index, {predeterminer});
+        }
+        // The first noun of a compound, as "orange" in "orange juice", that has no adjective before it.
+        const bool isFirstNoun =
+            isIn(nouns, word) &&
+            (index == 0 || (!isIn(nouns, words[index - 1]) && !isIn(attributives, words[index - 1])));
+        // Before a noun without one, with an article too: "Half a chicken with rice." for "Chicken with rice.".
+        if (isFirstNoun && isBare) {
+            for (const std::string& predeterminer : predeterminers) {
+                for (const std::string& article : articles) edits.Add(index, index, {predeterminer, article});
+            }
+        }
+        // An adjective put in before a noun that has none, or one of a kind in an adjective's place there: "A big
+        // bottle of water." for "A bottle of water.", "A red bag." for "A big bag.".
+        if (isFirstNoun) {
+            for (const std::string& adjective : attributives) edits.Add(index, index, {adjective});
+        }
+        if (isIn(attributives, word) && hasNext && isIn(nouns, words[index + 1])) {
+            for (const std::string& adjective : describing) edits.Add(index, index + 1, {adjective});
+        }
+        // A numeral put in between a determiner and its noun, with the noun in its plural: "Sí, cada dos semanas." for
+        // "Sí, cada semana.".
+        if (isFirstNoun && index > 0 && isIn(determiners, words[index - 1])) {
+            const auto plural = std::ranges::find(plurals, word, [](const auto& pair) { return pair[0]; });
+            const std::string& several = plural == plurals.end() ? word : (*plural)[1];
+            for (const std::string& counter : counters) edits.Add(index, index + 1, {counter, several});
+        }
+        // An article joined to its preposition gives way to a possessive or a quantity: "Después de tu trabajo." for
+        // "Después del trabajo.".
+        for (const auto& [joined, preposition, article] : joinedArticles) {
+            if (joined != word) continue;
+            for (const std::string& qualifier : qualifiers) edits.Add(index, index + 1, {preposition, qualifier});
         }
         // A line without a verb said with one: "The tree is on the corner." for "The tree on the corner?".
         if (!hasVerb && count > 1) {

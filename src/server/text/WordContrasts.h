@@ -61,13 +61,34 @@ struct WordContrasts {
     /// "¿Está lejos?"), and in the place of a subject in the third person before its auxiliary ("What is far?" for "It
     /// is far.").
     std::vector<std::string> questions;
+    /// Verbs and their contracted negatives, as "would" and "wouldn't", each heard for the other; after a subject, a
+    /// verb that is none of them is heard with "don't" before it too ("I don't have" for "I have").
+    std::vector<std::array<std::string, 2>> negatives;
+    /// Words that may be put in before an article, as "half" in "Half a bottle of water." for "A bottle of water.".
+    std::vector<std::string> predeterminers;
+    /// Adjectives that may be put in before a noun, and those of a kind, as the colours, that may take any one's place
+    /// there: "A big bottle of water." for "A bottle of water.", "A red bag." for "A big bag.".
+    std::vector<std::string> attributives;
+    std::vector<std::string> describing;
+    /// Numerals above one, which may be put in between a determiner that is neither an article nor a possessive and
+    /// its noun, the noun then in its plural: "Sí, cada dos semanas." for "Sí, cada semana.". Each noun with its
+    /// plural, as written or made by rule.
+    std::vector<std::string> counters;
+    std::vector<std::string> determiners;
+    std::vector<std::array<std::string, 2>> plurals;
+    /// A preposition and an article written as one, as "del": the word, the preposition and the article. The article
+    /// may give way to a possessive: "de tu trabajo" for "del trabajo".
+    std::vector<std::array<std::string, 3>> joinedArticles;
 
     /// Every way to say `words` otherwise by one of the changes above (but for the insertable words, which may go
     /// anywhere): a word or phrase swapped for another of its group, a pronoun for another person's with the verb that
     /// follows it, an object pronoun for another, a verb for another person's form or another tense's, the subject and
     /// its verb the other way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary
     /// moved to the front or from it, a copula put into a line without a verb, a qualifier put in before a noun without
-    /// one, a word of degree before an adjective or adverb, a word that asks put in, and each word left out.
+    /// one, a word of degree before an adjective or adverb, a word that asks put in, a verb for its contracted negative
+    /// and the other way round, a word put in before an article, an adjective put in before a noun or swapped there, a
+    /// numeral put in after a determiner, an article joined to its preposition opened for a possessive, and each word
+    /// left out.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

@@ -105,6 +105,27 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         {"es", "¿Está lejos de aquí?", {"qué está lejos de aquí", "dónde está lejos de aquí"}},
         {"en", "It is far from here.", {"what is far from here"}},
         {"en", "It's far from here.", {"what is far from here"}},
+        // A verb for its contracted negative and back, and "don't" after a subject, in its person and tense.
+        {"en", "I would like the fish.", {"i wouldn't like the fish"}},
+        {"en", "Is it far from here?", {"isn't it far from here"}},
+        {"en", "It's far from here.", {"it isn't far from here"}},
+        {"en", "I can't work at home.", {"i can work at home"}},
+        {"en", "I have a cough.", {"i don't have a cough", "i haven't a cough"}},
+        {"en", "He lives here.", {"he doesn't live here"}},
+        {"en", "I had a cough.", {"i didn't have a cough"}},
+        // A word put in before an article, or before a noun without one.
+        {"en", "A bottle of water.", {"half a bottle of water"}},
+        {"en", "Chicken with rice, please.", {"half a chicken with rice please"}},
+        // An adjective put in before a noun, or one of a kind in an adjective's place there.
+        {"en", "A bottle of water.", {"a big bottle of water", "a small bottle of water"}},
+        {"en", "Yes, a big bag.", {"yes a red bag", "yes a white bag"}},
+        // A numeral put in between a determiner and its noun, with the noun in its plural, as listed or made by rule.
+        {"es", "Sí, cada semana.", {"sí cada dos semanas", "sí cada tres semanas"}},
+        {"en", "Yes, every week.", {"yes every two weeks"}},
+        // A word that asks for a number in a numeral's place.
+        {"es", "Una mesa para dos, por favor.", {"una mesa para cuántos por favor"}},
+        // An article joined to its preposition opened for a possessive.
+        {"es", "Después del trabajo.", {"después de tu trabajo", "después de mi trabajo"}},
     };
     for (const Case& one : cases) {
         EXPECT_THAT(SaidOtherwise(contrasts.at(one.language), one.line), testing::IsSupersetOf(one.said)) << one.line;
@@ -139,6 +160,15 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo dos poco"));
     EXPECT_TRUE(SaidOtherwise(contrasts.at("es"), "Solo un poco.").contains("solo ocho"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I have a lot of work.").contains("i have a five of work"));
+    // "am" has no contracted negative, "don't" is not denied again, and nothing goes between the first noun of a
+    // compound and the next, nor a numeral before a noun that has an article or a singular numeral.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I'm a student.").contains("amn't"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I don't know yet.").contains("i don't don't know yet"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "An orange juice, please.").contains("an orange big juice please"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a two bottles of water"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Only at night.").contains("only at two nights"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Yes, every week.").contains("yes every half weeks"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "It's my first week.").contains("it's my closed week"));
     // "would" is no form of "want".
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
 }
