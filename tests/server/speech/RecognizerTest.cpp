@@ -356,6 +356,9 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
         {"workout", 3, "Sí, pero despacio.", "Sí, pero muy despacio.", "es"},
         // Another weather.
         {"weather", 1, "It's always sunny.", "It's always rainy.", "en"},
+        // A word put in before an article, and an adjective of a kind in another's place before a noun.
+        {"order-coffee", 2, "A chocolate cake, please.", "Half a chocolate cake, please.", "en"},
+        {"groceries", 3, "Yes, a big bag.", "Yes, a red bag.", "en"},
     };
     for (const Case& one : cases) {
         const Mission& mission = Require(content.missions, &Mission::key, one.mission);
