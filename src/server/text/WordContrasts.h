@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ struct WordContrasts {
         size_t first = 0;
         size_t last = 0;
         std::vector<std::vector<std::string>> ways;
+        /// Whether its ways put a noun of another field in the place of the line's, as "calle" for "café": a learner
+        /// who means another thing mostly names one of the same field, so such a way is the less likely.
+        bool isOfAnotherField = false;
     };
 
     /// Groups of words, or short phrases, that can take one another's place, such as the nouns, or the numerals and
@@ -48,6 +53,9 @@ struct WordContrasts {
     /// The nouns, the articles that may go before them, and the words that may be put in before a noun without one:
     /// possessives and words that count, as "tu" in "Solo en tu casa." for "Solo en casa.".
     std::vector<std::string> nouns;
+    /// The fields of what each noun names, such as "food" or "place"; one that names none of another's fields is of
+    /// another field.
+    std::map<std::string, std::set<std::string>> fields;
     std::vector<std::string> articles;
     std::vector<std::string> qualifiers;
     /// Verbs that a line without one may have put in anywhere, as "is" in "The tree is on the corner." for "The tree
@@ -67,7 +75,8 @@ struct WordContrasts {
     /// follows it, an object pronoun for another, a verb for another person's form or another tense's, the subject and
     /// its verb the other way round (with "do" put in or left out, and a yes or no before them left out), an auxiliary
     /// moved to the front or from it, a copula put into a line without a verb, a qualifier put in before a noun without
-    /// one, a word of degree before an adjective or adverb, a word that asks put in, and each word left out.
+    /// one, a word of degree before an adjective or adverb, a word that asks put in, and each word left out. A noun
+    /// swapped for one of another field is an edit of its own.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 
