@@ -232,6 +232,14 @@ Glossary Glossary::Load() {
             entry.isSingular = node.attribute("singular").as_bool();
             entry.predeterminerIn =
                 Strings::Split(node.attribute("predeterminer").value(), ", ", Strings::EmptyPieces::Drop);
+            entry.field = node.attribute("field").value();
+            if (entry.category == WordCategory::Noun && entry.field.empty()) file.Fail(node, "a noun without a field");
+            if (entry.category != WordCategory::Noun && !entry.field.empty()) {
+                file.Fail(node, fmt::format("a field {} for a word that is no noun", entry.field));
+            }
+            if (!entry.field.empty() && std::ranges::find(FIELDS, entry.field) == std::end(FIELDS)) {
+                file.Fail(node, fmt::format("unknown field {}", entry.field));
+            }
             glossary._entries.push_back(std::move(entry));
         }
     }
@@ -262,7 +270,8 @@ std::optional<Glossary::Word> Glossary::Find(std::string_view text, const std::s
 
 std::map<std::string, WordContrasts> Glossary::Contrasts() const {
     // Verbs, pronouns and the like are not swapped as nouns are: their many forms would be alternatives to one another
-    // too. Any noun may stand for another, but a word that qualifies one is taken for its opposites alone: any
+    // too. Any noun may stand for another (one of another field on clearer evidence, which the contrasts leave to the
+    // recogniser), but a word that qualifies one is taken for its opposites alone: any
     // adjective for any other would turn lines said well, as "good" heard as "old". A word that counts goes with the
     // numerals; pronouns and possessives go by person, and so do verbs.
     constexpr WordCategory WHOLE[] = {WordCategory::Noun, WordCategory::Numeral, WordCategory::Particle};
@@ -306,6 +315,9 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
                 auto& into =
                     entry.category == WordCategory::Noun ? contrasts[language].nouns : contrasts[language].articles;
                 for (const std::string& word : list) into.push_back(Tokenizer::Fold(word));
+                if (entry.category != WordCategory::Noun) continue;
+                for (const std::string& word : list)
+                    contrasts[language].fields[Tokenizer::Fold(word)].insert(entry.field);
             }
         }
         // The possessives and the single words that count.

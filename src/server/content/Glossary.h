@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/vocabulary/WordCategory.h"
@@ -53,6 +54,9 @@ public:
         bool isSingular = false;
         /// The languages in which it goes before an article, as "half" in "half a kilo".
         std::vector<std::string> predeterminerIn;
+        /// Of a noun, what it names, one of `FIELDS`: a noun is heard for one of another field only on clearer
+        /// evidence.
+        std::string field;
 
         /// In English for a language that the server lacks.
         const std::vector<Form>& FormsIn(std::string_view language) const;
@@ -65,6 +69,11 @@ public:
         /// A name stays as it is.
         const std::string& DictionaryForm(std::string_view language) const;
     };
+
+    /// The fields of what nouns name: a learner who means another thing mostly names one of the same field.
+    static constexpr std::string_view FIELDS[] = {"time",  "day",       "food",   "drink",   "measure", "money",
+                                                  "place", "transport", "nature", "weather", "person",  "animal",
+                                                  "body",  "health",    "thing",  "leisure", "work",    "abstract"};
 
     /// Throws `AssetError`.
     static Glossary Load();
@@ -80,7 +89,8 @@ public:
     /// opposites, and with the others of its kind; as insertable, the words for yes and no and those that turn a
     /// sentence; the pronouns and possessives by person, each verb's forms in the present and the past, and the words
     /// that ask; the verbs' contracted negatives, the words put in before an article, the adjectives put in before a
-    /// noun, the numerals above one with the determiners that they may follow, and each noun's plural.
+    /// noun, the numerals above one with the determiners that they may follow, and each noun's plural; and the field of
+    /// each noun.
     std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.

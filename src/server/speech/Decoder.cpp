@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -475,7 +476,7 @@ std::optional<Decoder::Choice> Decoder::Choose(std::span<const int16_t> sound, c
             cmd_ln_set_float_r(ps_get_config(decoder), "-pbeam", beam);
             cmd_ln_set_float_r(ps_get_config(decoder), "-wbeam", wordEndBeam);
             // The search takes its beams when it is set.
-            SetGrammar(decoder, words, ways, changed, swapped);
+            SetGrammar(decoder, words, ways, changed, swapped, frames);
             return decode(decoder);
         };
         auto segments = search(changed ? CHANGED_WORD_END_BEAM : beam);
@@ -576,7 +577,7 @@ std::vector<std::string> Decoder::Phones(std::span<const int16_t> sound) {
 }
 
 void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                         const Line* changed, std::span<const Swapped> swapped) {
+                         const Line* changed, std::span<const Swapped> swapped, int frames) {
     int stateCount = OTHER_STATE + 1;
     for (const Line& line : lines) stateCount += static_cast<int>(line.size()) - 1;
     if (changed) stateCount += 4 * static_cast<int>(changed->size()) - 1;
@@ -597,12 +598,13 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
                             fsg_model_word_add(grammar.get(), word.c_str()));
     }
 
-    // Each word of a word list, from one state to the next.
-    const auto addWords = [&](int from, int to, const std::set<std::string>& pronunciations) {
+    // Each word of a word list, from one state to the next, at a cost in the search's scores.
+    const auto addWords = [&](int from, int to, const std::set<std::string>& pronunciations, int cost = 0) {
         for (const std::string& pronunciation : pronunciations) {
             const std::string word = WordFor(pronunciation);
             if (words.insert(word).second) ps_add_word(decoder, word.c_str(), pronunciation.c_str(), false);
-            fsg_model_trans_add(grammar.get(), from, to, 0, fsg_model_word_add(grammar.get(), word.c_str()));
+            fsg_model_trans_add(grammar.get(), from, to, -(cost << SCORE_SHIFT),
+                                fsg_model_word_add(grammar.get(), word.c_str()));
         }
     };
 
@@ -663,11 +665,14 @@ void Decoder::SetGrammar(ps_decoder_t* decoder, std::set<std::string>& words, co
             addWords(dirty[index], dirty[index + 1], pronunciations);
         }
         for (const Edit& edit : each.edits) {
+            // The line's own way costs nothing, so that a rival's lead over it, for each frame, counts the edit's cost.
+            const int cost = static_cast<int>(std::lround(std::max(0.0f, edit.cost) * static_cast<float>(frames)));
             for (const std::string& way : edit.ways) {
                 if (way.empty()) {
-                    fsg_model_null_trans_add(grammar.get(), clean[edit.first], dirty[edit.last], 0);
+                    fsg_model_null_trans_add(grammar.get(), clean[edit.first], dirty[edit.last],
+                                             -(cost << SCORE_SHIFT));
                 } else {
-                    addWords(clean[edit.first], dirty[edit.last], {way});
+                    addWords(clean[edit.first], dirty[edit.last], {way}, cost);
                 }
             }
         }

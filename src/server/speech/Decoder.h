@@ -31,11 +31,14 @@ public:
     using Line = std::vector<std::set<std::string>>;
 
     /// A line's words from `first` up to `last` said otherwise: as one of `ways`, each the pronunciation of the words
-    /// said instead, or empty for none. Where `first` is `last`, the way is put in.
+    /// said instead, or empty for none. Where `first` is `last`, the way is put in. A way that is less likely to be
+    /// meant costs the rival that says it `cost` for each frame of speech: its lead over the line then counts that
+    /// much less, so that it must explain the sound by that much more to lead by as much.
     struct Edit {
         size_t first = 0;
         size_t last = 0;
         std::set<std::string> ways;
+        float cost = 0;
     };
     using Edits = std::vector<Edit>;
 
@@ -168,9 +171,10 @@ private:
     };
 
     /// With `changed`, also that line with words of it changed or put in: each such word is any sequence of phones.
-    /// With `swapped`, also each of those lines said otherwise by one of its edits, or with a word put in.
+    /// With `swapped`, also each of those lines said otherwise by one of its edits, or with a word put in; an edit's
+    /// cost is counted over the sound's `frames` of speech.
     static void SetGrammar(ps_decoder_s* decoder, std::set<std::string>& words, const std::vector<Line>& lines,
-                           const Line* changed = nullptr, std::span<const Swapped> swapped = {});
+                           const Line* changed = nullptr, std::span<const Swapped> swapped = {}, int frames = 1);
     /// A search that follows next to nothing, for a decoder that only scores.
     static void SetScoring(ps_decoder_s* decoder);
     /// The scores of the model's states for every frame of the sound, as a decoder that heard it would write them.

@@ -75,8 +75,23 @@ constexpr float LEAST_LEAD_OVER_KNOWN = -3;
 /// word changed (below), on the 58 near misses kept for tuning, in English and Spanish, and the 114 answers of their
 /// turns, each said by three voices: at -4 and -4, 3 of the 174 near misses are taken for their line surely and 328
 /// of the 342 answers are, against 9 and 318 with no words swapped and the doubt at -2 (330 answers once words of one
-/// phone were no longer changed). Near -4, fewer near misses are taken only as more answers are lost.
-constexpr float LEAST_LEAD_OVER_SWAPPED = -4;
+/// phone were no longer changed). Near -4, fewer near misses are taken only as more answers are lost. Once a noun of
+/// another field cost its rival (below), a tighter limit caught more near misses than it lost answers: worked out from
+/// the figures of each recording (velquor-hearing --figures, the answers in five voices and every set of near misses
+/// in one), with that cost at 3, at -4 1,444 of the 1,560 answers in five voices are judged perfect and 114 of the
+/// 1,679 near misses, at -3.8 1,441 and 109, at -3.5 1,433 and 106 (of the answers of the near misses' turns, 311,
+/// 311 and 310 of 312); without the cost, at -4, 1,426 and 110.
+constexpr float LEAST_LEAD_OVER_SWAPPED = -3.8f;
+/// What a rival with a noun of another field in the place of the line's costs, for each frame of speech, in the
+/// searches of the swapped words: it must lead the line by that much more (-6.8 rather than -3.8) to cast doubt on it.
+/// A learner who means another thing mostly names one of the same field ("té" for "café", "la carta" for "la
+/// cuenta"), and plain answers in the voices that fit badly were lost to nouns of unrelated fields ("winter" heard as
+/// "window", "cough" as "kilo", "mercado" as "idioma"). Measured at -4 with the five voices saying every answer
+/// (velquor-hearing --language en --voices 5, and es) and every set of near misses in one voice: at 1, 728 English
+/// and 706 Spanish answers of 780 are judged perfect and 112 near misses, at 2, 731, 708 and 113, at 3, 732, 712 and
+/// 114, against 723, 703 and 110 without; those credited more were said with a noun of another field ("No, but I have
+/// many cats." for "...many friends.", "Spring, for the birds." for "...for the flowers.").
+constexpr float COST_OF_ANOTHER_FIELD = 3;
 
 /// The lead is shared out over every frame of speech, so that a rival that says a word otherwise in a long line leads
 /// the line by little, and a plain answer in a voice that the line fits badly trails its rivals by about as much. What
@@ -323,7 +338,9 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* ed
     if (!edits) return words;
 
     for (const WordContrasts::Edit& edit : ContrastsIn(line.language).words.EditsOf(tokens)) {
-        Decoder::Edit said{.first = positions[edit.first], .last = positions[edit.last]};
+        Decoder::Edit said{.first = positions[edit.first],
+                           .last = positions[edit.last],
+                           .cost = edit.isOfAnotherField ? COST_OF_ANOTHER_FIELD : 0};
         const size_t count = said.last - said.first;
         const std::set<std::string> own = WaysOf(std::span(words).subspan(said.first, count));
         for (const std::vector<std::string>& way : edit.ways) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "server/text/Tokenizer.h"
 
@@ -18,21 +19,29 @@ class Edits {
 public:
     explicit Edits(std::span<const std::string> words) : _words(words) {}
 
-    void Add(size_t first, size_t last, Words way) {
+    /// A way that is made otherwise as well, and not of another field, is not.
+    void Add(size_t first, size_t last, Words way, bool isOfAnotherField = false) {
         if (last > _words.size() || std::ranges::equal(way, _words.subspan(first, last - first))) return;
-        auto& ways = _ways[{first, last}];
+        auto& near = _ways[{first, last, false}];
+        auto& far = _ways[{first, last, true}];
+        if (std::ranges::find(near, way) != near.end()) return;
+        if (!isOfAnotherField) std::erase(far, way);
+        auto& ways = isOfAnotherField ? far : near;
         if (std::ranges::find(ways, way) == ways.end()) ways.push_back(std::move(way));
     }
 
     std::vector<WordContrasts::Edit> Take() {
         std::vector<WordContrasts::Edit> edits;
-        for (auto& [stretch, ways] : _ways) edits.push_back({stretch.first, stretch.second, std::move(ways)});
+        for (auto& [stretch, ways] : _ways) {
+            const auto& [first, last, isOfAnotherField] = stretch;
+            if (!ways.empty()) edits.push_back({first, last, std::move(ways), isOfAnotherField});
+        }
         return edits;
     }
 
 private:
     std::span<const std::string> _words;
-    std::map<std::pair<size_t, size_t>, std::vector<Words>> _ways;
+    std::map<std::tuple<size_t, size_t, bool>, std::vector<Words>> _ways;
 };
 
 }  // namespace
@@ -76,6 +85,15 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
     const auto isNegative = [&](const std::string& word) {
         return std::ranges::any_of(negatives, [&](const auto& pair) { return pair[1] == word; });
     };
+    // Two nouns of which neither names a field of the other's.
+    const auto isOfAnotherField = [&](const Words& own, const Words& other) {
+        if (own.size() != 1 || other.size() != 1) return false;
+        const auto ours = fields.find(own.front());
+        const auto theirs = fields.find(other.front());
+        return ours != fields.end() && theirs != fields.end() &&
+               std::ranges::none_of(ours->second,
+                                    [&](const std::string& field) { return theirs->second.contains(field); });
+    };
 
     Edits edits(words);
     const size_t count = words.size();
@@ -117,7 +135,10 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
             for (const std::string& member : group) {
                 const Words own = Tokenizer::Words(member);
                 if (own.empty() || !matchesAt(own, index) || isWithinLonger(group, own, index)) continue;
-                for (const std::string& other : group) edits.Add(index, index + own.size(), Tokenizer::Words(other));
+                for (const std::string& other : group) {
+                    const Words theirs = Tokenizer::Words(other);
+                    edits.Add(index, index + own.size(), theirs, isOfAnotherField(own, theirs));
+                }
             }
         }
         // Another person, with the verb that follows in that person's form.

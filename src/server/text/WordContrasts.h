@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ struct WordContrasts {
         size_t first = 0;
         size_t last = 0;
         std::vector<std::vector<std::string>> ways;
+        /// Whether its ways put a noun of another field in the place of the line's, as "calle" for "café": a learner
+        /// who means another thing mostly names one of the same field, so such a way is the less likely.
+        bool isOfAnotherField = false;
     };
 
     /// Groups of words, or short phrases, that can take one another's place, such as the nouns, or the numerals and
@@ -48,6 +53,9 @@ struct WordContrasts {
     /// The nouns, the articles that may go before them, and the words that may be put in before a noun without one:
     /// possessives and words that count, as "tu" in "Solo en tu casa." for "Solo en casa.".
     std::vector<std::string> nouns;
+    /// The fields of what each noun names, such as "food" or "place"; one that names none of another's fields is of
+    /// another field.
+    std::map<std::string, std::set<std::string>> fields;
     std::vector<std::string> articles;
     std::vector<std::string> qualifiers;
     /// Verbs that a line without one may have put in anywhere, as "is" in "The tree is on the corner." for "The tree
@@ -88,7 +96,7 @@ struct WordContrasts {
     /// one, a word of degree before an adjective or adverb, a word that asks put in, a verb for its contracted negative
     /// and the other way round, a word put in before an article, an adjective put in before a noun or swapped there, a
     /// numeral put in after a determiner, an article joined to its preposition opened for a possessive, and each word
-    /// left out.
+    /// left out. A noun swapped for one of another field is an edit of its own.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

@@ -202,6 +202,37 @@ TEST(ServerContent, TheEnglishThatLearnersReadIsSpelledOneWay) {
     for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(text, OTHER_SPELLING)) << text;
 }
 
+TEST(ServerContent, TheGlossaryGivesEachNounItsFieldAndRefusesAnUnknownOne) {
+    const auto contrasts = Content::Load().glossary.Contrasts();
+    const auto fieldsOf = [&](const std::string& language, const std::string& noun) {
+        const auto& fields = contrasts.at(language).fields;
+        const auto found = fields.find(noun);
+        return found == fields.end() ? std::set<std::string>{} : found->second;
+    };
+    EXPECT_EQ(fieldsOf("es", "café"), std::set<std::string>{"drink"});
+    EXPECT_EQ(fieldsOf("es", "té"), fieldsOf("es", "café"));
+    EXPECT_EQ(fieldsOf("en", "winter"), std::set<std::string>{"weather"});
+    EXPECT_EQ(fieldsOf("en", "oranges"), std::set<std::string>{"food"});
+    EXPECT_EQ(fieldsOf("en", "sunday"), std::set<std::string>{"day"});
+    // Only nouns have one.
+    EXPECT_TRUE(fieldsOf("en", "good").empty());
+
+    const std::pair<const char*, const char*> faults[] = {
+        {R"(<Word en="tea" field="drinks" es="té" ar="شاي">)", "server/glossary.xml:3: unknown field drinks"},
+        {R"(<Word en="tea" es="té" ar="شاي">)", "server/glossary.xml:3: a noun without a field"},
+    };
+    for (const auto& [word, problem] : faults) {
+        const TemporaryFolder folder;
+        Files::WriteAtomically(folder / "server/glossary.xml",
+                               fmt::format("<Glossary>\n<Noun en=\"Noun\" es=\"Sustantivo\" ar=\"اسم\">\n{}\n"
+                                           "<Means en=\"A drink.\" es=\"Una bebida.\" ar=\"مشروب.\"/>\n"
+                                           "</Word>\n</Noun>\n</Glossary>",
+                                           word));
+        AssetFiles::AddFolder(folder.Path());
+        EXPECT_THAT([] { Glossary::Load(); }, testing::ThrowsMessage<AssetError>(problem));
+    }
+}
+
 TEST(ServerContent, AMissingTranslationIsReportedWithItsLine) {
     const TemporaryFolder folder;
     Files::WriteAtomically(folder / "server/phrases.xml", "<Phrases>\n<Nudge en='Sorry?' es='¿Cómo?'/>\n</Phrases>");

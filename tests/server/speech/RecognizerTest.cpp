@@ -554,6 +554,39 @@ TEST_F(ServerRecognizer, ScoresSharedBetweenTheSearchesGiveTheFiguresOfSearchesT
     }
 }
 
+TEST_F(ServerRecognizer, ARivalLessLikelyToBeMeantMustLeadTheLineByItsCostMore) {
+    // "Pie" said for "cake", with the swap free and at a cost for each frame of speech: the rival's lead over the line,
+    // the line's score less its own for each frame, counts the cost, whether the line's swapped words are searched
+    // alone or with those of the next best line, "A cup of tea, please.", where "coffee" may stand for "tea".
+    Choosing choosing;
+    Decoder chooser(Decoder::Purpose::Choosing);
+    const Audio said = Record("A chocolate pie, please.", "en", "Ash");
+    for (const bool isNextSwapped : {false, true}) {
+        SCOPED_TRACE(isNextSwapped);
+        const auto heardAt = [&](float cost) {
+            auto swaps = choosing.swaps;
+            swaps.front().front().cost = cost;
+            if (isNextSwapped) swaps.back() = {{.first = 3, .last = 4, .ways = Pronunciation::Of("coffee", "en")}};
+            const auto choice =
+                chooser.Choose(said.samples, choosing.lines, choosing.known, swaps, choosing.insertions);
+            EXPECT_TRUE(choice);
+            return choice.value_or(Decoder::Choice{});
+        };
+        const Decoder::Choice free = heardAt(0);
+        ASSERT_EQ(free.line, 0u);
+        ASSERT_THAT(free.overSwapped.words, testing::Contains("P_AY"));
+        ASSERT_LT(free.leadOverSwapped, -4);
+        for (const float cost : {1.0f, 2.0f, 3.0f}) {
+            SCOPED_TRACE(cost);
+            const Decoder::Choice costly = heardAt(cost);
+            EXPECT_EQ(costly.overSwapped.words, free.overSwapped.words);
+            EXPECT_NEAR(costly.leadOverSwapped, free.leadOverSwapped + cost, 1.0f / static_cast<float>(free.frames));
+            EXPECT_EQ(std::tuple(costly.misfit, costly.lead, costly.leadOverOthers, costly.leadOverChanged),
+                      std::tuple(free.misfit, free.lead, free.leadOverOthers, free.leadOverChanged));
+        }
+    }
+}
+
 TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
     // A turn's line in a conversation, heard by the server's recogniser with all that it searches: twice in a row, and
     // after the other answers of the turn and a sentence of another language.

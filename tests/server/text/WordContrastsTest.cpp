@@ -1,5 +1,7 @@
 #include "server/text/WordContrasts.h"
 
+#include <optional>
+
 #include "engine/core/Strings.h"
 #include "server/content/Content.h"
 #include "server/text/Tokenizer.h"
@@ -7,11 +9,14 @@
 namespace Velquor::Server {
 namespace {
 
-/// Every sentence that one edit makes of a line, in words.
-std::set<std::string> SaidOtherwise(const WordContrasts& contrasts, const std::string& line) {
+/// Every sentence that one edit makes of a line, in words; or those of the edits that put a noun of another field in
+/// the place of the line's, or of the others.
+std::set<std::string> SaidOtherwise(const WordContrasts& contrasts, const std::string& line,
+                                    std::optional<bool> ofAnotherField = std::nullopt) {
     const std::vector<std::string> words = Tokenizer::Words(line);
     std::set<std::string> sentences;
     for (const WordContrasts::Edit& edit : contrasts.EditsOf(words)) {
+        if (ofAnotherField && edit.isOfAnotherField != *ofAnotherField) continue;
         for (const auto& way : edit.ways) {
             std::vector<std::string> said(words.begin(), words.begin() + static_cast<ptrdiff_t>(edit.first));
             said.insert(said.end(), way.begin(), way.end());
@@ -171,6 +176,38 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "It's my first week.").contains("it's my closed week"));
     // "would" is no form of "want".
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
+}
+
+TEST(ServerWordContrasts, ANounForOneOfAnotherFieldIsAnEditOfItsOwn) {
+    const auto contrasts = Content::Load().glossary.Contrasts();
+    struct Case {
+        std::string language;
+        std::string line;
+        std::vector<std::string> near;
+        std::vector<std::string> far;
+    };
+    // Other edits than a noun's are near, whatever the words that they put in.
+    const Case cases[] = {
+        {"es",
+         "Un café con leche.",
+         {"un té con leche", "un café con agua", "un café sin leche"},
+         {"un perro con leche", "un café con calle"}},
+        {"en",
+         "It snows in winter.",
+         {"it snows in summer", "it snows in spring"},
+         {"it snows in window", "it snows in sunday"}},
+        {"en", "My head hurts.", {"my foot hurts", "your head hurts", "my hurts"}, {"my cat hurts", "my kilo hurts"}},
+        {"es", "Por mi trabajo.", {"por tu trabajo"}, {"por mi hermano"}},
+        {"en", "A big bag.", {"a big bottle", "a small bag"}, {"a big bird"}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.line);
+        const auto near = SaidOtherwise(contrasts.at(one.language), one.line, false);
+        const auto far = SaidOtherwise(contrasts.at(one.language), one.line, true);
+        EXPECT_THAT(near, testing::IsSupersetOf(one.near));
+        EXPECT_THAT(far, testing::IsSupersetOf(one.far));
+        for (const std::string& sentence : near) EXPECT_FALSE(far.contains(sentence)) << sentence;
+    }
 }
 
 }  // namespace
