@@ -89,7 +89,7 @@ public:
     /// opposites, and with the others of its kind; as insertable, the words for yes and no and those that turn a
     /// sentence; the pronouns and possessives by person, each verb's forms in the present and the past, and the words
     /// that ask; the verbs' contracted negatives, the words put in before an article, the adjectives put in before a
-    /// noun, the numerals above one with the determiners that they may follow, and each noun's plural; and the field of
+    /// noun, the numerals above one with the determiners that they may follow, each noun's plural, and the field of
     /// each noun.
     std::map<std::string, WordContrasts> Contrasts() const;
 
