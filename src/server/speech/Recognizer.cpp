@@ -106,6 +106,16 @@ constexpr float COST_OF_ANOTHER_FIELD = 3;
 /// alone lost 20.
 constexpr float LEAST_LEAD_OVER_SWAPPED_WHERE_MISFIT = -3.5f;
 constexpr float MISFIT_WHERE_SWAPPED = 30;
+/// In English, a rival that says other words in the place of some of the line's, or leaves some out, and explains the
+/// frames where the two differ far better, is taken from a smaller lead too: "It is far from here." for "Is it far
+/// from here?", "Yes, it's my third day." for "...first day.", "I needed a computer." for "I need a computer.", whose
+/// few differing words share their lead out over a long line. A rival that only puts words in is not: a short word
+/// squeezed into a plain answer's joins ("to", "my") fits its few frames as well. Nor in Spanish, which comes through
+/// an English model: a pronoun of one phone ("te gusta" for "me gusta") leads plain answers by as much where it
+/// differs. Measured with each recording's figures (velquor-hearing --figures) on every English set of near misses in
+/// one voice and the answers in five: FIGURES.
+constexpr float LEAST_LEAD_OVER_SWAPPED_WHERE_DIFFERING = -3;
+constexpr float LEAD_WHERE_DIFFERING = -9;
 
 /// The lead over the line with a word changed or put in, below which the line was not what was said, and below which
 /// it may not have been, for a line that fits as well as a synthetic voice's usually does; a line that fits less well
@@ -121,11 +131,15 @@ constexpr float PLAIN_MISFIT = 15;
 constexpr float LEAD_FOR_MISFIT = 0.2f;
 
 /// Whether the line said otherwise, as the search of its swapped words found it, may be what was said.
-bool MayBeSwapped(const Decoder::Choice& choice) {
+bool MayBeSwapped(const Decoder::Choice& choice, bool isEnglish) {
     if (choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED) return true;
     const Decoder::Rival& rival = choice.overSwapped;
-    return choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED_WHERE_MISFIT && rival.lineFrames > 0 &&
-           rival.lineMisfit - choice.misfit > MISFIT_WHERE_SWAPPED;
+    if (choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED_WHERE_MISFIT && rival.lineFrames > 0 &&
+        rival.lineMisfit - choice.misfit > MISFIT_WHERE_SWAPPED) {
+        return true;
+    }
+    return isEnglish && choice.leadOverSwapped < LEAST_LEAD_OVER_SWAPPED_WHERE_DIFFERING && rival.lineFrames > 0 &&
+           rival.difference / static_cast<float>(rival.frames) < LEAD_WHERE_DIFFERING;
 }
 
 bool MayBeChanged(const Decoder::Choice& choice) {
@@ -133,13 +147,13 @@ bool MayBeChanged(const Decoder::Choice& choice) {
 }
 
 /// A line counts as sure as it fits the sound, and as clearly as it stands out from the next best way.
-float ConfidenceOf(const Decoder::Choice& choice, bool isRough) {
+float ConfidenceOf(const Decoder::Choice& choice, bool isRough, bool isEnglish) {
     const float perfect = isRough ? PERFECT_MISFIT : PERFECT_MISFIT_WORD_BY_WORD;
     const float clear = isRough ? CLEAR_LEAD : CLEAR_LEAD_WORD_BY_WORD;
     const float share = (choice.misfit - perfect) / (WORST_MISFIT - perfect);
     const float fit = std::lerp(1.0f, LOWEST_CONFIDENCE, share);
     const bool mayBeOther =
-        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeSwapped(choice) || MayBeChanged(choice);
+        choice.leadOverOthers < LEAST_LEAD_OVER_KNOWN || MayBeSwapped(choice, isEnglish) || MayBeChanged(choice);
     const float clearness =
         mayBeOther ? TIED_CONFIDENCE
                    : std::max(TIED_CONFIDENCE, std::lerp(LOWEST_CONFIDENCE, 1.0f, std::min(choice.lead / clear, 1.0f)));
@@ -303,7 +317,7 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     const ExpectedLine& source = *sources[chosen.line];
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};
-    float confidence = ConfidenceOf(chosen, isRough);
+    float confidence = ConfidenceOf(chosen, isRough, source.language == "en");
     if (isRough && confidence <= LOWEST_CONFIDENCE && chosen.misfit <= ROUGH_MISFIT &&
         chosen.lead >= LEAD_FOR_ROUGH_FIT && chosen.leadOverOthers >= 0) {
         confidence = TIED_CONFIDENCE;

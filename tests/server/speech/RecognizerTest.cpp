@@ -411,6 +411,37 @@ TEST_F(ServerRecognizer, ALongLineWithAWordLeftOutIsMostlyNotTakenSurely) {
     EXPECT_GE(linesTaken, lines - 1) << "of " << lines;
 }
 
+TEST_F(ServerRecognizer, AnEnglishRivalThatFitsFarBetterWhereItDiffersIsNotTakenSurely) {
+    // Other words in the place of a few of the line's share their lead out over a long line: "It is far from here."
+    // leads "Is it far from here?" by less than the limit a frame, but by far more over the frames where the two
+    // differ. The lines themselves are still taken surely.
+    struct Case {
+        std::string mission;
+        int step;
+        std::string line;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"directions", 1, "Is it far from here?", "It is far from here."},
+        {"intro", 1, "Yes, it's my first day.", "Yes, it's my third day."},
+        {"first-day", 2, "I need a computer.", "I needed a computer."},
+    };
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const std::vector<ExpectedLine> lines = Expected(mission.turns[one.step], "en");
+        const Recognition line = recognizer.Recognize(Record(one.line, "en", "Ash"), lines, false);
+        EXPECT_EQ(line.text, one.line);
+        EXPECT_TRUE(CoachingEndpoints::IsSure(line.confidence)) << one.line << " at " << line.confidence;
+        const Recognition other = recognizer.Recognize(Record(one.said, "en", "Ash"), lines, false);
+        ASSERT_TRUE(other.choice);
+        EXPECT_FALSE(other.outcome == Outcome::Recognized && other.text == one.line &&
+                     CoachingEndpoints::IsSure(other.confidence))
+            << one.said << " taken for " << other.text << " at " << other.confidence << ", leading by "
+            << other.choice->leadOverSwapped << " (" << other.choice->overSwapped.difference << " over "
+            << other.choice->overSwapped.frames << " frames)";
+    }
+}
+
 TEST_F(ServerRecognizer, ShortWordsAreHeardAsTheyAreSaidWithinTheLine) {
     // Said alone, "a" is the letter's name and "for" keeps its full vowel: heard so, these lines fitted badly and were
     // refused, since the line with such a word changed explained the sound clearly better.
