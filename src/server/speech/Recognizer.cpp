@@ -112,8 +112,10 @@ constexpr float MISFIT_WHERE_SWAPPED = 30;
 /// few differing words share their lead out over a long line. A rival that only puts words in is not: a short word
 /// squeezed into a plain answer's joins ("to", "my") fits its few frames as well. Nor in Spanish, which comes through
 /// an English model: a pronoun of one phone ("te gusta" for "me gusta") leads plain answers by as much where it
-/// differs. Measured with each recording's figures (velquor-hearing --figures) on every English set of near misses in
-/// one voice and the answers in five: FIGURES.
+/// differs. Measured with each recording's figures (velquor-hearing --figures) on the English near misses of `blind`,
+/// `unseen`, `kinds` and `tune2` in one voice and the answers in five: 10 of the 73 near misses judged perfect are
+/// caught and none of the 1,141 answers judged perfect is lost; the nearest answers lead by -2.93 (-11.1 where they
+/// differ) and -3.61 (-8.2). With rivals that only put words in, 15 and 11; in Spanish, 5 of 52 and 13 of 881.
 constexpr float LEAST_LEAD_OVER_SWAPPED_WHERE_DIFFERING = -3;
 constexpr float LEAD_WHERE_DIFFERING = -9;
 
