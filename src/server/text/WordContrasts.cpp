@@ -144,10 +144,12 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         // Another person, with the verb that follows in that person's form.
         const auto* group = groupOf(word);
         const bool isVerbNext = hasNext && verbOf(words[index + 1]).first;
-        // An object pronoun leaves the verb as it is: "te gusta" for "me gusta".
-        if (group) {
+        // An object pronoun before its verb is heard only as another object pronoun (below), which leaves the verb as
+        // it is: "te gusta" for "me gusta". Another form of a pronoun there makes no sentence, and "mí" sounds as "me"
+        // nearly: "Mí gusta viajar." fitted the slow voice's "Me gusta viajar." by 5 more.
+        if (group && !(isVerbNext && isIn(objects, word))) {
             for (const Personal& other : *group) {
-                if (isVerbNext && !isIn(objects, word)) {
+                if (isVerbNext) {
                     edits.Add(index, index + 2, {other.text, formFor(words[index + 1], other)});
                     // A possessive before a noun that is spelled as a verb as well: "tu trabajo" for "mi trabajo".
                     if (isIn(nouns, words[index + 1])) edits.Add(index, index + 1, {other.text});

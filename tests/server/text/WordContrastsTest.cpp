@@ -138,10 +138,14 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     // A word is not said as itself, and a line of one word is not left out whole.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I need five.").contains("i need five"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Claro.").contains(""));
-    // Those of a clitic before a verb, not of an article before a noun; nor a "gusta" in the pronoun's person.
+    // Those of a clitic before a verb, not of an article before a noun; nor a "gusta" in the pronoun's person, nor a
+    // pronoun that is no clitic in a clitic's place.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "La casa es grande.").contains("lo casa es grande"));
     EXPECT_TRUE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gusta leer"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains("te gustas leer"));
+    for (const char* other : {"mí gusta leer", "yo gusta leer", "conmigo gusta leer", "tú gusta leer"}) {
+        EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Me gusta leer.").contains(other)) << other;
+    }
     // An irregular verb keeps the forms that it lists, and a word of degree is not put in twice.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Hace calor.").contains("haco calor"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Muy bien.").contains("muy muy bien"));
