@@ -680,6 +680,15 @@ TEST_F(ServerRecognizer, ALineSaidHastilyIsStillTakenSurely) {
     EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << heard.confidence;
 }
 
+TEST_F(ServerRecognizer, AnObjectPronounBeforeItsVerbIsNoRivalAsAnotherFormOfAPronoun) {
+    // "Mí gusta viajar." makes no sentence, and it fitted the slow voice's "Me gusta viajar." by 5 more than the line.
+    const Mission& mission = Require(content.missions, &Mission::key, std::string("free-talk"));
+    const Recognition heard =
+        recognizer.Recognize(Record("Me gusta viajar.", "es", "Amber", 0.8f), Expected(mission.turns[1], "es"), false);
+    EXPECT_EQ(heard.text, "Me gusta viajar.");
+    EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << heard.confidence;
+}
+
 TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) {
     // Prepared while a recording is heard, and after it.
     const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
