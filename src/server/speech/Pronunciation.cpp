@@ -118,7 +118,8 @@ size_t Distance(std::span<const std::string_view> first, std::span<const std::st
 bool IsReducedForm(std::span<const std::string_view> word, std::span<const std::string_view> heard) {
     // Phones that the acoustic model takes for one another where a voice says them lightly.
     static const std::vector<std::set<std::string_view>> ALIKE = {
-        {"F", "TH"}, {"V", "DH", "B"}, {"M", "N", "NG"}, {"D", "T", "DH"}, {"S", "Z"}, {"P", "B"}, {"K", "G"},
+        {"F", "TH"},      {"V", "DH", "B"}, {"AA", "AH"}, {"M", "N", "NG"},
+        {"D", "T", "DH"}, {"S", "Z"},       {"P", "B"},   {"K", "G"},
     };
     const auto isLike = [](std::string_view said, std::string_view other) {
         return said == other || std::ranges::any_of(ALIKE, [&](const auto& alike) {

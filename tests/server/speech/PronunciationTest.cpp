@@ -43,6 +43,7 @@ TEST(ServerPronunciation, AWordSaidHastilyKeepsItsOwnPhonesInOrder) {
         {"F ER", "TH", true},             // "for" with its vowel gone and its "F" taken for "TH"
         {"L AA", "AA", true},             // "la" as "a"
         {"P AA R AA", "AA", true},        // "para" as "a"
+        {"L AH", "AA", true},             // "la" as "a", with its vowel heard full
         {"D OW S", "T OW", true},         // "dos" with a light "D" and no "S"
         {"M EY", "L EY", false},          // "le" for "me": another person
         {"L AA", "L AO", false},          // "lo" for "la"

@@ -669,15 +669,29 @@ TEST_F(ServerRecognizer, AVoiceThatTheModelFitsBadlyIsHeardWithItsFrequenciesSca
 }
 
 TEST_F(ServerRecognizer, ALineSaidHastilyIsStillTakenSurely) {
-    // The slow voice's "for" is heard as a lone "TH": the line with that word changed explains the sound better, but
-    // only as the same word said lightly.
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("see-a-doctor"));
-    const Recognition heard =
-        recognizer.Recognize(Record("For a week.", "en", "Amber", 0.8f), Expected(mission.turns[1], "en"), false);
-    ASSERT_TRUE(heard.choice);
-    EXPECT_TRUE(heard.choice->overChanged.isReduced);
-    EXPECT_EQ(heard.text, "For a week.");
-    EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << heard.confidence;
+    // The line with a word changed explains the sound better, but only as the same word said lightly: the slow
+    // voice's "for" as a lone "TH", Ash's "la" before "reunión" as "AA" (the line's "L AH").
+    struct Case {
+        std::string mission;
+        size_t turn;
+        std::string text;
+        std::string language;
+        std::string timbre;
+        float rate;
+    };
+    const Case cases[] = {
+        {"see-a-doctor", 1, "For a week.", "en", "Amber", 0.8f},
+        {"first-day", 2, "¿Cuándo es la reunión?", "es", "Ash", 1},
+    };
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const Recognition heard = recognizer.Recognize(Record(one.text, one.language, one.timbre, one.rate),
+                                                       Expected(mission.turns[one.turn], one.language), false);
+        ASSERT_TRUE(heard.choice) << one.text;
+        EXPECT_TRUE(heard.choice->overChanged.isReduced) << one.text;
+        EXPECT_EQ(heard.text, one.text);
+        EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << one.text << ": " << heard.confidence;
+    }
 }
 
 TEST_F(ServerRecognizer, AnObjectPronounBeforeItsVerbIsNoRivalAsAnotherFormOfAPronoun) {
