@@ -232,6 +232,7 @@ Glossary Glossary::Load() {
             entry.isSingular = node.attribute("singular").as_bool();
             entry.predeterminerIn =
                 Strings::Split(node.attribute("predeterminer").value(), ", ", Strings::EmptyPieces::Drop);
+            entry.closingIn = Strings::Split(node.attribute("closing").value(), ", ", Strings::EmptyPieces::Drop);
             entry.field = node.attribute("field").value();
             if (entry.category == WordCategory::Noun && entry.field.empty()) file.Fail(node, "a noun without a field");
             if (entry.category != WordCategory::Noun && !entry.field.empty()) {
@@ -304,6 +305,15 @@ std::map<std::string, WordContrasts> Glossary::Contrasts() const {
             std::map<std::string, std::vector<std::string>> words;
             wordsOf(entry, words);
             for (auto& [language, list] : words) {
+                // One that closes a sentence or grades a word is heard there alone: "I'm too on vacation." for "I'm
+                // here on vacation." is no English.
+                if (std::ranges::find(entry.closingIn, language) != entry.closingIn.end()) {
+                    for (const std::string& word : list) {
+                        contrasts[language].closing.push_back(Tokenizer::Fold(word));
+                        contrasts[language].intensifiers.push_back(Tokenizer::Fold(word));
+                    }
+                    continue;
+                }
                 std::ranges::copy(list, std::back_inserter(contrasts[language].insertable));
                 std::ranges::copy(list, std::back_inserter(turning[language]));
             }

@@ -54,6 +54,9 @@ public:
         bool isSingular = false;
         /// The languages in which it goes before an article, as "half" in "half a kilo".
         std::vector<std::string> predeterminerIn;
+        /// Of a word that turns what a sentence means, the languages in which it goes only at the end of a sentence
+        /// or before a word that it grades, as "too" in "I'm here too." and "too far".
+        std::vector<std::string> closingIn;
         /// Of a noun, what it names, one of `FIELDS`: a noun is heard for one of another field only on clearer
         /// evidence.
         std::string field;
@@ -87,10 +90,10 @@ public:
     /// By language: as swappable, each part of speech whose words name or count things, such as the nouns or the
     /// numerals with the quantities, and the words for yes and no; of the words that qualify them, each word with its
     /// opposites, and with the others of its kind; as insertable, the words for yes and no and those that turn a
-    /// sentence; the pronouns and possessives by person, each verb's forms in the present and the past, and the words
-    /// that ask; the verbs' contracted negatives, the words put in before an article, the adjectives put in before a
-    /// noun, the numerals above one with the determiners that they may follow, each noun's plural, and the field of
-    /// each noun.
+    /// sentence (but for those that close one, which go at its end and among the words of degree); the pronouns and
+    /// possessives by person, each verb's forms in the present and the past, and the words that ask; the verbs'
+    /// contracted negatives, the words put in before an article, the adjectives put in before a noun, the numerals
+    /// above one with the determiners that they may follow, each noun's plural, and the field of each noun.
     std::map<std::string, WordContrasts> Contrasts() const;
 
     /// The spellings for the voices, by folded word.

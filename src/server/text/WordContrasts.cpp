@@ -337,6 +337,10 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         }
         if (count > 1) edits.Add(index, index + 1, {});
     }
+    // A word that closes a sentence put in at its end: "I'm here on vacation too.".
+    if (count > 0 && !isIn(closing, words.back())) {
+        for (const std::string& word : closing) edits.Add(count, count, {word});
+    }
     return edits.Take();
 }
 

@@ -65,6 +65,9 @@ struct WordContrasts {
     /// pero muy despacio." for "Sí, pero despacio.".
     std::vector<std::string> intensifiers;
     std::vector<std::string> graded;
+    /// Words that turn a sentence that go only at its end, or before a word that they grade (and so are among the
+    /// words of degree too), as "too": "I'm here on vacation too.", "Is it too far?".
+    std::vector<std::string> closing;
     /// The words that ask, as "what" or "dónde": put in before a line that starts with its verb ("¿Qué está lejos?" for
     /// "¿Está lejos?"), and in the place of a subject in the third person before its auxiliary ("What is far?" for "It
     /// is far.").
@@ -95,8 +98,9 @@ struct WordContrasts {
     /// moved to the front or from it, a copula put into a line without a verb, a qualifier put in before a noun without
     /// one, a word of degree before an adjective or adverb, a word that asks put in, a verb for its contracted negative
     /// and the other way round, a word put in before an article, an adjective put in before a noun or swapped there, a
-    /// numeral put in after a determiner, an article joined to its preposition opened for a possessive, and each word
-    /// left out. A noun swapped for one of another field is an edit of its own.
+    /// numeral put in after a determiner, an article joined to its preposition opened for a possessive, a word that
+    /// closes a sentence put in at its end, and each word left out. A noun swapped for one of another field is an edit
+    /// of its own.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

@@ -68,11 +68,11 @@ TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
     ASSERT_TRUE(groupOf("en", "good"));
     EXPECT_THAT(*groupOf("en", "good"), testing::UnorderedElementsAre("good", "nice", "bad"));
     EXPECT_THAT(*groupOf("es", "bien"), testing::IsSupersetOf({"bien", "mal"}));
-    // An adverb without an opposite is heard only against the words that turn a sentence; a word of degree not even
-    // against those.
+    // An adverb without an opposite is heard only against the words that turn a sentence, but for those that close a
+    // sentence ("too"); a word of degree not even against those.
     ASSERT_TRUE(groupOf("en", "maybe"));
-    EXPECT_THAT(*groupOf("en", "maybe"),
-                testing::UnorderedElementsAre("maybe", "more", "else", "only", "too", "never"));
+    EXPECT_THAT(*groupOf("en", "maybe"), testing::UnorderedElementsAre("maybe", "more", "else", "only", "never"));
+    EXPECT_THAT(*groupOf("es", "quizás"), testing::Contains("también"));
     EXPECT_FALSE(groupOf("en", "very"));
     EXPECT_FALSE(groupOf("en", "perfect"));
     // Verbs and pronouns, whose forms would stand for one another, and phrases are left out.
@@ -80,7 +80,11 @@ TEST(ServerContent, WordsThatTurnASentenceAreGroupedByTheirKind) {
     EXPECT_FALSE(groupOf("en", "you"));
     EXPECT_FALSE(groupOf("en", "get well"));
     EXPECT_THAT(contrasts.at("en").insertable, testing::IsSupersetOf({"yes", "no", "not"}));
-    EXPECT_THAT(contrasts.at("es").insertable, testing::IsSupersetOf({"sí", "no"}));
+    EXPECT_THAT(contrasts.at("es").insertable, testing::IsSupersetOf({"sí", "no", "también"}));
+    // "too" goes at the end of a sentence, or before a word that it grades, and is put in only there.
+    EXPECT_THAT(contrasts.at("en").insertable, testing::Not(testing::Contains("too")));
+    EXPECT_THAT(contrasts.at("en").closing, testing::ElementsAre("too"));
+    EXPECT_THAT(contrasts.at("en").intensifiers, testing::Contains("too"));
 }
 
 TEST(ServerContent, EveryLevelOffersAMissionAndEveryMissionIsOffered) {

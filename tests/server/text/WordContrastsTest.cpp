@@ -76,6 +76,9 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         // A word of degree before an adjective or adverb.
         {"es", "Sí, pero despacio.", {"sí pero muy despacio"}},
         {"en", "It's small but beautiful.", {"it's very small but beautiful", "it's small but very beautiful"}},
+        // "too" at the end of a sentence, or before a word that it grades.
+        {"en", "I'm here on vacation.", {"i'm here on vacation too"}},
+        {"en", "Is it far from here?", {"is it too far from here", "is it far from here too"}},
         // A possessive or a quantity before a noun without one.
         {"es", "Solo en casa.", {"solo en tu casa", "solo en mi casa"}},
         {"es", "Sí, con leche, por favor.", {"sí con poca leche por favor", "sí con mucha leche por favor"}},
@@ -149,6 +152,9 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     // An irregular verb keeps the forms that it lists, and a word of degree is not put in twice.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Hace calor.").contains("haco calor"));
     EXPECT_FALSE(SaidOtherwise(contrasts.at("es"), "Muy bien.").contains("muy muy bien"));
+    // "too" does not take the place of an adverb, nor is it put in twice at the end.
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "I'm here on vacation.").contains("i'm too on vacation"));
+    EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Me too.").contains("me too too"));
     // Not between an article and its noun.
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "A bottle of water.").contains("a my bottle of water"));
     // A past tense keeps the verb's person, is not heard after an infinitive's "to", and in English is made by rule
