@@ -337,7 +337,12 @@ std::vector<WordContrasts::Edit> WordContrasts::EditsOf(std::span<const std::str
         }
         if (count > 1) edits.Add(index, index + 1, {});
     }
-    // A word that closes a sentence put in at its end: "I'm here on vacation too.".
+    // A word that closes a sentence put in at its end: "I'm here on vacation too."; and before a noun, where it sounds
+    // as a numeral would: "I want to see the too museum." says "...two museums." as well as the numeral does.
+    for (size_t index = 0; index < count; ++index) {
+        if (!isIn(nouns, words[index]) || (index > 0 && isIn(closing, words[index - 1]))) continue;
+        for (const std::string& word : closing) edits.Add(index, index, {word});
+    }
     if (count > 0 && !isIn(closing, words.back())) {
         for (const std::string& word : closing) edits.Add(count, count, {word});
     }

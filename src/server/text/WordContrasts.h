@@ -66,7 +66,8 @@ struct WordContrasts {
     std::vector<std::string> intensifiers;
     std::vector<std::string> graded;
     /// Words that turn a sentence that go only at its end, or before a word that they grade (and so are among the
-    /// words of degree too), as "too": "I'm here on vacation too.", "Is it too far?".
+    /// words of degree too), as "too": "I'm here on vacation too.", "Is it too far?". Before a noun, one sounds as a
+    /// numeral may: "the too museum" as "the two museums".
     std::vector<std::string> closing;
     /// The words that ask, as "what" or "dónde": put in before a line that starts with its verb ("¿Qué está lejos?" for
     /// "¿Está lejos?"), and in the place of a subject in the third person before its auxiliary ("What is far?" for "It
@@ -99,8 +100,8 @@ struct WordContrasts {
     /// one, a word of degree before an adjective or adverb, a word that asks put in, a verb for its contracted negative
     /// and the other way round, a word put in before an article, an adjective put in before a noun or swapped there, a
     /// numeral put in after a determiner, an article joined to its preposition opened for a possessive, a word that
-    /// closes a sentence put in at its end, and each word left out. A noun swapped for one of another field is an edit
-    /// of its own.
+    /// closes a sentence put in at its end or before a noun, and each word left out. A noun swapped for one of another
+    /// field is an edit of its own.
     std::vector<Edit> EditsOf(std::span<const std::string> words) const;
 };
 

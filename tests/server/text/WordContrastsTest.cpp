@@ -76,8 +76,8 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
         // A word of degree before an adjective or adverb.
         {"es", "Sí, pero despacio.", {"sí pero muy despacio"}},
         {"en", "It's small but beautiful.", {"it's very small but beautiful", "it's small but very beautiful"}},
-        // "too" at the end of a sentence, or before a word that it grades.
-        {"en", "I'm here on vacation.", {"i'm here on vacation too"}},
+        // "too" at the end of a sentence, before a word that it grades, or before a noun, where it sounds as "two".
+        {"en", "I'm here on vacation.", {"i'm here on vacation too", "i'm here on too vacation"}},
         {"en", "Is it far from here?", {"is it too far from here", "is it far from here too"}},
         // A possessive or a quantity before a noun without one.
         {"es", "Solo en casa.", {"solo en tu casa", "solo en mi casa"}},
