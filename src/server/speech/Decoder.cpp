@@ -274,6 +274,10 @@ Decoder::Decoder(Purpose purpose)
     for (const Handle& scorer : _scorers) ps_get_feat(scorer.get())->cmn = CMN_NONE;
 }
 
+bool Decoder::IsFreePhone(std::string_view word) {
+    return word.starts_with(CHANGED_MARK);
+}
+
 void Decoder::SetScoring(ps_decoder_t* decoder) {
     // Any search scores every state of every frame; this one has next to nothing to follow.
     const std::unique_ptr<fsg_model_t, decltype(&fsg_model_free)> grammar(

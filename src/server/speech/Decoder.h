@@ -101,6 +101,9 @@ public:
 
     explicit Decoder(Purpose purpose);
 
+    /// Whether a word of a rival's way is a free phone, as the line with a word changed puts in or says instead.
+    static bool IsFreePhone(std::string_view word);
+
     /// The line that the sound is closest to. None when no line can be fitted to it, or when the sound is better taken
     /// for none of them. Of lines that sound the same, the first, with no lead. `others` are never chosen: the
     /// line's lead over those that sound most like it is given on its own, and so is its lead over itself and the next

@@ -314,9 +314,15 @@ Recognizer::Match Recognizer::Choose(std::span<const int16_t> sound, const std::
     // A line whose words the sound explains better only as those words said hastily ("for" as a lone "TH", "la" as
     // "a") was said, if loosely: no other sentence explains it better. Measured with the five voices saying every
     // answer: 722 English and 705 Spanish answers judged perfect, against 721 and 704, and not one more of the 1,679
-    // near misses of every set in one voice.
-    if (isRough || chosen.overChanged.isReduced) chosen.leadOverChanged = std::numeric_limits<float>::infinity();
+    // near misses of every set in one voice. So was a line that the sound explains better only with a lone consonant
+    // put in between two of its words after one that takes no ending ("of" and "everything" heard with an "M"
+    // between them, "my" and "work" with a "G"): measured with the five voices saying every answer, 741 English
+    // answers judged perfect against 738, and not one more of the English near misses of `blind`, `unseen`, `kinds`
+    // and `tune2`; a consonant put in after a verb ("I watch a movie." heard with a "T" after "watch") or a vowel
+    // anywhere ("I'm fine, thank you." with an "ER" after "fine") may be a word or an ending that was said.
     const ExpectedLine& source = *sources[chosen.line];
+    if (isRough || chosen.overChanged.isReduced || IsJoin(chosen.overChanged, source))
+        chosen.leadOverChanged = std::numeric_limits<float>::infinity();
     // A word of the line that the sound explains better as other phones was not said: the sentence means otherwise.
     if (chosen.leadOverChanged < LEAST_LEAD_OVER_CHANGED) return {.choice = chosen, .chosen = source.text};
     float confidence = ConfidenceOf(chosen, isRough, source.language == "en");
@@ -394,6 +400,42 @@ Decoder::Line Recognizer::Pronounce(const ExpectedLine& line, Decoder::Edits* ed
         if (!said.ways.empty()) edits->push_back(std::move(said));
     }
     return words;
+}
+
+bool Recognizer::IsJoin(const Decoder::Rival& rival, const ExpectedLine& line) {
+    if (line.language != "en" || rival.words.empty()) return false;
+    // The line's words that are said, and whether each may take an ending: a noun, a verb, or a word that grades.
+    const WordContrasts& words = ContrastsIn(line.language).words;
+    const auto isIn = [](const std::vector<std::string>& list, const std::string& word) {
+        return std::ranges::find(list, word) != list.end();
+    };
+    std::vector<bool> takesEnding;
+    for (const std::string& token : Tokenizer::Words(line.text)) {
+        if (SoundsOf(token, line.language).empty()) continue;
+        const bool isVerb = std::ranges::any_of(words.verbs, [&](const auto& forms) {
+            return std::ranges::find(forms, token, &WordContrasts::Personal::text) != forms.end();
+        });
+        takesEnding.push_back(isVerb || isIn(words.nouns, token) || isIn(words.graded, token) ||
+                              isIn(words.attributives, token) || isIn(words.describing, token));
+    }
+    // Each of the rival's runs of free phones is one consonant put in between two of the line's words.
+    static const std::set<std::string_view> VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
+                                                      "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
+    size_t said = 0;
+    bool isFree = false;
+    bool hasRun = false;
+    for (const std::string& word : rival.words) {
+        if (!Decoder::IsFreePhone(word)) {
+            ++said;
+            isFree = false;
+            continue;
+        }
+        const bool isConsonant = !VOWELS.contains(std::string_view(word).substr(1));
+        if (isFree || !isConsonant || said == 0 || said > takesEnding.size() || takesEnding[said - 1]) return false;
+        isFree = true;
+        hasRun = true;
+    }
+    return hasRun && !isFree && said == takesEnding.size();
 }
 
 const std::vector<std::set<std::string>>& Recognizer::SoundsWithin(const std::vector<std::string>& words,

@@ -96,6 +96,10 @@ private:
     const std::vector<std::set<std::string>>& SoundsWithin(const std::vector<std::string>& words,
                                                            const std::string& language);
     const Contrasts& ContrastsIn(const std::string& language);
+    /// Whether the line with a word changed says the line's own words, with a lone consonant put in here and there
+    /// after a word that takes no ending: the join between two words ("of everything" heard with an "M" between them),
+    /// not a word, and no ending of one ("I watch a" heard with a "T" put in after "watch").
+    bool IsJoin(const Decoder::Rival& rival, const ExpectedLine& line);
     /// Loaded when it is first needed, unless it is loading already.
     Decoder& Chooser();
     const std::vector<Known>& KnownIn(const std::string& language);

@@ -703,6 +703,41 @@ TEST_F(ServerRecognizer, AnObjectPronounBeforeItsVerbIsNoRivalAsAnotherFormOfAPr
     EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << heard.confidence;
 }
 
+TEST_F(ServerRecognizer, WhatNoSentenceWouldSayThereCastsNoDoubtOnTheLine) {
+    // The fast voice's "here" was heard as "too" put in its place ("I'm too on vacation."), which no sentence says;
+    // Birch's "of everything" with an "M" between the two words, as if a word were put in there.
+    struct Case {
+        std::string mission;
+        std::string line;
+        std::string timbre;
+        float rate;
+    };
+    const Case cases[] = {
+        {"intro", "I'm here on vacation.", "Flint", 1.25f},
+        {"hobbies", "A little of everything.", "Birch", 1},
+    };
+    const auto turnOf = [&](const Mission& mission, const std::string& line) -> const Mission::Turn& {
+        return *std::ranges::find_if(mission.turns, [&](const Mission::Turn& turn) {
+            return std::ranges::any_of(turn.answers, [&](const Line& answer) { return answer.In("en") == line; });
+        });
+    };
+    for (const Case& one : cases) {
+        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
+        const Recognition heard = recognizer.Recognize(Record(one.line, "en", one.timbre, one.rate),
+                                                       Expected(turnOf(mission, one.line), "en"), false);
+        EXPECT_EQ(heard.text, one.line) << one.timbre;
+        EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence))
+            << one.line << " by " << one.timbre << " at " << heard.confidence;
+    }
+    // "Two museums" still sounds as "too" put in before the noun, and is not taken for the line.
+    const Mission& sightseeing = Require(content.missions, &Mission::key, std::string("sightseeing"));
+    const Recognition twice =
+        recognizer.Recognize(Record("I want to see two museums.", "en", "Ash"),
+                             Expected(turnOf(sightseeing, "I want to see the museum."), "en"), false);
+    EXPECT_FALSE(twice.outcome == Outcome::Recognized && CoachingEndpoints::IsSure(twice.confidence))
+        << twice.text << " at " << twice.confidence;
+}
+
 TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) {
     // Prepared while a recording is heard, and after it.
     const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
