@@ -693,8 +693,10 @@ int main(int argc, char** argv) {
     app.add_option(
         "--near-misses", nearMisses,
         "A list of near misses (tests/server/speech/near-misses.tsv), heard with the answers of their turns");
-    app.add_option("--set", set, "The near misses heard: held, tune, fresh, later, kinds, tune2, unseen, blind or all")
-        ->check(CLI::IsMember({"held", "tune", "fresh", "later", "kinds", "tune2", "unseen", "blind", "all"}));
+    app.add_option("--set", set,
+                   "The near misses heard: held, tune, fresh, later, kinds, tune2, unseen, blind, sealed or all")
+        ->check(
+            CLI::IsMember({"held", "tune", "fresh", "later", "kinds", "tune2", "unseen", "blind", "sealed", "all"}));
     app.add_option("--voices", voiceCount,
                    "How many voices say each answer or near miss: three, or five with two at other rates");
     app.add_flag("--help-forms", withHelp,
