@@ -84,6 +84,11 @@ protected:
         return lines;
     }
 
+    /// What may be said at a turn of the mission with that key.
+    std::vector<ExpectedLine> Expected(const std::string& mission, size_t step, const std::string& language) const {
+        return Expected(Require(content.missions, &Mission::key, mission).turns[step], language);
+    }
+
     const Content content = Content::Load();
     const Synthesizer synthesizer{content.glossary.Readings()};
     /// Knows the content's sentences and words, as the server's does.
@@ -361,8 +366,7 @@ TEST_F(ServerRecognizer, ALineTurnedByItsStructureIsNotTakenSurely) {
         {"groceries", 3, "Yes, a big bag.", "Yes, a red bag.", "en"},
     };
     for (const Case& one : cases) {
-        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
-        const std::vector<ExpectedLine> lines = Expected(mission.turns[one.step], one.language);
+        const std::vector<ExpectedLine> lines = Expected(one.mission, one.step, one.language);
         const Recognition other = recognizer.Recognize(Record(one.said, one.language), lines, false);
         EXPECT_FALSE(other.outcome == Outcome::Recognized && other.text == one.line &&
                      CoachingEndpoints::IsSure(other.confidence))
@@ -394,8 +398,7 @@ TEST_F(ServerRecognizer, ALongLineWithAWordLeftOutIsMostlyNotTakenSurely) {
     int linesTaken = 0;
     int lines = 0;
     for (const Case& one : cases) {
-        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
-        const std::vector<ExpectedLine> expected = Expected(mission.turns[one.step], one.language);
+        const std::vector<ExpectedLine> expected = Expected(one.mission, one.step, one.language);
         std::vector<Said> said(voices, Said{one.said, expected});
         if (one.withLine) said.insert(said.end(), voices, Said{one.line, expected});
         const std::vector<Recognition> heard = HearEach(said, one.language);
@@ -427,8 +430,7 @@ TEST_F(ServerRecognizer, AnEnglishRivalThatFitsFarBetterWhereItDiffersIsNotTaken
         {"first-day", 2, "I need a computer.", "I needed a computer."},
     };
     for (const Case& one : cases) {
-        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
-        const std::vector<ExpectedLine> lines = Expected(mission.turns[one.step], "en");
+        const std::vector<ExpectedLine> lines = Expected(one.mission, one.step, "en");
         const Recognition line = recognizer.Recognize(Record(one.line, "en", "Ash"), lines, false);
         EXPECT_EQ(line.text, one.line);
         EXPECT_TRUE(CoachingEndpoints::IsSure(line.confidence)) << one.line << " at " << line.confidence;
@@ -457,9 +459,8 @@ TEST_F(ServerRecognizer, ShortWordsAreHeardAsTheyAreSaidWithinTheLine) {
         {"dinner", 1, "A soup and a salad.", "Ash"},
     };
     for (const Case& one : cases) {
-        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
         const Recognition heard =
-            recognizer.Recognize(Record(one.line, "en", one.timbre), Expected(mission.turns[one.step], "en"), false);
+            recognizer.Recognize(Record(one.line, "en", one.timbre), Expected(one.mission, one.step, "en"), false);
         EXPECT_EQ(heard.text, one.line) << one.timbre;
         EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence))
             << one.line << " by " << one.timbre << " at " << heard.confidence;
@@ -485,8 +486,7 @@ TEST_F(ServerRecognizer, AShortWayToAskForHelpIsHeardAsTheHelpCardsLine) {
 TEST_F(ServerRecognizer, ASentenceAWordFromTheNextBestLineIsMostlyNotTakenSurelyForTheBest) {
     // "Sí, busco la estación." is a line of this turn too. Said by each voice, the sentence is nearer the first line;
     // by five of them it was taken for it surely while only that line was heard with a word swapped.
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("directions"));
-    const std::vector<ExpectedLine> lines = Expected(mission.turns[0], "es");
+    const std::vector<ExpectedLine> lines = Expected("directions", 0, "es");
     int surely = 0;
     for (size_t voice = 0; voice < Synthesizer::Timbres().size(); ++voice) {
         const Recognition heard = recognizer.Recognize(Record("No, busco la estación.", "es"), lines, false);
@@ -496,8 +496,7 @@ TEST_F(ServerRecognizer, ASentenceAWordFromTheNextBestLineIsMostlyNotTakenSurely
 }
 
 TEST_F(ServerRecognizer, ALineThatAnotherKnownSentenceExplainsBetterIsRatedLow) {
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("order-coffee"));
-    const std::vector<ExpectedLine> lines = Expected(mission.turns[0], "ar");
+    const std::vector<ExpectedLine> lines = Expected("order-coffee", 0, "ar");
     const auto heard = [&](const std::string& text) { return recognizer.Recognize(Record(text, "ar"), lines, false); };
 
     // The answer to another mission's question, which shares two of its three words with this line.
@@ -621,8 +620,7 @@ TEST_F(ServerRecognizer, ARivalLessLikelyToBeMeantMustLeadTheLineByItsCostMore) 
 TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
     // A turn's line in a conversation, heard by the server's recogniser with all that it searches: twice in a row, and
     // after the other answers of the turn and a sentence of another language.
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
-    const std::vector<ExpectedLine> lines = Expected(mission.turns[2], "es");
+    const std::vector<ExpectedLine> lines = Expected("weather", 2, "es");
     const Audio said = synthesizer.Speak("Me gusta el verano.", {"es", "Ash"}).audio;
     const Audio line = Audio::FromOpusPackets(PackForUpload(said), Recognizer::SAMPLE_RATE, 60'000).value();
     const auto verdict = [&](const Audio& sound) {
@@ -640,14 +638,13 @@ TEST_F(ServerRecognizer, ARecordingIsJudgedTheSameWhateverWasHeardBefore) {
 TEST_F(ServerRecognizer, AVoiceThatTheModelFitsBadlyIsHeardWithItsFrequenciesScaled) {
     // The fast voice's lines fit the model badly as they are, and better with the recording's frequencies scaled. Each
     // is judged the same when heard again.
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("intro"));
     const std::pair<size_t, const char*> said[] = {{0, "Muy bien, ¿y tú?"},         {0, "Hola, mucho gusto."},
                                                    {1, "Sí, es mi primer día."},    {1, "Sí, vivo en esta calle."},
                                                    {2, "La ciudad es muy grande."}, {2, "Todavía no lo sé."}};
     int scaled = 0;
     for (const auto& [turn, text] : said) {
         SCOPED_TRACE(text);
-        const std::vector<ExpectedLine> lines = Expected(mission.turns[turn], "es");
+        const std::vector<ExpectedLine> lines = Expected("intro", turn, "es");
         const Audio recording = Record(text, "es", "Flint", 1.25f);
         const Recognition heard = recognizer.Recognize(recording, lines, false);
         ASSERT_TRUE(heard.choice);
@@ -663,7 +660,7 @@ TEST_F(ServerRecognizer, AVoiceThatTheModelFitsBadlyIsHeardWithItsFrequenciesSca
 
     // A voice that the model fits is heard as it is.
     const Recognition plain =
-        recognizer.Recognize(Record(said[2].second, "es", "Ash"), Expected(mission.turns[said[2].first], "es"), false);
+        recognizer.Recognize(Record(said[2].second, "es", "Ash"), Expected("intro", said[2].first, "es"), false);
     ASSERT_TRUE(plain.choice);
     EXPECT_EQ(plain.choice->warp, 1);
 }
@@ -684,9 +681,8 @@ TEST_F(ServerRecognizer, ALineSaidHastilyIsStillTakenSurely) {
         {"first-day", 2, "¿Cuándo es la reunión?", "es", "Ash", 1},
     };
     for (const Case& one : cases) {
-        const Mission& mission = Require(content.missions, &Mission::key, one.mission);
         const Recognition heard = recognizer.Recognize(Record(one.text, one.language, one.timbre, one.rate),
-                                                       Expected(mission.turns[one.turn], one.language), false);
+                                                       Expected(one.mission, one.turn, one.language), false);
         ASSERT_TRUE(heard.choice) << one.text;
         EXPECT_TRUE(heard.choice->overChanged.isReduced) << one.text;
         EXPECT_EQ(heard.text, one.text);
@@ -696,9 +692,8 @@ TEST_F(ServerRecognizer, ALineSaidHastilyIsStillTakenSurely) {
 
 TEST_F(ServerRecognizer, AnObjectPronounBeforeItsVerbIsNoRivalAsAnotherFormOfAPronoun) {
     // "Mí gusta viajar." makes no sentence, and it fitted the slow voice's "Me gusta viajar." by 5 more than the line.
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("free-talk"));
     const Recognition heard =
-        recognizer.Recognize(Record("Me gusta viajar.", "es", "Amber", 0.8f), Expected(mission.turns[1], "es"), false);
+        recognizer.Recognize(Record("Me gusta viajar.", "es", "Amber", 0.8f), Expected("free-talk", 1, "es"), false);
     EXPECT_EQ(heard.text, "Me gusta viajar.");
     EXPECT_TRUE(CoachingEndpoints::IsSure(heard.confidence)) << heard.confidence;
 }
@@ -740,8 +735,7 @@ TEST_F(ServerRecognizer, WhatNoSentenceWouldSayThereCastsNoDoubtOnTheLine) {
 
 TEST_F(ServerRecognizer, APreparedRecogniserJudgesAsOneThatLoadsWhenFirstAsked) {
     // Prepared while a recording is heard, and after it.
-    const Mission& mission = Require(content.missions, &Mission::key, std::string("weather"));
-    const std::vector<ExpectedLine> lines = Expected(mission.turns[2], "es");
+    const std::vector<ExpectedLine> lines = Expected("weather", 2, "es");
     const Audio said = synthesizer.Speak("Me gusta el verano.", {"es", "Ash"}).audio;
     const Audio line = Audio::FromOpusPackets(PackForUpload(said), Recognizer::SAMPLE_RATE, 60'000).value();
     const auto verdict = [&](Recognizer& hearer) {

@@ -27,8 +27,18 @@ std::set<std::string> SaidOtherwise(const WordContrasts& contrasts, const std::s
     return sentences;
 }
 
-TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
-    const auto contrasts = Content::Load().glossary.Contrasts();
+/// The contrasts of the content's glossary, made once for every test.
+class ServerWordContrasts : public testing::Test {
+protected:
+    static const std::map<std::string, WordContrasts>& Made() {
+        static const std::map<std::string, WordContrasts> made = Content::Load().glossary.Contrasts();
+        return made;
+    }
+
+    const std::map<std::string, WordContrasts>& contrasts = Made();
+};
+
+TEST_F(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     struct Case {
         std::string language;
         std::string line;
@@ -188,8 +198,7 @@ TEST(ServerWordContrasts, ALineIsSaidOtherwiseByItsStructure) {
     EXPECT_FALSE(SaidOtherwise(contrasts.at("en"), "Would you like a tea?").contains("he wants like a tea"));
 }
 
-TEST(ServerWordContrasts, ANounForOneOfAnotherFieldIsAnEditOfItsOwn) {
-    const auto contrasts = Content::Load().glossary.Contrasts();
+TEST_F(ServerWordContrasts, ANounForOneOfAnotherFieldIsAnEditOfItsOwn) {
     struct Case {
         std::string language;
         std::string line;
